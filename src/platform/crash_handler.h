@@ -58,6 +58,14 @@ struct FrameSymbol {
 // allow_demangle is true. False when no symbol is known.
 bool describe_address(const void* address, bool allow_demangle, FrameSymbol& out);
 
+// The descriptor of standard error, where a report goes when no file can be made.
+inline constexpr int standard_error_fd = 2;
+
+// Creates (or empties) a report file for writing; -1 on failure.
+// Async-signal-safe, like close_report_file.
+int open_report_file(const char* path);
+void close_report_file(int fd);
+
 // Buffered writing to a file descriptor without allocation, locks or stdio,
 // usable inside a signal handler.
 class SafeWriter {

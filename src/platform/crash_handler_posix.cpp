@@ -9,6 +9,7 @@
 
 #include <cxxabi.h>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <execinfo.h>
 #include <signal.h>
 #include <sys/syscall.h>
@@ -173,6 +174,15 @@ bool describe_address(const void* address, bool allow_demangle, FrameSymbol& out
     out.name[i] = '\0';
     std::free(demangled);
     return true;
+}
+
+int open_report_file(const char* path) {
+    return open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+}
+
+void close_report_file(int fd) {
+    if (fd >= 0)
+        close(fd);
 }
 
 void SafeWriter::put(char c) {
