@@ -79,6 +79,8 @@ public:
     // once ends by itself).
     bool music_audible() const;
     bool music_loaded() const { return music_ != nullptr; }
+    // Identity of the loaded track (changes when a track is started anew).
+    const void* music_track() const { return music_; }
 
 private:
     struct Voice {
