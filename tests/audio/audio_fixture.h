@@ -20,6 +20,10 @@ namespace pq::test {
 // A fresh working folder with a generated Sound.nx opened as nx_sound, the
 // dummy audio device and the default volumes. The audio is closed and the
 // archive root cleared afterwards.
+//
+// The named and item sound tables outlive Sound::close by design, so the
+// cases about the state before the first start-up need a fresh process, as
+// ctest gives every case.
 class SoundArchiveTest : public ::testing::Test {
 protected:
     void SetUp() override {
