@@ -1,0 +1,98 @@
+// The missing-node log reads its environment variable once per process, so
+// each case runs this test program again as a child process with the
+// variable set, where NxMissingLogChild.Lookups makes the misses.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "data/nx/nx_file.h"
+#include "data/nx/nx_missing_log.h"
+#include "nx_test_archive.h"
+
+namespace pq {
+namespace {
+
+std::string read_text(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs the child case in the current folder with LARKSPIRE_NX_MISSING_LOG set
+// to log (unset when null); returns the child's exit status.
+int run_child(const char* log) {
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::string command = "PQ_NX_LOG_CHILD=1 ";
+    command += log == nullptr ? "env -u LARKSPIRE_NX_MISSING_LOG " : "LARKSPIRE_NX_MISSING_LOG='" + std::string(log) + "' ";
+    command += "'" + self + "' --gtest_filter=NxMissingLogChild.Lookups >child.out 2>&1";
+    return std::system(command.c_str());
+}
+
+void write_archives() {
+    NxWriter w;
+    w.root()["Cap"]["info"]["islot"] = "Cp";
+    w.root()["Weapon"]["info"]["price"] = 1;
+    w.save("Character.nx");
+    std::filesystem::create_directory("sub");
+    NxWriter item;
+    item.root()["Consume"] = 1;
+    item.save("sub/Item.nx");
+}
+
+TEST(NxMissingLogChild, Lookups) {
+    if (std::getenv("PQ_NX_LOG_CHILD") == nullptr) {
+        GTEST_SKIP() << "runs only as the child of the NxMissingLog cases";
+    }
+    NxFile character("Character.nx");
+    NxFile item("sub/Item.nx");
+    NxNode root = character.root();
+
+    EXPECT_TRUE(root["Cap"]["info"]["islot"].exists());  // hits log nothing
+    EXPECT_FALSE(root["Cap"]["info"]["icon"].exists());
+    EXPECT_FALSE(root["Cap"]["info"]["icon"].exists());      // same line again: not repeated
+    EXPECT_FALSE(root.resolve("Cap/info/icon/0").exists());  // only the first missing step
+    EXPECT_FALSE(root["Weapon"]["info"]["icon"].exists());   // same name, other parent
+    EXPECT_FALSE(root.resolve("Hair/00030000.img/default").exists());
+    EXPECT_FALSE(root["Weapon"][""].exists());
+    EXPECT_FALSE(item.root()["Etc"].exists());
+}
+
+class NxMissingLogTest : public ::testing::Test {
+protected:
+    void SetUp() override { write_archives(); }
+    test::NxTempDir dir;
+};
+
+TEST_F(NxMissingLogTest, WritesOneLinePerDistinctMissingPath) {
+    test::nx_write_file("missing.txt", "earlier line\n", 13);
+    ASSERT_EQ(run_child(dir.file("missing.txt").c_str()), 0) << read_text("child.out");
+    EXPECT_EQ(read_text("missing.txt"),
+              "earlier line\n"
+              "Character.nx: Cap/info/icon\n"
+              "Character.nx: Weapon/info/icon\n"
+              "Character.nx: Hair\n"
+              "Character.nx: Weapon/\n"
+              "Item.nx: Etc\n");
+}
+
+TEST_F(NxMissingLogTest, NothingIsWrittenWithoutTheVariable) {
+    ASSERT_EQ(run_child(nullptr), 0) << read_text("child.out");
+    ASSERT_EQ(run_child(""), 0) << read_text("child.out");
+    for (const auto& entry : std::filesystem::directory_iterator(".")) {
+        std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name == "Character.nx" || name == "sub" || name == "child.out") << name;
+    }
+}
+
+TEST_F(NxMissingLogTest, AnUnwritableLogDoesNotDisturbLookups) {
+    ASSERT_EQ(run_child("/nonexistent-folder/missing.txt"), 0) << read_text("child.out");
+}
+
+}  // namespace
+}  // namespace pq
