@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -43,6 +44,16 @@ void write_archives() {
     NxWriter item;
     item.root()["Consume"] = 1;
     item.save("sub/Item.nx");
+
+    // A damaged archive whose node "a" lists the root and itself as children.
+    NxWriter loop;
+    loop.root()["a"]["b"] = 1;
+    std::vector<uint8_t> bytes = loop.bytes();
+    const uint32_t first_child = 0;
+    const uint16_t child_count = 2;
+    std::memcpy(bytes.data() + 52 + 20 + 4, &first_child, 4);
+    std::memcpy(bytes.data() + 52 + 20 + 8, &child_count, 2);
+    test::nx_write_file("Loop.nx", bytes.data(), bytes.size());
 }
 
 TEST(NxMissingLogChild, Lookups) {
@@ -61,6 +72,9 @@ TEST(NxMissingLogChild, Lookups) {
     EXPECT_FALSE(root.resolve("Hair/00030000.img/default").exists());
     EXPECT_FALSE(root["Weapon"][""].exists());
     EXPECT_FALSE(item.root()["Etc"].exists());
+
+    NxFile loop("Loop.nx");
+    EXPECT_FALSE(loop.root()["a"]["a"]["zz"].exists());
 }
 
 class NxMissingLogTest : public ::testing::Test {
@@ -72,13 +86,20 @@ protected:
 TEST_F(NxMissingLogTest, WritesOneLinePerDistinctMissingPath) {
     test::nx_write_file("missing.txt", "earlier line\n", 13);
     ASSERT_EQ(run_child(dir.file("missing.txt").c_str()), 0) << read_text("child.out");
-    EXPECT_EQ(read_text("missing.txt"),
-              "earlier line\n"
-              "Character.nx: Cap/info/icon\n"
-              "Character.nx: Weapon/info/icon\n"
-              "Character.nx: Hair\n"
-              "Character.nx: Weapon/\n"
-              "Item.nx: Etc\n");
+    std::string log = read_text("missing.txt");
+    const std::string expected =
+        "earlier line\n"
+        "Character.nx: Cap/info/icon\n"
+        "Character.nx: Weapon/info/icon\n"
+        "Character.nx: Hair\n"
+        "Character.nx: Weapon/\n"
+        "Item.nx: Etc\n";
+    EXPECT_EQ(log.substr(0, expected.size()), expected);
+    // The looping archive's parent chain is cut off instead of followed forever.
+    std::string last = log.substr(expected.size());
+    EXPECT_TRUE(last.starts_with("Loop.nx: a/a/a/")) << last.substr(0, 40);
+    EXPECT_TRUE(last.ends_with("a/zz\n"));
+    EXPECT_LT(last.size(), 1000u);
 }
 
 TEST_F(NxMissingLogTest, NothingIsWrittenWithoutTheVariable) {
@@ -86,7 +107,7 @@ TEST_F(NxMissingLogTest, NothingIsWrittenWithoutTheVariable) {
     ASSERT_EQ(run_child(""), 0) << read_text("child.out");
     for (const auto& entry : std::filesystem::directory_iterator(".")) {
         std::string name = entry.path().filename().string();
-        EXPECT_TRUE(name == "Character.nx" || name == "sub" || name == "child.out") << name;
+        EXPECT_TRUE(name == "Character.nx" || name == "Loop.nx" || name == "sub" || name == "child.out") << name;
     }
 }
 
