@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "data/nx/nx_files.h"
+
 namespace pq {
 
 namespace {
@@ -102,6 +104,19 @@ uint32_t stat_change_mask(BasicStat stat) {
 }
 
 int32_t equip_stat_cap(EquipStat stat) { return lookup(equip_stat_caps(), stat); }
+
+int32_t speed_cap() {
+    static const int32_t cap = [] {
+        const NxNode node = nx_etc["QuillBalance.img"]["moveSpeedCapPct"];
+        return node.exists() ? node.to_int32() : equip_stat_cap(EquipStat::SPEED);
+    }();
+    return cap;
+}
+
+int32_t cap_equip_stat(EquipStat stat, int32_t total) {
+    const int32_t cap = stat == EquipStat::SPEED ? speed_cap() : equip_stat_cap(stat);
+    return std::min(total, cap);
+}
 
 const std::vector<BuffMaskEntry>& sorted_buff_masks_first_word() {
     static const std::vector<BuffMaskEntry> sorted = sorted_copy(buff_masks_first_word());

@@ -35,6 +35,14 @@ uint64_t second_word_mask(BuffStat stat);
 uint32_t stat_change_mask(BasicStat stat);
 int32_t equip_stat_cap(EquipStat stat);
 
+// The cap applied to Speed totals: the integer node moveSpeedCapPct of
+// Etc.nx QuillBalance.img when it exists, else the table's 140. Read at the
+// first call and kept for the rest of the run.
+int32_t speed_cap();
+
+// A statistic's total limited to its cap (Speed to speed_cap()).
+int32_t cap_equip_stat(EquipStat stat, int32_t total);
+
 // One entry of a buff table sorted for decoding.
 struct BuffMaskEntry {
     BuffStat stat;

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "character/stats/stat_tables.h"
+#include "data/nx/nx_files.h"
+#include "../../support/records_archives.h"
 
 namespace pq {
 namespace {
@@ -129,6 +131,34 @@ TEST(EquipStatCapTest, CapsPerStat) {
     EXPECT_EQ(equip_stat_cap(EquipStat::SPEED), 140);
     EXPECT_EQ(equip_stat_cap(EquipStat::JUMP), 123);
     EXPECT_THROW((void)equip_stat_cap(static_cast<EquipStat>(15)), std::out_of_range);
+}
+
+// Speed's cap is read once, so each case needs a process of its own; ctest
+// gives every case one.
+class SpeedCapTest : public test::RecordArchives {};
+
+TEST_F(SpeedCapTest, TablesCapTotalsWithoutBalanceNode) {
+    NxWriter etc;
+    etc.root()["QuillBalance.img"]["otherKey"] = 5;
+    mount(etc, "Etc.nx", nx_etc);
+    EXPECT_EQ(cap_equip_stat(EquipStat::SPEED, 150), 140);
+    EXPECT_EQ(cap_equip_stat(EquipStat::SPEED, 120), 120);
+    EXPECT_EQ(cap_equip_stat(EquipStat::JUMP, 200), 123);
+    EXPECT_EQ(cap_equip_stat(EquipStat::STR, 1000000), 999999);
+    EXPECT_EQ(cap_equip_stat(EquipStat::STR, -5), -5);
+}
+
+TEST_F(SpeedCapTest, BalanceNodeSetsSpeedCapOnce) {
+    NxWriter etc;
+    etc.root()["QuillBalance.img"]["moveSpeedCapPct"] = 180;
+    mount(etc, "Etc.nx", nx_etc);
+    EXPECT_EQ(cap_equip_stat(EquipStat::SPEED, 200), 180);
+    EXPECT_EQ(cap_equip_stat(EquipStat::JUMP, 200), 123);
+
+    NxWriter changed;
+    changed.root()["QuillBalance.img"]["moveSpeedCapPct"] = 100;
+    mount(changed, "Etc2.nx", nx_etc);
+    EXPECT_EQ(speed_cap(), 180);  // kept from the first read
 }
 
 }  // namespace
