@@ -1,6 +1,8 @@
 #include "render/graphics_gl.h"
 
+#include "app/core/configuration.h"
 #include "app/core/constants.h"
+#include "app/core/settings.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -101,6 +103,16 @@ void GraphicsGL::set_backend(std::unique_ptr<GlBackend> backend) {
 InitError GraphicsGL::fail(int32_t code, std::string detail) {
     init_detail_ = std::move(detail);
     return InitError{code, init_detail_.c_str()};
+}
+
+InitError GraphicsGL::init() {
+    FontPaths fonts;
+    fonts.normal = Configuration::get<FontPathNormal>().get_string();
+    fonts.bold = Configuration::get<FontPathBold>().get_string();
+    fonts.hebrew = Configuration::get<FontPathHebrew>().get_string();
+    fonts.cjk = Configuration::get<FontPathCJK>().get_string();
+    fonts.emoji = Configuration::get<FontPathEmoji>().get_string();
+    return init(fonts);
 }
 
 InitError GraphicsGL::init(const FontPaths& fonts) {
@@ -212,6 +224,18 @@ void GraphicsGL::draw_placed(Offset tex, int16_t image_height, const Rectangle<i
     tex.bottom = static_cast<int16_t>(tex.bottom - factor * crop.second());
     append(rect.left(), rect.right(), static_cast<int16_t>(rect.top() + crop.first()),
            static_cast<int16_t>(rect.bottom() - crop.second()), tex, color, angle);
+}
+
+void GraphicsGL::draw(const NxBitmap& bitmap, const Rectangle<int16_t>& rect, const Range& crop, const Color& color,
+                      float angle) {
+    if (locked_ || color.a() <= 0.0f || !rect.overlaps(screen_)) {
+        return;
+    }
+    const Offset tex = add_bitmap(bitmap);
+    if (tex == Offset{}) {
+        return;
+    }
+    draw_placed(tex, static_cast<int16_t>(bitmap.height()), rect, crop, color, angle);
 }
 
 void GraphicsGL::draw_pixels(uint64_t id, int16_t width, int16_t height, const uint8_t* pixels,

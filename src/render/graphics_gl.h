@@ -4,6 +4,7 @@
 #include "app/core/point.h"
 #include "app/core/rectangle.h"
 #include "app/core/singleton.h"
+#include "data/nx/nx_bitmap.h"
 #include "render/color.h"
 #include "render/draw_params.h"
 #include "render/gl_backend.h"
@@ -118,6 +119,9 @@ public:
     bool smooth = false;
 
     void begin_frame();
+    // rect: the screen box; crop: rows cut from the top (first) and the bottom (second).
+    void draw(const NxBitmap& bitmap, const Rectangle<int16_t>& rect, const Range& crop, const Color& color,
+              float angle);
     void draw_pixels(uint64_t id, int16_t width, int16_t height, const uint8_t* pixels,
                      const Rectangle<int16_t>& rect, const Range& crop, const Color& color, float angle);
     void draw_rectangle(int16_t x, int16_t y, int16_t width, int16_t height, float r, float g, float b, float a);
@@ -131,7 +135,11 @@ public:
     bool is_locked() const { return locked_; }
 
     // Atlas.
+    // The bitmap's placement, decoding and placing it on first use.
+    Offset add_bitmap(const NxBitmap& bitmap);
     Offset upload_pixels(uint64_t id, int16_t width, int16_t height, const uint8_t* pixels);
+    // Must come before the bitmap's first placement to take effect.
+    void exclude_from_upscale(const NxBitmap& bitmap) { no_upscale_.insert(bitmap.id()); }
     void exclude_from_upscale(uint64_t id) { no_upscale_.insert(id); }
     void clear();
     void clear_atlas();

@@ -73,6 +73,18 @@ void GraphicsGL::insert_leftover(int16_t left, int16_t right, int16_t top, int16
     leftover_tree_.insert(next_leftover_++, Leftover{left, right, top, bottom});
 }
 
+GraphicsGL::Offset GraphicsGL::add_bitmap(const NxBitmap& bitmap) {
+    const uint64_t id = bitmap.id();
+    if (auto it = offsets_.find(id); it != offsets_.end()) {
+        return it->second;
+    }
+    if (!bitmap || bitmap.width() > ATLAS_SIZE || bitmap.height() > ATLAS_SIZE || refused_.contains(id)) {
+        return Offset{};
+    }
+    const uint8_t* pixels = bitmap.data();
+    return upload_pixels(id, static_cast<int16_t>(bitmap.width()), static_cast<int16_t>(bitmap.height()), pixels);
+}
+
 GraphicsGL::Offset GraphicsGL::upload_pixels(uint64_t id, int16_t width, int16_t height, const uint8_t* pixels) {
     if (width <= 0 || height <= 0 || pixels == nullptr || refused_.contains(id)) {
         return Offset{};
