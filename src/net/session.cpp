@@ -12,7 +12,7 @@ namespace pq {
 namespace {
 
 const char* const BAD_CIPHER_KEY =
-    "The CipherKey setting must hold the server's 32-byte key as 64 hexadecimal digits.";
+    " The CipherKey setting must hold the server's 32-byte key as 64 hexadecimal digits.";
 
 }  // namespace
 

@@ -308,8 +308,11 @@ Scenario Scenario::parse(std::string_view text, const std::map<std::string, std:
                 Port port = Port::MAIN;
                 bool handshake = true;
                 std::optional<Ivs> ivs;
+                std::optional<std::chrono::milliseconds> within;
                 for (const auto& arg : args) {
-                    if (arg == "redirect") {
+                    if (arg.rfind("within=", 0) == 0) {
+                        within = millis(arg.substr(7));
+                    } else if (arg == "redirect") {
                         port = Port::REDIRECT;
                     } else if (arg == "silent") {
                         handshake = false;
@@ -321,6 +324,9 @@ Scenario Scenario::parse(std::string_view text, const std::map<std::string, std:
                     }
                 }
                 scenario.accept(port, handshake, ivs);
+                if (within) {
+                    scenario.steps_.back().time = *within;
+                }
             } else if (command == "send") {
                 std::vector<Packet> packets;
                 std::vector<size_t> splits;

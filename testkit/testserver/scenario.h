@@ -78,7 +78,7 @@ public:
     // variable of that name (the test server supplies port, redirect_port
     // and host). Throws std::invalid_argument naming the line of an error.
     //
-    //   accept [redirect] [silent] [iv=SSSSSSSS:RRRRRRRR]
+    //   accept [redirect] [silent] [iv=SSSSSSSS:RRRRRRRR] [within=MS]
     //   send OPCODE FIELD... [| OPCODE FIELD...]... [split=N,N...] [gap=MS]
     //   raw HEX...
     //   expect OPCODE FIELD... [within=MS]
