@@ -36,6 +36,9 @@ private:
     };
 
     std::unique_ptr<evp_cipher_ctx_st, ContextFree> ctx_;
+    // Encrypts single blocks; cheaper than restarting the OFB context for the
+    // short bodies that make up most of the traffic.
+    std::unique_ptr<evp_cipher_ctx_st, ContextFree> block_ctx_;
     bool has_key_ = false;
 };
 

@@ -125,7 +125,7 @@ std::string Expect::describe(const Field& f) {
 std::string Expect::describe() const {
     std::string text = std::to_string(opcode_);
     for (const auto& field : fields_) {
-        text += " " + describe(field);
+        text.append(" ").append(describe(field));
     }
     return text;
 }

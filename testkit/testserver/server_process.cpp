@@ -38,9 +38,9 @@ ServerProcess::ServerProcess(std::string_view script, std::vector<std::string> a
 
     std::string line = "exec " + shell_quoted(command);
     for (const auto& argument : arguments) {
-        line += " " + shell_quoted(argument);
+        line.append(" ").append(shell_quoted(argument));
     }
-    line += " " + shell_quoted(script_.string()) + " 2>&1";
+    line.append(" ").append(shell_quoted(script_.string())).append(" 2>&1");
     pipe_ = ::popen(line.c_str(), "r");
     if (pipe_ == nullptr) {
         throw std::runtime_error("cannot start " + command);

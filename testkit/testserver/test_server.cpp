@@ -19,10 +19,10 @@ constexpr milliseconds SLICE{20};
 
 std::string body_text(const std::vector<uint8_t>& body) {
     constexpr size_t SHOWN = 48;
-    std::string text = std::to_string(body.size() >= 2 ? body[0] | body[1] << 8 : -1) + " (" +
-                       std::to_string(body.size()) + " bytes)";
+    std::string text = std::to_string(body.size() >= 2 ? body[0] | body[1] << 8 : -1);
+    text.append(" (").append(std::to_string(body.size())).append(" bytes)");
     if (body.size() > 2) {
-        text += ": " + to_hex(body.data() + 2, std::min(body.size() - 2, SHOWN));
+        text.append(": ").append(to_hex(body.data() + 2, std::min(body.size() - 2, SHOWN)));
         if (body.size() - 2 > SHOWN) {
             text += " ...";
         }
@@ -84,9 +84,10 @@ std::vector<uint8_t> Connection::frame(const Packet& packet) {
     }
     PacketCipher::Header header = cipher_.make_header(body.size());
     cipher_.encrypt(body.data(), body.size());
-    std::vector<uint8_t> bytes(header.begin(), header.end());
-    bytes.insert(bytes.end(), body.begin(), body.end());
-    log_("send " + body_text(packet.body()));
+    std::vector<uint8_t> bytes(header.size() + body.size());
+    std::copy(header.begin(), header.end(), bytes.begin());
+    std::copy(body.begin(), body.end(), bytes.begin() + static_cast<long>(header.size()));
+    log_(std::string("send ").append(body_text(packet.body())));
     return bytes;
 }
 

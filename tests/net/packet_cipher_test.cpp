@@ -131,7 +131,8 @@ TEST(PacketCipher, KeystreamRestartsAtEverySegment) {
         std::vector<size_t> segments;
     };
     const std::vector<Case> cases = {
-        {2, {2}}, {1456, {1456}}, {1457, {1456, 1}}, {2916, {1456, 1460}}, {3000, {1456, 1460, 84}}};
+        {2, {2}},       {17, {17}},           {64, {64}},           {65, {65}},
+        {1456, {1456}}, {1457, {1456, 1}}, {2916, {1456, 1460}}, {3000, {1456, 1460, 84}}};
     for (const auto& c : cases) {
         PacketCipher cipher = make_cipher(iv, iv);
         PacketCipher::Iv moving = iv;
