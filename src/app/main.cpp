@@ -1,3 +1,115 @@
+#include "app/core/configuration.h"
+#include "app/core/settings.h"
+#include "app/crash_log.h"
+#include "app/machine_identity.h"
+#include "app/main_loop.h"
+#include "app/startup.h"
+#include "audio/music.h"
+#include "audio/sound.h"
+#include "character/char.h"
+#include "data/nx/nx_files.h"
+#include "gameplay/combat/damage_number.h"
+#include "gameplay/map/map_portals.h"
+#include "gameplay/stage.h"
+#include "platform/desktop_size.h"
+#include "ui/ui.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <iostream>
+#include <vector>
+
+namespace pq {
+namespace {
+
+uint16_t to_u16(int32_t v) {
+    return static_cast<uint16_t>(std::clamp<int32_t>(v, 0, 65535));
+}
+
+// Undoes what the archive step built, so a retry opens the set afresh.
+void release_archives() {
+    for (NxNode* root : {&nx_base, &nx_character, &nx_effect, &nx_etc, &nx_item, &nx_map, &nx_map_pretty,
+                         &nx_map_latest, &nx_map001, &nx_mob, &nx_morph, &nx_npc, &nx_quest, &nx_reactor,
+                         &nx_skill, &nx_sound, &nx_string, &nx_taming_mob, &nx_ui})
+        *root = NxNode();
+    nx_files().clear();
+}
+
+// ---- Steps of subsystems that are wired as they land -----------------------
+// Server connection: Session::get().init(); release closes the socket.
+InitError connect_to_server() { return InitError::ok(); }
+void release_connection() {}
+// Window and renderer: Window::get().init(); release destroys both windows.
+InitError create_window() { return InitError::ok(); }
+void release_window() {}
+// Audio: the sound engine first, then the music on it.
+InitError init_sound() { return Sound::init(); }
+InitError init_music() { return Music::init(); }
+void release_audio() { Sound::close(); }
+
+MainLoopHooks main_loop_hooks() {
+    MainLoopHooks hooks;
+    // Session::get().is_connected(); no connection exists until the network step is wired.
+    hooks.is_connected = [] { return false; };
+    hooks.not_quitted = [] { return UI::get().not_quitted(); };
+    // Window::get().not_closed()
+    hooks.not_closed = [] { return true; };
+    // Window::get().check_events(), then the fade step
+    hooks.check_events = [] {};
+    hooks.update_fade = [] {};
+    hooks.stage_update = [] { Stage::get().update(); };
+    hooks.ui_update = [] { UI::get().update(); };
+    // Session::get().read()
+    hooks.session_read = [] {};
+    // Window::get().begin()
+    hooks.begin_frame = [] {};
+    hooks.stage_draw = [](float alpha) { Stage::get().draw(alpha); };
+    hooks.ui_draw = [](float alpha) { UI::get().draw(alpha); };
+    // The "FPS " text, right-aligned near the top right of the view.
+    hooks.draw_fps = [](int32_t) {};
+    // Window::get().end()
+    hooks.end_frame = [] {};
+    hooks.shutdown_audio = [] { Sound::close(); };
+    return hooks;
+}
+// -----------------------------------------------------------------------------
+
+void run_main_loop() {
+    SteadyLoopClock clock;
+    MainLoop loop(main_loop_hooks(), clock);
+    loop.run(Configuration::get<FPSCap>().get_byte(), [] { return Configuration::get<ShowFPS>().get_bool(); });
+}
+
+int start() {
+    std::vector<StartupStep> steps = {
+        {progress::CONNECTING, connect_to_server, release_connection},
+        {progress::LOADING_FILES, nx_init_files, release_archives},
+        {progress::CREATING_WINDOW, create_window, release_window},
+        {progress::INITIALIZING_AUDIO, init_sound, release_audio},
+        {nullptr, init_music, {}},
+    };
+    std::vector<std::function<void()>> loads = {
+        [] { Char::init_effects(); },
+        [] { DamageNumber::init(); },
+        [] { MapPortals::init(); },
+        [] { Stage::get().init(); },
+        [] { UI::get().init(); },
+    };
+    StartupSequence sequence(std::move(steps), std::move(loads), run_main_loop, std::cin, std::cout, std::cerr);
+    return sequence.run();
+}
+
+}  // namespace
+}  // namespace pq
+
 int main() {
-    return 0;
+    using namespace pq;
+    // First, so that every later crash, reading the settings included, is logged.
+    install_crash_handler();
+    Configuration::get();
+    compute_machine_identity();
+    const platform::DesktopSize desktop = platform::desktop_size();
+    Configuration::get().set_desktop_width(to_u16(desktop.width));
+    Configuration::get().set_desktop_height(to_u16(desktop.height));
+    return start();
 }

@@ -1,0 +1,7 @@
+#include "character/char.h"
+
+namespace pq {
+
+void Char::init_effects() {}
+
+}  // namespace pq
