@@ -133,7 +133,10 @@ void draw_pass(Canvas& canvas, float x, float y, std::string_view text, const Te
         }
         int columns = glyph_columns(*rows);
         if (style.round) {
+            // One glyph at a time keeps the distance field to a few segments.
+            segments.clear();
             round_segments(*rows, pen_x, y, style.cell, segments);
+            canvas.capsules(segments, style.pen * style.cell + grow, paint);
         } else {
             for (int r = 0; r < 7; ++r) {
                 for (int col = 0; col < columns; ++col) {
@@ -151,9 +154,6 @@ void draw_pass(Canvas& canvas, float x, float y, std::string_view text, const Te
             }
         }
         pen_x += (static_cast<float>(columns) + style.tracking) * style.cell;
-    }
-    if (style.round && !segments.empty()) {
-        canvas.capsules(segments, style.pen * style.cell + grow, paint);
     }
 }
 

@@ -226,8 +226,8 @@ void Canvas::polygon(const std::vector<Vec2>& points, const Paint& paint) {
     std::vector<float> crossings;
     constexpr int samples = 4;
     for (int row = row_first; row <= row_last; ++row) {
-        std::fill(coverage.begin(), coverage.end(), 0.0f);
-        bool any = false;
+        int touched_first = width_;
+        int touched_last = -1;
         for (int s = 0; s < samples; ++s) {
             float sy = row + (s + 0.5f) / samples;
             crossings.clear();
@@ -245,9 +245,10 @@ void Canvas::polygon(const std::vector<Vec2>& points, const Paint& paint) {
                 if (to <= from) {
                     continue;
                 }
-                any = true;
                 int first = static_cast<int>(from);
                 int last = std::min(width_ - 1, static_cast<int>(to));
+                touched_first = std::min(touched_first, first);
+                touched_last = std::max(touched_last, last);
                 for (int x = first; x <= last; ++x) {
                     float overlap = std::min(to, x + 1.0f) - std::max(from, static_cast<float>(x));
                     if (overlap > 0) {
@@ -256,12 +257,10 @@ void Canvas::polygon(const std::vector<Vec2>& points, const Paint& paint) {
                 }
             }
         }
-        if (!any) {
-            continue;
-        }
-        for (int x = 0; x < width_; ++x) {
+        for (int x = touched_first; x <= touched_last; ++x) {
             if (coverage[x] > 0) {
                 blend(x, row, paint(x + 0.5f, row + 0.5f), coverage[x]);
+                coverage[x] = 0;
             }
         }
     }

@@ -60,7 +60,7 @@ void sky(Canvas& c) {
 }
 
 void clouds(Canvas& c) {
-    c.fill([](float x, float y) {
+    c.rect(0, 15, kWidth, 335, [](float x, float y) {
         float n = fbm(x / 210.0f, y / 55.0f, 11, 5);
         float band = smoothstep(20, 90, y) * (1 - smoothstep(250, 330, y));
         float a = smoothstep(0.5f, 0.72f, n) * band;
