@@ -142,23 +142,19 @@ void draw_icon(Canvas& canvas, ButtonIcon icon, float x, float y, float size, Rg
 }
 
 Canvas parchment_panel(int width, int height, int margin, Rgba border) {
-    int cw = width + 2 * margin;
-    int ch = height + 2 * margin;
-    float m = static_cast<float>(margin);
     float w = static_cast<float>(width);
     float h = static_cast<float>(height);
-    Canvas shadow(cw, ch);
-    shadow.rounded_rect(m + 2, m + 4, m + w + 2, m + h + 4, 10, solid({0.1f, 0.06f, 0.02f, 0.55f}));
+    Canvas shadow(width + margin, height + margin);
+    shadow.rounded_rect(2, 4, w + 2, h + 4, 10, solid({0.1f, 0.06f, 0.02f, 0.55f}));
     Canvas c = shadow.blurred(std::max(1, margin / 2));
-    c.rounded_rect(m, m, m + w, m + h, 10, solid(scaled(border, 0.8f)));
+    c.rounded_rect(0, 0, w, h, 10, solid(scaled(border, 0.8f)));
     Rgba top = rgb(0xFBF3DC);
     Rgba bottom = rgb(0xEBD9AE);
-    c.rounded_rect(m + 2, m + 2, m + w - 2, m + h - 2, 8, [&](float x, float y) {
+    c.rounded_rect(2, 2, w - 2, h - 2, 8, [&](float x, float y) {
         float grain = fbm(x * 0.05f, y * 0.11f, 77, 4);
-        Rgba base = mix(top, bottom, (y - m) / h);
-        return scaled(base, 0.94f + 0.1f * grain);
+        return scaled(mix(top, bottom, y / h), 0.94f + 0.1f * grain);
     });
-    c.rounded_border(m + 5, m + 5, m + w - 5, m + h - 5, 6, 1, solid(with_alpha(border, 0.45f)));
+    c.rounded_border(5, 5, w - 5, h - 5, 6, 1, solid(with_alpha(border, 0.45f)));
     return c;
 }
 

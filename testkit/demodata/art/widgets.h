@@ -45,9 +45,9 @@ void add_button(DemoArchiveSet& set, std::string_view file, std::string_view pat
 // A check mark or a cross inside the box (x, y, size).
 void draw_icon(Canvas& canvas, ButtonIcon icon, float x, float y, float size, Rgba colour);
 
-// The notices' parchment: a rounded panel with a border, on a transparent
-// canvas with room for a soft shadow. The panel's top-left corner lies at
-// (margin, margin).
+// The notices' parchment: a rounded panel with a border, its top-left corner
+// at (0, 0), on a transparent canvas margin pixels wider and taller for a
+// soft shadow to the lower right.
 Canvas parchment_panel(int width, int height, int margin, Rgba border);
 
 }  // namespace pq::demo

@@ -82,15 +82,15 @@ void add_backgrounds(DemoArchiveSet& set) {
     std::string base = std::string(kNotice) + "/backgrnd/";
     // 0: the plain notice; 1: the warning notice (red border, a faint sign).
     Canvas plain = parchment_panel(kNoticeWidth, kNoticeHeight, kMargin, rgb(0x8A6232));
-    set.image("UI.nx", base + "0", plain, {kMargin, kMargin});
+    set.image("UI.nx", base + "0", plain, {0, 0});
 
     Canvas warning = parchment_panel(kNoticeWidth, kNoticeHeight, kMargin, rgb(0xA0392C));
-    float x = kMargin + 18;
-    float y = kMargin + 106;
+    float x = 18;
+    float y = 106;
     warning.polygon({{x + 11, y}, {x + 22, y + 20}, {x, y + 20}}, solid(rgb(0xC0392B, 0.35f)));
     warning.capsule({x + 11, y + 7}, {x + 11, y + 13}, 1.3f, solid(rgb(0xFFF6E0, 0.8f)));
     warning.circle(x + 11, y + 17, 1.3f, solid(rgb(0xFFF6E0, 0.8f)));
-    set.image("UI.nx", base + "1", warning, {kMargin, kMargin});
+    set.image("UI.nx", base + "1", warning, {0, 0});
 }
 
 void add_messages(DemoArchiveSet& set) {
@@ -134,9 +134,9 @@ void add_loading(DemoArchiveSet& set) {
     style.pen = 0.55f;
     style.paint = solid(rgb(0x4A2E14));
     const char* text = "CONNECTING...";
-    float x = std::round(kMargin + (width - BlockFont::measure(text, style)) / 2);
-    BlockFont::draw(panel, x, kMargin + 16, text, style);
-    set.image("UI.nx", base + "backgrnd", panel, {kMargin, kMargin});
+    float x = std::round((width - BlockFont::measure(text, style)) / 2);
+    BlockFont::draw(panel, x, 16, text, style);
+    set.image("UI.nx", base + "backgrnd", panel, {0, 0});
 
     for (int i = 0; i < 12; ++i) {
         set.frame("UI.nx", base + "circle", i, spinner_frame(i), {26, 26}, 80);
