@@ -1,5 +1,8 @@
 #include "ui/cursor.h"
 
+#include "data/nx/nx_files.h"
+#include "render/draw_params.h"
+
 namespace pq {
 
 namespace {
@@ -21,7 +24,12 @@ bool keeps_cursor_shown(Cursor::State state) {
 
 Cursor::Cursor() = default;
 
-void Cursor::init() {}
+void Cursor::init() {
+    const NxNode looks = nx_ui["Basic.img"]["Cursor"];
+    for (int32_t i = 0; i < LENGTH; ++i) {
+        animations_[static_cast<size_t>(i)] = FrameList(looks[i]);
+    }
+}
 
 void Cursor::set_state(State state) {
     // A look beyond the table would index past the animations.
@@ -32,6 +40,7 @@ void Cursor::set_state(State state) {
         return;
     }
     state_ = state;
+    animations_[static_cast<size_t>(state_)].reset();
     idle_steps_ = 0;
 }
 
@@ -41,6 +50,7 @@ void Cursor::set_position(Point<int16_t> position) {
 }
 
 void Cursor::update() {
+    animations_[static_cast<size_t>(state_)].update();
     if (keeps_cursor_shown(state_)) {
         idle_steps_ = 0;
     } else if (idle_steps_ < HIDE_AFTER_STEPS) {
@@ -49,6 +59,10 @@ void Cursor::update() {
     }
 }
 
-void Cursor::draw(float) const {}
+void Cursor::draw(float alpha) const {
+    if (is_shown()) {
+        animations_[static_cast<size_t>(state_)].draw(DrawParams(position_), alpha);
+    }
+}
 
 }  // namespace pq
