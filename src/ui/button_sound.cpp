@@ -1,5 +1,7 @@
 #include "ui/button_sound.h"
 
+#include "audio/sound.h"
+
 #include <utility>
 
 namespace pq {
@@ -11,9 +13,15 @@ std::function<void(WidgetSound)>& observer() {
     return instance;
 }
 
+static_assert(static_cast<int>(WidgetSound::BT_MOUSE_CLICK) == Sound::BtMouseClick);
+static_assert(static_cast<int>(WidgetSound::BT_MOUSE_OVER) == Sound::BtMouseOver);
+static_assert(static_cast<int>(WidgetSound::DRAG_START) == Sound::DragStart);
+static_assert(static_cast<int>(WidgetSound::DRAG_END) == Sound::DragEnd);
+
 }  // namespace
 
 void play_widget_sound(WidgetSound sound) {
+    Sound(static_cast<Sound::Name>(sound)).play();
     if (observer()) {
         observer()(sound);
     }

@@ -5,8 +5,7 @@
 
 namespace pq {
 
-// The interface sounds the widgets play, numbered as the named sounds of the
-// sound archive's UI.img.
+// The interface sounds the widgets play, numbered as Sound::Name.
 enum class WidgetSound : int32_t {
     BT_MOUSE_CLICK = 0,
     BT_MOUSE_OVER = 1,
@@ -14,6 +13,7 @@ enum class WidgetSound : int32_t {
     DRAG_END = 12,
 };
 
+// Plays the named interface sound.
 void play_widget_sound(WidgetSound sound);
 
 // Tests watch the sounds through this; an empty function removes the watcher.
