@@ -23,6 +23,9 @@ PQ_SETTING(CipherKey, "CipherKey", "")
 PQ_SETTING(SaveLogin, "SaveLogin", "false")
 PQ_SETTING(DefaultAccount, "Account", "")
 PQ_SETTING(DefaultPassword, "Password", "")
+// The guest account: one text used as both account name and password by the
+// login window's guest button.
+PQ_SETTING(GuestLogin, "GuestLogin", "")
 PQ_SETTING(DefaultWorld, "World", "0")
 PQ_SETTING(DefaultChannel, "Channel", "0")
 PQ_SETTING(DefaultCharacter, "Character", "0")
@@ -161,6 +164,7 @@ using RegisteredSettings = SettingList<
     SaveLogin,
     DefaultAccount,
     DefaultPassword,
+    GuestLogin,
     DefaultWorld,
     DefaultChannel,
     DefaultCharacter,
@@ -261,7 +265,7 @@ struct SettingSection {
 
 inline const std::vector<SettingSection>& fixed_setting_sections() {
     static const std::vector<SettingSection> sections = {
-        {"Connection", {"ServerIP", "ServerPort", "CipherKey", "SaveLogin", "Account", "Password", "World", "Channel", "Character", "Region"}},
+        {"Connection", {"ServerIP", "ServerPort", "CipherKey", "SaveLogin", "Account", "Password", "GuestLogin", "World", "Channel", "Character", "Region"}},
         {"Display", {"Width", "Height", "Fullscreen", "VSync"}},
         {"Audio", {"BGMVolume", "SFXVolume"}},
         {"Quality", {"GraphicsQuality", "EffectsQuality", "ScreenShake"}},

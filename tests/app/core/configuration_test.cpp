@@ -162,8 +162,9 @@ TEST_F(ConfigurationTest, SaveWritesSectionsInTheirFixedLayout) {
 
     const std::vector<std::string> head = {
         "# Connection",      "ServerIP = 127.0.0.1", "ServerPort = 9484", "CipherKey = ",
-        "SaveLogin = false", "Account = ",           "Password = ",       "World = 0",
-        "Channel = 0",       "Character = 0",        "Region = 5",        "",
+        "SaveLogin = false", "Account = ",           "Password = ",       "GuestLogin = ",
+        "World = 0",         "Channel = 0",          "Character = 0",     "Region = 5",
+        "",
         "# Display",         "Width = 1920",         "Height = 1080",     "Fullscreen = false",
         "VSync = true",      "",
     };
@@ -202,7 +203,7 @@ TEST_F(ConfigurationTest, SaveWritesSectionsInTheirFixedLayout) {
     std::vector<std::string> unique = keys;
     std::sort(unique.begin(), unique.end());
     EXPECT_EQ(std::unique(unique.begin(), unique.end()), unique.end());
-    EXPECT_EQ(keys.size(), 97u);
+    EXPECT_EQ(keys.size(), 98u);
     EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end()));
     EXPECT_EQ(positions.size(), 49u);
 }
