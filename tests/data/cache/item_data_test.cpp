@@ -176,6 +176,47 @@ TEST_F(ItemDataTest, FixedTextsReplaceArchiveTexts) {
     EXPECT_EQ(ItemData::get(2022270).get_name(), "");
 }
 
+TEST_F(ItemDataTest, GeneratedIconsForEquipment) {
+    NxWriter character;
+    auto& weapons = character.root()["Weapon"];
+    // No icon: both icons are made from the default weapon image.
+    auto& plain = weapons["01302010.img"];
+    plain["info"]["price"] = 1;
+    plain["default"]["weapon"] = NxPixels::solid(40, 20, 1, 2, 3);
+    // No icon and no weapon image: both icons stay empty.
+    weapons["01302011.img"]["info"]["price"] = 1;
+    // An upright shell replaces both archive icons.
+    auto& shell = character.root()["Coat"]["01040010.img"]["info"];
+    shell["icon"] = NxPixels::solid(4, 4, 9, 9, 9);
+    shell["iconRaw"] = NxPixels::solid(6, 6, 9, 9, 9);
+    shell["aiShell"]["upright"]["0"] = NxPixels::solid(10, 30, 5, 5, 5);
+    // Use items never get generated icons.
+    NxWriter item;
+    auto& potion = item.root()["Consume"]["0200.img"]["02000020"];
+    potion["info"]["aiShell"]["upright"] = NxPixels::solid(10, 30, 5, 5, 5);
+    mount(character, "Character.nx", nx_character);
+    mount(item, "Item.nx", nx_item);
+
+    const ItemData& made = ItemData::get(1302010);
+    EXPECT_TRUE(made.get_icon(false).is_valid());
+    EXPECT_EQ(made.get_icon(false).width(), 32);
+    EXPECT_EQ(made.get_icon(false).get_pixel_id(), made.get_icon(true).get_pixel_id());
+    EXPECT_EQ(made.get_icon(false).get_origin(), Point<int16_t>(0, 32));
+
+    const ItemData& bare = ItemData::get(1302011);
+    EXPECT_TRUE(bare.is_valid());
+    EXPECT_FALSE(bare.get_icon(false).is_valid());
+    EXPECT_FALSE(bare.get_icon(true).is_valid());
+
+    const ItemData& shelled = ItemData::get(1040010);
+    EXPECT_EQ(shelled.get_icon(false).width(), 32);
+    EXPECT_EQ(shelled.get_icon(true).width(), 32);
+    EXPECT_NE(shelled.get_icon(false).get_pixel_id(), 0u);
+
+    const ItemData& use = ItemData::get(2000020);
+    EXPECT_FALSE(use.get_icon(false).is_valid());
+}
+
 TEST(ItemIdRulesTest, Gender) {
     struct Case { int32_t id; int expected; };
     const Case cases[] = {
