@@ -1,6 +1,7 @@
 // Throughput of the two-layer packet cipher beside plain AES-256-OFB from
 // OpenSSL over the same bytes. Goal: the packet cipher within 2x of plain
 // AES-OFB for bodies of 1456 bytes and more.
+#include "net/byte_transform.h"
 #include "net/packet_cipher.h"
 
 #include <benchmark/benchmark.h>
@@ -72,6 +73,22 @@ void BM_PlainAes256Ofb(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_PlainAes256Ofb)->Apply(packet_sizes);
+
+// The byte transform alone, per implementation (0 bytewise, 1 SSE2, 2 AVX2).
+void BM_ByteTransformForward(benchmark::State& state) {
+    auto path = static_cast<pq::byte_transform::Path>(state.range(0));
+    if (!pq::byte_transform::available(path)) {
+        state.SkipWithError("not available on this CPU");
+        return;
+    }
+    auto body = body_of(state.range(1));
+    for (auto _ : state) {
+        pq::byte_transform::forward(path, body.data(), body.size());
+        benchmark::DoNotOptimize(body.data());
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(1));
+}
+BENCHMARK(BM_ByteTransformForward)->ArgsProduct({{0, 1, 2}, {1456}});
 
 }  // namespace
 

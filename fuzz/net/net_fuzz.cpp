@@ -28,13 +28,6 @@ protected:
 };
 
 LineCounter counter;
-std::filesystem::path folder;
-
-void remove_folder() {
-    std::error_code ignored;
-    std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
-    std::filesystem::remove_all(folder, ignored);
-}
 
 // Reads fields in an order that the body itself chooses; remembers whether
 // it got to the end without a packet error.
@@ -76,17 +69,21 @@ ReaderExercise* exercise = nullptr;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // Console lines are counted, not printed; the packet log file cannot be
-    // opened (a folder holds its name), so nothing grows on disk.
+    // Console lines are counted, not printed. The packet log file is opened
+    // once per run, on the first line: let that open fail in a scratch folder
+    // where a folder holds its name, so nothing grows on disk while fuzzing.
+    std::cout.rdbuf(&counter);
+    const std::filesystem::path previous = std::filesystem::current_path();
     std::string pattern = (std::filesystem::temp_directory_path() / "pq_net_fuzz_XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
         std::abort();
     }
-    folder = pattern;
-    std::atexit(remove_folder);
+    const std::filesystem::path folder = pattern;
     std::filesystem::current_path(folder);
     std::filesystem::create_directory("unhandled_packets.txt");
-    std::cout.rdbuf(&counter);
+    pq::log_packet_error("the packet log file stays closed while fuzzing", 0);
+    std::filesystem::current_path(previous);
+    std::filesystem::remove_all(folder);
 
     auto handler = std::make_unique<ReaderExercise>();
     exercise = handler.get();

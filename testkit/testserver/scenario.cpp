@@ -292,10 +292,17 @@ Scenario Scenario::parse(std::string_view text, const std::map<std::string, std:
         std::string line(text.substr(start, end - start));
         start = end + 1;
         ++line_number;
-        size_t hash = line.find('#');
-        // A '#' inside quotes belongs to the text.
-        if (hash != std::string::npos && line.find('"') > hash) {
-            line.erase(hash);
+        // A '#' starts a comment, except inside quotes.
+        bool quoted = false;
+        for (size_t i = 0; i < line.size(); ++i) {
+            if (line[i] == '\\' && quoted) {
+                ++i;
+            } else if (line[i] == '"') {
+                quoted = !quoted;
+            } else if (line[i] == '#' && !quoted) {
+                line.erase(i);
+                break;
+            }
         }
         try {
             std::vector<std::string> tokens = tokenize(substitute(line, variables));

@@ -48,10 +48,7 @@ TEST_F(ClientStartup, GetsPastTheConnectStepWhenTheServerAnswers) {
     std::string output = run_client();
     // The client has ended; a connection it made has been accepted by now.
     testserver::Result result = server.wait(3s);
-    if (result.log.empty() || result.log[0].rfind("accepted", 0) != 0) {
-        GTEST_SKIP() << "the client's start-up does not connect to the server yet:\n" << output;
-    }
-    EXPECT_TRUE(result.passed) << result.report();
+    EXPECT_TRUE(result.passed) << result.report() << output;
     EXPECT_NE(output.find("[Init] Connecting to server..."), std::string::npos) << output;
     EXPECT_EQ(output.find("Cannot connect to server."), std::string::npos) << output;
 }
@@ -63,9 +60,8 @@ TEST_F(ClientStartup, SilentServerIsReportedWithinTheBoundedWait) {
     std::string output = run_client();
     auto took = std::chrono::steady_clock::now() - start;
     testserver::Result result = server.wait(0s);
-    if (result.log.empty() || result.log[0].rfind("accepted", 0) != 0) {
-        GTEST_SKIP() << "the client's start-up does not connect to the server yet:\n" << output;
-    }
+    ASSERT_FALSE(result.log.empty()) << output;
+    EXPECT_EQ(result.log[0].rfind("accepted", 0), 0u) << result.report();
     EXPECT_NE(output.find("[Error] Cannot connect to server."), std::string::npos) << output;
     EXPECT_LT(took, 15s) << "the handshake wait is not bounded";
 }
@@ -75,9 +71,6 @@ TEST_F(ClientStartup, MissingCipherKeyIsAClearStartUpError) {
     server.start("accept within=60000\n");
     std::string output = run_client();
     testserver::Result result = server.wait(3s);
-    if (output.find("Cannot connect to server.") == std::string::npos && !result.passed) {
-        GTEST_SKIP() << "the client's start-up does not connect to the server yet:\n" << output;
-    }
     EXPECT_NE(output.find("[Error] Cannot connect to server. The CipherKey setting"), std::string::npos) << output;
     EXPECT_FALSE(result.passed) << "the client connected without a key";
 }

@@ -1,5 +1,6 @@
 #include "net/packet_cipher.h"
 
+#include "net/byte_transform.h"
 #include "net/cipher_constants.h"
 
 #include <gtest/gtest.h>
@@ -70,17 +71,24 @@ void forward(std::vector<uint8_t>& b) {
 
 }  // namespace reference
 
-TEST(PacketCipher, TransformMatchesTheBytewiseDefinition) {
-    for (size_t length = 0; length <= 1100; ++length) {
-        auto original = random_bytes(length, static_cast<uint32_t>(length) * 31 + 1);
-        auto expected = original;
-        reference::forward(expected);
-        auto bytes = original;
-        PacketCipher::transform_forward(bytes.data(), bytes.size());
-        ASSERT_EQ(bytes, expected) << "forward, length " << length;
-        PacketCipher::transform_inverse(bytes.data(), bytes.size());
-        ASSERT_EQ(bytes, original) << "inverse, length " << length;
+TEST(PacketCipher, EveryTransformImplementationMatchesTheBytewiseDefinition) {
+    using byte_transform::Path;
+    for (Path path : {Path::BYTEWISE, Path::SSE2, Path::AVX2}) {
+        if (!byte_transform::available(path)) {
+            continue;
+        }
+        for (size_t length = 0; length <= 1100; ++length) {
+            auto original = random_bytes(length, static_cast<uint32_t>(length) * 31 + 1);
+            auto expected = original;
+            reference::forward(expected);
+            auto bytes = original;
+            byte_transform::forward(path, bytes.data(), bytes.size());
+            ASSERT_EQ(bytes, expected) << "forward, path " << static_cast<int>(path) << ", length " << length;
+            byte_transform::inverse(path, bytes.data(), bytes.size());
+            ASSERT_EQ(bytes, original) << "inverse, path " << static_cast<int>(path) << ", length " << length;
+        }
     }
+    EXPECT_TRUE(byte_transform::available(Path::BYTEWISE));
 }
 
 TEST(Aes256Ofb, FirstKeystreamBlockIsTheFips197KnownAnswer) {

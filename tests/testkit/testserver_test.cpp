@@ -70,13 +70,14 @@ TEST(TestServerScenario, ParsesEveryStep) {
         "gap=10\n"
         "raw 34 12 34 12\n"
         "expect 24 i32:* str:x skip:2 end within=750  # trailing comment\n"
+        "send 3 str:\"# not a comment\" # a comment\n"
         "quiet 10\n"
         "wait 20\n"
         "close\n"
         "expect-close within=30\n",
         {});
     const auto& steps = scenario.steps();
-    ASSERT_EQ(steps.size(), 8u);
+    ASSERT_EQ(steps.size(), 9u);
     EXPECT_EQ(steps[0].kind, Kind::ACCEPT);
     EXPECT_EQ(steps[0].port, Port::REDIRECT);
     EXPECT_FALSE(steps[0].handshake);
@@ -94,11 +95,12 @@ TEST(TestServerScenario, ParsesEveryStep) {
     EXPECT_EQ(steps[3].time, 750ms);
     EXPECT_EQ(steps[3].expect->describe(), "24 i32:* str:\"x\" skip:2 end");
     EXPECT_EQ(steps[3].line, 5);
-    EXPECT_EQ(steps[4].kind, Kind::QUIET);
-    EXPECT_EQ(steps[5].kind, Kind::WAIT);
-    EXPECT_EQ(steps[6].kind, Kind::CLOSE);
-    EXPECT_EQ(steps[7].kind, Kind::EXPECT_CLOSE);
-    EXPECT_EQ(steps[7].time, 30ms);
+    EXPECT_EQ(steps[4].packets[0].body(), Packet(3).str("# not a comment").body());
+    EXPECT_EQ(steps[5].kind, Kind::QUIET);
+    EXPECT_EQ(steps[6].kind, Kind::WAIT);
+    EXPECT_EQ(steps[7].kind, Kind::CLOSE);
+    EXPECT_EQ(steps[8].kind, Kind::EXPECT_CLOSE);
+    EXPECT_EQ(steps[8].time, 30ms);
 }
 
 TEST(TestServerScenario, SyntaxErrorsNameTheLine) {
