@@ -12,6 +12,7 @@
 #include "data/nx/nx_bitmap.h"
 #include "data/nx/nx_files.h"
 #include "gameplay/stage.h"
+#include "net/session.h"
 #include "render/graphics_gl.h"
 #include "ui/ui.h"
 
@@ -52,6 +53,7 @@ constexpr Entry ENTRIES[] = {
     {"Configuration", [] { Configuration::get(); }},  // reads the Settings file
     {"UI", [] { UI::get(); }},
     {"Window", [] { Window::get(); }},
+    {"Session", [] { Session::get(); }},  // its dispatcher filled, no socket yet
     {"nx_decode_buffer", [] { nx_decode_buffer(); }},
     {"nx_files", [] { nx_files(); }},
     // The device holder first, so that it outlives the decoded clips that

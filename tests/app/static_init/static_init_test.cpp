@@ -8,6 +8,7 @@
 #include "audio/sound.h"
 #include "data/nx/nx_bitmap.h"
 #include "data/nx/nx_files.h"
+#include "net/session.h"
 #include "render/graphics_gl.h"
 #include "ui/ui.h"
 
@@ -105,7 +106,8 @@ TEST(StaticInit, ObjectsAreBuiltInOrderBeforeMainAndDestroyedInReverse) {
     EXPECT_LT(position("Stage"), position("Configuration"));
     EXPECT_LT(position("Configuration"), position("UI"));
     EXPECT_LT(position("UI"), position("Window"));
-    EXPECT_LT(position("Window"), position("nx_decode_buffer"));
+    EXPECT_LT(position("Window"), position("Session"));
+    EXPECT_LT(position("Session"), position("nx_decode_buffer"));
     EXPECT_LT(position("nx_decode_buffer"), position("nx_files"));
 }
 
@@ -149,6 +151,7 @@ TEST(StaticInit, EntryFindsEverythingBuiltAndNothingStarted) {
     EXPECT_EQ(Window::get().game_window(), nullptr);
     EXPECT_FLOAT_EQ(Window::get().get_opacity(), 1.0f);
     EXPECT_TRUE(UI::get().not_quitted());
+    EXPECT_FALSE(Session::get().is_connected());
     EXPECT_FALSE(Sound::is_up());
     EXPECT_EQ(Sound::clip_count(), 0u);
     EXPECT_EQ(Music::current_path(), "");
