@@ -4,6 +4,8 @@
 #include "app/machine_identity.h"
 #include "app/main_loop.h"
 #include "app/startup.h"
+#include "audio/music.h"
+#include "audio/sound.h"
 #include "character/char.h"
 #include "data/nx/nx_files.h"
 #include "gameplay/combat/damage_number.h"
@@ -40,10 +42,10 @@ void release_connection() {}
 // Window and renderer: Window::get().init(); release destroys both windows.
 InitError create_window() { return InitError::ok(); }
 void release_window() {}
-// Audio: Sound::init() then Music::init(); release stops the engine.
-InitError init_sound() { return InitError::ok(); }
-InitError init_music() { return InitError::ok(); }
-void release_audio() {}
+// Audio: the sound engine first, then the music on it.
+InitError init_sound() { return Sound::init(); }
+InitError init_music() { return Music::init(); }
+void release_audio() { Sound::close(); }
 
 MainLoopHooks main_loop_hooks() {
     MainLoopHooks hooks;
@@ -67,8 +69,7 @@ MainLoopHooks main_loop_hooks() {
     hooks.draw_fps = [](int32_t) {};
     // Window::get().end()
     hooks.end_frame = [] {};
-    // The audio shutdown after the loop.
-    hooks.shutdown_audio = [] {};
+    hooks.shutdown_audio = [] { Sound::close(); };
     return hooks;
 }
 // -----------------------------------------------------------------------------

@@ -20,8 +20,8 @@ struct Value {
     int64_t integer = 0;
     double real = 0;
     std::string text;
-    std::vector<Value> items;
-    std::vector<std::pair<std::string, Value>> members;
+    std::vector<Value> items;       // array elements, or object member values
+    std::vector<std::string> keys;  // object members: keys[i] names items[i]
     int line = 0;
 };
 
@@ -95,7 +95,8 @@ private:
                     }
                     std::string key = parse_string();
                     expect(':');
-                    value.members.emplace_back(std::move(key), parse_value());
+                    value.keys.push_back(std::move(key));
+                    value.items.push_back(parse_value());
                 } while (take(','));
                 expect('}');
             }
@@ -267,7 +268,9 @@ public:
                 }
                 break;
             case Value::OBJECT:
-                for (const auto& [key, member] : value.members) {
+                for (size_t i = 0; i < value.keys.size(); ++i) {
+                    const std::string& key = value.keys[i];
+                    const Value& member = value.items[i];
                     if (key.starts_with("$$")) {
                         apply(node[key.substr(1)], member);
                     } else if (key.starts_with("$")) {
@@ -286,9 +289,9 @@ private:
     }
 
     static const Value* member(const Value& object, std::string_view name) {
-        for (const auto& [key, value] : object.members) {
-            if (key == name) {
-                return &value;
+        for (size_t i = 0; i < object.keys.size(); ++i) {
+            if (object.keys[i] == name) {
+                return &object.items[i];
             }
         }
         return nullptr;

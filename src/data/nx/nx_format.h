@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/file_mapping.h"
 
@@ -95,6 +96,9 @@ struct NxFileData {
     std::string path;
     FileMapping mapping;
     size_t size = 0;
+    // Parent id of every node, built by the missing-node log at the first miss
+    // in this archive (under its lock) and kept with the archive.
+    mutable std::vector<uint32_t> parents;
 
     // Offset number index of a table of uint64 offsets (index already checked).
     static uint64_t offset_at(const uint8_t* table, uint32_t index) {

@@ -6,7 +6,6 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -18,19 +17,13 @@ namespace {
 
 std::mutex nx_missing_log_mutex;
 
-struct MissingLogState {
-    // Per archive, the parent id of every node, built at the first miss in it.
-    std::unordered_map<const NxFileData*, std::vector<uint32_t>> parent_tables;
-    std::unordered_set<std::string> logged_lines;
-};
-
-MissingLogState& missing_log_state() {
-    static MissingLogState state;
-    return state;
+std::unordered_set<std::string>& logged_lines() {
+    static std::unordered_set<std::string> lines;
+    return lines;
 }
 
 const std::vector<uint32_t>& parent_table(const NxFileData& file) {
-    std::vector<uint32_t>& parents = missing_log_state().parent_tables[&file];
+    std::vector<uint32_t>& parents = file.parents;
     if (parents.empty()) {
         uint32_t count = file.header.node_count;
         parents.assign(count, 0);
@@ -77,7 +70,7 @@ void nx_log_missing(const NxFileData& file, const NxNodeRecord* searched, const 
 
     // Names of the ancestors below the root, nearest first. A damaged archive
     // can make the parent chain loop, so the walk is bounded.
-    constexpr size_t MAX_DEPTH = 1024;
+    constexpr size_t MAX_DEPTH = 256;
     std::vector<std::string_view> ancestors;
     uint32_t k = file.index_of(searched);
     while (k != 0 && k < parents.size() && ancestors.size() < MAX_DEPTH) {
@@ -91,7 +84,7 @@ void nx_log_missing(const NxFileData& file, const NxNodeRecord* searched, const 
     path.append(name, length & 0xFFFF);
 
     std::string line = base_name(file.path) + ": " + path;
-    if (missing_log_state().logged_lines.insert(line).second) {
+    if (logged_lines().insert(line).second) {
         *out << line << '\n';
         out->flush();
     }

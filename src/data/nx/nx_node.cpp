@@ -1,5 +1,6 @@
 #include "data/nx/nx_node.h"
 
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -87,6 +88,30 @@ int64_t truncate_real(double value, int64_t def) {
     return static_cast<int64_t>(value);
 }
 
+// Byte order of two names (unsigned bytes, then length): negative when a
+// sorts first. Names are short, so this stays inline instead of calling
+// memcmp: eight bytes at a time, then the first differing byte.
+inline int compare_names(const char* a, size_t a_length, const char* b, size_t b_length) {
+    size_t common = a_length < b_length ? a_length : b_length;
+    size_t i = 0;
+    for (; i + 8 <= common; i += 8) {
+        uint64_t wa;
+        uint64_t wb;
+        std::memcpy(&wa, a + i, 8);
+        std::memcpy(&wb, b + i, 8);
+        if (wa != wb) {
+            i += static_cast<size_t>(std::countr_zero(wa ^ wb)) / 8;  // little-endian: lowest byte first
+            return static_cast<int>(static_cast<uint8_t>(a[i])) - static_cast<int>(static_cast<uint8_t>(b[i]));
+        }
+    }
+    for (; i < common; ++i) {
+        if (a[i] != b[i]) {
+            return static_cast<int>(static_cast<uint8_t>(a[i])) - static_cast<int>(static_cast<uint8_t>(b[i]));
+        }
+    }
+    return a_length < b_length ? -1 : (a_length > b_length ? 1 : 0);
+}
+
 template <typename T>
 NxNode child_by_number(const NxNode& node, T number) {
     char text[24];
@@ -128,16 +153,14 @@ NxNode NxNode::find_child(const char* name, size_t length) const {
     length &= 0xFFFF;
     uint32_t n = size();
     if (n > 0) {
+        // Binary search down to a handful of candidates (names compared as
+        // unsigned bytes, a prefix first; the order is relied on, not checked).
         const NxNodeRecord* lo = file_->node_table + record_->first_child();
-        while (n != 0) {
+        while (n > 8) {
             uint32_t half = n / 2;
             const NxNodeRecord* probe = lo + half;
             std::string_view probe_name = file_->string_at(probe->name_id());
-            size_t common = probe_name.size() < length ? probe_name.size() : length;
-            int order = common == 0 ? 0 : std::memcmp(probe_name.data(), name, common);
-            if (order == 0) {
-                order = probe_name.size() < length ? -1 : (probe_name.size() > length ? 1 : 0);
-            }
+            int order = compare_names(probe_name.data(), probe_name.size(), name, length);
             if (order == 0) {
                 return {probe, file_};
             }
@@ -146,6 +169,18 @@ NxNode NxNode::find_child(const char* name, size_t length) const {
                 n -= half + 1;
             } else {
                 n = half;
+            }
+        }
+        // The last few candidates are scanned in order: their loads do not
+        // depend on each other, and only the final test is hard to predict.
+        for (const NxNodeRecord* end = lo + n; lo != end; ++lo) {
+            std::string_view probe_name = file_->string_at(lo->name_id());
+            int order = compare_names(probe_name.data(), probe_name.size(), name, length);
+            if (order == 0) {
+                return {lo, file_};
+            }
+            if (order > 0) {
+                break;
             }
         }
     }

@@ -1,0 +1,389 @@
+#include "render/embedded_fonts.h"
+#include "render/graphics_gl.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace pq {
+
+namespace {
+
+// Rows kept free below the glyphs for characters rendered at run time, and
+// the deepest the band may ever reach.
+constexpr int32_t BAND_RESERVE = 128;
+constexpr int32_t BAND_MAX = 2048;
+
+constexpr int32_t EMOJI_PIXELS = 16;
+
+struct SlotSpec {
+    bool bold;
+    int32_t pixels;
+};
+
+constexpr std::array<SlotSpec, GraphicsGL::FONT_SLOTS> SLOT_SPECS = {{
+    {false, 11},
+    {true, 11},
+    {false, 12},
+    {true, 12},
+    {false, 13},
+    {true, 13},
+    {true, 14},
+    {true, 15},
+    {false, 18},
+    {false, 10},
+}};
+
+bool is_pictograph(uint32_t cp) {
+    return (cp >= 0x1F300 && cp <= 0x1FAFF) || (cp >= 0x2600 && cp <= 0x27BF);
+}
+
+int16_t whole_pixels(FT_Pos value) {
+    return static_cast<int16_t>(value >> 6);
+}
+
+}  // namespace
+
+int GraphicsGL::open_face(const std::string& face, FT_FaceRec_** out) {
+    *out = nullptr;
+    if (library_ == nullptr) {
+        return FT_Err_Invalid_Library_Handle;
+    }
+    if (const EmbeddedFont* embedded = find_embedded_font(face)) {
+        return FT_New_Memory_Face(library_, embedded->data, static_cast<FT_Long>(embedded->size), 0, out);
+    }
+    return FT_New_Face(library_, face.c_str(), 0, out);
+}
+
+const GraphicsGL::FontSlot& GraphicsGL::font_slot(int slot) const {
+    static const FontSlot empty;
+    if (slot < 0 || static_cast<size_t>(slot) >= FONT_SLOTS) {
+        return empty;
+    }
+    return slots_[static_cast<size_t>(slot)];
+}
+
+void GraphicsGL::load_fonts(const FontPaths& fonts) {
+    band_ = BandCursor{};
+    // The band may use every row while the ASCII strips go in; the reserve
+    // below them is fixed afterwards.
+    band_limit_ = BAND_MAX;
+    for (size_t slot = 0; slot < FONT_SLOTS; ++slot) {
+        const SlotSpec& spec = SLOT_SPECS[slot];
+        const std::string& face = spec.bold ? fonts.bold : fonts.normal;
+        load_font(face.c_str(), static_cast<int>(slot), 0, spec.pixels);
+    }
+    band_limit_ = static_cast<int16_t>(std::min<int32_t>(band_.bottom + BAND_RESERVE, BAND_MAX));
+    font_region_dirty_ = true;
+
+    fallbacks_.clear();
+    fallbacks_.push_back(fonts.hebrew);
+    fallbacks_.push_back(fonts.cjk);
+
+    if (emoji_face_ != nullptr) {
+        FT_Done_Face(emoji_face_);
+        emoji_face_ = nullptr;
+    }
+    if (!fonts.emoji.empty() && open_face(fonts.emoji, &emoji_face_) == 0) {
+        FT_Error error = 0;
+        if (!FT_HAS_FIXED_SIZES(emoji_face_)) {
+            error = FT_Set_Pixel_Sizes(emoji_face_, 0, EMOJI_PIXELS);
+        } else {
+            int best = 0;
+            for (int i = 1; i < emoji_face_->num_fixed_sizes; ++i) {
+                if (std::abs(emoji_face_->available_sizes[i].height - EMOJI_PIXELS) <
+                    std::abs(emoji_face_->available_sizes[best].height - EMOJI_PIXELS)) {
+                    best = i;
+                }
+            }
+            error = FT_Select_Size(emoji_face_, best);
+        }
+        if (error != 0) {
+            FT_Done_Face(emoji_face_);
+            emoji_face_ = nullptr;
+        }
+    } else {
+        emoji_face_ = nullptr;
+    }
+}
+
+bool GraphicsGL::load_font(const char* face_value, int slot_index, int pixel_width, int pixel_height) {
+    if (slot_index < 0 || static_cast<size_t>(slot_index) >= FONT_SLOTS) {
+        return false;
+    }
+    FontSlot& slot = slots_[static_cast<size_t>(slot_index)];
+    slot = FontSlot{};
+
+    FT_Face face = nullptr;
+    if (open_face(face_value != nullptr ? face_value : "", &face) != 0) {
+        return false;
+    }
+    if (FT_Set_Pixel_Sizes(face, static_cast<FT_UInt>(pixel_width), static_cast<FT_UInt>(pixel_height)) != 0) {
+        FT_Done_Face(face);
+        return false;
+    }
+
+    int32_t strip_width = 0;
+    int32_t height = 0;
+    for (FT_ULong c = 32; c < 128; ++c) {
+        if (FT_Load_Char(face, c, FT_LOAD_RENDER) == 0) {
+            strip_width += static_cast<int32_t>(face->glyph->bitmap.width);
+            height = std::max(height, static_cast<int32_t>(face->glyph->bitmap.rows));
+        }
+    }
+
+    int16_t column = 0;
+    int16_t row = 0;
+    if (strip_width > ATLAS_SIZE || height > BAND_MAX ||
+        !reserve_band(static_cast<int16_t>(strip_width), static_cast<int16_t>(height), column, row)) {
+        FT_Done_Face(face);
+        return false;
+    }
+    int32_t x = column;
+
+    slot.strip_width = static_cast<int16_t>(strip_width);
+    slot.height = static_cast<int16_t>(height);
+    slot.face = face_value;
+    slot.pixel_width = pixel_width;
+    slot.pixel_height = pixel_height;
+
+    for (FT_ULong c = 32; c < 128; ++c) {
+        if (FT_Load_Char(face, c, FT_LOAD_RENDER) != 0) {
+            continue;
+        }
+        const FT_GlyphSlot g = face->glyph;
+        const int32_t w = static_cast<int32_t>(g->bitmap.width);
+        const int32_t rows = static_cast<int32_t>(g->bitmap.rows);
+        if (x + w > ATLAS_SIZE) {
+            break;
+        }
+        upload_glyph_bitmap(x, row, g);
+        Glyph glyph;
+        glyph.advance_x = whole_pixels(g->advance.x);
+        glyph.advance_y = whole_pixels(g->advance.y);
+        glyph.width = static_cast<int16_t>(w);
+        glyph.rows = static_cast<int16_t>(rows);
+        glyph.left = static_cast<int16_t>(g->bitmap_left);
+        glyph.top = static_cast<int16_t>(g->bitmap_top);
+        glyph.atlas = Offset{static_cast<int16_t>(x), static_cast<int16_t>(x + w), row,
+                             static_cast<int16_t>(row + rows)};
+        slot.glyphs[static_cast<int32_t>(c)] = glyph;
+        x += w;
+    }
+    FT_Done_Face(face);
+    return true;
+}
+
+void GraphicsGL::upload_glyph_bitmap(int32_t x, int32_t y, FT_GlyphSlotRec_* glyph) {
+    const FT_Bitmap& bitmap = glyph->bitmap;
+    const int32_t w = static_cast<int32_t>(bitmap.width);
+    const int32_t rows = static_cast<int32_t>(bitmap.rows);
+    if (w <= 0 || rows <= 0 || bitmap.buffer == nullptr) {
+        return;
+    }
+    glyph_buffer_.resize(static_cast<size_t>(w) * static_cast<size_t>(rows));
+    for (int32_t r = 0; r < rows; ++r) {
+        const uint8_t* line = bitmap.buffer + static_cast<ptrdiff_t>(r) * bitmap.pitch;
+        if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO) {
+            for (int32_t c = 0; c < w; ++c) {
+                glyph_buffer_[static_cast<size_t>(r * w + c)] = (line[c >> 3] & (0x80 >> (c & 7))) ? 255 : 0;
+            }
+        } else {
+            std::memcpy(glyph_buffer_.data() + static_cast<size_t>(r) * w, line, static_cast<size_t>(w));
+        }
+    }
+    backend_->upload_texture(x, y, w, rows, PixelFormat::RED, glyph_buffer_.data());
+}
+
+GraphicsGL::Glyph GraphicsGL::get_glyph(int slot_index, uint32_t codepoint) {
+    if (slot_index < 0 || static_cast<size_t>(slot_index) >= FONT_SLOTS) {
+        return Glyph{};
+    }
+    FontSlot& slot = slots_[static_cast<size_t>(slot_index)];
+    const int32_t key = static_cast<int32_t>(codepoint);
+    if (auto it = slot.glyphs.find(key); it != slot.glyphs.end()) {
+        return it->second;
+    }
+    if (is_pictograph(codepoint) && render_emoji_glyph(slot_index, codepoint)) {
+        return slot.glyphs[key];
+    }
+    if (render_fallback_glyph(slot_index, codepoint)) {
+        return slot.glyphs[key];
+    }
+    slot.glyphs[key] = Glyph{};
+    return Glyph{};
+}
+
+bool GraphicsGL::render_emoji_glyph(int slot_index, uint32_t codepoint) {
+    if (emoji_face_ == nullptr || FT_Get_Char_Index(emoji_face_, codepoint) == 0) {
+        return false;
+    }
+    if (FT_Load_Char(emoji_face_, codepoint, FT_LOAD_RENDER | FT_LOAD_COLOR) != 0) {
+        return false;
+    }
+    const FT_Bitmap& bitmap = emoji_face_->glyph->bitmap;
+    const int32_t w = static_cast<int32_t>(bitmap.width);
+    const int32_t rows = static_cast<int32_t>(bitmap.rows);
+    if (w <= 0 || rows <= 0) {
+        return false;
+    }
+    if (bitmap.pixel_mode != FT_PIXEL_MODE_BGRA && bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) {
+        return false;
+    }
+
+    // Colour glyphs sit among the images at their own size: a leftover that
+    // fits is taken whole, else the current shelf. They never empty the atlas
+    // and never reach past its last row.
+    int32_t column = 0;
+    int32_t row = 0;
+    const Leftover request{0, static_cast<int16_t>(std::min(w, ATLAS_SIZE)), 0,
+                           static_cast<int16_t>(std::min(rows, ATLAS_SIZE))};
+    if (w > ATLAS_SIZE || rows > ATLAS_SIZE - band_limit_) {
+        return false;
+    }
+    const uint64_t key = leftover_tree_.find(request, [](const Leftover& r, const Leftover& c) {
+        return c.width() >= r.width() && c.height() >= r.height();
+    });
+    if (key != 0) {
+        const Leftover spot = *leftover_tree_.value(key);
+        leftover_tree_.erase(key);
+        column = spot.left;
+        row = spot.top;
+    } else {
+        Shelf next = shelf_;
+        if (next.x + w > ATLAS_SIZE) {
+            next.x = 0;
+            next.y = static_cast<int16_t>(next.y + next.height);
+            next.bottom = 0;
+            next.height = 0;
+        }
+        if (next.y + rows > ATLAS_SIZE) {
+            return false;
+        }
+        column = next.x;
+        row = next.y;
+        next.x = static_cast<int16_t>(next.x + w);
+        if (rows > next.height) {
+            next.bottom = static_cast<int16_t>(row + rows);
+            next.height = static_cast<int16_t>(rows);
+        }
+        shelf_ = next;
+    }
+
+    glyph_buffer_.resize(static_cast<size_t>(w) * static_cast<size_t>(rows) * 4);
+    for (int32_t r = 0; r < rows; ++r) {
+        const uint8_t* line = bitmap.buffer + static_cast<ptrdiff_t>(r) * bitmap.pitch;
+        uint8_t* out = glyph_buffer_.data() + static_cast<size_t>(r) * w * 4;
+        if (bitmap.pixel_mode == FT_PIXEL_MODE_BGRA) {
+            std::memcpy(out, line, static_cast<size_t>(w) * 4);
+        } else {
+            for (int32_t c = 0; c < w; ++c) {
+                out[c * 4 + 0] = 0;
+                out[c * 4 + 1] = 0;
+                out[c * 4 + 2] = 0;
+                out[c * 4 + 3] = line[c];
+            }
+        }
+    }
+    backend_->upload_texture(column, row, w, rows, PixelFormat::BGRA, glyph_buffer_.data());
+
+    FontSlot& slot = slots_[static_cast<size_t>(slot_index)];
+    const int16_t box = slot.height > 0 ? static_cast<int16_t>(slot.height + 2) : int16_t{14};
+    Glyph glyph;
+    glyph.advance_x = box;
+    glyph.advance_y = 0;
+    glyph.width = box;
+    glyph.rows = box;
+    glyph.left = 0;
+    glyph.top = slot.height;
+    glyph.atlas = Offset{static_cast<int16_t>(column), static_cast<int16_t>(column + w), static_cast<int16_t>(row),
+                         static_cast<int16_t>(row + rows)};
+    glyph.color = 1;
+    slot.glyphs[static_cast<int32_t>(codepoint)] = glyph;
+    return true;
+}
+
+bool GraphicsGL::reserve_band(int16_t width, int16_t rows, int16_t& column, int16_t& row) {
+    if (band_.column + width > ATLAS_SIZE) {
+        band_.row = band_.bottom;
+        band_.column = 0;
+    }
+    if (width > ATLAS_SIZE || band_.row + rows > BAND_MAX) {
+        return false;
+    }
+    if (band_.row + rows > band_limit_) {
+        // The band grows by a new reserve; the images below it are dropped and
+        // placed again at their next draw, so no glyph ever lands on an image.
+        band_limit_ = static_cast<int16_t>(std::min<int32_t>(band_.row + rows + BAND_RESERVE, BAND_MAX));
+        font_region_dirty_ = true;
+        clear_atlas();
+    }
+    column = band_.column;
+    row = band_.row;
+    band_.column = static_cast<int16_t>(band_.column + std::max<int16_t>(width, 1));
+    band_.bottom = static_cast<int16_t>(std::max<int32_t>(band_.bottom, row + rows));
+    return true;
+}
+
+bool GraphicsGL::render_fallback_glyph(int slot_index, uint32_t codepoint) {
+    FontSlot& slot = slots_[static_cast<size_t>(slot_index)];
+    if (slot.face.empty()) {
+        return false;
+    }
+    FT_Face face = nullptr;
+    if (open_face(slot.face, &face) != 0) {
+        return false;
+    }
+    if (FT_Get_Char_Index(face, codepoint) == 0) {
+        for (const std::string& path : fallbacks_) {
+            if (path.empty()) {
+                continue;
+            }
+            FT_Face fallback = nullptr;
+            if (open_face(path, &fallback) != 0) {
+                continue;
+            }
+            if (FT_Get_Char_Index(fallback, codepoint) != 0) {
+                FT_Done_Face(face);
+                face = fallback;
+                break;
+            }
+            FT_Done_Face(fallback);
+        }
+    }
+
+    if (FT_Set_Pixel_Sizes(face, static_cast<FT_UInt>(slot.pixel_width), static_cast<FT_UInt>(slot.pixel_height)) !=
+            0 ||
+        FT_Load_Char(face, codepoint, FT_LOAD_RENDER) != 0) {
+        FT_Done_Face(face);
+        return false;
+    }
+    const FT_GlyphSlot g = face->glyph;
+    const int16_t w = static_cast<int16_t>(g->bitmap.width);
+    const int16_t rows = static_cast<int16_t>(g->bitmap.rows);
+    int16_t column = 0;
+    int16_t row = 0;
+    if (!reserve_band(w, rows, column, row)) {
+        FT_Done_Face(face);
+        return false;
+    }
+    if (w > 0 && rows > 0) {
+        upload_glyph_bitmap(column, row, g);
+    }
+    Glyph glyph;
+    glyph.advance_x = whole_pixels(g->advance.x);
+    glyph.advance_y = whole_pixels(g->advance.y);
+    glyph.width = w;
+    glyph.rows = rows;
+    glyph.left = static_cast<int16_t>(g->bitmap_left);
+    glyph.top = static_cast<int16_t>(g->bitmap_top);
+    glyph.atlas = Offset{column, static_cast<int16_t>(column + w), row, static_cast<int16_t>(row + rows)};
+    slot.glyphs[static_cast<int32_t>(codepoint)] = glyph;
+    FT_Done_Face(face);
+    return true;
+}
+
+}  // namespace pq

@@ -1,0 +1,32 @@
+#include "render_fixture.h"
+
+#include <memory>
+
+namespace pq::test {
+
+GraphicsGL::FontPaths default_font_paths() {
+    GraphicsGL::FontPaths fonts;
+    fonts.normal = "ROBOTO_REGULAR";
+    fonts.bold = "ROBOTO_BOLD";
+    fonts.hebrew = "NOTO_HEBREW";
+    fonts.cjk = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+    fonts.emoji = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+    return fonts;
+}
+
+void RenderTest::SetUp() {
+    auto backend = std::make_unique<RecordingGlBackend>();
+    backend_ = backend.get();
+    GraphicsGL::get().set_backend(std::move(backend));
+}
+
+bool RenderTest::start(const GraphicsGL::FontPaths& fonts) {
+    const InitError result = GraphicsGL::get().init(fonts);
+    if (result.failed()) {
+        return false;
+    }
+    GraphicsGL::get().reinit();
+    return true;
+}
+
+}  // namespace pq::test
