@@ -1,11 +1,15 @@
 #include "app/core/configuration.h"
 #include "app/core/settings.h"
-#include "app/crash_log.h"
 #include "app/machine_identity.h"
 #include "app/main_loop.h"
 #include "app/startup.h"
+#include "app/static_objects.h"
+#include "app/window.h"
+#include "app/core/constants.h"
+#include "render/text.h"
 #include "audio/music.h"
 #include "audio/sound.h"
+#include "net/session.h"
 #include "character/char.h"
 #include "data/nx/nx_files.h"
 #include "gameplay/combat/damage_number.h"
@@ -22,6 +26,10 @@
 namespace pq {
 namespace {
 
+// Every process-wide object exists before main, in its fixed order, the crash
+// handler first so that a crash while reading the settings is logged too.
+[[maybe_unused]] const bool static_objects_ready = (construct_static_objects(), true);
+
 uint16_t to_u16(int32_t v) {
     return static_cast<uint16_t>(std::clamp<int32_t>(v, 0, 65535));
 }
@@ -36,39 +44,42 @@ void release_archives() {
 }
 
 // ---- Steps of subsystems that are wired as they land -----------------------
-// Server connection: Session::get().init(); release closes the socket.
-InitError connect_to_server() { return InitError::ok(); }
+// Server connection. Connecting closes any connection an earlier attempt left,
+// so a retry needs no release of its own here.
+InitError connect_to_server() { return Session::get().init(); }
 void release_connection() {}
-// Window and renderer: Window::get().init(); release destroys both windows.
-InitError create_window() { return InitError::ok(); }
-void release_window() {}
+// Window and renderer; release destroys both windows so a retry creates them afresh.
+InitError create_window() { return Window::get().init(); }
+void release_window() { Window::get().release(); }
 // Audio: the sound engine first, then the music on it.
 InitError init_sound() { return Sound::init(); }
 InitError init_music() { return Music::init(); }
 void release_audio() { Sound::close(); }
 
+// The frame-rate text: right-aligned, 12 UI pixels from the right edge, 6 from the top.
+void draw_fps(int32_t fps) {
+    static Text text(Text::REGULAR_11, Text::RIGHT, Text::YELLOW);
+    text.change_text("FPS " + std::to_string(fps));
+    const Constants& constants = Constants::get();
+    const auto x = static_cast<int16_t>(static_cast<int16_t>(constants.get_viewwidth() / constants.get_uiscale()) - 12);
+    text.draw(DrawParams(Point<int16_t>(x, 6)));
+}
+
 MainLoopHooks main_loop_hooks() {
     MainLoopHooks hooks;
-    // Session::get().is_connected(); no connection exists until the network step is wired.
-    hooks.is_connected = [] { return false; };
+    hooks.is_connected = [] { return Session::get().is_connected(); };
     hooks.not_quitted = [] { return UI::get().not_quitted(); };
-    // Window::get().not_closed()
-    hooks.not_closed = [] { return true; };
-    // Window::get().check_events(), then the fade step
-    hooks.check_events = [] {};
-    hooks.update_fade = [] {};
+    hooks.not_closed = [] { return Window::get().not_closed(); };
+    hooks.check_events = [] { Window::get().check_events(); };
+    hooks.update_fade = [] { Window::get().update_fade(); };
     hooks.stage_update = [] { Stage::get().update(); };
     hooks.ui_update = [] { UI::get().update(); };
-    // Session::get().read()
-    hooks.session_read = [] {};
-    // Window::get().begin()
-    hooks.begin_frame = [] {};
+    hooks.session_read = [] { Session::get().read(); };
+    hooks.begin_frame = [] { Window::get().begin(); };
     hooks.stage_draw = [](float alpha) { Stage::get().draw(alpha); };
     hooks.ui_draw = [](float alpha) { UI::get().draw(alpha); };
-    // The "FPS " text, right-aligned near the top right of the view.
-    hooks.draw_fps = [](int32_t) {};
-    // Window::get().end()
-    hooks.end_frame = [] {};
+    hooks.draw_fps = draw_fps;
+    hooks.end_frame = [] { Window::get().end(); };
     hooks.shutdown_audio = [] { Sound::close(); };
     return hooks;
 }
@@ -104,9 +115,6 @@ int start() {
 
 int main() {
     using namespace pq;
-    // First, so that every later crash, reading the settings included, is logged.
-    install_crash_handler();
-    Configuration::get();
     compute_machine_identity();
     const platform::DesktopSize desktop = platform::desktop_size();
     Configuration::get().set_desktop_width(to_u16(desktop.width));

@@ -1,0 +1,70 @@
+// The real client program through its window step: under the test run's X
+// server (xvfb-run, 1920x1080) and without any display.
+#include "../../support/app_process.h"
+#include "../../support/app_temp_dir.h"
+#include "data/nx/nx_files.h"
+#include "nxwrite/nx_writer.h"
+#include "testserver/test_server.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+
+namespace pq {
+namespace {
+
+using namespace std::chrono_literals;
+
+class ClientWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name : nx_required_files) {
+            NxWriter writer;
+            writer.root()["file"] = name;
+            writer.save(name);
+        }
+        // Mesa leaves a few bytes behind when GLFW unloads it at exit; the
+        // leak checks of our own code run in the unit tests.
+        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+
+    void start_server(const std::string& script) {
+        server.start(script);
+        test::write_file("Settings", testserver::client_settings(server));
+    }
+
+    test::AppTempDir dir;
+    testserver::TestServer server;
+};
+
+TEST_F(ClientWindowTest, OpensTheFittedWindowAndEndsWhenTheServerCloses) {
+    if (std::getenv("DISPLAY") == nullptr) {
+        GTEST_SKIP() << "no X display";
+    }
+    start_server("accept within=60000\nwait 3000\nclose\n");
+    const test::ProgramRun run = test::run_program(PQ_CLIENT_PATH, {}, "");
+    ASSERT_FALSE(run.timed_out);
+    EXPECT_EQ(run.exit_code, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("[Init] Creating window...\n[Init] Window 1600x900"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("UI scale 1.25"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("[Init] Ready.\n"), std::string::npos) << run.out;
+    EXPECT_EQ(run.err, "");
+}
+
+TEST_F(ClientWindowTest, NoDisplayIsTheGlfwErrorAndEndsAfterEnter) {
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    start_server("accept within=60000\nwait 10000\n");
+    const test::ProgramRun run = test::run_program(PQ_CLIENT_PATH, {}, "\n");
+    ASSERT_FALSE(run.timed_out);
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.err, "[Error] Could not initialize GLFW.\n");
+    EXPECT_NE(run.out.find("Press Enter to exit..."), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("Type 'retry'"), std::string::npos) << run.out;
+}
+
+}  // namespace
+}  // namespace pq
