@@ -2,7 +2,6 @@
 
 #include "app/core/constants.h"
 #include "render/draw_params.h"
-#include "render/graphics_gl.h"
 
 #include <cmath>
 #include <utility>
@@ -10,7 +9,8 @@
 namespace pq {
 
 ScrollingNotice::ScrollingNotice()
-    : text_(Text::REGULAR_12, Text::LEFT, Text::YELLOW, "", 32767, true) {}
+    : background_(800, BAR_HEIGHT, Text::BLACK, BAR_OPACITY),
+      text_(Text::REGULAR_12, Text::LEFT, Text::YELLOW, "", 32767, true) {}
 
 void ScrollingNotice::set_text(std::string text) {
     active_ = !text.empty();
@@ -25,6 +25,7 @@ void ScrollingNotice::update() {
     const int16_t width = Constants::get().get_uiwidth();
     if (width != width_) {
         width_ = width;
+        background_.set_width(width);
         x_ = width;
         previous_x_ = width;
     }
@@ -46,9 +47,7 @@ void ScrollingNotice::draw(float alpha) const {
         p = x_;
     else
         p = previous_x_ * (1.0 - alpha) + x_ * alpha;
-    const Text::Rgb& black = Text::rgb(Text::BLACK);
-    if (width_ != 0)
-        GraphicsGL::get().draw_rectangle(0, 0, width_, BAR_HEIGHT, black.r, black.g, black.b, BAR_OPACITY);
+    background_.draw(DrawParams(Point<int16_t>(0, 0)));
     text_.draw(DrawParams(Point<int16_t>(static_cast<int16_t>(std::lround(p)), -1)));
 }
 

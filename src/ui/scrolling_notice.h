@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/solid_shapes.h"
 #include "render/text.h"
 
 #include <cstdint>
@@ -32,6 +33,7 @@ public:
     const Text& get_text() const { return text_; }
 
 private:
+    ColorBox background_;
     Text text_;
     double x_ = 0.0;
     double previous_x_ = 0.0;
