@@ -1,0 +1,41 @@
+#include "ui/notifications.h"
+
+#include <utility>
+
+namespace pq {
+
+int32_t Notifications::add(std::string title, std::string text, std::function<void(bool)> callback) {
+    while (entries_.size() >= max_entries)
+        finish(0, false);
+    const int32_t id = next_id_++;
+    entries_.push_back(Notification{id, std::move(title), std::move(text), std::move(callback), 0});
+    return id;
+}
+
+void Notifications::remove(int32_t id, bool accepted) {
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].id == id) {
+            finish(i, accepted);
+            return;
+        }
+    }
+}
+
+void Notifications::update() {
+    size_t i = 0;
+    while (i < entries_.size()) {
+        if (++entries_[i].age >= lifetime_steps)
+            finish(i, false);
+        else
+            ++i;
+    }
+}
+
+void Notifications::finish(size_t index, bool accepted) {
+    std::function<void(bool)> callback = std::move(entries_[index].callback);
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
+    if (callback)
+        callback(accepted);
+}
+
+}  // namespace pq

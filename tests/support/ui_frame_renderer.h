@@ -1,0 +1,9 @@
+#pragma once
+
+namespace pq::test {
+
+// Starts the renderer once per process on a recording backend with the
+// default fonts, so texts measure and draws are recorded.
+void start_recording_renderer();
+
+}  // namespace pq::test
