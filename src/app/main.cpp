@@ -9,6 +9,7 @@
 #include "render/text.h"
 #include "audio/music.h"
 #include "audio/sound.h"
+#include "net/session.h"
 #include "character/char.h"
 #include "data/nx/nx_files.h"
 #include "gameplay/combat/damage_number.h"
@@ -39,8 +40,9 @@ void release_archives() {
 }
 
 // ---- Steps of subsystems that are wired as they land -----------------------
-// Server connection: Session::get().init(); release closes the socket.
-InitError connect_to_server() { return InitError::ok(); }
+// Server connection. Connecting closes any connection an earlier attempt left,
+// so a retry needs no release of its own here.
+InitError connect_to_server() { return Session::get().init(); }
 void release_connection() {}
 // Window and renderer; release destroys both windows so a retry creates them afresh.
 InitError create_window() { return Window::get().init(); }
@@ -61,16 +63,14 @@ void draw_fps(int32_t fps) {
 
 MainLoopHooks main_loop_hooks() {
     MainLoopHooks hooks;
-    // Session::get().is_connected(); no connection exists until the network step is wired.
-    hooks.is_connected = [] { return false; };
+    hooks.is_connected = [] { return Session::get().is_connected(); };
     hooks.not_quitted = [] { return UI::get().not_quitted(); };
     hooks.not_closed = [] { return Window::get().not_closed(); };
     hooks.check_events = [] { Window::get().check_events(); };
     hooks.update_fade = [] { Window::get().update_fade(); };
     hooks.stage_update = [] { Stage::get().update(); };
     hooks.ui_update = [] { UI::get().update(); };
-    // Session::get().read()
-    hooks.session_read = [] {};
+    hooks.session_read = [] { Session::get().read(); };
     hooks.begin_frame = [] { Window::get().begin(); };
     hooks.stage_draw = [](float alpha) { Stage::get().draw(alpha); };
     hooks.ui_draw = [](float alpha) { UI::get().draw(alpha); };

@@ -2,6 +2,7 @@
 
 #include <stb_image_write.h>
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <system_error>
@@ -21,11 +22,13 @@ void append_bytes(void* context, void* data, int size) {
 std::string screenshot_file_name(const std::tm& local_time, int suffix) {
     char stamp[32] = {};
     std::strftime(stamp, sizeof stamp, "%Y%m%d_%H%M%S", &local_time);
-    std::string name = std::string("brackenholme_") + stamp;
+    char name[96] = {};
     if (suffix > 0) {
-        name += "_" + std::to_string(suffix);
+        std::snprintf(name, sizeof name, "brackenholme_%s_%d.png", stamp, suffix);
+    } else {
+        std::snprintf(name, sizeof name, "brackenholme_%s.png", stamp);
     }
-    return name + ".png";
+    return name;
 }
 
 std::filesystem::path screenshot_folder(const std::string& setting) {

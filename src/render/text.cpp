@@ -260,12 +260,16 @@ std::string Text::reorder_rtl(const std::string& text) {
     analyse_bidi(text, info);
     std::string out;
     out.reserve(text.size());
+    // Each character keeps its own bytes, so the display string has the
+    // logical string's length even where the input is not valid UTF-8, and
+    // caret positions computed from the logical bytes stay inside it.
     for (size_t index : info.order) {
-        uint32_t cp = info.codepoints[index];
-        if ((info.levels[index] & 1) != 0) {
-            cp = mirror(cp);
+        const uint32_t cp = info.codepoints[index];
+        if ((info.levels[index] & 1) != 0 && mirror(cp) != cp) {
+            append_utf8(mirror(cp), out);
+        } else {
+            out.append(text, info.offsets[index], info.lengths[index]);
         }
-        append_utf8(cp, out);
     }
     return out;
 }

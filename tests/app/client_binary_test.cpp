@@ -80,7 +80,8 @@ TEST(ClientBinary, EndOfInputAtThePromptEndsWithOne) {
 TEST(ClientBinary, NothingListeningReportsTheConnectionError) {
     AppTempDir dir;
     ClosedPort port;
-    write_file("Settings", "ServerIP = 127.0.0.1\nServerPort = " + std::to_string(port.port()) + "\n");
+    write_file("Settings", "ServerIP = 127.0.0.1\nServerPort = " + std::to_string(port.port()) +
+                               "\nCipherKey = " + std::string(64, 'a') + "\n");
     test::ProgramRun run = run_program(PQ_CLIENT_PATH, {}, "retry\n");
     ASSERT_FALSE(run.timed_out);
     EXPECT_EQ(run.exit_code, 1);

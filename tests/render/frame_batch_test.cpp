@@ -259,3 +259,31 @@ TEST(GfxDebugTest, SwitchIsOnForAnyValueButZero) {
 
 }  // namespace
 }  // namespace pq
+
+namespace pq {
+namespace {
+
+TEST(GfxDebugTest, CheckpointAndResetLines) {
+    setenv("LARKSPIRE_GFXDEBUG", "1", 1);
+    if (!gfx_debug_enabled()) {
+        GTEST_SKIP() << "switch already read in this process";
+    }
+    GraphicsGL& gl = GraphicsGL::get();
+    gl.set_backend(std::make_unique<test::RecordingGlBackend>());
+    std::vector<uint8_t> row(static_cast<size_t>(8190) * 2000 * 4);
+    testing::internal::CaptureStdout();
+    gl.upload_pixels(1, 8190, 2000, row.data());
+    gl.clear();
+    for (uint64_t id = 2; id <= 5; ++id) {
+        gl.upload_pixels(id, 8190, 2000, row.data());
+    }
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("[GFXPROBE] clear() checkpoint frame=0 used=24.4507% offsets=1 wasted=0 -> keeping"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("[GFXPROBE] RESET #1 frame=0 cause=ATLAS-FULL used="), std::string::npos) << out;
+    EXPECT_NE(out.find("offsets=4 trigger=8192x2002"), std::string::npos) << out;
+}
+
+}  // namespace
+}  // namespace pq

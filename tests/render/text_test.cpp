@@ -178,3 +178,19 @@ TEST_F(TextTest, ColourChangeKeepsTheLayoutAndEmptyTextDrawsNothing) {
 
 }  // namespace
 }  // namespace pq
+
+namespace pq {
+namespace {
+
+TEST(BidiTest, MalformedBytesKeepTheirLengthInTheDisplayString) {
+    // An overlong 'P' (C1 90) and a stray 0xFF next to a Hebrew letter.
+    const std::string logical = std::string("\xC1\x90") + "\xD7\x91" + "\xFF" + "ab";
+    const std::string display = Text::reorder_rtl(logical);
+    EXPECT_EQ(display.size(), logical.size());
+    for (size_t i = 0; i <= logical.size(); ++i) {
+        EXPECT_LE(Text::visual_caret_index(logical, i), display.size()) << i;
+    }
+}
+
+}  // namespace
+}  // namespace pq

@@ -270,6 +270,24 @@ TEST_F(WindowGlTest, BrokenIconIsIgnored) {
     EXPECT_TRUE(Window::get().not_closed());
 }
 
+TEST_F(WindowGlTest, FontErrorCanBeRetriedAfterRelease) {
+    Configuration::get<FontPathNormal>().set_string("");
+    testing::internal::CaptureStdout();
+    const InitError failed = Window::get().init();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(failed.code, init_code::INVALID_FONTS);
+    Window::get().release();
+
+    Configuration::get<FontPathNormal>().set_string("ROBOTO_REGULAR");
+    start();
+    draw_scene();
+    GraphicsGL::get().flush(1.0f);
+    int fw = 0, fh = 0;
+    const auto rgba = read_back(fw, fh);
+    EXPECT_EQ(pixel_at(rgba, fw, fh, 150, 150).r, 255);
+    EXPECT_EQ(pixel_at(rgba, fw, fh, 430, 130).g, 255);
+}
+
 TEST(WindowNoDisplayTest, MissingDisplayFailsWithGlfwCode) {
     test::AppTempDir dir;
     unsetenv("DISPLAY");

@@ -1,11 +1,7 @@
 // The archive step as a user meets it: the real client started in a folder
-// with missing or broken archives, a server port that accepts connections.
+// with missing or broken archives, against a server that answers.
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <string>
 
@@ -13,37 +9,18 @@
 #include "../../support/nx_temp_dir.h"
 #include "data/nx/nx_files.h"
 #include "nxwrite/nx_writer.h"
+#include "testserver/test_server.h"
 
 namespace pq {
 namespace {
 
-// A loopback port that accepts connections (the kernel completes them from
-// the backlog) and never says anything.
-class ListeningPort {
-public:
-    ListeningPort() {
-        fd_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        listen(fd_, 8);
-        socklen_t length = sizeof addr;
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &length);
-        port_ = ntohs(addr.sin_port);
-    }
-    ~ListeningPort() { close(fd_); }
-    int port() const { return port_; }
-
-private:
-    int fd_ = -1;
-    int port_ = 0;
-};
-
 class NxClientStartTest : public ::testing::Test {
 protected:
+    // The server step succeeds: the test server answers with its handshake
+    // and keeps the connection until the client has given up.
     void SetUp() override {
-        std::string settings = "ServerIP = 127.0.0.1\nServerPort = " + std::to_string(port.port()) + "\n";
+        server.start("accept within=60000\nwait 60000\n");
+        std::string settings = testserver::client_settings(server);
         test::nx_write_file("Settings", settings.data(), settings.size());
     }
 
@@ -58,7 +35,7 @@ protected:
     }
 
     test::NxTempDir dir;
-    ListeningPort port;
+    testserver::TestServer server;
 };
 
 TEST_F(NxClientStartTest, MissingBaseIsReportedAndRetryable) {

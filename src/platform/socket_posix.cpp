@@ -1,0 +1,256 @@
+#include "platform/socket.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <utility>
+
+namespace pq {
+
+namespace {
+
+int fd_of(intptr_t handle) {
+    return static_cast<int>(handle);
+}
+
+int poll_in(int fd, int timeout_ms) {
+    pollfd entry{};
+    entry.fd = fd;
+    entry.events = POLLIN;
+    for (;;) {
+        int result = ::poll(&entry, 1, timeout_ms);
+        if (result < 0 && errno == EINTR) {
+            continue;
+        }
+        if (result < 0) {
+            return -1;
+        }
+        if (result == 0) {
+            return 0;
+        }
+        // A hang-up or error is readable too: the next receive reports it.
+        if (entry.revents & POLLNVAL) {
+            return -1;
+        }
+        return 1;
+    }
+}
+
+uint16_t port_of(int fd) {
+    sockaddr_storage address{};
+    socklen_t size = sizeof(address);
+    if (::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+        return 0;
+    }
+    if (address.ss_family == AF_INET) {
+        return ntohs(reinterpret_cast<sockaddr_in*>(&address)->sin_port);
+    }
+    if (address.ss_family == AF_INET6) {
+        return ntohs(reinterpret_cast<sockaddr_in6*>(&address)->sin6_port);
+    }
+    return 0;
+}
+
+}  // namespace
+
+TcpSocket::~TcpSocket() {
+    close();
+}
+
+TcpSocket::TcpSocket(TcpSocket&& other) noexcept : handle_(std::exchange(other.handle_, -1)) {}
+
+TcpSocket& TcpSocket::operator=(TcpSocket&& other) noexcept {
+    if (this != &other) {
+        close();
+        handle_ = std::exchange(other.handle_, -1);
+    }
+    return *this;
+}
+
+bool TcpSocket::connect(const std::string& host, const std::string& service) {
+    close();
+
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_protocol = IPPROTO_TCP;
+    addrinfo* list = nullptr;
+    if (::getaddrinfo(host.c_str(), service.c_str(), &hints, &list) != 0) {
+        return false;
+    }
+
+    int fd = -1;
+    for (addrinfo* entry = list; entry != nullptr; entry = entry->ai_next) {
+        fd = ::socket(entry->ai_family, entry->ai_socktype | SOCK_CLOEXEC, entry->ai_protocol);
+        if (fd < 0) {
+            break;
+        }
+        int result;
+        do {
+            result = ::connect(fd, entry->ai_addr, entry->ai_addrlen);
+        } while (result != 0 && errno == EINTR);
+        if (result == 0) {
+            break;
+        }
+        ::close(fd);
+        fd = -1;
+    }
+    ::freeaddrinfo(list);
+    if (fd < 0) {
+        return false;
+    }
+
+    int one = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof(one));
+    handle_ = fd;
+    return true;
+}
+
+bool TcpSocket::is_open() const {
+    return handle_ >= 0;
+}
+
+bool TcpSocket::close() {
+    if (handle_ < 0) {
+        return true;
+    }
+    int fd = fd_of(std::exchange(handle_, -1));
+    // The descriptor is released even when close reports an error; never retry it.
+    return ::close(fd) == 0 || errno == EINTR;
+}
+
+int TcpSocket::wait_readable(int timeout_ms) const {
+    if (handle_ < 0) {
+        return -1;
+    }
+    return poll_in(fd_of(handle_), timeout_ms);
+}
+
+long TcpSocket::receive(uint8_t* buffer, size_t max) {
+    if (handle_ < 0) {
+        return RECEIVE_ERROR;
+    }
+    for (;;) {
+        ssize_t count = ::recv(fd_of(handle_), buffer, max, 0);
+        if (count >= 0) {
+            return static_cast<long>(count);
+        }
+        if (errno == EINTR) {
+            continue;
+        }
+        if (errno == EAGAIN || errno == EWOULDBLOCK) {
+            return RECEIVE_NOTHING;
+        }
+        return RECEIVE_ERROR;
+    }
+}
+
+bool TcpSocket::send_all(const uint8_t* bytes, size_t count) {
+    if (handle_ < 0) {
+        return false;
+    }
+    while (count > 0) {
+        ssize_t sent = ::send(fd_of(handle_), bytes, count, MSG_NOSIGNAL);
+        if (sent < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        bytes += sent;
+        count -= static_cast<size_t>(sent);
+    }
+    return true;
+}
+
+void TcpSocket::shutdown() {
+    if (handle_ >= 0) {
+        ::shutdown(fd_of(handle_), SHUT_RDWR);
+    }
+}
+
+uint16_t TcpSocket::local_port() const {
+    return handle_ < 0 ? 0 : port_of(fd_of(handle_));
+}
+
+TcpListener::~TcpListener() {
+    close();
+}
+
+TcpListener::TcpListener(TcpListener&& other) noexcept : handle_(std::exchange(other.handle_, -1)) {}
+
+TcpListener& TcpListener::operator=(TcpListener&& other) noexcept {
+    if (this != &other) {
+        close();
+        handle_ = std::exchange(other.handle_, -1);
+    }
+    return *this;
+}
+
+bool TcpListener::listen(const std::string& host, uint16_t port) {
+    close();
+    sockaddr_storage address{};
+    socklen_t size = 0;
+    auto* v4 = reinterpret_cast<sockaddr_in*>(&address);
+    auto* v6 = reinterpret_cast<sockaddr_in6*>(&address);
+    if (::inet_pton(AF_INET, host.c_str(), &v4->sin_addr) == 1) {
+        v4->sin_family = AF_INET;
+        v4->sin_port = htons(port);
+        size = sizeof(sockaddr_in);
+    } else if (::inet_pton(AF_INET6, host.c_str(), &v6->sin6_addr) == 1) {
+        v6->sin6_family = AF_INET6;
+        v6->sin6_port = htons(port);
+        size = sizeof(sockaddr_in6);
+    } else {
+        return false;
+    }
+
+    int fd = ::socket(address.ss_family, SOCK_STREAM | SOCK_CLOEXEC, IPPROTO_TCP);
+    if (fd < 0) {
+        return false;
+    }
+    int one = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof(one));
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), size) != 0 || ::listen(fd, 16) != 0) {
+        ::close(fd);
+        return false;
+    }
+    handle_ = fd;
+    return true;
+}
+
+void TcpListener::close() {
+    if (handle_ >= 0) {
+        ::close(fd_of(std::exchange(handle_, -1)));
+    }
+}
+
+uint16_t TcpListener::port() const {
+    return handle_ < 0 ? 0 : port_of(fd_of(handle_));
+}
+
+TcpSocket TcpListener::accept(int timeout_ms) {
+    if (handle_ < 0 || poll_in(fd_of(handle_), timeout_ms) != 1) {
+        return TcpSocket();
+    }
+    int fd;
+    do {
+        fd = ::accept4(fd_of(handle_), nullptr, nullptr, SOCK_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        return TcpSocket();
+    }
+    int one = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof(one));
+    return TcpSocket(fd);
+}
+
+}  // namespace pq

@@ -1,0 +1,84 @@
+#include "net/server_socket.h"
+
+#include "testserver/test_server.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+
+namespace pq {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(ServerSocket, SilentServerIsAFailedOpenWithinTheWait) {
+    testserver::TestServer server;
+    server.start("accept silent\nwait 3000\n");
+    ServerSocket socket;
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(socket.open(server.host(), std::to_string(server.port()), 300ms));
+    auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(waited, 300ms);
+    EXPECT_LT(waited, 2500ms);
+    EXPECT_FALSE(socket.is_open());
+    server.stop();
+}
+
+TEST(ServerSocket, OpenTakesTheHandshakeIntoTheBuffer) {
+    testserver::TestServer server;
+    server.start("accept iv=0a0b0c0d:01020304\nwait 200\n");
+    ServerSocket socket;
+    ASSERT_TRUE(socket.open(server.host(), std::to_string(server.port())));
+    EXPECT_EQ(socket.buffer()[7], 0x0a);
+    EXPECT_EQ(socket.buffer()[14], 0x04);
+    bool connected = true;
+    EXPECT_EQ(socket.receive(connected), 0u) << "nothing more was sent";
+    EXPECT_TRUE(connected);
+}
+
+TEST(ServerSocket, UnresolvableOrRefusedAddressesFail) {
+    ServerSocket socket;
+    EXPECT_FALSE(socket.open("no-such-host.invalid", "9484", 100ms));
+    EXPECT_FALSE(socket.open("127.0.0.1", "not-a-port", 100ms));
+    uint16_t port;
+    {
+        testserver::TestServer gone;
+        port = gone.port();
+    }
+    EXPECT_FALSE(socket.open("127.0.0.1", std::to_string(port), 100ms));
+}
+
+TEST(TcpSocket, ClosingTwiceNeverClosesSomeoneElsesDescriptor) {
+    TcpListener listener;
+    ASSERT_TRUE(listener.listen("127.0.0.1", 0));
+    TcpSocket socket;
+    ASSERT_TRUE(socket.connect("127.0.0.1", std::to_string(listener.port())));
+    auto handle = static_cast<int>(socket.native_handle());
+    EXPECT_TRUE(socket.close());
+    EXPECT_FALSE(socket.is_open());
+    EXPECT_EQ(socket.native_handle(), -1);
+
+    // The number is handed out again; a second close must not touch it.
+    int devnull = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(devnull, 0);
+    int other = ::dup2(devnull, handle);
+    if (devnull != handle) {
+        ::close(devnull);
+    }
+    ASSERT_EQ(other, handle);
+    EXPECT_TRUE(socket.close());
+    EXPECT_NE(::fcntl(other, F_GETFD), -1) << "the other descriptor was closed";
+    ::close(other);
+
+    bool connected = true;
+    ServerSocket unopened;
+    EXPECT_TRUE(unopened.close());
+    EXPECT_EQ(unopened.receive(connected), 0u);
+    EXPECT_FALSE(connected);
+}
+
+}  // namespace
+}  // namespace pq
