@@ -1,9 +1,9 @@
 #include "app/core/configuration.h"
 #include "app/core/settings.h"
-#include "app/crash_log.h"
 #include "app/machine_identity.h"
 #include "app/main_loop.h"
 #include "app/startup.h"
+#include "app/static_objects.h"
 #include "app/window.h"
 #include "app/core/constants.h"
 #include "render/text.h"
@@ -25,6 +25,10 @@
 
 namespace pq {
 namespace {
+
+// Every process-wide object exists before main, in its fixed order, the crash
+// handler first so that a crash while reading the settings is logged too.
+[[maybe_unused]] const bool static_objects_ready = (construct_static_objects(), true);
 
 uint16_t to_u16(int32_t v) {
     return static_cast<uint16_t>(std::clamp<int32_t>(v, 0, 65535));
@@ -111,9 +115,6 @@ int start() {
 
 int main() {
     using namespace pq;
-    // First, so that every later crash, reading the settings included, is logged.
-    install_crash_handler();
-    Configuration::get();
     compute_machine_identity();
     const platform::DesktopSize desktop = platform::desktop_size();
     Configuration::get().set_desktop_width(to_u16(desktop.width));

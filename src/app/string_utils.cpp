@@ -1,5 +1,7 @@
 #include "app/string_utils.h"
 
+#include "render/text.h"
+
 namespace pq {
 
 std::string zero_pad(int32_t value, std::size_t width) {
@@ -26,6 +28,24 @@ std::string to_lower(std::string text) {
         }
     }
     return text;
+}
+
+void shorten_with_dots(Text& text, int16_t max_width) {
+    std::string kept = text.get_text();
+    if (text.width() <= max_width) {
+        return;
+    }
+    while (!kept.empty()) {
+        // Drop one whole UTF-8 character: its continuation bytes, then its lead byte.
+        while (kept.size() > 1 && (static_cast<unsigned char>(kept.back()) & 0xC0) == 0x80) {
+            kept.pop_back();
+        }
+        kept.pop_back();
+        text.change_text(kept + "..");
+        if (text.width() <= max_width) {
+            break;
+        }
+    }
 }
 
 }  // namespace pq

@@ -6,6 +6,8 @@
 
 namespace pq {
 
+class Text;
+
 // Decimal text of value, with '0' characters inserted at the very front (in
 // front of a minus sign too) until it is width characters long. Longer texts
 // are returned unchanged: zero_pad(5, 3) = "005", zero_pad(-5, 4) = "00-5".
@@ -17,5 +19,11 @@ void add_thousands_separators(std::string& digits);
 
 // Copy with 'A' to 'Z' lower-cased; every other byte is kept as it is.
 std::string to_lower(std::string text);
+
+// When the laid-out text is wider than max_width, cuts characters from the
+// end of its string and appends ".." until it fits (or only ".." is left). A
+// text that fits is left untouched. Multi-byte UTF-8 characters are removed
+// whole.
+void shorten_with_dots(Text& text, int16_t max_width);
 
 }  // namespace pq

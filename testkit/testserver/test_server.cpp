@@ -17,11 +17,18 @@ using std::chrono::milliseconds;
 
 constexpr milliseconds SLICE{20};
 
+// The client's login request carries the typed password: its bytes never
+// reach the log, which the demo keeps on disk.
+constexpr int LOGIN_REQUEST_OPCODE = 1;
+
 std::string body_text(const std::vector<uint8_t>& body) {
     constexpr size_t SHOWN = 48;
-    std::string text = std::to_string(body.size() >= 2 ? body[0] | body[1] << 8 : -1);
+    const int opcode = body.size() >= 2 ? body[0] | body[1] << 8 : -1;
+    std::string text = std::to_string(opcode);
     text.append(" (").append(std::to_string(body.size())).append(" bytes)");
-    if (body.size() > 2) {
+    if (opcode == LOGIN_REQUEST_OPCODE) {
+        text += ": (not shown: holds a password)";
+    } else if (body.size() > 2) {
         text.append(": ").append(to_hex(body.data() + 2, std::min(body.size() - 2, SHOWN)));
         if (body.size() - 2 > SHOWN) {
             text += " ...";

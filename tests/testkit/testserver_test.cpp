@@ -165,6 +165,22 @@ TEST(TestServerRun, ExpectPassesOverOtherOpcodesAndChecksTheFirstMatch) {
     EXPECT_NE(result.report().find("recv 3 (2 bytes)"), std::string::npos) << result.report();
 }
 
+TEST(TestServerRun, LoginRequestBytesNeverReachTheLog) {
+    TestServer server;
+    server.start("accept\nexpect 1 str:\"ann\" str:\"secret\"\nexpect 2\n");
+    BareClient client(server);
+    client.send(Packet(1).str("ann").str("secret").body());
+    client.send(Packet(2).str("secret").body());
+    Result result = server.wait(5s);
+    EXPECT_TRUE(result.passed) << result.report();
+    const std::string report = result.report();
+    const std::string secret_hex = "73 65 63 72 65 74";
+    EXPECT_NE(report.find("recv 1 (15 bytes): (not shown"), std::string::npos) << report;
+    // Other packets keep their bytes in the log.
+    EXPECT_EQ(report.find(secret_hex), report.rfind(secret_hex)) << report;
+    EXPECT_NE(report.find(secret_hex), std::string::npos) << report;
+}
+
 TEST(TestServerRun, HeaderThatDoesNotCarryTheSendIvFails) {
     TestServer server;
     server.start("accept\nexpect 1\n");

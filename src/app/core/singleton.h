@@ -2,9 +2,12 @@
 
 namespace pq {
 
-// Gives a global service exactly one instance. The instance is created on the
-// first call to get(); the process-wide construction order is fixed by the
-// static initialisation list, which calls get() for each service in turn.
+// Gives a global service exactly one instance, a function-local static that
+// is built on the first call to get() and destroyed at exit in the reverse
+// order of construction. The program builds every service before main, in
+// the fixed order of app/static_objects.cpp, so that at run time get() only
+// returns the instance (the language's one-byte initialisation guard aside).
+// Tests that do not link that list get each instance at its first use.
 template <typename T>
 class Singleton {
 public:

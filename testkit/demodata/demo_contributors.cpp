@@ -1,0 +1,30 @@
+#include "demodata/demo_contributors.h"
+
+namespace pq::demo {
+
+const std::vector<DemoContributor>& demo_contributors() {
+    static const std::vector<DemoContributor> contributors = {
+        {"login background", add_login_background},
+        {"login title", add_login_title},
+        {"login notices", add_login_notices},
+        {"cursor", add_cursor},
+        {"tooltip frame", add_tooltip_frame},
+        {"interface sounds", add_interface_sounds},
+        {"login music", add_login_music},
+    };
+    return contributors;
+}
+
+void demo_build(DemoArchiveSet& set) {
+    for (const DemoContributor& contributor : demo_contributors()) {
+        contributor.add(set);
+    }
+}
+
+void demo_write_archives(const std::filesystem::path& folder) {
+    DemoArchiveSet set;
+    demo_build(set);
+    set.save(folder);
+}
+
+}  // namespace pq::demo

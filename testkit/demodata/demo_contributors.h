@@ -1,0 +1,41 @@
+#pragma once
+
+// The registry of demo content. Each subsystem adds its own content in its
+// own source file under content/ and lists its function once in
+// demo_contributors() (demo_contributors.cpp):
+//
+//     // content/monsters.cpp
+//     void add_monsters(DemoArchiveSet& set) { ... set.image("Mob.nx", ...); }
+//
+// Contributors run in list order; each writes only its own nodes.
+
+#include <filesystem>
+#include <vector>
+
+#include "demodata/demo_archive_set.h"
+
+namespace pq::demo {
+
+struct DemoContributor {
+    const char* name;
+    void (*add)(DemoArchiveSet& set);
+};
+
+// Every contributor, in the order they run.
+const std::vector<DemoContributor>& demo_contributors();
+
+// Runs every contributor on the set.
+void demo_build(DemoArchiveSet& set);
+// Builds the whole set and writes it into folder.
+void demo_write_archives(const std::filesystem::path& folder);
+
+// The contributors (one per file of content/).
+void add_login_background(DemoArchiveSet& set);
+void add_login_title(DemoArchiveSet& set);
+void add_login_notices(DemoArchiveSet& set);
+void add_cursor(DemoArchiveSet& set);
+void add_tooltip_frame(DemoArchiveSet& set);
+void add_interface_sounds(DemoArchiveSet& set);
+void add_login_music(DemoArchiveSet& set);
+
+}  // namespace pq::demo
