@@ -51,7 +51,7 @@ PelkoButton::PelkoButton(NxNode source, Point<int16_t> position) : Button(positi
         load(source["keyFocused"], KEYFOCUSED);
     }
     // A mouse-over animation plays once and stays on its last frame.
-    animations_[MOUSEOVER].set_hold_last(true);
+    animations_[MOUSEOVER].hold_last = true;
 }
 
 void PelkoButton::load(NxNode node, State state) {
@@ -69,7 +69,7 @@ void PelkoButton::load(NxNode node, State state) {
             }
         }
         if (alike) {
-            animations_[state] = FrameList(node);
+            animations_[state] = Animation(node);
             return;
         }
     }

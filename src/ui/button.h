@@ -5,7 +5,7 @@
 #include "data/nx/nx_node.h"
 #include "render/texture.h"
 #include "ui/cursor.h"
-#include "ui/frame_list.h"
+#include "render/animation.h"
 
 #include <array>
 #include <cstdint>
@@ -108,7 +108,7 @@ private:
     void draw_state(Point<int16_t> parent, float alpha) const;
 
     std::array<Texture, NUM_STATES> textures_;
-    std::array<FrameList, NUM_STATES> animations_;
+    std::array<Animation, NUM_STATES> animations_;
 };
 
 // A button of two pictures, each at its own position: the normal one, and

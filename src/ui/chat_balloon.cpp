@@ -1,5 +1,6 @@
 #include "ui/chat_balloon.h"
 
+#include "data/cache/item_data.h"
 #include "data/nx/nx_files.h"
 #include "render/draw_params.h"
 
@@ -76,6 +77,8 @@ void draw_inline_icons(const Text& text, Point<int16_t> origin, Range clip) {
 
 Texture load_inline_icon(uint8_t kind, int32_t id) {
     switch (kind) {
+        case 0:
+            return ItemData::get(id).get_icon(true);
         case 1: {
             const NxNode quest = nx_ui["UIWindow.img"]["QuestIcon"][id];
             return quest.exists() ? Texture(quest) : Texture();

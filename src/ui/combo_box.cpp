@@ -39,10 +39,10 @@ PelkoComboBox::PelkoComboBox(uint8_t type, std::vector<std::string> options, uin
 
     const auto box_width = static_cast<int16_t>(piece(LEFT).width() + piece(RIGHT).width() + rwidth_);
     const auto list_height = static_cast<int16_t>(count * 16);
-    list_border_ = FlatBox(box_width, list_height, Text::MEDIUM_GREY, 1.0f);
-    list_fill_ = FlatBox(static_cast<int16_t>(box_width - 2), static_cast<int16_t>(list_height - 2),
+    list_border_ = ColorBox(box_width, list_height, Text::MEDIUM_GREY, 1.0f);
+    list_fill_ = ColorBox(static_cast<int16_t>(box_width - 2), static_cast<int16_t>(list_height - 2),
                          Text::OFF_WHITE, 1.0f);
-    row_highlight_ = FlatBox(static_cast<int16_t>(box_width - 2), 14, Text::STONE, 1.0f);
+    row_highlight_ = ColorBox(static_cast<int16_t>(box_width - 2), 14, Text::STONE, 1.0f);
 
     const Point<int16_t> b = base();
     for (uint16_t i = 0; i < count; ++i) {

@@ -4,7 +4,7 @@
 #include "render/text.h"
 #include "render/texture.h"
 #include "ui/button.h"
-#include "ui/frame_box.h"
+#include "render/solid_shapes.h"
 
 #include <array>
 #include <cstdint>
@@ -55,9 +55,9 @@ private:
     std::vector<std::string> options_;
     std::vector<Text> option_texts_;
     Text selected_text_;
-    FlatBox list_border_;
-    FlatBox list_fill_;
-    FlatBox row_highlight_;
+    ColorBox list_border_;
+    ColorBox list_fill_;
+    ColorBox row_highlight_;
     int16_t rwidth_ = 0;
     std::map<uint16_t, std::unique_ptr<Button>> rows_;
     int16_t highlight_y_ = 0;

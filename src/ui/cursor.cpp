@@ -27,7 +27,7 @@ Cursor::Cursor() = default;
 void Cursor::init() {
     const NxNode looks = nx_ui["Basic.img"]["Cursor"];
     for (int32_t i = 0; i < LENGTH; ++i) {
-        animations_[static_cast<size_t>(i)] = FrameList(looks[i]);
+        animations_[static_cast<size_t>(i)] = Animation(looks[i]);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/core/point.h"
-#include "ui/frame_list.h"
+#include "render/animation.h"
 
 #include <array>
 #include <cstdint>
@@ -49,7 +49,7 @@ public:
     bool is_shown() const { return idle_steps_ < HIDE_AFTER_STEPS; }
 
 private:
-    std::array<FrameList, LENGTH> animations_;
+    std::array<Animation, LENGTH> animations_;
     State state_ = IDLE;
     Point<int16_t> position_;
     int32_t idle_steps_ = 0;

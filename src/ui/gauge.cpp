@@ -1,7 +1,7 @@
 #include "ui/gauge.h"
 
 #include "data/nx/nx_files.h"
-#include "ui/frame_box.h"
+#include "render/solid_shapes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,7 +62,7 @@ void Gauge::draw(const DrawParams& params) const {
         const auto w = static_cast<int16_t>(std::min<int32_t>(6, length - s));
         const int16_t h = fill_.height() > 0 ? fill_.height() : 6;
         const Point<int16_t> at = params.get_position();
-        FlatBox(w, h, Text::WHITE, 0.4f)
+        ColorBox(w, h, Text::WHITE, 0.4f)
             .draw(DrawParams(Point<int16_t>(static_cast<int16_t>(at.x() + s), at.y())));
     }
 }

@@ -27,6 +27,7 @@ public:
     // moves the highlight on.
     void draw(const DrawParams& params) const;
 
+    uint8_t get_kind() const { return kind_; }
     float get_shown() const { return shown_; }
     float get_target() const { return target_; }
 

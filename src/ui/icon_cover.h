@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/core/point.h"
-#include "ui/frame_box.h"
+#include "render/solid_shapes.h"
 
 #include <cstdint>
 
@@ -25,7 +25,7 @@ public:
     float get_fill() const { return fill_; }
 
 private:
-    FlatBox cover_;
+    ColorBox cover_;
     float fill_ = 0.0f;
     float previous_fill_ = 0.0f;
     float step_ = 1.0f;

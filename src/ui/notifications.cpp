@@ -1,5 +1,9 @@
 #include "ui/notifications.h"
 
+#include "ui/ui.h"
+#include "ui/windows/ui_status_bar.h"
+#include "ui/windows/ui_toast_stack.h"
+
 #include <utility>
 
 namespace pq {
@@ -36,6 +40,20 @@ void Notifications::finish(size_t index, bool accepted) {
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
     if (callback)
         callback(accepted);
+}
+
+void Notifications::notify(std::string title, std::string text, std::function<void(bool)> callback) {
+    const int32_t id = get().add(title, text, callback);
+
+    UI& ui = UI::get();
+    UIToastStack* toasts = ui.get_element<UIToastStack>();
+    if (!toasts)
+        toasts = ui.emplace<UIToastStack>();
+    if (toasts)
+        toasts->push(std::move(title), std::move(text), [id](bool accepted) { get().remove(id, accepted); });
+
+    if (UIStatusBar* statusbar = ui.get_element<UIStatusBar>())
+        statusbar->notify();
 }
 
 }  // namespace pq

@@ -68,7 +68,6 @@ void Slider::move(bool upwards) {
 }
 
 void Slider::draw(Point<int16_t> parent) const {
-    const DrawParams plain;
     const int16_t h = track_.height();
     if (h > 0) {
         for (int32_t y = vertical_.first() + h; y < vertical_.second(); y += h) {

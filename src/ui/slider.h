@@ -45,6 +45,7 @@ public:
     // Moves the bar; the row stays.
     void set_vertical(Range vertical);
 
+    int16_t get_type() const { return type_; }
     int16_t get_row() const { return row_; }
     int16_t get_row_max() const { return row_max_; }
     int16_t get_row_height() const { return row_height_; }

@@ -1,9 +1,11 @@
 #include "ui/tooltip_card.h"
 
+#include "data/cache/item_data.h"
 #include "data/nx/nx_files.h"
 #include "render/draw_params.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace pq {
 
@@ -19,7 +21,7 @@ TooltipCard::TooltipCard() {
     const NxNode item = nx_ui["UIToolTip.img"]["Item"];
     frame_ = NineFrame(item["Frame2"]);
     icon_base_ = Texture(item["ItemIcon"]["base"]);
-    separator_ = FlatBox::line(224, Text::LIGHT_BLUE, 0.35f, false);
+    separator_ = ColorLine(224, Text::LIGHT_BLUE, 0.35f, false);
     star_on_ = Texture(item["Star"]["on"]);
     star_off_ = Texture(item["Star"]["off"]);
     flask_track_ = Texture(item["FlaskBar"]["track"]);
@@ -185,6 +187,29 @@ std::string equip_kind_text(int32_t item_id, const std::string& type_text) {
         word_start = false;
     }
     return out;
+}
+
+int32_t equip_bonus_value(int32_t item_id, EquipBonusKind kind) {
+    if (item_id < 1000000 || item_id > 1999999) {
+        return 0;
+    }
+    static std::unordered_map<int64_t, int32_t> values;
+    const int64_t key = int64_t{item_id} * 3 + static_cast<int32_t>(kind);
+    if (auto it = values.find(key); it != values.end()) {
+        return it->second;
+    }
+    int32_t value = 0;
+    const ItemData& item = ItemData::get(item_id);
+    if (item.is_valid()) {
+        static constexpr const char* KEYS[] = {"quillSpeedSteps", "quillExpPct", "quillGoldPct"};
+        const auto index = static_cast<size_t>(kind);
+        if (index < std::size(KEYS)) {
+            const NxNode info = nx_character[item.get_category()]["0" + std::to_string(item_id) + ".img"]["info"];
+            value = static_cast<int32_t>(info[KEYS[index]].get_integer(0));
+        }
+    }
+    values.emplace(key, value);
+    return value;
 }
 
 std::string attack_speed_text(int speed) {

@@ -4,7 +4,7 @@
 #include "render/text.h"
 #include "render/texture.h"
 #include "ui/frame.h"
-#include "ui/frame_box.h"
+#include "render/solid_shapes.h"
 
 #include <cstdint>
 #include <string>
@@ -59,7 +59,7 @@ public:
 private:
     NineFrame frame_;
     Texture icon_base_;
-    FlatBox separator_;
+    ColorLine separator_;
     Texture icon_;
     Text name_;
     Text subtitle_;
@@ -78,6 +78,18 @@ private:
     bool flask_is_mp_ = false;
     float flask_fraction_ = 0.0f;
 };
+
+// The per-item values an equipment's own data node may carry.
+enum class EquipBonusKind : int32_t {
+    SPEED_STEPS = 0,  // "quillSpeedSteps": attack-speed steps
+    EXP_PCT = 1,      // "quillExpPct": EXP bonus percent
+    GOLD_PCT = 2,     // "quillGoldPct": gold bonus percent
+};
+
+// The value of that key in Character.nx <category>/0<id>.img/info of an
+// equipment id (1000000..1999999), 0 when missing or for any other id. Read
+// once per item and kind, then remembered for the run.
+int32_t equip_bonus_value(int32_t item_id, EquipBonusKind kind);
 
 // The subtitle of an equipment piece under its name: a fixed text for a few
 // id ranges, else the record's upper-case type text in title case.

@@ -66,6 +66,12 @@ protected:
         test::put_picture(face["default"]["0"]["face"], 18, 18);
         nx_character = open(character, "Character.nx");
 
+        NxWriter item;
+        test::put_picture(item.root()["Consume"]["0200.img"]["02000000"]["info"]["iconRaw"], 26, 26);
+        test::put_picture(item.root()["Consume"]["0200.img"]["02000000"]["info"]["icon"], 27, 27);
+        nx_item = open(item, "Item.nx");
+        name(nx_item["Consume"]["0200.img"]["02000000"]["info"]["iconRaw"], "potion");
+
         for (const char* style : {"0", "3", "dead"}) {
             name(nx_ui["ChatBalloon.img"][style]["arrow"], std::string("arrow") + style);
             name(nx_ui["ChatBalloon.img"][style]["c"], std::string("centre") + style);
@@ -181,6 +187,7 @@ TEST_F(ChatBalloonTest, InlineIconPictures) {
         {2, 1001004, "skill"}, {2, 1004, "skill0"}, {2, 1001005, ""},
         {3, 20000, "face"},    {3, 20001, ""},
         {4, 3, "love"},        {4, 99, "default-expression"},
+        {0, 2000000, "potion"}, {0, 2000001, ""},
         {5, 7, ""},
     };
     for (const Case& c : cases) {
@@ -193,6 +200,13 @@ TEST_F(ChatBalloonTest, InlineIconPictures) {
             EXPECT_EQ(names, Names{c.expected}) << int(c.kind) << " " << c.id;
         }
     }
+}
+
+TEST_F(ChatBalloonTest, ItemIconsInText) {
+    const Text text(Text::REGULAR_12, Text::LEFT, Text::BLACK, "#v2000000# #i2000001# #i-5# #e0#", 0, true, 0);
+    draw_inline_icons(text, {200, 200}, Range(0, 0));
+    // The missing item, the negative id and expression 0 are skipped.
+    EXPECT_EQ(drawn_names(), Names{"potion"});
 }
 
 TEST_F(ChatBalloonTest, InlineIconClipping) {

@@ -1,5 +1,6 @@
 #include "ui/tooltip_card.h"
 
+#include "data/cache/item_data.h"
 #include "data/nx/nx_files.h"
 
 #include "../../support/ui_widget_fixture.h"
@@ -34,6 +35,40 @@ TEST(EquipKindTextTest, FixedRangesAndTitleCase) {
     for (const Case& c : cases) {
         EXPECT_EQ(equip_kind_text(c.id, c.type), c.expected) << c.id << " " << c.type;
     }
+}
+
+class EquipBonusTest : public test::WidgetTest {};
+
+TEST_F(EquipBonusTest, ValuesFromTheEquipmentsOwnNode) {
+    NxWriter w;
+    auto& info = w.root()["Cap"]["01002000.img"]["info"];
+    info["quillSpeedSteps"] = 2;
+    info["quillExpPct"] = 15;
+    info["price"] = 1;
+    w.root()["Weapon"]["01302000.img"]["info"]["quillGoldPct"] = "7";
+    nx_character = open(w, "Character.nx");
+
+    struct Case {
+        int32_t id;
+        EquipBonusKind kind;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {1002000, EquipBonusKind::SPEED_STEPS, 2}, {1002000, EquipBonusKind::EXP_PCT, 15},
+        {1002000, EquipBonusKind::GOLD_PCT, 0},    {1302000, EquipBonusKind::GOLD_PCT, 7},
+        {1002001, EquipBonusKind::EXP_PCT, 0},     {999999, EquipBonusKind::EXP_PCT, 0},
+        {2000123, EquipBonusKind::EXP_PCT, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(equip_bonus_value(c.id, c.kind), c.expected) << c.id << " " << static_cast<int>(c.kind);
+    }
+    // Ids outside the equipment range are answered without any lookup.
+    EXPECT_FALSE(ItemData::is_cached(2000123));
+    EXPECT_FALSE(ItemData::is_cached(999999));
+
+    // Values once read are remembered for the run.
+    nx_character = NxNode();
+    EXPECT_EQ(equip_bonus_value(1002000, EquipBonusKind::EXP_PCT), 15);
 }
 
 TEST(AttackSpeedTextTest, Words) {

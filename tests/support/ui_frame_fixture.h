@@ -1,0 +1,150 @@
+#pragma once
+
+#include "ui/ui.h"
+#include "ui/ui_element.h"
+#include "ui/ui_state.h"
+#include "ui_frame_renderer.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pq::test {
+
+// Everything the UI asked of its neighbours, for tests to read.
+struct HostLog {
+    int32_t fullscreen_toggles = 0;
+    std::string clipboard;
+    std::vector<std::string> stage_keys;  // "type:action:up|down"
+    std::vector<std::pair<int32_t, int32_t>> volumes;
+};
+
+// A UI host that records instead of reaching the window, the map and the
+// audio; its game state is built by a function the test gives.
+class RecordingHost : public UIHost {
+public:
+    explicit RecordingHost(HostLog& log) : log_(log) {}
+
+    void toggle_fullscreen() override { ++log_.fullscreen_toggles; }
+    std::string get_clipboard() override { return log_.clipboard; }
+    void set_clipboard(const std::string& text) override { log_.clipboard = text; }
+    void stage_key(KeyType type, int32_t action, bool pressed) override;
+    void set_volumes(uint8_t sfx, uint8_t bgm) override { log_.volumes.emplace_back(sfx, bgm); }
+    std::unique_ptr<UIState> make_game_state() override { return game_state ? game_state() : nullptr; }
+
+    std::function<std::unique_ptr<UIState>()> game_state;
+
+private:
+    HostLog& log_;
+};
+
+// What reached test windows and test states, in order, as readable lines.
+using EventLog = std::vector<std::string>;
+
+// A window with a chosen type that records what reaches it.
+class TestWindow : public UIElement {
+public:
+    TestWindow(Type type, EventLog* log, Point<int16_t> position = {}, Point<int16_t> dimension = {100, 100});
+    ~TestWindow() override;
+
+    Type get_type() const override { return type_; }
+    void send_key(int32_t keycode, bool pressed, bool escape) override;
+    Cursor::State send_cursor(bool clicked, Point<int16_t> cursor) override;
+    void send_scroll(double yoffset) override;
+    void doubleclick(Point<int16_t> cursor) override;
+    void remove_cursor() override;
+    void update() override;
+
+    std::string name() const { return "w" + std::to_string(type_); }
+    // The answer of send_cursor.
+    Cursor::State cursor_answer = Cursor::CANCLICK;
+    // Runs at the next update.
+    std::function<void()> on_update;
+    // Runs at the next key.
+    std::function<void()> on_key;
+
+private:
+    Type type_;
+    EventLog* log_;
+};
+
+// Test windows of fixed types, opened with the add protocol.
+template <UIElement::Type T, bool Toggled = false, bool Focused = false>
+class TypedWindow : public TestWindow {
+public:
+    static constexpr Type TYPE = T;
+    static constexpr bool TOGGLED = Toggled;
+    static constexpr bool FOCUSED = Focused;
+
+    explicit TypedWindow(EventLog* log, Point<int16_t> position = {}, Point<int16_t> dimension = {100, 100})
+        : TestWindow(T, log, position, dimension) {}
+};
+
+// A state that keeps windows by type like the real ones, toggles toggled
+// windows, picks the last listed active window, and records what reaches it.
+class RecordingState : public UIState {
+public:
+    explicit RecordingState(EventLog* log) : log_(log) {}
+
+    void draw(float, Point<int16_t>) const override {}
+    void update() override;
+    void doubleclick(Point<int16_t>) override { log_->push_back("state doubleclick"); }
+    void rightclick(Point<int16_t>) override { log_->push_back("state rightclick"); }
+    void send_key(KeyType type, int32_t action, bool pressed, bool escape) override;
+    Cursor::State send_cursor(Cursor::State state, Point<int16_t> cursor) override;
+    void send_scroll(double) override { log_->push_back("state scroll"); }
+    void send_close() override { log_->push_back("state close"); }
+    void drag_icon(Icon*) override {}
+    void clear_tooltip(Tooltip::Parent) override {}
+    void show_equip(Tooltip::Parent, int16_t) override {}
+    void show_item(Tooltip::Parent, int32_t) override {}
+    void show_skill(Tooltip::Parent, int32_t, int32_t, int32_t, int64_t) override {}
+    void show_text(Tooltip::Parent, std::string) override {}
+    void show_map(Tooltip::Parent, std::string, std::string, int32_t, bool) override {}
+    Slot pre_add(UIElement::Type type, bool toggled, bool focused) override;
+    void remove(UIElement::Type type) override;
+    UIElement* get(UIElement::Type type) override;
+    UIElement* get_front(Point<int16_t>) override { return nullptr; }
+    UIElement* get_front(std::vector<UIElement::Type> types) override;
+
+    // Puts a window in its slot directly.
+    template <typename W, typename... Args>
+    W* put(Args&&... args) {
+        auto window = std::make_unique<W>(std::forward<Args>(args)...);
+        W* raw = window.get();
+        elements_[static_cast<size_t>(raw->get_type())] = std::move(window);
+        return raw;
+    }
+
+    // The look send_cursor answers.
+    Cursor::State cursor_answer = Cursor::IDLE;
+
+private:
+    EventLog* log_;
+    Elements elements_;
+    std::vector<std::unique_ptr<UIElement>> removed_;
+};
+
+// Gives the UI singleton a recording host and, through change_state(1), a
+// fresh recording state; the keyboard bindings are reset, no key is held and
+// no text field is focused; the renderer records. Undone on destruction.
+class UIFixture {
+public:
+    UIFixture();
+    ~UIFixture();
+    UIFixture(const UIFixture&) = delete;
+    UIFixture& operator=(const UIFixture&) = delete;
+
+    UI& ui() { return UI::get(); }
+    RecordingState& state() { return *state_; }
+
+    HostLog host;
+    EventLog events;
+
+private:
+    RecordingState* state_ = nullptr;
+};
+
+}  // namespace pq::test
