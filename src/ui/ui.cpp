@@ -93,9 +93,12 @@ void UI::change_state(int32_t state) {
     }
     if (next) {
         // The old state goes now, with its windows; fields that die with it
-        // leave no pointer behind.
-        state_ = std::move(next);
+        // leave no pointer behind. A field that the new state focused while
+        // it was built (the login window's) keeps the keys.
+        Textfield* chosen = focused_field_;
         focused_field_ = nullptr;
+        state_ = std::move(next);
+        focused_field_ = chosen;
     }
 }
 
