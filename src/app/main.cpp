@@ -17,6 +17,7 @@
 #include "gameplay/stage.h"
 #include "platform/desktop_size.h"
 #include "ui/ui.h"
+#include "ui/windows/login/login_windows.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -104,7 +105,11 @@ int start() {
         [] { DamageNumber::init(); },
         [] { MapPortals::init(); },
         [] { Stage::get().init(); },
-        [] { UI::get().init(); },
+        // The login state opens the login flow's windows once they are installed.
+        [] {
+            install_login_windows();
+            UI::get().init();
+        },
     };
     StartupSequence sequence(std::move(steps), std::move(loads), run_main_loop, std::cin, std::cout, std::cerr);
     return sequence.run();
