@@ -1,0 +1,65 @@
+#include "art_probe.h"
+
+#include "data/nx/nx_bitmap.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace pq::e2e {
+
+std::string ArtMatch::text() const {
+    return std::to_string(matched) + " of " + std::to_string(compared) + " pixels match";
+}
+
+ArtMatch match_art(const Picture& shot, NxNode node, int x, int y, bool interior, int tolerance) {
+    ArtMatch match;
+    const NxBitmap bitmap = node.get_bitmap();
+    const uint8_t* data = bitmap.data();
+    if (data == nullptr)
+        return match;
+    const int w = bitmap.width();
+    const int h = bitmap.height();
+    const std::vector<uint8_t> pixels(data, data + bitmap.length());
+    const NxNode::Vector origin = node["origin"].get_vector();
+    const int left = x - origin.first;
+    const int top = y - origin.second;
+
+    auto alpha = [&](int i, int j) { return pixels[(static_cast<size_t>(j) * static_cast<size_t>(w) + static_cast<size_t>(i)) * 4 + 3]; };
+    for (int j = 1; j + 1 < h; ++j) {
+        for (int i = 1; i + 1 < w; ++i) {
+            bool solid = alpha(i, j) == 255;
+            for (int dj = -1; interior && dj <= 1 && solid; ++dj)
+                for (int di = -1; di <= 1 && solid; ++di)
+                    solid = alpha(i + di, j + dj) == 255;
+            const int sx = left + i;
+            const int sy = top + j;
+            if (!solid || sx < 0 || sy < 0 || sx >= shot.width || sy >= shot.height)
+                continue;
+            const size_t at = (static_cast<size_t>(j) * static_cast<size_t>(w) + static_cast<size_t>(i)) * 4;
+            const uint32_t art = static_cast<uint32_t>(pixels[at + 2]) << 16 | static_cast<uint32_t>(pixels[at + 1]) << 8 |
+                                 pixels[at];
+            ++match.compared;
+            if (color_distance(art, shot.at(sx, sy)) <= tolerance)
+                ++match.matched;
+        }
+    }
+    return match;
+}
+
+double changed_share(const Picture& before, const Picture& after, int left, int top, int width, int height,
+                     int tolerance) {
+    if (before.width != after.width || before.height != after.height)
+        return 1.0;
+    size_t total = 0;
+    size_t changed = 0;
+    for (int y = std::max(0, top); y < std::min(before.height, top + height); ++y) {
+        for (int x = std::max(0, left); x < std::min(before.width, left + width); ++x) {
+            ++total;
+            if (color_distance(before.at(x, y), after.at(x, y)) > tolerance)
+                ++changed;
+        }
+    }
+    return total == 0 ? 0.0 : static_cast<double>(changed) / static_cast<double>(total);
+}
+
+}  // namespace pq::e2e

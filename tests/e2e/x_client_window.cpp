@@ -1,0 +1,216 @@
+#include "x_client_window.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+namespace pq::e2e {
+
+namespace {
+
+Display* as_display(void* display) {
+    return static_cast<Display*>(display);
+}
+
+// The _NET_WM_PID of a window, or 0.
+long window_pid(Display* display, Window window, Atom pid_atom) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    long pid = 0;
+    if (XGetWindowProperty(display, window, pid_atom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
+                           &data) == Success &&
+        data != nullptr) {
+        if (type == XA_CARDINAL && format == 32 && count == 1)
+            pid = *reinterpret_cast<long*>(data);
+        XFree(data);
+    }
+    return pid;
+}
+
+// The largest viewable window of the process below (and including) window.
+void search(Display* display, Window window, Atom pid_atom, long pid, Window& best, long& best_area) {
+    if (window_pid(display, window, pid_atom) == pid) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable) {
+            const long area = static_cast<long>(attributes.width) * attributes.height;
+            if (area > best_area) {
+                best = window;
+                best_area = area;
+            }
+        }
+    }
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count))
+        return;
+    for (unsigned int i = 0; i < count; ++i)
+        search(display, children[i], pid_atom, pid, best, best_area);
+    if (children != nullptr)
+        XFree(children);
+}
+
+// Errors about windows that vanish while they are looked at are expected.
+int ignore_errors(Display*, XErrorEvent*) {
+    return 0;
+}
+
+}  // namespace
+
+bool Picture::save_ppm(const std::string& path) const {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr)
+        return false;
+    std::fprintf(file, "P6\n%d %d\n255\n", width, height);
+    for (uint32_t pixel : pixels) {
+        const unsigned char rgb[3] = {static_cast<unsigned char>(pixel >> 16), static_cast<unsigned char>(pixel >> 8),
+                                      static_cast<unsigned char>(pixel)};
+        std::fwrite(rgb, 1, 3, file);
+    }
+    return std::fclose(file) == 0;
+}
+
+int color_distance(uint32_t a, uint32_t b) {
+    int most = 0;
+    for (int shift : {0, 8, 16}) {
+        const int ca = static_cast<int>((a >> shift) & 0xFF);
+        const int cb = static_cast<int>((b >> shift) & 0xFF);
+        most = std::max(most, std::abs(ca - cb));
+    }
+    return most;
+}
+
+XClientWindow::XClientWindow() {
+    display_ = XOpenDisplay(nullptr);
+    if (display_ != nullptr)
+        XSetErrorHandler(ignore_errors);
+}
+
+XClientWindow::~XClientWindow() {
+    if (display_ != nullptr)
+        XCloseDisplay(as_display(display_));
+}
+
+bool XClientWindow::find(pid_t pid, std::chrono::milliseconds timeout) {
+    if (display_ == nullptr)
+        return false;
+    Display* display = as_display(display_);
+    const Atom pid_atom = XInternAtom(display, "_NET_WM_PID", False);
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        Window best = 0;
+        long best_area = 0;
+        search(display, DefaultRootWindow(display), pid_atom, pid, best, best_area);
+        if (best != 0) {
+            window_ = best;
+            return true;
+        }
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+}
+
+int XClientWindow::width() const {
+    XWindowAttributes attributes;
+    if (window_ == 0 || !XGetWindowAttributes(as_display(display_), window_, &attributes))
+        return 0;
+    return attributes.width;
+}
+
+int XClientWindow::height() const {
+    XWindowAttributes attributes;
+    if (window_ == 0 || !XGetWindowAttributes(as_display(display_), window_, &attributes))
+        return 0;
+    return attributes.height;
+}
+
+Picture XClientWindow::capture() const {
+    Picture picture;
+    const int w = width();
+    const int h = height();
+    if (w <= 0 || h <= 0)
+        return picture;
+    XImage* image = XGetImage(as_display(display_), window_, 0, 0, static_cast<unsigned>(w),
+                              static_cast<unsigned>(h), AllPlanes, ZPixmap);
+    if (image == nullptr)
+        return picture;
+    auto channel = [](unsigned long pixel, unsigned long mask) -> uint32_t {
+        if (mask == 0)
+            return 0;
+        int shift = 0;
+        while (((mask >> shift) & 1) == 0)
+            ++shift;
+        const unsigned long value = (pixel & mask) >> shift;
+        const unsigned long top = mask >> shift;
+        return static_cast<uint32_t>(value * 255 / top);
+    };
+    picture.width = w;
+    picture.height = h;
+    picture.pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const unsigned long pixel = XGetPixel(image, x, y);
+            picture.pixels[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] =
+                channel(pixel, image->red_mask) << 16 | channel(pixel, image->green_mask) << 8 |
+                channel(pixel, image->blue_mask);
+        }
+    }
+    XDestroyImage(image);
+    return picture;
+}
+
+void XClientWindow::send_key(unsigned long keysym, bool shift, bool pressed) {
+    Display* display = as_display(display_);
+    XKeyEvent event{};
+    event.type = pressed ? KeyPress : KeyRelease;
+    event.display = display;
+    event.window = window_;
+    event.root = DefaultRootWindow(display);
+    event.subwindow = None;
+    // Rising times, far enough apart that no press reads as a key repeat.
+    time_ += 50;
+    event.time = time_;
+    event.x = event.y = event.x_root = event.y_root = 1;
+    event.state = shift ? ShiftMask : 0;
+    event.keycode = XKeysymToKeycode(display, static_cast<KeySym>(keysym));
+    event.same_screen = True;
+    XSendEvent(display, window_, True, pressed ? KeyPressMask : KeyReleaseMask, reinterpret_cast<XEvent*>(&event));
+    XFlush(display);
+}
+
+void XClientWindow::press(unsigned long keysym, bool shift) {
+    if (display_ == nullptr || window_ == 0)
+        return;
+    if (shift)
+        send_key(XK_Shift_L, false, true);
+    send_key(keysym, shift, true);
+    send_key(keysym, shift, false);
+    if (shift)
+        send_key(XK_Shift_L, true, false);
+}
+
+void XClientWindow::type(const std::string& text) {
+    for (char c : text) {
+        if (c >= 'a' && c <= 'z')
+            press(XK_a + static_cast<unsigned long>(c - 'a'));
+        else if (c >= 'A' && c <= 'Z')
+            press(XK_a + static_cast<unsigned long>(c - 'A'), true);
+        else if (c >= '0' && c <= '9')
+            press(XK_0 + static_cast<unsigned long>(c - '0'));
+        else if (c == ' ')
+            press(XK_space);
+    }
+}
+
+}  // namespace pq::e2e

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+namespace pq::e2e {
+
+// An RGB picture read back from the X server, rows top to bottom.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;  // 0xRRGGBB
+
+    uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)]; }
+    bool empty() const { return pixels.empty(); }
+    // Writes the picture as a binary PPM file (for looking at a failure).
+    bool save_ppm(const std::string& path) const;
+};
+
+// One channel's largest difference between two colours.
+int color_distance(uint32_t a, uint32_t b);
+
+// The top-level window of another process on the X display of DISPLAY
+// (found by the _NET_WM_PID that GLFW sets), driven like a user would:
+// keys go to it as X key events, so they take the program's real input
+// road (GLFW callbacks, then the UI), and its picture is read back from the
+// X server.
+class XClientWindow {
+public:
+    XClientWindow();
+    ~XClientWindow();
+    XClientWindow(const XClientWindow&) = delete;
+    XClientWindow& operator=(const XClientWindow&) = delete;
+
+    // False when there is no X display to talk to.
+    bool has_display() const { return display_ != nullptr; }
+
+    // Looks for the largest shown window of the process; false when none
+    // appeared within the time.
+    bool find(pid_t pid, std::chrono::milliseconds timeout);
+
+    int width() const;
+    int height() const;
+    // The window's current content.
+    Picture capture() const;
+
+    // Press and release of one key by its X key symbol (XK_Return...).
+    void press(unsigned long keysym, bool shift = false);
+    // Types ASCII letters, digits and blanks, with Shift for capitals.
+    void type(const std::string& text);
+
+private:
+    void send_key(unsigned long keysym, bool shift, bool pressed);
+
+    void* display_ = nullptr;
+    unsigned long window_ = 0;
+    unsigned long time_ = 1000;
+};
+
+}  // namespace pq::e2e
