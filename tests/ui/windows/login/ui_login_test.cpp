@@ -15,6 +15,7 @@
 #include "ui/windows/login/ui_login.h"
 #include "ui/windows/login/ui_login_notice.h"
 #include "ui/windows/login/ui_login_wait.h"
+#include "ui/windows/login/ui_quit_confirm.h"
 
 #include <gtest/gtest.h>
 
@@ -299,6 +300,24 @@ TEST_F(UILoginTest, WithoutAGuestSettingTheGuestButtonMeetsTheEmptyAccountNotice
 TEST_F(UILoginTest, TheQuitButtonEndsTheProgram) {
     open_login_state();
     EXPECT_EQ(login().button_pressed(UILogin::BT_QUIT), Button::PRESSED);
+    EXPECT_FALSE(UI::get().not_quitted());
+}
+
+TEST_F(UILoginTest, ClosingTheProgramWindowQuitsFromTheLoginWindowAndAsksElsewhere) {
+    open_login_state();
+    // Away from the login screen, as on the character list.
+    UI::get().remove(UIElement::LOGIN);
+    UI::get().send_close();
+    UIQuitConfirm* question = get<UIQuitConfirm>();
+    ASSERT_NE(question, nullptr);
+    EXPECT_TRUE(UI::get().not_quitted());
+    // The question has the keys.
+    press(GLFW_KEY_ESCAPE);
+    EXPECT_FALSE(question->is_active());
+    EXPECT_TRUE(UI::get().not_quitted());
+
+    open_login_state();
+    UI::get().send_close();
     EXPECT_FALSE(UI::get().not_quitted());
 }
 
