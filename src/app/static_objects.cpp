@@ -14,6 +14,7 @@
 #include "gameplay/stage.h"
 #include "net/session.h"
 #include "render/graphics_gl.h"
+#include "ui/gamepad.h"
 #include "ui/ui.h"
 
 #include <array>
@@ -54,6 +55,7 @@ constexpr Entry ENTRIES[] = {
     {"UI", [] { UI::get(); }},
     {"Window", [] { Window::get(); }},
     {"Session", [] { Session::get(); }},  // its dispatcher filled, no socket yet
+    {"Gamepad", [] { Gamepad::get(); }},  // no GLFW call until the first poll
     {"nx_decode_buffer", [] { nx_decode_buffer(); }},
     {"nx_files", [] { nx_files(); }},
     // The device holder first, so that it outlives the decoded clips that

@@ -8,6 +8,7 @@
 #include "platform/executable_time.h"
 #include "platform/mouse_settings.h"
 #include "render/graphics_gl.h"
+#include "ui/gamepad.h"
 #include "ui/ui.h"
 
 #include <GLFW/glfw3.h>
@@ -282,6 +283,7 @@ void Window::check_events() {
     }
     if (glfw_ready_) {
         glfwPollEvents();
+        Gamepad::get().update();
     }
 }
 

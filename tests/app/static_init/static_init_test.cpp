@@ -107,7 +107,8 @@ TEST(StaticInit, ObjectsAreBuiltInOrderBeforeMainAndDestroyedInReverse) {
     EXPECT_LT(position("Configuration"), position("UI"));
     EXPECT_LT(position("UI"), position("Window"));
     EXPECT_LT(position("Window"), position("Session"));
-    EXPECT_LT(position("Session"), position("nx_decode_buffer"));
+    EXPECT_LT(position("Session"), position("Gamepad"));
+    EXPECT_LT(position("Gamepad"), position("nx_decode_buffer"));
     EXPECT_LT(position("nx_decode_buffer"), position("nx_files"));
 }
 
