@@ -317,7 +317,9 @@ size_t Text::visual_caret_index(const std::string& text, size_t byte_index) {
         }
         sum += info.lengths[index];
     }
-    return sum;
+    // Malformed bytes can make the display string shorter than the sum of the
+    // source lengths; a caret never stands past its end.
+    return std::min(sum, reorder_rtl(text).size());
 }
 
 uint32_t Text::decode_utf8(const uint8_t* data, size_t length, size_t position, size_t& consumed) {
