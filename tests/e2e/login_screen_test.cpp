@@ -194,7 +194,9 @@ TEST_F(LoginScreenEndToEnd, ShowsTheLoginWindowChecksTheFieldsAndSendsTheTypedLo
     // ticked because SaveLogin is on.
     const auto login_button = [&] { return art_on_screen("Title/BtLogin/normal/0", 485, 225); };
     ASSERT_TRUE(shows(login_button, 30s)) << login_button().text() << "\n" << client.output();
-    EXPECT_GE(art_on_screen("Title/check/1", 280, 305).ratio(), 0.9);
+    // The same frame draws both, but a loaded machine may capture the screen mid-update.
+    const auto ticked = [&] { return art_on_screen("Title/check/1", 280, 305); };
+    EXPECT_TRUE(shows(ticked, 10s)) << ticked().text();
     ASSERT_TRUE(milestones.wait("start", 30s)) << "the server got no opcode 35";
 
     // Enter with an empty account: notice 20, nothing sent.
