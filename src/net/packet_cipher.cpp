@@ -1,4 +1,5 @@
 #include "net/packet_cipher.h"
+#include "net/hex_digit.h"
 
 #include "net/cipher_constants.h"
 
@@ -27,19 +28,6 @@ static_assert(is_permutation_of_bytes(cc::SHUFFLE_TABLE), "the shuffle table mus
 static_assert(cc::SHUFFLE_ROTATION >= 1 && cc::SHUFFLE_ROTATION <= 31);
 static_assert(cc::ROTATION_1 >= 1 && cc::ROTATION_1 <= 7);
 static_assert(cc::ROTATION_2 >= 1 && cc::ROTATION_2 <= 7);
-
-int hex_digit(char ch) {
-    if (ch >= '0' && ch <= '9') {
-        return ch - '0';
-    }
-    if (ch >= 'a' && ch <= 'f') {
-        return ch - 'a' + 10;
-    }
-    if (ch >= 'A' && ch <= 'F') {
-        return ch - 'A' + 10;
-    }
-    return -1;
-}
 
 }  // namespace
 

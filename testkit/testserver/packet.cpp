@@ -1,4 +1,5 @@
 #include "testserver/packet.h"
+#include "net/hex_digit.h"
 
 #include <stdexcept>
 
@@ -12,19 +13,6 @@ void append(std::vector<uint8_t>& body, T value) {
     for (size_t i = 0; i < sizeof(T); ++i) {
         body.push_back(static_cast<uint8_t>(bits >> (8 * i)));
     }
-}
-
-int hex_value(char ch) {
-    if (ch >= '0' && ch <= '9') {
-        return ch - '0';
-    }
-    if (ch >= 'a' && ch <= 'f') {
-        return ch - 'a' + 10;
-    }
-    if (ch >= 'A' && ch <= 'F') {
-        return ch - 'A' + 10;
-    }
-    return -1;
 }
 
 }  // namespace
@@ -99,7 +87,7 @@ std::vector<uint8_t> parse_hex(std::string_view text) {
         if (ch == ' ' || ch == '\t') {
             continue;
         }
-        int value = hex_value(ch);
+        int value = hex_digit(ch);
         if (value < 0) {
             throw std::invalid_argument("not a hex digit: '" + std::string(1, ch) + "'");
         }
