@@ -13,8 +13,8 @@
 #include "data/nx/nx_file.h"
 #include "nxwrite/nx_writer.h"
 #include "render/graphics_gl.h"
-#include "ui/charset.h"
-#include "ui/keyboard.h"
+#include "ui/widgets/charset.h"
+#include "ui/widgets/keyboard.h"
 
 namespace {
 

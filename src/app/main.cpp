@@ -16,7 +16,7 @@
 #include "gameplay/map/map_portals.h"
 #include "gameplay/stage.h"
 #include "platform/desktop_size.h"
-#include "ui/ui.h"
+#include "ui/framework/ui.h"
 #include "ui/windows/login/login_windows.h"
 
 #include <algorithm>

@@ -14,8 +14,8 @@
 #include "gameplay/stage.h"
 #include "net/session.h"
 #include "render/graphics_gl.h"
-#include "ui/gamepad.h"
-#include "ui/ui.h"
+#include "ui/framework/gamepad.h"
+#include "ui/framework/ui.h"
 
 #include <array>
 #include <cstddef>

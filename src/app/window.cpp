@@ -8,8 +8,8 @@
 #include "platform/executable_time.h"
 #include "platform/mouse_settings.h"
 #include "render/graphics_gl.h"
-#include "ui/gamepad.h"
-#include "ui/ui.h"
+#include "ui/framework/gamepad.h"
+#include "ui/framework/ui.h"
 
 #include <GLFW/glfw3.h>
 #include <stb_image.h>

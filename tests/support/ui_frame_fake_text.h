@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/textfield_editor.h"
+#include "ui/framework/textfield_editor.h"
 
 #include <cstdint>
 #include <string>

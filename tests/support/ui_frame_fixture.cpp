@@ -1,6 +1,6 @@
 #include "ui_frame_fixture.h"
 
-#include "ui/keyboard.h"
+#include "ui/widgets/keyboard.h"
 #include "ui_frame_renderer.h"
 
 #include <memory>

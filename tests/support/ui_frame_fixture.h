@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/ui.h"
-#include "ui/ui_element.h"
-#include "ui/ui_state.h"
+#include "ui/framework/ui.h"
+#include "ui/framework/ui_element.h"
+#include "ui/framework/ui_state.h"
 #include "ui_frame_renderer.h"
 
 #include <cstdint>

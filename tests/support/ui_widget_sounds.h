@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/button_sound.h"
+#include "ui/widgets/button_sound.h"
 
 #include <vector>
 

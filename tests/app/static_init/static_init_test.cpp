@@ -10,7 +10,7 @@
 #include "data/nx/nx_files.h"
 #include "net/session.h"
 #include "render/graphics_gl.h"
-#include "ui/ui.h"
+#include "ui/framework/ui.h"
 
 #include "../../support/app_process.h"
 #include "../../support/app_temp_dir.h"

@@ -1,6 +1,6 @@
-#include "ui/gamepad.h"
+#include "ui/framework/gamepad.h"
 
-#include "ui/ui.h"
+#include "ui/framework/ui.h"
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>

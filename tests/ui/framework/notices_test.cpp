@@ -1,14 +1,14 @@
-#include "ui/notification_card.h"
-#include "ui/notifications.h"
-#include "ui/skill_refusal_message.h"
+#include "ui/framework/notification_card.h"
+#include "ui/framework/notifications.h"
+#include "ui/framework/skill_refusal_message.h"
 
 #include "data/nx/nx_files.h"
 #include "render/graphics_gl.h"
-#include "ui/ui.h"
-#include "ui/ui_state_null.h"
-#include "ui/windows/ui_chat_bar.h"
-#include "ui/windows/ui_status_bar.h"
-#include "ui/windows/ui_toast_stack.h"
+#include "ui/framework/ui.h"
+#include "ui/framework/ui_state_null.h"
+#include "ui/windows/chat/ui_chat_bar.h"
+#include "ui/windows/hud/ui_status_bar.h"
+#include "ui/windows/hud/ui_toast_stack.h"
 
 #include "nxwrite/nx_writer.h"
 

@@ -1,4 +1,4 @@
-#include "ui/notifications.h"
+#include "ui/framework/notifications.h"
 
 #include <gtest/gtest.h>
 

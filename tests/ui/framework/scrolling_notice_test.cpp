@@ -1,4 +1,4 @@
-#include "ui/scrolling_notice.h"
+#include "ui/framework/scrolling_notice.h"
 
 #include "app/core/constants.h"
 #include "render/graphics_gl.h"

@@ -1,4 +1,4 @@
-#include "ui/text_tooltip.h"
+#include "ui/framework/text_tooltip.h"
 
 #include "app/core/constants.h"
 #include "render/graphics_gl.h"

@@ -1,8 +1,8 @@
-#include "ui/textfield.h"
+#include "ui/framework/textfield.h"
 
 #include "app/core/configuration.h"
 #include "app/window.h"
-#include "ui/ui.h"
+#include "ui/framework/ui.h"
 
 #include "../../support/app_temp_dir.h"
 #include "../../support/render_gl_driver.h"

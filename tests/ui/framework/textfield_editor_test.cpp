@@ -1,4 +1,4 @@
-#include "ui/textfield_editor.h"
+#include "ui/framework/textfield_editor.h"
 
 #include "../../support/ui_frame_fake_text.h"
 

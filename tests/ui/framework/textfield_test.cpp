@@ -1,7 +1,7 @@
-#include "ui/textfield.h"
+#include "ui/framework/textfield.h"
 
 #include "render/graphics_gl.h"
-#include "ui/ui.h"
+#include "ui/framework/ui.h"
 
 #include "../../support/app_temp_dir.h"
 #include "../../support/ui_frame_fixture.h"

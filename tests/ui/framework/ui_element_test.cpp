@@ -1,5 +1,5 @@
-#include "ui/ui_drag_element.h"
-#include "ui/ui_element.h"
+#include "ui/framework/ui_drag_element.h"
+#include "ui/framework/ui_element.h"
 
 #include "app/core/configuration.h"
 #include "app/core/constants.h"

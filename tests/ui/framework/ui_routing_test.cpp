@@ -1,10 +1,10 @@
-#include "ui/ui.h"
+#include "ui/framework/ui.h"
 
 #include "app/core/configuration.h"
 #include "app/core/settings.h"
-#include "ui/textfield.h"
-#include "ui/windows/ui_chat_bar.h"
-#include "ui/windows/ui_status_bar.h"
+#include "ui/framework/textfield.h"
+#include "ui/windows/chat/ui_chat_bar.h"
+#include "ui/windows/hud/ui_status_bar.h"
 
 #include "../../support/app_temp_dir.h"
 #include "../../support/ui_frame_fixture.h"

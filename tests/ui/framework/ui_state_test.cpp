@@ -1,7 +1,7 @@
-#include "ui/ui_state_login.h"
-#include "ui/ui_state_null.h"
+#include "ui/framework/ui_state_login.h"
+#include "ui/framework/ui_state_null.h"
 
-#include "ui/ui.h"
+#include "ui/framework/ui.h"
 
 #include "../../support/ui_frame_fixture.h"
 

@@ -1,5 +1,5 @@
-#include "ui/button.h"
-#include "ui/button_protocol.h"
+#include "ui/widgets/button.h"
+#include "ui/widgets/button_protocol.h"
 
 #include "../../support/ui_widget_sounds.h"
 

@@ -1,4 +1,4 @@
-#include "ui/charset.h"
+#include "ui/widgets/charset.h"
 
 #include "../../support/ui_widget_fixture.h"
 

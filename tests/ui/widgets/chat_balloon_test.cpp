@@ -1,4 +1,4 @@
-#include "ui/chat_balloon.h"
+#include "ui/widgets/chat_balloon.h"
 
 #include "data/nx/nx_files.h"
 

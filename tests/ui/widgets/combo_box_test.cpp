@@ -1,4 +1,4 @@
-#include "ui/combo_box.h"
+#include "ui/widgets/combo_box.h"
 
 #include "data/nx/nx_files.h"
 

@@ -1,4 +1,4 @@
-#include "ui/cursor.h"
+#include "ui/widgets/cursor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/frame.h"
+#include "ui/widgets/frame.h"
 
 #include "../../support/ui_widget_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "ui/gauge.h"
+#include "ui/widgets/gauge.h"
 
 #include "data/nx/nx_files.h"
 

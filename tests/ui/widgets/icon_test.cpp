@@ -1,5 +1,5 @@
-#include "ui/icon.h"
-#include "ui/icon_cover.h"
+#include "ui/widgets/icon.h"
+#include "ui/widgets/icon_cover.h"
 
 #include "data/nx/nx_files.h"
 

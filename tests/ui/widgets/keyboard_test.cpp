@@ -1,6 +1,6 @@
-#include "ui/key_codes.h"
-#include "ui/key_debug.h"
-#include "ui/keyboard.h"
+#include "ui/widgets/key_codes.h"
+#include "ui/widgets/key_debug.h"
+#include "ui/widgets/keyboard.h"
 
 #include "../../support/ui_widget_child_output.h"
 

@@ -1,5 +1,5 @@
-#include "ui/name_tag.h"
-#include "ui/outlined_text.h"
+#include "ui/widgets/name_tag.h"
+#include "ui/widgets/outlined_text.h"
 
 #include "../../support/ui_widget_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "ui/slider.h"
+#include "ui/widgets/slider.h"
 
 #include "data/nx/nx_files.h"
 

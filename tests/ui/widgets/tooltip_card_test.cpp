@@ -1,4 +1,4 @@
-#include "ui/tooltip_card.h"
+#include "ui/widgets/tooltip_card.h"
 
 #include "data/cache/item_data.h"
 #include "data/nx/nx_files.h"

@@ -1,6 +1,6 @@
 #include "ui/windows/login/login_layout.h"
 
-#include "ui/ui_element.h"
+#include "ui/framework/ui_element.h"
 
 namespace pq {
 

@@ -1,6 +1,6 @@
 #include "ui/windows/login/login_windows.h"
 
-#include "ui/ui_state_login.h"
+#include "ui/framework/ui_state_login.h"
 #include "ui/windows/login/ui_login.h"
 #include "ui/windows/login/ui_quit_confirm.h"
 

@@ -5,8 +5,8 @@
 #include "render/sprite.h"
 #include "render/text.h"
 #include "render/texture.h"
-#include "ui/textfield.h"
-#include "ui/ui_element.h"
+#include "ui/framework/textfield.h"
+#include "ui/framework/ui_element.h"
 
 #include <cstdint>
 #include <string>

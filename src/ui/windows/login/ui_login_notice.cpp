@@ -2,7 +2,7 @@
 
 #include "data/nx/nx_files.h"
 #include "render/texture.h"
-#include "ui/key_mapping.h"
+#include "ui/widgets/key_mapping.h"
 #include "ui/windows/login/login_layout.h"
 
 #include <memory>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/ui_element.h"
+#include "ui/framework/ui_element.h"
 
 #include <cstdint>
 #include <functional>

@@ -2,8 +2,8 @@
 
 #include "data/nx/nx_files.h"
 #include "render/texture.h"
-#include "ui/key_mapping.h"
-#include "ui/ui.h"
+#include "ui/widgets/key_mapping.h"
+#include "ui/framework/ui.h"
 #include "ui/windows/login/login_layout.h"
 
 #include <memory>

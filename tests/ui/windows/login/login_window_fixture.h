@@ -7,8 +7,8 @@
 #include "../../../support/ui_frame_fixture.h"
 #include "../../../support/ui_widget_fixture.h"
 #include "testserver/test_server.h"
-#include "ui/ui_element.h"
-#include "ui/ui_state_login.h"
+#include "ui/framework/ui_element.h"
+#include "ui/framework/ui_state_login.h"
 
 #include <GLFW/glfw3.h>
 

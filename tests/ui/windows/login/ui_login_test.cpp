@@ -11,7 +11,7 @@
 #include "audio/sound.h"
 #include "data/nx/nx_file.h"
 #include "data/nx/nx_files.h"
-#include "ui/ui.h"
+#include "ui/framework/ui.h"
 #include "ui/windows/login/ui_login.h"
 #include "ui/windows/login/ui_login_notice.h"
 #include "ui/windows/login/ui_login_wait.h"

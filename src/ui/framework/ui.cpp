@@ -1,0 +1,411 @@
+#include "ui/framework/ui.h"
+
+#include "app/core/configuration.h"
+#include "app/core/settings.h"
+#include "app/window.h"
+#include "audio/music.h"
+#include "audio/sound.h"
+#include "ui/framework/textfield.h"
+#include "ui/framework/ui_state_login.h"
+#include "ui/framework/ui_state_null.h"
+#include "ui/windows/chat/ui_chat_bar.h"
+#include "ui/windows/hud/ui_status_bar.h"
+
+#include <GLFW/glfw3.h>
+
+#include <vector>
+
+namespace pq {
+
+namespace {
+
+// The UI while it is alive; text fields destroyed during the UI's own
+// destruction (or after it) must not reach it.
+UI* live_ui = nullptr;
+
+bool is_arrow(int32_t key) {
+    return key == GLFW_KEY_LEFT || key == GLFW_KEY_RIGHT || key == GLFW_KEY_UP || key == GLFW_KEY_DOWN;
+}
+
+}  // namespace
+
+void UIHost::toggle_fullscreen() {
+    Window::get().toggle_fullscreen();
+}
+
+std::string UIHost::get_clipboard() {
+    return Window::get().get_clipboard();
+}
+
+void UIHost::set_clipboard(const std::string& text) {
+    Window::get().set_clipboard(text);
+}
+
+void UIHost::stage_key(KeyType, int32_t, bool) {}
+
+void UIHost::set_volumes(uint8_t sfx, uint8_t bgm) {
+    Sound::set_sfx_volume(sfx);
+    Music::set_bgm_volume(bgm);
+}
+
+std::unique_ptr<UIState> UIHost::make_game_state() {
+    return nullptr;
+}
+
+UI::UI() : state_(std::make_unique<UIStateNull>()) {
+    live_ui = this;
+}
+
+UI::~UI() {
+    live_ui = nullptr;
+    focused_field_ = nullptr;
+}
+
+UIHost& UI::host() {
+    if (!host_)
+        host_ = std::make_unique<UIHost>();
+    return *host_;
+}
+
+void UI::set_host(std::unique_ptr<UIHost> host) {
+    host_ = std::move(host);
+}
+
+void UI::init() {
+    cursor_.init();
+    focused_field_ = nullptr;
+    std::unique_ptr<UIState> login = std::make_unique<UIStateLogin>();
+    state_ = std::move(login);
+}
+
+void UI::change_state(int32_t state) {
+    focused_field_ = nullptr;
+    std::unique_ptr<UIState> next;
+    switch (state) {
+    case 0:
+        next = std::make_unique<UIStateLogin>();
+        break;
+    case 1:
+        next = host().make_game_state();
+        break;
+    default:
+        break;
+    }
+    if (next) {
+        // The old state goes now, with its windows; fields that die with it
+        // leave no pointer behind. A field that the new state focused while
+        // it was built (the login window's) keeps the keys.
+        Textfield* chosen = focused_field_;
+        focused_field_ = nullptr;
+        state_ = std::move(next);
+        focused_field_ = chosen;
+    }
+}
+
+void UI::update() {
+    state_->update();
+    notice_.update();
+    cursor_.update();
+}
+
+void UI::draw(float alpha) const {
+    state_->draw(alpha, cursor_.get_position());
+    notice_.draw(alpha);
+    if (UIElement* banner = state_->get(UIElement::AVATARBANNER); banner && banner->is_active())
+        banner->draw(alpha);
+    cursor_.draw(alpha);
+}
+
+void UI::remove(UIElement::Type type) {
+    focused_field_ = nullptr;
+    state_->remove(type);
+}
+
+void UI::show_equip(Tooltip::Parent parent, int16_t slot) {
+    state_->show_equip(parent, slot);
+}
+
+void UI::show_item(Tooltip::Parent parent, int32_t itemid) {
+    state_->show_item(parent, itemid);
+}
+
+void UI::show_skill(Tooltip::Parent parent, int32_t skill_id, int32_t level, int32_t masterlevel,
+                    int64_t expiration) {
+    state_->show_skill(parent, skill_id, level, masterlevel, expiration);
+}
+
+void UI::show_text(Tooltip::Parent parent, std::string text) {
+    state_->show_text(parent, std::move(text));
+}
+
+void UI::show_map(Tooltip::Parent parent, std::string name, std::string description, int32_t mapid, bool bolded) {
+    state_->show_map(parent, std::move(name), std::move(description), mapid, bolded);
+}
+
+void UI::clear_tooltip(Tooltip::Parent parent) {
+    state_->clear_tooltip(parent);
+}
+
+void UI::drag_icon(Icon* icon) {
+    state_->drag_icon(icon);
+}
+
+void UI::clear_dragged_icon(Icon* icon) {
+    state_->clear_icon(icon);
+}
+
+void UI::set_scrolling_notice(std::string text) {
+    notice_.set_text(std::move(text));
+}
+
+void UI::add_keymapping(uint8_t code, uint8_t type, int32_t action) {
+    keyboard_.assign(code, type, action);
+}
+
+void UI::focus_textfield(Textfield* field) {
+    if (focused_field_ && focused_field_ != field)
+        focused_field_->set_state(Textfield::NORMAL);
+    focused_field_ = field;
+}
+
+void UI::remove_textfield() {
+    Textfield* field = focused_field_;
+    focused_field_ = nullptr;
+    if (field)
+        field->set_state(Textfield::NORMAL);
+}
+
+void UI::textfield_gone(const Textfield* field) noexcept {
+    if (live_ui && live_ui->focused_field_ == field)
+        live_ui->focused_field_ = nullptr;
+}
+
+bool UI::is_held(int32_t key) const {
+    const auto it = held_keys_.find(key);
+    return it != held_keys_.end() && it->second;
+}
+
+void UI::send_key(int32_t key, bool pressed) {
+    // Alt and Enter down together: full screen, on the first key event after
+    // both went down (normally the release of Enter).
+    if ((is_held(GLFW_KEY_LEFT_ALT) || is_held(GLFW_KEY_RIGHT_ALT)) &&
+        (is_held(GLFW_KEY_ENTER) || is_held(GLFW_KEY_KP_ENTER))) {
+        host().toggle_fullscreen();
+        for (int32_t k : {GLFW_KEY_LEFT_ALT, GLFW_KEY_RIGHT_ALT, GLFW_KEY_ENTER, GLFW_KEY_KP_ENTER})
+            held_keys_[k] = false;
+        if (!pressed)
+            held_keys_[key] = false;
+        return;
+    }
+
+    // A key that goes up always tells the player, whoever takes it now.
+    if (!pressed) {
+        const KeyMapping mapping = keyboard_.get_mapping(key);
+        if (mapping.type != KeyType::NONE)
+            host().stage_key(mapping.type, mapping.action, false);
+    }
+
+    if (focused_field_ && focused_field_->get_state() != Textfield::FOCUSED)
+        focused_field_ = nullptr;
+
+    // A character made by a key that found no text field is never typed.
+    if (pressed)
+        skip_char_ = focused_field_ == nullptr;
+
+    const bool control = is_held(Keyboard::LEFT_CONTROL) || is_held(Keyboard::RIGHT_CONTROL);
+
+    if (control && pressed && keyboard_.get_ctrl_action(key) == KeyAction::COPY) {
+        if (auto* chatbar = dynamic_cast<UIChatBar*>(state_->get(UIElement::CHATBAR))) {
+            const std::string selected = chatbar->get_selected_text();
+            if (!selected.empty()) {
+                host().set_clipboard(selected);
+                return;
+            }
+        }
+    }
+
+    if (Textfield* field = focused_field_) {
+        if (!control || !pressed) {
+            const KeyMapping mapping = keyboard_.get_text_mapping(key);
+            if (mapping.type == KeyType::TEXT || mapping == KeyMapping(KeyType::ACTION, KeyAction::SPACE)) {
+                // Typed through the character path. A release is still
+                // recorded, so no key stays held for ever.
+                if (!pressed)
+                    held_keys_[key] = false;
+                return;
+            }
+            field->send_key(mapping.type, mapping.action, pressed);
+        } else {
+            const KeyAction::Id action = keyboard_.get_ctrl_action(key);
+            if ((action == KeyAction::COPY || action == KeyAction::PASTE) && field->clipboard_allowed()) {
+                if (action == KeyAction::COPY)
+                    host().set_clipboard(field->get_selected_text());
+                else
+                    field->insert_text(host().get_clipboard());
+            }
+        }
+        held_keys_[key] = pressed;
+        return;
+    }
+
+    route_key(key, pressed);
+    held_keys_[key] = pressed;
+}
+
+void UI::route_key(int32_t key, bool pressed) {
+    const KeyMapping mapping = keyboard_.get_mapping(key);
+    const bool escape = key == GLFW_KEY_ESCAPE;
+    const bool enter = key == GLFW_KEY_ENTER || key == GLFW_KEY_KP_ENTER;
+    const bool tab = key == GLFW_KEY_TAB;
+    const bool arrow = is_arrow(key);
+
+    UIState& state = *state_;
+    const auto active = [&state](UIElement::Type type) -> UIElement* {
+        UIElement* element = state.get(type);
+        return element && element->is_active() ? element : nullptr;
+    };
+    const auto deliver = [&](UIElement* element) { element->send_key(mapping.action, pressed, escape); };
+
+    if (UIElement* npctalk = active(UIElement::NPCTALK)) {
+        deliver(npctalk);
+        return;
+    }
+    if (auto* statusbar = dynamic_cast<UIStatusBar*>(state.get(UIElement::STATUSBAR));
+        statusbar && statusbar->is_menu_open()) {
+        deliver(statusbar);
+        return;
+    }
+    if (UIElement* channel = active(UIElement::CHANNEL); channel && mapping.action != 25) {
+        deliver(channel);
+        return;
+    }
+    if (UIElement* worldmap = active(UIElement::WORLDMAP); worldmap && escape) {
+        deliver(worldmap);
+        return;
+    }
+    if (UIElement* options = active(UIElement::OPTIONMENU)) {
+        deliver(options);
+        return;
+    }
+    for (UIElement::Type type : {UIElement::SHOP, UIElement::JOYPAD, UIElement::CHATRANK, UIElement::QUIT,
+                                 UIElement::WHISPER, UIElement::REPORT}) {
+        if (UIElement* element = active(type)) {
+            deliver(element);
+            return;
+        }
+    }
+
+    if (escape || enter || tab || arrow) {
+        std::vector<UIElement::Type> types = {UIElement::WORLDSELECT,   UIElement::CHARSELECT,
+                                              UIElement::RACESELECT,    UIElement::CLASSCREATION,
+                                              UIElement::LOGINNOTICE,   UIElement::LOGINNOTICE_CONFIRM,
+                                              UIElement::LOGINWAIT};
+        if (escape) {
+            types.insert(types.end(),
+                         {UIElement::SOFTKEYBOARD, UIElement::NOTICE,        UIElement::KEYCONFIG,
+                          UIElement::CHAT,         UIElement::EVENT,         UIElement::STATSINFO,
+                          UIElement::ITEMINVENTORY, UIElement::EQUIPINVENTORY, UIElement::SKILLBOOK,
+                          UIElement::QUESTLOG,     UIElement::USERLIST,      UIElement::NPCTALK,
+                          UIElement::CHARINFO,     UIElement::BUDDYLIST,     UIElement::STONEUPGRADE,
+                          UIElement::FLASKFILL,    UIElement::MONSTERCARD,   UIElement::OPENBOSSRESULT,
+                          UIElement::WANTEDBOARD});
+        } else if (enter) {
+            types.insert(types.end(), {UIElement::SOFTKEYBOARD, UIElement::NOTICE});
+        } else if (tab) {
+            types.insert(types.end(), {UIElement::ITEMINVENTORY, UIElement::EQUIPINVENTORY, UIElement::SKILLBOOK,
+                                       UIElement::QUESTLOG, UIElement::USERLIST});
+        }
+        if (UIElement* front = state.get_front(std::move(types))) {
+            deliver(front);
+            return;
+        }
+    }
+
+    auto* chatbar = dynamic_cast<UIChatBar*>(state.get(UIElement::CHATBAR));
+    if (escape) {
+        if (chatbar && chatbar->is_open())
+            chatbar->send_key(mapping.action, pressed, true);
+        else
+            state.send_key(mapping.type, mapping.action, pressed, true);
+    } else if (enter && chatbar) {
+        chatbar->send_key(mapping.action, pressed, false);
+    } else {
+        state.send_key(mapping.type, mapping.action, pressed, false);
+    }
+}
+
+void UI::send_char(uint32_t code_point) {
+    if (code_point < 32 || code_point == 127)
+        return;
+    if (skip_char_) {
+        skip_char_ = false;
+        return;
+    }
+    if (focused_field_ && focused_field_->get_state() == Textfield::FOCUSED)
+        focused_field_->send_char(code_point);
+}
+
+void UI::send_cursor(Point<int16_t> position) {
+    const Cursor::State look = state_->send_cursor(Cursor::IDLE, position);
+    cursor_.set_state(look);
+    cursor_.set_position(position);
+}
+
+void UI::send_cursor(bool pressed) {
+    mouse_pressed_ = pressed;
+    const Point<int16_t> position = cursor_.get_position();
+    const Cursor::State proposed = pressed && enabled_ ? Cursor::CLICKING : Cursor::IDLE;
+    const Cursor::State look = state_->send_cursor(proposed, position);
+    cursor_.set_state(look);
+    cursor_.set_position(position);
+    if (focused_field_ && pressed && focused_field_->send_cursor(position, true) == Cursor::IDLE)
+        focused_field_ = nullptr;
+}
+
+void UI::doubleclick() {
+    state_->doubleclick(cursor_.get_position());
+}
+
+void UI::rightclick() {
+    state_->rightclick(cursor_.get_position());
+}
+
+void UI::send_scroll(double yoffset) {
+    state_->send_scroll(yoffset);
+}
+
+void UI::focus(bool gained) {
+    if (gained) {
+        const auto sfx = static_cast<uint8_t>(parse_int_or(Configuration::get<SFXVolume>().get_string(), 0));
+        const auto bgm = static_cast<uint8_t>(parse_int_or(Configuration::get<BGMVolume>().get_string(), 0));
+        host().set_volumes(sfx, bgm);
+    } else {
+        host().set_volumes(0, 0);
+        release_all_keys();
+    }
+}
+
+void UI::send_close() {
+    state_->send_close();
+}
+
+void UI::release_all_keys() {
+    std::vector<int32_t> keys;
+    for (const auto& [key, held] : held_keys_)
+        if (held)
+            keys.push_back(key);
+    held_keys_.clear();
+    for (int32_t key : keys)
+        send_key(key, false);
+    mouse_pressed_ = false;
+}
+
+bool UI::is_action_key_down(int32_t action) const {
+    const KeyMapping wanted(KeyType::ACTION, action);
+    for (const auto& [key, held] : held_keys_)
+        if (held && keyboard_.get_mapping(key) == wanted)
+            return true;
+    return false;
+}
+
+}  // namespace pq

@@ -1,0 +1,163 @@
+#pragma once
+
+#include "app/core/point.h"
+#include "app/core/singleton.h"
+#include "ui/widgets/cursor.h"
+#include "ui/widgets/key_mapping.h"
+#include "ui/widgets/keyboard.h"
+#include "ui/framework/scrolling_notice.h"
+#include "ui/framework/tooltip.h"
+#include "ui/framework/ui_element.h"
+#include "ui/framework/ui_state.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+namespace pq {
+
+class Icon;
+class Textfield;
+
+// What the UI needs from its neighbours outside the UI framework: the program
+// window, the map, the audio volumes and the game interface. The default
+// reaches the real ones; tests install their own through UI::set_host.
+class UIHost {
+public:
+    virtual ~UIHost() = default;
+
+    virtual void toggle_fullscreen();
+    virtual std::string get_clipboard();
+    virtual void set_clipboard(const std::string& text);
+    // A key for the player on the map (Stage::send_key).
+    virtual void stage_key(KeyType type, int32_t action, bool pressed);
+    // Effect and music volumes in percent.
+    virtual void set_volumes(uint8_t sfx, uint8_t bgm);
+    // The interface of the game world, or null when there is none to build.
+    virtual std::unique_ptr<UIState> make_game_state();
+};
+
+// The user interface: the current state with its windows, input routing
+// (keyboard, mouse, gamepad), the cursor, the keyboard bindings, the
+// scrolling notice and the focused text field.
+class UI : public Singleton<UI> {
+public:
+    UI();
+    ~UI() override;
+
+    // Loads the cursor and opens the login interface. Called once by start-up
+    // after the data archives are open.
+    void init();
+    // 0: back to the login interface, 1: into the game; the new interface is
+    // built before the old one is destroyed with its windows. Every call
+    // forgets the focused text field; other values change nothing else.
+    void change_state(int32_t state);
+
+    // One 8 ms step: the state, the notice bar, the cursor.
+    void update();
+    // One frame: the state's windows, the notice bar, the avatar banner on
+    // top, then the cursor.
+    void draw(float alpha) const;
+
+    // False once quit() was called; the main loop then ends.
+    bool not_quitted() const { return !quitted_; }
+    void quit() { quitted_ = true; }
+
+    // Whether clicks reach the state as presses.
+    void enable() { enabled_ = true; }
+    void disable() { enabled_ = false; }
+    bool is_enabled() const { return enabled_; }
+
+    // Opens a window of class T with the add protocol of the current state;
+    // returns the window of T's type when it is a T (the new one, or the one
+    // a toggled request showed or hid).
+    template <typename T, typename... Args>
+    T* emplace(Args&&... args) {
+        return state_->emplace<T>(std::forward<Args>(args)...);
+    }
+
+    // The current state's window of T's type when it is a T, active or not.
+    template <typename T>
+    T* get_element() {
+        return dynamic_cast<T*>(state_->get(T::TYPE));
+    }
+
+    // Removes a window (deleted at the next update) and forgets the focused
+    // text field.
+    void remove(UIElement::Type type);
+
+    void show_equip(Tooltip::Parent parent, int16_t slot);
+    void show_item(Tooltip::Parent parent, int32_t itemid);
+    void show_skill(Tooltip::Parent parent, int32_t skill_id, int32_t level, int32_t masterlevel, int64_t expiration);
+    void show_text(Tooltip::Parent parent, std::string text);
+    void show_map(Tooltip::Parent parent, std::string name, std::string description, int32_t mapid, bool bolded);
+    void clear_tooltip(Tooltip::Parent parent);
+    void drag_icon(Icon* icon);
+    void clear_dragged_icon(Icon* icon);
+
+    // The scrolling server notice; an empty text hides it.
+    void set_scrolling_notice(std::string text);
+    const ScrollingNotice& get_scrolling_notice() const { return notice_; }
+
+    Keyboard& get_keyboard() { return keyboard_; }
+    void add_keymapping(uint8_t code, uint8_t type, int32_t action);
+
+    Point<int16_t> get_cursor_position() const { return cursor_.get_position(); }
+    const Cursor& get_cursor() const { return cursor_; }
+    bool is_mouse_pressed() const { return mouse_pressed_; }
+
+    // A field that became focused: any other focused field becomes NORMAL.
+    void focus_textfield(Textfield* field);
+    // The focused field, if any, becomes NORMAL and the UI holds none.
+    void remove_textfield();
+    Textfield* get_focused_textfield() const { return focused_field_; }
+    // A text field that is destroyed or moved from: the UI stops pointing at it.
+    static void textfield_gone(const Textfield* field) noexcept;
+
+    // Input from the program window and the gamepad.
+    void send_key(int32_t glfw_key, bool pressed);
+    void send_char(uint32_t code_point);
+    // Cursor position in UI space.
+    void send_cursor(Point<int16_t> position);
+    // Left button pressed (true) or released (false) at the cursor.
+    void send_cursor(bool pressed);
+    void doubleclick();
+    void rightclick();
+    void send_scroll(double yoffset);
+    // Focus gained restores the volumes of the settings; focus lost mutes
+    // them and releases every held key.
+    void focus(bool gained);
+    // The window's close button: the current state decides.
+    void send_close();
+
+    // Sends the release of every key held as pressed.
+    void release_all_keys();
+    // True when a key held as pressed maps to {ACTION, action}.
+    bool is_action_key_down(int32_t action) const;
+
+    UIState& get_state() { return *state_; }
+    // Replaces the neighbours the UI calls; null restores the real ones.
+    void set_host(std::unique_ptr<UIHost> host);
+
+private:
+    UIHost& host();
+    bool is_held(int32_t key) const;
+    // Routes a key that no text field takes to the windows and the state.
+    void route_key(int32_t key, bool pressed);
+
+    std::unique_ptr<UIState> state_;
+    Keyboard keyboard_;
+    Cursor cursor_;
+    ScrollingNotice notice_;
+    Textfield* focused_field_ = nullptr;
+    std::unordered_map<int32_t, bool> held_keys_;
+    bool enabled_ = true;
+    bool quitted_ = false;
+    bool mouse_pressed_ = false;
+    bool skip_char_ = false;
+    std::unique_ptr<UIHost> host_;
+};
+
+}  // namespace pq
