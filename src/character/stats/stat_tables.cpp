@@ -1,8 +1,10 @@
 #include "character/stats/stat_tables.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
+#include "character/stats/archive_number.h"
 #include "data/nx/nx_files.h"
 
 namespace pq {
@@ -105,13 +107,25 @@ uint32_t stat_change_mask(BasicStat stat) {
 
 int32_t equip_stat_cap(EquipStat stat) { return lookup(equip_stat_caps(), stat); }
 
-int32_t speed_cap() {
-    static const int32_t cap = [] {
-        const NxNode node = nx_etc["QuillBalance.img"]["moveSpeedCapPct"];
-        return node.exists() ? node.to_int32() : equip_stat_cap(EquipStat::SPEED);
-    }();
+namespace {
+
+std::optional<int32_t>& kept_speed_cap() {
+    static std::optional<int32_t> cap;
     return cap;
 }
+
+}  // namespace
+
+int32_t speed_cap() {
+    auto& cap = kept_speed_cap();
+    if (!cap) {
+        const NxNode node = nx_etc["QuillBalance.img"]["moveSpeedCapPct"];
+        cap = node.exists() ? static_cast<int32_t>(archive_integer(node)) : equip_stat_cap(EquipStat::SPEED);
+    }
+    return *cap;
+}
+
+void reset_speed_cap() { kept_speed_cap().reset(); }
 
 int32_t cap_equip_stat(EquipStat stat, int32_t total) {
     const int32_t cap = stat == EquipStat::SPEED ? speed_cap() : equip_stat_cap(stat);

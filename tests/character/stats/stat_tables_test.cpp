@@ -133,9 +133,19 @@ TEST(EquipStatCapTest, CapsPerStat) {
     EXPECT_THROW((void)equip_stat_cap(static_cast<EquipStat>(15)), std::out_of_range);
 }
 
-// Speed's cap is read once, so each case needs a process of its own; ctest
-// gives every case one.
-class SpeedCapTest : public test::RecordArchives {};
+// Speed's cap is read once per run; the fixture forgets it around each case.
+class SpeedCapTest : public test::RecordArchives {
+protected:
+    void SetUp() override {
+        RecordArchives::SetUp();
+        reset_speed_cap();
+    }
+    void TearDown() override {
+        reset_speed_cap();
+        nx_etc = NxNode();
+        RecordArchives::TearDown();
+    }
+};
 
 TEST_F(SpeedCapTest, TablesCapTotalsWithoutBalanceNode) {
     NxWriter etc;
