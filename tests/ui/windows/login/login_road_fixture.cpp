@@ -9,6 +9,7 @@
 #include "ui/windows/hud/channel_load_data.h"
 #include "ui/windows/login/ui_login_wait.h"
 
+#include <filesystem>
 #include <string>
 
 namespace pq::test {
@@ -126,7 +127,9 @@ void LoginRoadTest::SetUp() {
 
 void LoginRoadTest::TearDown() {
     LoginWindowTest::TearDown();
+    std::filesystem::remove("Settings");
     Configuration::get().load();
+    UI::get().enable();
 }
 
 void LoginRoadTest::deliver(const testserver::Packet& packet) {
