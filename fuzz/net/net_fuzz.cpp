@@ -1,5 +1,8 @@
 #include "net_fuzz_input.h"
 
+#include "app/core/configuration.h"
+#include "app/core/settings.h"
+#include "net/handlers/handler_registry.h"
 #include "net/packet_dispatcher.h"
 #include "net/session.h"
 
@@ -84,6 +87,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     pq::log_packet_error("the packet log file stays closed while fuzzing", 0);
     std::filesystem::current_path(previous);
     std::filesystem::remove_all(folder);
+
+    // Every game handler joins the table. Without a cipher key the session
+    // opens no socket, so a server address or relog answer in the input never
+    // connects anywhere: the connection stays a fake, closed one.
+    pq::Configuration::get<pq::CipherKey>().set_string("");
+    pq::register_handlers(pq::Session::get().dispatcher());
 
     auto handler = std::make_unique<ReaderExercise>();
     exercise = handler.get();

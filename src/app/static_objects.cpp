@@ -12,10 +12,12 @@
 #include "data/nx/nx_bitmap.h"
 #include "data/nx/nx_files.h"
 #include "gameplay/stage.h"
+#include "net/handlers/handler_registry.h"
 #include "net/session.h"
 #include "render/graphics_gl.h"
 #include "ui/framework/gamepad.h"
 #include "ui/framework/ui.h"
+#include "ui/windows/hud/channel_load_data.h"
 
 #include <array>
 #include <cstddef>
@@ -54,7 +56,8 @@ constexpr Entry ENTRIES[] = {
     {"Configuration", [] { Configuration::get(); }},  // reads the Settings file
     {"UI", [] { UI::get(); }},
     {"Window", [] { Window::get(); }},
-    {"Session", [] { Session::get(); }},  // its dispatcher filled, no socket yet
+    {"Session", [] { register_handlers(Session::get().dispatcher()); }},  // its dispatcher filled, no socket yet
+    {"ChannelLoadData", [] { ChannelLoadData::get(); }},
     {"Gamepad", [] { Gamepad::get(); }},  // no GLFW call until the first poll
     {"nx_decode_buffer", [] { nx_decode_buffer(); }},
     {"nx_files", [] { nx_files(); }},

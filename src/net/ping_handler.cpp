@@ -1,11 +1,12 @@
 #include "net/ping_handler.h"
 
+#include "net/outgoing_opcodes.h"
 #include "net/packet_writer.h"
 
 namespace pq {
 
 void PingHandler::handle(PacketReader&) {
-    PacketWriter(24).dispatch();
+    PacketWriter(PONG).dispatch();
 }
 
 }  // namespace pq

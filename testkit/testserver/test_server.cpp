@@ -17,16 +17,19 @@ using std::chrono::milliseconds;
 
 constexpr milliseconds SLICE{20};
 
-// The client's login request carries the typed password: its bytes never
-// reach the log, which the demo keeps on disk.
-constexpr int LOGIN_REQUEST_OPCODE = 1;
+// The client's login request carries the typed password, and the character
+// choice, deletion and PIC registration carry the secondary password: their
+// bytes never reach the log, which the demo keeps on disk.
+bool holds_password(int opcode) {
+    return opcode == 1 || opcode == 23 || opcode == 29 || opcode == 30;
+}
 
 std::string body_text(const std::vector<uint8_t>& body) {
     constexpr size_t SHOWN = 48;
     const int opcode = body.size() >= 2 ? body[0] | body[1] << 8 : -1;
     std::string text = std::to_string(opcode);
     text.append(" (").append(std::to_string(body.size())).append(" bytes)");
-    if (opcode == LOGIN_REQUEST_OPCODE) {
+    if (holds_password(opcode)) {
         text += ": (not shown: holds a password)";
     } else if (body.size() > 2) {
         text.append(": ").append(to_hex(body.data() + 2, std::min(body.size() - 2, SHOWN)));

@@ -181,6 +181,25 @@ TEST(TestServerRun, LoginRequestBytesNeverReachTheLog) {
     EXPECT_NE(report.find(secret_hex), std::string::npos) << report;
 }
 
+TEST(TestServerRun, SecondaryPasswordPacketsNeverReachTheLog) {
+    const std::vector<Packet> packets = {
+        std::move(Packet(23).str("135791").i32(7)),
+        std::move(Packet(29).i8(0).i32(7).str("id").str("serial").str("135791")),
+        std::move(Packet(30).str("135791").i32(7).str("id").str("serial")),
+    };
+    for (const Packet& packet : packets) {
+        TestServer server;
+        server.start("accept\nexpect " + std::to_string(packet.opcode()) + "\n");
+        BareClient client(server);
+        client.send(packet.body());
+        Result result = server.wait(5s);
+        EXPECT_TRUE(result.passed) << result.report();
+        EXPECT_NE(result.report().find("(not shown"), std::string::npos) << result.report();
+        // "135791" as hex pairs.
+        EXPECT_EQ(result.report().find("31 33 35 37 39 31"), std::string::npos) << result.report();
+    }
+}
+
 TEST(TestServerRun, HeaderThatDoesNotCarryTheSendIvFails) {
     TestServer server;
     server.start("accept\nexpect 1\n");

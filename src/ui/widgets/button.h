@@ -49,6 +49,9 @@ public:
     void set_position(Point<int16_t> position) { position_ = position; }
     Point<int16_t> get_position() const { return position_; }
     void toggle_pressed() { pressed_ = !pressed_; }
+    // The factor by which the pictures are drawn and the bounds are sized.
+    void set_scale(float scale) { scale_ = scale; }
+    float get_scale() const { return scale_; }
 
 protected:
     Button() = default;

@@ -1,0 +1,33 @@
+// The incoming protocol in one list: one line per opcode, in numeric order.
+#include "net/handlers/handler_registry.h"
+
+#include "net/handlers/login/charlist_handler.h"
+#include "net/handlers/login/check_spw_result_handler.h"
+#include "net/handlers/login/delete_char_response_handler.h"
+#include "net/handlers/login/last_connected_world_handler.h"
+#include "net/handlers/login/login_result_handler.h"
+#include "net/handlers/login/recommended_worlds_handler.h"
+#include "net/handlers/login/relog_response_handler.h"
+#include "net/handlers/login/server_ip_handler.h"
+#include "net/handlers/login/server_status_handler.h"
+#include "net/handlers/login/serverlist_handler.h"
+#include "net/handlers/login/set_gender_handler.h"
+
+namespace pq {
+
+void register_handlers(PacketDispatcher& dispatcher) {
+    dispatcher.register_handler<0, LoginResultHandler>();
+    dispatcher.register_handler<3, ServerStatusHandler>();
+    dispatcher.register_handler<10, ServerlistHandler>();
+    dispatcher.register_handler<11, CharlistHandler>();
+    dispatcher.register_handler<12, ServerIPHandler>();
+    dispatcher.register_handler<15, DeleteCharResponseHandler>();
+    // 17 (ping) belongs to the network core and is registered by the dispatcher itself.
+    dispatcher.register_handler<22, RelogResponseHandler>();
+    dispatcher.register_handler<26, LastConnectedWorldHandler>();
+    dispatcher.register_handler<27, RecommendedWorldsHandler>();
+    dispatcher.register_handler<28, CheckSpwResultHandler>();
+    dispatcher.register_handler<58, SetGenderHandler>();
+}
+
+}  // namespace pq

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+namespace pq {
+
+// Every opcode the client sends, in numeric order. Packet builders name
+// these; no other place of the program writes an outgoing opcode number.
+enum OutOpcode : int16_t {
+    LOGIN_REQUEST = 1,
+    CHARLIST_REQUEST = 5,
+    ACCEPT_TOS = 7,
+    SET_GENDER = 8,
+    SERVERLIST_REQUEST = 11,
+    SELECT_CHAR = 19,
+    PLAYER_LOGIN = 20,
+    DELETE_CHAR = 23,
+    PONG = 24,
+    REGISTER_PIC = 29,
+    SELECT_CHAR_PIC = 30,
+    CLIENT_START = 35,
+};
+
+}  // namespace pq
