@@ -7,7 +7,7 @@
 
 #include "app/core/rectangle.h"
 #include "character/stats/basic_stat.h"
-#include "character/stats/char_stats_record.h"
+#include "net/handlers/login/char_stats_record.h"
 #include "character/stats/equip_stat.h"
 #include "character/stats/job.h"
 
