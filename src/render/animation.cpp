@@ -253,6 +253,10 @@ void Animation::draw(const DrawParams& params, float alpha) const {
     }
 }
 
+float Animation::get_opacity(float alpha) const {
+    return interpolate(last_opacity_, opacity_, alpha);
+}
+
 uint16_t Animation::get_delay(int16_t frame) const {
     if (frame < 0 || static_cast<size_t>(frame) >= frames_.size()) {
         return 0;

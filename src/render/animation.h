@@ -88,6 +88,8 @@ public:
     Point<int16_t> get_head() const { return current().get_head(); }
     Rectangle<int16_t> get_bounds() const { return current().get_bounds(); }
     bool is_animated() const { return animated_; }
+    // The current frame's opacity (0 to 255) between the last two steps.
+    float get_opacity(float alpha) const;
 
     // Stay on the last frame once it has run out instead of wrapping
     // (ignored for zigzag animations). Set by the owner after construction.

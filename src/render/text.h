@@ -121,6 +121,9 @@ public:
     const TextLayout& layout() const { return layout_; }
 
     const std::string& get_text() const { return text_; }
+    Font get_font() const { return font_; }
+    Alignment get_alignment() const { return alignment_; }
+    Color get_color() const { return color_; }
     const std::string& get_display_text() const { return display_text_; }
     size_t length() const { return text_.size(); }
     bool empty() const { return text_.empty(); }

@@ -12,6 +12,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"interface sounds", add_interface_sounds},
         {"login music", add_login_music},
         {"demo items", add_demo_items},
+        {"map scenery", add_demo_scenery},
     };
     return contributors;
 }

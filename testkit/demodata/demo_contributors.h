@@ -38,5 +38,6 @@ void add_tooltip_frame(DemoArchiveSet& set);
 void add_interface_sounds(DemoArchiveSet& set);
 void add_login_music(DemoArchiveSet& set);
 void add_demo_items(DemoArchiveSet& set);
+void add_demo_scenery(DemoArchiveSet& set);
 
 }  // namespace pq::demo

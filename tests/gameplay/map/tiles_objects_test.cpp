@@ -1,0 +1,151 @@
+#include "gameplay/map/map_tiles_objs.h"
+
+#include "scenery_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace pq {
+namespace {
+
+// Map.nx with a tile set "grass" and an object set "deco"; pictures are told
+// apart by their widths.
+class TilesObjsTest : public test::SceneryTest {
+protected:
+    NxWriter::Node& tile_picture(NxWriter& w, const char* u, int no, uint16_t width) {
+        auto& node = w.root()["Tile"]["grass.img"][u][std::to_string(no)];
+        node = picture(width);
+        return node;
+    }
+
+    NxWriter::Node& obj_picture(NxWriter& w, const char* l2, uint16_t width) {
+        auto& node = w.root()["Obj"]["deco.img"]["town"]["sign"][l2];
+        node = picture(width);
+        return node;
+    }
+
+    static void place_tile(NxWriter::Node& node, const char* u, int no, int x, int y) {
+        node["u"] = u;
+        node["no"] = no;
+        node["x"] = x;
+        node["y"] = y;
+    }
+
+    static void place_obj(NxWriter::Node& node, const char* l2, int z, int x = 0, int y = 0) {
+        node["oS"] = "deco";
+        node["l0"] = "town";
+        node["l1"] = "sign";
+        node["l2"] = l2;
+        node["z"] = z;
+        node["x"] = x;
+        node["y"] = y;
+    }
+};
+
+TEST_F(TilesObjsTest, ObjectsDrawBeneathEveryTileOfTheirLayerInNodeOrderForEqualZ) {
+    NxWriter w;
+    tile_picture(w, "bsc", 0, 10)["z"] = 0;
+    tile_picture(w, "bsc", 1, 11)["z"] = 2;
+    obj_picture(w, "a", 20);
+    obj_picture(w, "b", 21);
+    obj_picture(w, "c", 22);
+    auto& layer = w.root()["map"]["3"];
+    layer["info"]["tS"] = "grass";
+    place_tile(layer["tile"]["0"], "bsc", 1, 0, 0);
+    place_tile(layer["tile"]["1"], "bsc", 0, 0, 0);
+    place_obj(layer["obj"]["2"], "a", 3);   // archive order: "10" comes before "2"
+    place_obj(layer["obj"]["10"], "b", 3);
+    place_obj(layer["obj"]["0"], "c", 200);
+    nx_map = open(w);
+
+    const MapTilesObjs scenery(nx_map["map"]);
+    EXPECT_EQ(widths([&] { scenery.draw(3, Point<int16_t>(0, 0), 1.0f); }),
+              (std::vector<int16_t>{21, 20, 22, 10, 11}));
+    for (const int32_t other : {0, 2, 4, 7, -1, 8}) {
+        EXPECT_TRUE(drawn([&] { scenery.draw(other, Point<int16_t>(0, 0), 1.0f); }).empty()) << other;
+    }
+}
+
+TEST_F(TilesObjsTest, SortKeysComeFromThePictureAndTheObjectNode) {
+    NxWriter w;
+    auto& fallback = tile_picture(w, "edU", 0, 10);
+    fallback["z"] = 0;
+    fallback["zM"] = 4;
+    auto& own = tile_picture(w, "edU", 1, 11);
+    own["z"] = 6;
+    own["zM"] = 1;
+    obj_picture(w, "a", 20);
+    auto& layer = w.root()["map"]["0"];
+    layer["info"]["tS"] = "grass";
+    place_tile(layer["tile"]["0"], "edU", 0, 0, 0);
+    layer["tile"]["0"]["z"] = 9;  // the map's own z of a tile is not the key
+    place_tile(layer["tile"]["1"], "edU", 1, 0, 0);
+    place_obj(layer["obj"]["0"], "a", 300);
+    nx_map = open(w);
+
+    const MapTilesObjs scenery(nx_map["map"]);
+    const TilesObjs& built = scenery.layer(0);
+    std::vector<uint8_t> tile_keys;
+    for (const auto& [z, tile] : built.tiles) tile_keys.push_back(z);
+    EXPECT_EQ(tile_keys, (std::vector<uint8_t>{4, 6}));
+    ASSERT_EQ(built.objs.size(), 1u);
+    EXPECT_EQ(built.objs.begin()->first, 44);  // 300 keeps its low byte
+}
+
+TEST_F(TilesObjsTest, PlacesPicturesAtViewPlusPositionAndMirrorsFlippedObjects) {
+    NxWriter w;
+    tile_picture(w, "bsc", 0, 10);
+    obj_picture(w, "a", 20);
+    auto& layer = w.root()["map"]["7"];
+    layer["info"]["tS"] = "grass";
+    place_tile(layer["tile"]["0"], "bsc", 0, 100, 200);
+    place_obj(layer["obj"]["0"], "a", 0, 300, 50);
+    layer["obj"]["0"]["f"] = 1;
+    nx_map = open(w);
+
+    const MapTilesObjs scenery(nx_map["map"]);
+    const auto quads = drawn([&] { scenery.draw(7, Point<int16_t>(-50, 10), 1.0f); });
+    ASSERT_EQ(quads.size(), 2u);
+    EXPECT_EQ(quads[0].left, 250);
+    EXPECT_EQ(quads[0].right, 230);  // mirrored
+    EXPECT_EQ(quads[0].top, 60);
+    EXPECT_EQ(quads[1].left, 50);
+    EXPECT_EQ(quads[1].top, 210);
+}
+
+TEST_F(TilesObjsTest, LayerWithoutTileSetStillLoadsItsObjects) {
+    NxWriter w;
+    tile_picture(w, "bsc", 0, 10);
+    obj_picture(w, "a", 20);
+    auto& layer = w.root()["map"]["1"];
+    place_tile(layer["tile"]["0"], "bsc", 0, 0, 0);  // no info/tS
+    place_obj(layer["obj"]["0"], "a", 0);
+    nx_map = open(w);
+
+    const MapTilesObjs scenery(nx_map["map"]);
+    EXPECT_EQ(scenery.layer(1).tiles.size(), 1u);
+    EXPECT_EQ(widths([&] { scenery.draw(1, Point<int16_t>(0, 0), 1.0f); }), std::vector<int16_t>{20});
+    // An empty map has eight empty layers.
+    EXPECT_TRUE(drawn([&] { MapTilesObjs().draw(1, Point<int16_t>(0, 0), 1.0f); }).empty());
+}
+
+TEST_F(TilesObjsTest, UpdateStepsObjectAnimations) {
+    NxWriter w;
+    auto& frames = w.root()["Obj"]["deco.img"]["town"]["sign"]["flag"];
+    frames["0"] = picture(20);
+    frames["0"]["delay"] = 16;
+    frames["1"] = picture(21);
+    frames["1"]["delay"] = 16;
+    place_obj(w.root()["map"]["0"]["obj"]["0"], "flag", 0);
+    nx_map = open(w);
+
+    MapTilesObjs scenery(nx_map["map"]);
+    EXPECT_EQ(widths([&] { scenery.draw(0, Point<int16_t>(0, 0), 1.0f); }), std::vector<int16_t>{20});
+    scenery.update();
+    scenery.update();
+    EXPECT_EQ(widths([&] { scenery.draw(0, Point<int16_t>(0, 0), 1.0f); }), std::vector<int16_t>{21});
+}
+
+}  // namespace
+}  // namespace pq
