@@ -11,6 +11,9 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"tooltip frame", add_tooltip_frame},
         {"interface sounds", add_interface_sounds},
         {"login music", add_login_music},
+        {"character body", add_character_body},
+        {"character faces", add_character_faces},
+        {"character hair", add_character_hair},
     };
     return contributors;
 }

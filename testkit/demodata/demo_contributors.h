@@ -37,5 +37,8 @@ void add_cursor(DemoArchiveSet& set);
 void add_tooltip_frame(DemoArchiveSet& set);
 void add_interface_sounds(DemoArchiveSet& set);
 void add_login_music(DemoArchiveSet& set);
+void add_character_body(DemoArchiveSet& set);
+void add_character_faces(DemoArchiveSet& set);
+void add_character_hair(DemoArchiveSet& set);
 
 }  // namespace pq::demo
