@@ -7,6 +7,7 @@
 #include "audio/audio_engine.h"
 #include "audio/music.h"
 #include "audio/sound.h"
+#include "character/look/body_draw_info.h"
 #include "character/look/look_layers.h"
 #include "character/stats/stat_tables.h"
 #include "data/nx/nx_bitmap.h"
@@ -50,6 +51,7 @@ constexpr Entry ENTRIES[] = {
     // geometry (constants only) comes right before it.
     {"Constants", [] { Constants::get(); }},
     {"GraphicsGL", [] { GraphicsGL::get(); }},
+    {"BodyDrawInfo", [] { body_draw_info(); }},  // empty until the game data loads
     {"clothing_layer_by_z", [] { clothing_layer_by_z(); }},
     {"hair_layer_by_name", [] { hair_layer_by_name(); }},
     {"Stage", [] { Stage::get(); }},

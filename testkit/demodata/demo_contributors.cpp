@@ -13,6 +13,9 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"login music", add_login_music},
         {"demo items", add_demo_items},
         {"map scenery", add_demo_scenery},
+        {"character body", add_character_body},
+        {"character faces", add_character_faces},
+        {"character hair", add_character_hair},
     };
     return contributors;
 }

@@ -39,5 +39,8 @@ void add_interface_sounds(DemoArchiveSet& set);
 void add_login_music(DemoArchiveSet& set);
 void add_demo_items(DemoArchiveSet& set);
 void add_demo_scenery(DemoArchiveSet& set);
+void add_character_body(DemoArchiveSet& set);
+void add_character_faces(DemoArchiveSet& set);
+void add_character_hair(DemoArchiveSet& set);
 
 }  // namespace pq::demo

@@ -29,4 +29,11 @@ enum class EquipSlot : int16_t {
 
 inline constexpr int16_t EQUIP_SLOT_COUNT = 60;
 
+// The slot of a slot number from outside (the equipped inventory): 0 to 59
+// give that slot, every other number (negative ones included) NONE.
+constexpr EquipSlot equip_slot_by_id(int64_t id) {
+    return static_cast<uint64_t>(id) < static_cast<uint64_t>(EQUIP_SLOT_COUNT) ? static_cast<EquipSlot>(id)
+                                                                              : EquipSlot::NONE;
+}
+
 }  // namespace pq

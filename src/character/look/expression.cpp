@@ -20,4 +20,8 @@ Expression expression_by_name(const char* name) {
     return name == nullptr ? Expression::DEFAULT : expression_by_name(std::string_view(name));
 }
 
+Expression expression_by_action(uint32_t id) {
+    return id >= 98 && id <= 121 ? static_cast<Expression>(id - 98) : Expression::DEFAULT;
+}
+
 }  // namespace pq

@@ -52,4 +52,8 @@ std::string_view expression_name(Expression expression);
 Expression expression_by_name(std::string_view name);
 Expression expression_by_name(const char* name);
 
+// The expression of an action or emote id: 98 to 121 give DEFAULT to WINK,
+// every other id DEFAULT.
+Expression expression_by_action(uint32_t id);
+
 }  // namespace pq

@@ -69,4 +69,24 @@ std::string_view stance_name(Stance stance);
 // text); NONE when none does, which includes the empty text.
 Stance stance_by_name(std::string_view name);
 
+// The stance of an id that arrives from outside (the attack code): 1 to 38
+// give that stance, 0 and 39 to 255 give NONE.
+Stance stance_by_id(uint8_t id);
+
+// The stance shown for a character state byte. The lowest bit (the facing) is
+// ignored: the byte is read as signed and halved toward zero; halves 1 to 10
+// select walk, stand, jump, alert, prone, fly, ladder, rope, dead and sit,
+// every other byte shows WALK1.
+Stance stance_by_state(uint8_t state);
+
+// STAND2 and WALK2 count as STAND1 and WALK1 (the one- and two-handed
+// variants of the same stance); every other stance is itself.
+Stance stance_base_of(Stance stance);
+
+// Prone stab, shot and shoot, every stab and swing, and the magic stances.
+bool stance_is_attack(Stance stance);
+
+// Ladder and rope: the look turns to its back view.
+bool stance_is_climbing(Stance stance);
+
 }  // namespace pq
