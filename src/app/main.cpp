@@ -3,6 +3,7 @@
 #include "app/machine_identity.h"
 #include "app/main_loop.h"
 #include "app/startup.h"
+#include "app/timer.h"
 #include "app/static_objects.h"
 #include "app/window.h"
 #include "app/core/constants.h"
@@ -81,6 +82,7 @@ MainLoopHooks main_loop_hooks() {
     hooks.ui_draw = [](float alpha) { UI::get().draw(alpha); };
     hooks.draw_fps = draw_fps;
     hooks.end_frame = [] { Window::get().end(); };
+    hooks.lap_us = [] { return Timer::get().stop(); };
     hooks.shutdown_audio = [] { Sound::close(); };
     return hooks;
 }
@@ -89,6 +91,8 @@ MainLoopHooks main_loop_hooks() {
 void run_main_loop() {
     SteadyLoopClock clock;
     MainLoop loop(main_loop_hooks(), clock);
+    // Start-up was long work: the first lap begins here.
+    Timer::get().start();
     loop.run(Configuration::get<FPSCap>().get_byte(), [] { return Configuration::get<ShowFPS>().get_bool(); });
 }
 

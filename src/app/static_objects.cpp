@@ -3,6 +3,7 @@
 #include "app/core/configuration.h"
 #include "app/core/constants.h"
 #include "app/crash_log.h"
+#include "app/timer.h"
 #include "app/window.h"
 #include "audio/audio_engine.h"
 #include "audio/music.h"
@@ -12,6 +13,7 @@
 #include "character/stats/stat_tables.h"
 #include "data/nx/nx_bitmap.h"
 #include "data/nx/nx_files.h"
+#include "gameplay/mapobjects/npc_response_tracker.h"
 #include "gameplay/stage.h"
 #include "net/handlers/handler_registry.h"
 #include "net/session.h"
@@ -57,7 +59,9 @@ constexpr Entry ENTRIES[] = {
     {"Stage", [] { Stage::get(); }},
     {"Configuration", [] { Configuration::get(); }},  // reads the Settings file
     {"UI", [] { UI::get(); }},
+    {"NpcResponseTracker", [] { NpcResponseTracker::get(); }},
     {"Window", [] { Window::get(); }},
+    {"Timer", [] { Timer::get(); }},  // its lap begins now
     {"Session", [] { register_handlers(Session::get().dispatcher()); }},  // its dispatcher filled, no socket yet
     {"ChannelLoadData", [] { ChannelLoadData::get(); }},
     {"Gamepad", [] { Gamepad::get(); }},  // no GLFW call until the first poll

@@ -19,6 +19,7 @@ enum OutOpcode : int16_t {
     REGISTER_PIC = 29,
     SELECT_CHAR_PIC = 30,
     CLIENT_START = 35,
+    NPC_TALK = 58,  // int32 oid of the NPC
 };
 
 }  // namespace pq

@@ -5,7 +5,9 @@
 #include "app/window.h"
 #include "audio/music.h"
 #include "audio/sound.h"
+#include "net/session.h"
 #include "ui/framework/textfield.h"
+#include "ui/framework/ui_state_game.h"
 #include "ui/framework/ui_state_login.h"
 #include "ui/framework/ui_state_null.h"
 #include "ui/windows/chat/ui_chat_bar.h"
@@ -49,7 +51,58 @@ void UIHost::set_volumes(uint8_t sfx, uint8_t bgm) {
 }
 
 std::unique_ptr<UIState> UIHost::make_game_state() {
-    return nullptr;
+    return std::make_unique<UIStateGame>();
+}
+
+void UIHost::play_sound(Sound::Name name) {
+    Sound(name).play();
+}
+
+// The map answers the cursor, mobs, pets and NPCs once it holds them.
+Cursor::State UIHost::stage_cursor(bool, Point<int16_t>) {
+    return Cursor::IDLE;
+}
+
+std::optional<StageMob> UIHost::find_mob_at(Point<int16_t>) {
+    return std::nullopt;
+}
+
+bool UIHost::is_pet_at(Point<int16_t>) {
+    return false;
+}
+
+Point<int16_t> UIHost::player_position() {
+    return {};
+}
+
+int32_t UIHost::player_oid() {
+    return 0;
+}
+
+int32_t UIHost::player_level() {
+    return 0;
+}
+
+std::vector<StageNpc> UIHost::npcs() {
+    return {};
+}
+
+void UIHost::clear_stage() {}
+
+void UIHost::fade_out(float step, std::function<void()> callback) {
+    Window::get().fade_out(step, std::move(callback));
+}
+
+void UIHost::reconnect() {
+    Session::get().reconnect();
+}
+
+void UIHost::take_screenshot() {
+    Window::get().take_screenshot();
+}
+
+void UIHost::send_packet(PacketWriter packet) {
+    packet.dispatch();
 }
 
 UI::UI() : state_(std::make_unique<UIStateNull>()) {
@@ -185,6 +238,12 @@ bool UI::is_held(int32_t key) const {
     return it != held_keys_.end() && it->second;
 }
 
+void UI::stage_key(KeyType type, int32_t action, bool pressed) {
+    if (!pressed && stage_release_ == KeyMapping(type, action))
+        return;
+    host().stage_key(type, action, pressed);
+}
+
 void UI::send_key(int32_t key, bool pressed) {
     // Alt and Enter down together: full screen, on the first key event after
     // both went down (normally the release of Enter).
@@ -193,16 +252,24 @@ void UI::send_key(int32_t key, bool pressed) {
         host().toggle_fullscreen();
         for (int32_t k : {GLFW_KEY_LEFT_ALT, GLFW_KEY_RIGHT_ALT, GLFW_KEY_ENTER, GLFW_KEY_KP_ENTER})
             held_keys_[k] = false;
-        if (!pressed)
-            held_keys_[key] = false;
-        return;
+        // A release that triggered the toggle still goes where its press
+        // went, so nothing stays held on the map or in a window.
+        if (pressed)
+            return;
     }
 
-    // A key that goes up always tells the player, whoever takes it now.
+    // A key that goes up always tells the player, whoever takes it now; the
+    // game state's own release of the same key is then not sent again.
+    struct ReleaseScope {
+        std::optional<KeyMapping>& slot;
+        ~ReleaseScope() { slot.reset(); }
+    } release_scope{stage_release_};
     if (!pressed) {
         const KeyMapping mapping = keyboard_.get_mapping(key);
-        if (mapping.type != KeyType::NONE)
+        if (mapping.type != KeyType::NONE) {
             host().stage_key(mapping.type, mapping.action, false);
+            stage_release_ = mapping;
+        }
     }
 
     if (focused_field_ && focused_field_->get_state() != Textfield::FOCUSED)

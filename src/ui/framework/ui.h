@@ -2,6 +2,8 @@
 
 #include "app/core/point.h"
 #include "app/core/singleton.h"
+#include "audio/sound.h"
+#include "net/packet_writer.h"
 #include "ui/widgets/cursor.h"
 #include "ui/widgets/key_mapping.h"
 #include "ui/widgets/keyboard.h"
@@ -11,19 +13,38 @@
 #include "ui/framework/ui_state.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace pq {
 
 class Icon;
 class Textfield;
 
+// A monster of the map as the game interface sees it under the cursor.
+struct StageMob {
+    int32_t id = 0;
+    std::string name;
+};
+
+// An NPC of the map as the talk key sees it.
+struct StageNpc {
+    int32_t oid = 0;
+    int32_t id = 0;
+    Point<int16_t> position;
+    bool active = true;
+};
+
 // What the UI needs from its neighbours outside the UI framework: the program
-// window, the map, the audio volumes and the game interface. The default
-// reaches the real ones; tests install their own through UI::set_host.
+// window, the map and the player on it, the audio, the connection and the
+// game interface. The default reaches the real ones; tests install their own
+// through UI::set_host. Where the map does not offer a service yet, the
+// default answers as an empty map would.
 class UIHost {
 public:
     virtual ~UIHost() = default;
@@ -35,8 +56,32 @@ public:
     virtual void stage_key(KeyType type, int32_t action, bool pressed);
     // Effect and music volumes in percent.
     virtual void set_volumes(uint8_t sfx, uint8_t bgm);
-    // The interface of the game world, or null when there is none to build.
+    // The interface of the game world (UIStateGame).
     virtual std::unique_ptr<UIState> make_game_state();
+
+    // One of the named interface sounds.
+    virtual void play_sound(Sound::Name name);
+    // The cursor over the map where no window is hit (Stage::send_cursor).
+    virtual Cursor::State stage_cursor(bool pressed, Point<int16_t> position);
+    // The mob under the cursor (Stage::find_mob_at).
+    virtual std::optional<StageMob> find_mob_at(Point<int16_t> position);
+    // One of the player's pets is under the cursor (Stage::is_pet_at).
+    virtual bool is_pet_at(Point<int16_t> position);
+    // The player's position on the map, its object id and its level.
+    virtual Point<int16_t> player_position();
+    virtual int32_t player_oid();
+    virtual int32_t player_level();
+    // The NPCs of the map in the container's order.
+    virtual std::vector<StageNpc> npcs();
+    // Leaves the current map (Stage::clear).
+    virtual void clear_stage();
+    // Fades the program window out by step per update step; the callback
+    // runs once at black.
+    virtual void fade_out(float step, std::function<void()> callback);
+    // Back to the configured server, with a fresh handshake.
+    virtual void reconnect();
+    virtual void take_screenshot();
+    virtual void send_packet(PacketWriter packet);
 };
 
 // The user interface: the current state with its windows, input routing
@@ -137,12 +182,16 @@ public:
     // True when a key held as pressed maps to {ACTION, action}.
     bool is_action_key_down(int32_t action) const;
 
+    // A key for the player on the map. The release that the routing already
+    // sent for the key being handled is not sent a second time.
+    void stage_key(KeyType type, int32_t action, bool pressed);
+
     UIState& get_state() { return *state_; }
     // Replaces the neighbours the UI calls; null restores the real ones.
     void set_host(std::unique_ptr<UIHost> host);
+    UIHost& host();
 
 private:
-    UIHost& host();
     bool is_held(int32_t key) const;
     // Routes a key that no text field takes to the windows and the state.
     void route_key(int32_t key, bool pressed);
@@ -153,6 +202,8 @@ private:
     ScrollingNotice notice_;
     Textfield* focused_field_ = nullptr;
     std::unordered_map<int32_t, bool> held_keys_;
+    // The release sent to the map for the key being routed now.
+    std::optional<KeyMapping> stage_release_;
     bool enabled_ = true;
     bool quitted_ = false;
     bool mouse_pressed_ = false;

@@ -1,0 +1,665 @@
+#include "ui/framework/ui_state_game.h"
+
+#include "app/timer.h"
+#include "gameplay/mapobjects/npc_response_tracker.h"
+#include "net/outgoing_opcodes.h"
+#include "render/graphics_gl.h"
+#include "ui/framework/ui.h"
+#include "ui/widgets/key_debug.h"
+#include "ui/windows/chat/ui_chat_bar.h"
+#include "ui/windows/hud/ui_status_bar.h"
+#include "ui/windows/notice/ui_yes_no.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+
+namespace pq {
+
+namespace {
+
+using T = UIElement::Type;
+using E = UIStateGame::MenuEffect;
+
+bool valid_type(int32_t type) {
+    return type >= 0 && type < UIElement::NUM_TYPES;
+}
+
+// The text tooltip of the game: wrapped at 340 pixels, markup on, 2 pixels
+// of extra line spacing.
+constexpr int16_t TEXT_TOOLTIP_WIDTH = 340;
+constexpr int16_t TEXT_TOOLTIP_LINE_ADJUST = 2;
+
+constexpr const char* QUIT_QUESTION = "Do you want to quit?";
+
+// Reach of the talk key around the player.
+constexpr int32_t TALK_REACH_X = 120;
+constexpr int32_t TALK_REACH_Y = 80;
+
+// Entries whose class is not written yet keep their place with a null
+// opener; each window's own work fills its opener in.
+const UIStateGame::StartWindow START_WINDOWS[] = {
+    {T::STATUSMESSENGER, "UIStatusMessenger", nullptr},
+    {T::STATUSBAR, "UIStatusBar", [](UIStateGame& s) { s.emplace<UIStatusBar>(); }},
+    {T::CHATBAR, "UIChatBar",
+     [](UIStateGame& s) { s.emplace<UIChatBar>(Point<int16_t>(512, ui_screen_size().y())); }},
+    {T::MINIMAP, "UIMiniMap", nullptr},
+    {T::BUFFLIST, "UIBuffList", nullptr},
+    {T::SHOP, "UIShop", nullptr},
+    {T::PARTYHUD, "UIPartyHUD", nullptr},
+    {T::AUTOPLAYBAR, "UIAutoPlayBar", nullptr},
+    {T::QUESTTRACKER, "UIQuestTracker", nullptr},
+};
+
+constexpr T SILENT_TYPES[] = {T::STATUSMESSENGER, T::STATUSBAR, T::CHATBAR, T::BUFFLIST,
+                              T::NPCTALK,         T::SHOP,      T::MINIMAP, T::QUESTTRACKER};
+
+constexpr UIStateGame::MenuEntry NONE_ENTRY = {E::NOTHING, T::NONE, nullptr, nullptr};
+
+constexpr UIStateGame::MenuEntry chat_input() {
+    return {E::CHAT_INPUT, T::CHATBAR, "UIChatBar", nullptr};
+}
+
+// What each MENU action does when pressed. Openers that are null belong to
+// window classes not written yet; their keys do nothing until then.
+const UIStateGame::MenuEntry MENU_TABLE[UIStateGame::MAX_MENU_ACTION + 1] = {
+    /* 0 */ {E::TOGGLE, T::EQUIPINVENTORY, "UIEquipInventory", nullptr},
+    /* 1 */ {E::TOGGLE, T::ITEMINVENTORY, "UIItemInventory", nullptr},
+    /* 2 */ {E::TOGGLE, T::STATSINFO, "UIStatsInfo", nullptr},
+    /* 3 */ {E::TOGGLE, T::SKILLBOOK, "UISkillBook", nullptr},
+    /* 4 */ NONE_ENTRY,
+    /* 5 */ {E::TOGGLE, T::WORLDMAP, "UIWorldMap", nullptr},
+    /* 6 */ NONE_ENTRY,
+    /* 7 */ {E::MINIMAP_KEY, T::MINIMAP, "UIMiniMap", nullptr},
+    /* 8 */ {E::QUEST_TRACKER, T::QUESTTRACKER, "UIQuestTracker", nullptr},
+    /* 9 */ {E::KEY_CONFIG, T::KEYCONFIG, "UIKeyConfig", nullptr},
+    /* 10 */ chat_input(),
+    /* 11 */ NONE_ENTRY,
+    /* 12 */ chat_input(),
+    /* 13 */ chat_input(),
+    /* 14 */ {E::STATUS_MENU, T::STATUSBAR, "UIStatusBar", nullptr},
+    /* 15 */ {E::QUICKSLOTS, T::STATUSBAR, "UIStatusBar", nullptr},
+    /* 16 */ {E::CHAT_OPEN, T::CHATBAR, "UIChatBar", nullptr},
+    /* 17 */ NONE_ENTRY,
+    /* 18 */ chat_input(),
+    /* 19 */ {E::TOGGLE, T::PARTYSETTINGS, "UIPartySettings", nullptr},
+    /* 20 */ NONE_ENTRY,
+    /* 21 */ {E::TOGGLE, T::CHARINFO, "UICharInfo", nullptr},
+    /* 22 */ NONE_ENTRY,
+    /* 23 */ NONE_ENTRY,
+    /* 24 */ chat_input(),
+    /* 25 */ {E::TOGGLE, T::CHANNEL, "UIChannel", nullptr},
+    /* 26 */ NONE_ENTRY,
+    /* 27 */ NONE_ENTRY,
+    /* 28 */ {E::OPTIONS, T::OPTIONMENU, "UIOptionMenu", nullptr},
+    /* 29 */ {E::SCREENSHOT, T::NONE, nullptr, nullptr},
+    /* 30 */ NONE_ENTRY,
+    /* 31 */ NONE_ENTRY,
+    /* 32 */ NONE_ENTRY,
+    /* 33 */ NONE_ENTRY,
+    /* 34 */ NONE_ENTRY,
+    /* 35 */ NONE_ENTRY,
+    /* 36 */ NONE_ENTRY,
+    /* 37 */ NONE_ENTRY,
+    /* 38 */ NONE_ENTRY,
+    /* 39 */ NONE_ENTRY,
+    /* 40 */ NONE_ENTRY,
+    /* 41 */ NONE_ENTRY,
+    /* 42 */ NONE_ENTRY,
+};
+
+UIHost& host() {
+    return UI::get().host();
+}
+
+// The cursor look after a window opened or closed, at the current position,
+// asked of the state that the UI holds.
+void refresh_cursor() {
+    UI::get().send_cursor(false);
+}
+
+const char* bit(bool value) {
+    return value ? "1" : "0";
+}
+
+}  // namespace
+
+std::span<const UIStateGame::StartWindow> UIStateGame::start_windows() {
+    return START_WINDOWS;
+}
+
+bool UIStateGame::is_silent(UIElement::Type type) {
+    return std::find(std::begin(SILENT_TYPES), std::end(SILENT_TYPES), type) != std::end(SILENT_TYPES);
+}
+
+UIElement::Type UIStateGame::icon_owner(Icon::IconType kind) {
+    switch (kind) {
+    case Icon::SKILL:
+        return T::SKILLBOOK;
+    case Icon::EQUIP:
+        return T::EQUIPINVENTORY;
+    case Icon::ITEM:
+        return T::ITEMINVENTORY;
+    case Icon::KEY:
+        return T::KEYCONFIG;
+    default:
+        return T::NONE;
+    }
+}
+
+UIElement::Type UIStateGame::tooltip_parent_window(Tooltip::Parent parent) {
+    switch (static_cast<int32_t>(parent)) {
+    case Tooltip::EQUIPINVENTORY:
+        return T::EQUIPINVENTORY;
+    case Tooltip::ITEMINVENTORY:
+        return T::ITEMINVENTORY;
+    case Tooltip::SKILLBOOK:
+        return T::SKILLBOOK;
+    case Tooltip::SHOP:
+        return T::SHOP;
+    case Tooltip::EVENT:
+        return T::EVENT;
+    case Tooltip::KEYCONFIG:
+        return T::KEYCONFIG;
+    case MapTooltip::WORLDMAP:
+        return T::WORLDMAP;
+    case Tooltip::MINIMAP:
+        return T::MINIMAP;
+    case Tooltip::BUFFLIST:
+        return T::BUFFLIST;
+    case Tooltip::CHARINFO:
+        return T::CHARINFO;
+    case Tooltip::STATSINFO:
+        return T::STATSINFO;
+    case Tooltip::TRADECENTER:
+        return T::TRADECENTER;
+    case Tooltip::STATUSBAR:
+        return T::STATUSBAR;
+    default:
+        return T::NONE;
+    }
+}
+
+const UIStateGame::MenuEntry& UIStateGame::menu_entry(int32_t action) {
+    if (action < 0 || action > MAX_MENU_ACTION)
+        return NONE_ENTRY;
+    return MENU_TABLE[action];
+}
+
+UIStateGame::UIStateGame() : UIStateGame(start_windows()) {}
+
+UIStateGame::UIStateGame(std::span<const StartWindow> start) {
+    // The player's statistics are taken from the map's player once the
+    // player exists, and the client-side guild state is cleared here once
+    // the guild windows exist.
+    for (const StartWindow& window : start)
+        if (window.open)
+            window.open(*this);
+    ui_size_ = ui_screen_size();
+}
+
+UIStateGame::~UIStateGame() {
+    dragged_ = nullptr;
+    dragged_owner_ = nullptr;
+    pending_.clear();
+    for (auto& window : windows_)
+        window.reset();
+}
+
+void UIStateGame::opened(UIElement::Type type) {
+    if (is_silent(type))
+        return;
+    host().play_sound(type == T::WORLDMAP ? Sound::WorldmapOpen : Sound::MenuUp);
+    refresh_cursor();
+}
+
+UIState::Slot UIStateGame::pre_add(UIElement::Type type, bool toggled, bool focused) {
+    if (!valid_type(type))
+        return {};
+    UIElement* existing = windows_[static_cast<size_t>(type)].get();
+    if (existing && toggled) {
+        raise(type);
+        const bool was_active = existing->is_active();
+        existing->toggle_active();
+        if (existing->is_active() != was_active) {
+            if (existing->is_active()) {
+                host().play_sound(type == T::WORLDMAP ? Sound::WorldmapOpen : Sound::MenuUp);
+            } else {
+                host().play_sound(type == T::WORLDMAP ? Sound::WorldmapClose : Sound::MenuDown);
+                existing->remove_cursor();
+                if (dragged_ && icon_owner(dragged_->get_type()) == existing->get_type())
+                    cancel_drag();
+            }
+            refresh_cursor();
+        }
+        return {};
+    }
+
+    remove(type);
+    zorder_.push_back(type);
+    if (focused)
+        focused_ = type;
+    return {&windows_, static_cast<size_t>(type)};
+}
+
+void UIStateGame::remove(UIElement::Type type) {
+    if (focused_ == type)
+        focused_ = T::NONE;
+    if (tooltip_parent_ != Tooltip::NONE && tooltip_parent_window(tooltip_parent_) == type)
+        clear_tooltip(tooltip_parent_);
+    if (dragged_ && icon_owner(dragged_->get_type()) == type)
+        cancel_drag();
+    std::erase(zorder_, type);
+    if (!valid_type(type))
+        return;
+    if (std::unique_ptr<UIElement>& window = windows_[static_cast<size_t>(type)]) {
+        if (grabbed_ == window.get())
+            grabbed_ = nullptr;
+        // An icon of this window that is being dragged would outlive it.
+        if (dragged_ && dragged_owner_ == window.get())
+            cancel_drag();
+        window->deactivate();
+        pending_.push_back(std::move(window));
+    }
+}
+
+UIElement* UIStateGame::get(UIElement::Type type) {
+    return valid_type(type) ? windows_[static_cast<size_t>(type)].get() : nullptr;
+}
+
+UIElement* UIStateGame::active(UIElement::Type type) {
+    UIElement* window = get(type);
+    return window && window->is_active() ? window : nullptr;
+}
+
+void UIStateGame::raise(UIElement::Type type) {
+    std::erase(zorder_, type);
+    zorder_.push_back(type);
+}
+
+UIElement* UIStateGame::get_front(Point<int16_t> cursor) {
+    for (auto it = zorder_.rbegin(); it != zorder_.rend(); ++it)
+        if (UIElement* window = active(*it); window && window->is_in_range(cursor))
+            return window;
+    return nullptr;
+}
+
+UIElement* UIStateGame::get_front(std::vector<UIElement::Type> types) {
+    for (auto it = zorder_.rbegin(); it != zorder_.rend(); ++it)
+        if (std::find(types.begin(), types.end(), *it) != types.end())
+            if (UIElement* window = active(*it))
+                return window;
+    return nullptr;
+}
+
+void UIStateGame::update() {
+    pending_.clear();
+
+    const Point<int16_t> size = ui_screen_size();
+    bool changed = false;
+    if (size != ui_size_) {
+        ui_size_ = size;
+        if (&UI::get().get_state() == this)
+            UI::get().remove(T::STATUSBAR);
+        else
+            remove(T::STATUSBAR);
+        emplace<UIStatusBar>();
+        changed = true;
+    }
+
+    // A window may open or remove windows while it steps: walk a copy.
+    const std::vector<UIElement::Type> order = zorder_;
+    for (UIElement::Type type : order) {
+        if (UIElement* window = active(type)) {
+            window->update();
+            if (changed)
+                window->update_screen(size.x(), size.y());
+        }
+    }
+}
+
+void UIStateGame::draw(float alpha, Point<int16_t> cursor) const {
+    for (UIElement::Type type : zorder_) {
+        if (type == T::AVATARBANNER || !valid_type(type))
+            continue;
+        const UIElement* window = windows_[static_cast<size_t>(type)].get();
+        if (window && window->is_active())
+            window->draw(alpha);
+    }
+    if (tooltip_)
+        tooltip_->draw({cursor.x(), static_cast<int16_t>(cursor.y() + 22)});
+    if (dragged_)
+        dragged_->dragdraw(cursor);
+}
+
+void UIStateGame::send_key(KeyType type, int32_t action, bool pressed, bool escape) {
+    const bool debug = key_debug_enabled();
+    if (debug)
+        std::cout << "[KEYPROBE] UIStateGame::send_key type=" << static_cast<int32_t>(type) << " action=" << action
+                  << " pressed=" << bit(pressed) << " focused=" << static_cast<int32_t>(focused_) << std::endl;
+
+    if (UIElement* focused = focused_ == T::NONE ? nullptr : get(focused_)) {
+        if (focused->is_active()) {
+            if (debug)
+                std::cout << "[KEYPROBE]   -> swallowed by focused element" << std::endl;
+            focused->send_key(action, pressed, escape);
+        } else {
+            focused_ = T::NONE;
+        }
+        return;
+    }
+
+    if (escape && pressed) {
+        UI::get().emplace<UIYesNo>(QUIT_QUESTION, return_to_login);
+        return;
+    }
+
+    switch (type) {
+    case KeyType::SKILL:
+    case KeyType::ITEM:
+    case KeyType::FACE:
+    case KeyType::MACRO:
+        UI::get().stage_key(type, action, pressed);
+        break;
+    case KeyType::ACTION:
+        if (action == KeyAction::RETURN && pressed) {
+            if (UIElement* chatbar = get(T::CHATBAR)) {
+                chatbar->send_key(KeyAction::RETURN, true, false);
+                return;
+            }
+        }
+        if (action == KeyAction::NPC_CHAT && pressed)
+            talk_to_nearest_npc();
+        if (debug)
+            std::cout << "[KEYPROBE]   -> Stage::send_key(ACTION, " << action << ", " << bit(pressed) << ")"
+                      << std::endl;
+        UI::get().stage_key(KeyType::ACTION, action, pressed);
+        break;
+    case KeyType::MENU:
+        send_menu(action, pressed, escape);
+        break;
+    default:
+        break;
+    }
+}
+
+void UIStateGame::send_menu(int32_t action, bool pressed, bool escape) {
+    if (!pressed)
+        return;
+    const MenuEntry& entry = menu_entry(action);
+    switch (entry.effect) {
+    case E::NOTHING:
+        break;
+    case E::TOGGLE:
+    case E::QUEST_TRACKER:
+    case E::KEY_CONFIG:
+    case E::OPTIONS:
+        if (entry.open)
+            entry.open(*this);
+        break;
+    case E::MINIMAP_KEY:
+        if (UIElement* minimap = get(T::MINIMAP))
+            minimap->send_key(action, pressed, escape);
+        break;
+    case E::CHAT_INPUT:
+        if (auto* chatbar = dynamic_cast<UIChatBar*>(get(T::CHATBAR)))
+            chatbar->set_input_active(true);
+        break;
+    case E::STATUS_MENU:
+        if (auto* statusbar = dynamic_cast<UIStatusBar*>(get(T::STATUSBAR)))
+            statusbar->toggle_menu();
+        break;
+    case E::QUICKSLOTS:
+        if (auto* statusbar = dynamic_cast<UIStatusBar*>(get(T::STATUSBAR)))
+            statusbar->toggle_quickslots();
+        break;
+    case E::CHAT_OPEN:
+        if (auto* chatbar = dynamic_cast<UIChatBar*>(get(T::CHATBAR)); chatbar && !chatbar->is_input_active())
+            chatbar->toggle_open();
+        break;
+    case E::SCREENSHOT:
+        host().take_screenshot();
+        break;
+    }
+}
+
+Cursor::State UIStateGame::send_cursor(Cursor::State state, Point<int16_t> cursor) {
+    if (dragged_) {
+        if (state != Cursor::CLICKING)
+            return Cursor::CARRYING;
+        if (drop_icon(*dragged_, cursor))
+            cancel_drag();
+        return Cursor::CLICKING;
+    }
+
+    const bool pressed = state == Cursor::CLICKING || state == Cursor::VSCROLL_HELD;
+
+    if (state == Cursor::CLICKING) {
+        if (UIElement* card = active(T::MONSTERCARD); card && !card->is_in_range(cursor))
+            card->deactivate();
+    }
+
+    if (UIElement* focused = focused_ == T::NONE ? nullptr : get(focused_)) {
+        if (focused->is_active()) {
+            remove_other_cursors(focused_);
+            return focused->send_cursor(pressed || UI::get().is_mouse_pressed(), cursor);
+        }
+        focused_ = T::NONE;
+    }
+
+    if (pressed) {
+        if (!grabbed_) {
+            for (auto it = zorder_.rbegin(); it != zorder_.rend(); ++it) {
+                UIElement* window = active(*it);
+                if (!window || !window->is_in_range(cursor))
+                    continue;
+                grabbed_ = window;
+                const UIElement::Type type = *it;
+                // The bars and panels that live at fixed places keep their layer.
+                if (type != T::STATUSMESSENGER && type != T::STATUSBAR && type != T::CHATBAR &&
+                    type != T::BUFFLIST && type != T::QUESTTRACKER)
+                    raise(type);
+                break;
+            }
+        }
+        if (grabbed_)
+            return grabbed_->send_cursor(true, cursor);
+        return host().stage_cursor(true, cursor);
+    }
+
+    if (!UI::get().is_mouse_pressed())
+        grabbed_ = nullptr;
+    if (grabbed_)
+        return grabbed_->send_cursor(true, cursor);
+
+    if (UIElement* front = get_front(cursor)) {
+        if (tooltip_parent_ != Tooltip::NONE) {
+            const UIElement::Type owner = tooltip_parent_window(tooltip_parent_);
+            if (owner == T::NONE || owner != front->get_type())
+                clear_tooltip(tooltip_parent_);
+        }
+        remove_other_cursors(front->get_type());
+        return front->send_cursor(false, cursor);
+    }
+    if (tooltip_parent_ != Tooltip::NONE)
+        clear_tooltip(tooltip_parent_);
+    remove_cursors();
+    return host().stage_cursor(false, cursor);
+}
+
+bool UIStateGame::drop_icon(Icon& icon, Point<int16_t> cursor) {
+    if (UIElement* front = get_front(cursor))
+        return front->send_icon(icon, cursor);
+    icon.drop_on_stage();
+    return true;
+}
+
+void UIStateGame::cancel_drag() {
+    if (dragged_)
+        dragged_->reset();
+    dragged_ = nullptr;
+    dragged_owner_ = nullptr;
+}
+
+void UIStateGame::remove_cursors() {
+    for (UIElement::Type type : zorder_)
+        if (UIElement* window = active(type))
+            window->remove_cursor();
+}
+
+void UIStateGame::remove_other_cursors(UIElement::Type except) {
+    for (UIElement::Type type : zorder_)
+        if (UIElement* window = active(type); window && window->get_type() != except)
+            window->remove_cursor();
+}
+
+void UIStateGame::doubleclick(Point<int16_t> cursor) {
+    if (UIElement* front = get_front(cursor)) {
+        front->doubleclick(cursor);
+        return;
+    }
+    // The monster card opens here once its window is written (type 92,
+    // with the mob's id, name and the cursor position).
+    (void)host().find_mob_at(cursor);
+}
+
+void UIStateGame::rightclick(Point<int16_t> cursor) {
+    if (UIElement* front = get_front(cursor)) {
+        front->rightclick(cursor);
+        return;
+    }
+    // The pet loot menu opens here once its window is written (type 88,
+    // at the cursor position).
+    (void)host().is_pet_at(cursor);
+}
+
+void UIStateGame::send_scroll(double yoffset) {
+    if (UIElement* front = get_front(UI::get().get_cursor_position())) {
+        front->send_scroll(yoffset);
+        return;
+    }
+    const std::vector<UIElement::Type> order = zorder_;
+    for (UIElement::Type type : order)
+        if (UIElement* window = active(type))
+            window->send_scroll(yoffset);
+}
+
+void UIStateGame::send_close() {
+    UI::get().emplace<UIYesNo>(QUIT_QUESTION, [](bool yes) {
+        if (yes)
+            UI::get().quit();
+    });
+}
+
+void UIStateGame::drag_icon(Icon* icon) {
+    dragged_ = icon;
+    // The drag starts inside a press on the icon's window, which the press
+    // grabbed; without one, the window under the cursor holds it.
+    dragged_owner_ = grabbed_ ? grabbed_ : get_front(UI::get().get_cursor_position());
+}
+
+void UIStateGame::clear_icon(Icon* icon) {
+    if (dragged_ == icon) {
+        dragged_ = nullptr;
+        dragged_owner_ = nullptr;
+    }
+}
+
+void UIStateGame::show_tooltip(Tooltip& tooltip, Tooltip::Parent parent) {
+    tooltip_ = &tooltip;
+    tooltip_parent_ = parent;
+}
+
+void UIStateGame::show_equip(Tooltip::Parent, int16_t) {
+    // The equipment tooltip of an owned piece is shown here once the
+    // inventory's equipment records exist.
+}
+
+void UIStateGame::show_item(Tooltip::Parent parent, int32_t itemid) {
+    item_tooltip_.set_item(itemid);
+    if (itemid != 0)
+        show_tooltip(item_tooltip_, parent);
+}
+
+void UIStateGame::show_skill(Tooltip::Parent parent, int32_t skill_id, int32_t level, int32_t masterlevel,
+                             int64_t expiration) {
+    skill_tooltip_.set_skill(skill_id, level, masterlevel, expiration);
+    if (skill_id != 0)
+        show_tooltip(skill_tooltip_, parent);
+}
+
+void UIStateGame::show_text(Tooltip::Parent parent, std::string text) {
+    text_tooltip_.set_text(text, TEXT_TOOLTIP_WIDTH, true, TEXT_TOOLTIP_LINE_ADJUST);
+    if (!text.empty())
+        show_tooltip(text_tooltip_, parent);
+}
+
+void UIStateGame::show_map(Tooltip::Parent parent, std::string name, std::string description, int32_t mapid,
+                           bool bolded) {
+    map_tooltip_.set_name(parent, name, bolded);
+    map_tooltip_.set_desc(description);
+    map_tooltip_.set_mapid(mapid);
+    if (!name.empty())
+        show_tooltip(map_tooltip_, parent);
+}
+
+void UIStateGame::clear_tooltip(Tooltip::Parent parent) {
+    if (parent != tooltip_parent_)
+        return;
+    item_tooltip_.set_item(0);
+    text_tooltip_.set_text("", TEXT_TOOLTIP_WIDTH, true, TEXT_TOOLTIP_LINE_ADJUST);
+    map_tooltip_.reset();
+    tooltip_ = nullptr;
+    tooltip_parent_ = Tooltip::NONE;
+}
+
+void return_to_login(bool confirmed) {
+    if (!confirmed)
+        return;
+    host().fade_out(UIStateGame::FADE_STEP, finish_return_to_login);
+    GraphicsGL::get().lock();
+    host().clear_stage();
+    Timer::get().start();
+}
+
+void finish_return_to_login() {
+    GraphicsGL::get().clear();
+    UI::get().change_state(0);
+    UI::get().set_scrolling_notice("");
+    host().reconnect();
+    UI::get().enable();
+    Timer::get().start();
+    GraphicsGL::get().unlock();
+}
+
+void talk_to_nearest_npc() {
+    UIState& state = UI::get().get_state();
+    for (UIElement::Type type : {T::NPCTALK, T::SHOP})
+        if (UIElement* window = state.get(type); window && window->is_active())
+            return;
+
+    const Point<int16_t> player = host().player_position();
+    const StageNpc* best = nullptr;
+    int32_t best_dx = TALK_REACH_X + 1;
+    const std::vector<StageNpc> npcs = host().npcs();
+    for (const StageNpc& npc : npcs) {
+        if (!npc.active)
+            continue;
+        const int32_t dx = std::abs(int32_t{npc.position.x()} - player.x());
+        const int32_t dy = std::abs(int32_t{npc.position.y()} - player.y());
+        if (dx <= TALK_REACH_X && dy <= TALK_REACH_Y && dx < best_dx) {
+            best = &npc;
+            best_dx = dx;
+        }
+    }
+    NpcResponseTracker& tracker = NpcResponseTracker::get();
+    if (!best || !tracker.can_talk())
+        return;
+    tracker.mark_talk();
+    tracker.mark_pending(best->id);
+    PacketWriter packet(NPC_TALK);
+    packet.write_int(best->oid);
+    host().send_packet(std::move(packet));
+}
+
+}  // namespace pq

@@ -1,0 +1,163 @@
+#pragma once
+
+#include "ui/framework/item_tooltip.h"
+#include "ui/framework/map_tooltip.h"
+#include "ui/framework/skill_tooltip.h"
+#include "ui/framework/text_tooltip.h"
+#include "ui/framework/ui_state.h"
+#include "ui/widgets/icon.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace pq {
+
+// The interface while the player is in the game world. It owns the game
+// windows, one per type, in 96 slots, keeps their stacking order (drawn from
+// the back, hit-tested from the front), the focused window, the window a
+// press grabbed, the dragged icon and the one shown tooltip. Keys, clicks and
+// scrolling that no window takes go on to the map.
+class UIStateGame : public UIState {
+public:
+    // Opens one window of a fixed class; null while the class is not written.
+    using Opener = void (*)(UIStateGame&);
+
+    // A window opened when play starts, in order.
+    struct StartWindow {
+        UIElement::Type type;
+        const char* class_name;
+        Opener open;
+    };
+
+    // What a MENU key does when pressed.
+    enum class MenuEffect : uint8_t {
+        NOTHING,        // no effect, pressed or released
+        TOGGLE,         // the window's class opens, hides or shows it
+        MINIMAP_KEY,    // the mini map gets the key and shows or hides itself
+        QUEST_TRACKER,  // the quest tracker folds or unfolds
+        KEY_CONFIG,     // closes an open key configuration, else toggles it
+        CHAT_INPUT,     // the chat bar starts typing
+        STATUS_MENU,    // the status bar's menu
+        QUICKSLOTS,     // the status bar's quick slots
+        CHAT_OPEN,      // the chat box opens or closes unless typing
+        OPTIONS,        // a new options window replaces any open one
+        SCREENSHOT,
+    };
+
+    struct MenuEntry {
+        MenuEffect effect;
+        UIElement::Type window;  // NONE when the effect names no window
+        const char* class_name;  // null when the effect names no window
+        Opener open;             // TOGGLE, KEY_CONFIG, OPTIONS, QUEST_TRACKER
+    };
+
+    static constexpr int32_t MAX_MENU_ACTION = 42;
+    static constexpr float FADE_STEP = 0.025f;
+
+    // The nine windows of the start of play.
+    static std::span<const StartWindow> start_windows();
+    // Types that open without the opening sound and the cursor refresh.
+    static bool is_silent(UIElement::Type type);
+    // The window whose icons are of a kind; NONE (matches no window) for a
+    // kind without entry.
+    static UIElement::Type icon_owner(Icon::IconType kind);
+    // The window that owns a tooltip of that parent; NONE when none.
+    static UIElement::Type tooltip_parent_window(Tooltip::Parent parent);
+    // The MENU table, actions 0..42.
+    static const MenuEntry& menu_entry(int32_t action);
+
+    // Opens the start windows (tests give their own list).
+    UIStateGame();
+    explicit UIStateGame(std::span<const StartWindow> start);
+    ~UIStateGame() override;
+
+    void draw(float alpha, Point<int16_t> cursor) const override;
+    void update() override;
+    void doubleclick(Point<int16_t> cursor) override;
+    void rightclick(Point<int16_t> cursor) override;
+    void send_key(KeyType type, int32_t action, bool pressed, bool escape) override;
+    Cursor::State send_cursor(Cursor::State state, Point<int16_t> cursor) override;
+    void send_scroll(double yoffset) override;
+    void send_close() override;
+    void drag_icon(Icon* icon) override;
+    void clear_icon(Icon* icon) override;
+    void clear_tooltip(Tooltip::Parent parent) override;
+    void show_equip(Tooltip::Parent parent, int16_t slot) override;
+    void show_item(Tooltip::Parent parent, int32_t itemid) override;
+    void show_skill(Tooltip::Parent parent, int32_t skill_id, int32_t level, int32_t masterlevel,
+                    int64_t expiration) override;
+    void show_text(Tooltip::Parent parent, std::string text) override;
+    void show_map(Tooltip::Parent parent, std::string name, std::string description, int32_t mapid,
+                  bool bolded) override;
+    Slot pre_add(UIElement::Type type, bool toggled, bool focused) override;
+    void remove(UIElement::Type type) override;
+    UIElement* get(UIElement::Type type) override;
+    UIElement* get_front(Point<int16_t> cursor) override;
+    UIElement* get_front(std::vector<UIElement::Type> types) override;
+
+    // The add protocol with this state's opening sound and cursor refresh.
+    template <typename T, typename... Args>
+    T* emplace(Args&&... args) {
+        const Slot slot = pre_add(T::TYPE, T::TOGGLED, T::FOCUSED);
+        if (slot.elements && slot.index < UIElement::NUM_TYPES) {
+            (*slot.elements)[slot.index] = std::make_unique<T>(std::forward<Args>(args)...);
+            opened(T::TYPE);
+        }
+        return dynamic_cast<T*>(get(T::TYPE));
+    }
+
+    void remove_cursors();
+    void remove_other_cursors(UIElement::Type type);
+    void cancel_drag();
+    // True when the drop is finished with.
+    bool drop_icon(Icon& icon, Point<int16_t> cursor);
+
+    const std::vector<UIElement::Type>& get_zorder() const { return zorder_; }
+    UIElement::Type get_focused() const { return focused_; }
+    const UIElement* get_grabbed() const { return grabbed_; }
+    const Icon* get_dragged_icon() const { return dragged_; }
+    const Tooltip* get_tooltip() const { return tooltip_; }
+    Tooltip::Parent get_tooltip_parent() const { return tooltip_parent_; }
+    const ItemTooltip& get_item_tooltip() const { return item_tooltip_; }
+    const SkillTooltip& get_skill_tooltip() const { return skill_tooltip_; }
+    const MapTooltip& get_map_tooltip() const { return map_tooltip_; }
+    Point<int16_t> get_ui_size() const { return ui_size_; }
+
+private:
+    // The opening sound and cursor refresh of a window just built.
+    void opened(UIElement::Type type);
+    void send_menu(int32_t action, bool pressed, bool escape);
+    UIElement* active(UIElement::Type type);
+    void raise(UIElement::Type type);
+    void show_tooltip(Tooltip& tooltip, Tooltip::Parent parent);
+
+    std::array<std::unique_ptr<UIElement>, UIElement::NUM_TYPES> windows_;
+    std::vector<UIElement::Type> zorder_;
+    UIElement::Type focused_ = UIElement::NONE;
+    UIElement* grabbed_ = nullptr;
+    std::vector<std::unique_ptr<UIElement>> pending_;
+    ItemTooltip item_tooltip_;
+    SkillTooltip skill_tooltip_;
+    TextTooltip text_tooltip_;
+    MapTooltip map_tooltip_;
+    Tooltip* tooltip_ = nullptr;
+    Tooltip::Parent tooltip_parent_ = Tooltip::NONE;
+    Icon* dragged_ = nullptr;
+    // The window that held the dragged icon when the drag began.
+    UIElement* dragged_owner_ = nullptr;
+    Point<int16_t> ui_size_;
+};
+
+// The answer of the Escape prompt: true fades out and leaves for the login
+// screen; finish_return_to_login runs when the screen is dark.
+void return_to_login(bool confirmed);
+void finish_return_to_login();
+
+// Talks to the nearest NPC in reach of the player (the NPC_CHAT key).
+void talk_to_nearest_npc();
+
+}  // namespace pq

@@ -1,0 +1,69 @@
+#include "ui/windows/notice/ui_notice.h"
+
+#include "data/nx/nx_files.h"
+#include "ui/framework/ui.h"
+
+#include <algorithm>
+
+namespace pq {
+
+UINotice::UINotice(const std::string& message, Kind kind, Text::Alignment alignment)
+    : kind_(kind), alignment_(alignment) {
+    const NxNode frame = nx_ui["Basic.img"]["Notice6"];
+    top_ = Texture(frame["t"]);
+    center_ = Texture(frame["c"]);
+    center_box_ = Texture(frame["c_box"]);
+    box_ = Texture(frame["box"]);
+    box2_ = Texture(frame["box2"]);
+    bottom_space_ = Texture(frame["s"]);
+    bottom_box_ = Texture(frame["s_box"]);
+
+    const int16_t top_width = top_.get_dimensions().x();
+    switch (kind) {
+    case QUESTION:
+        message_ = Text(Text::REGULAR_11, alignment, Text::WHITE, message, 200, true, 0);
+        break;
+    case INPUT:
+        message_ = Text(Text::REGULAR_12, Text::LEFT, Text::WHITE, message, 228, true, 0);
+        break;
+    case PLAIN:
+        message_ = Text(Text::REGULAR_11, Text::CENTER, Text::WHITE, message,
+                        static_cast<int16_t>(top_width - 6), true, 0);
+        break;
+    }
+    text_height_ = message_.height();
+    dimension = {top_width,
+                 static_cast<int16_t>(top_.get_dimensions().y() + bottom_space_.get_dimensions().y() + text_height_)};
+    drag_area = {top_width, 20};
+
+    if (kind == QUESTION || kind == PLAIN)
+        UI::get().host().play_sound(Sound::DlgNotice);
+}
+
+int16_t UINotice::button_row() const {
+    int32_t row = top_.get_dimensions().y() + text_height_ + center_box_.get_dimensions().y() +
+                  box_.get_dimensions().y() - 16;
+    if (kind_ == PLAIN && text_height_ < 34)
+        row += 15;
+    return static_cast<int16_t>(row);
+}
+
+void UINotice::draw_notice() const {
+    const Point<int16_t> origin = get_position();
+    int16_t y = origin.y();
+    top_.draw(DrawParams(Point<int16_t>(origin.x(), y)));
+    y = static_cast<int16_t>(y + top_.get_dimensions().y());
+    const auto middle = static_cast<int16_t>(std::max<int16_t>(text_height_, 32));
+    center_.draw(DrawParams(Point<int16_t>(origin.x(), y), Point<int16_t>(0, middle)));
+    y = static_cast<int16_t>(y + middle);
+    center_box_.draw(DrawParams(Point<int16_t>(origin.x(), y)));
+    y = static_cast<int16_t>(y + center_box_.get_dimensions().y());
+    box_.draw(DrawParams(Point<int16_t>(origin.x(), y)));
+    y = static_cast<int16_t>(y + box_.get_dimensions().y());
+    const int16_t text_x = kind_ == QUESTION && alignment_ == Text::LEFT ? 31 : 131;
+    message_.draw(DrawParams(Point<int16_t>(static_cast<int16_t>(origin.x() + text_x),
+                                            static_cast<int16_t>(origin.y() + 14))));
+    bottom_box_.draw(DrawParams(Point<int16_t>(origin.x(), y)));
+}
+
+}  // namespace pq

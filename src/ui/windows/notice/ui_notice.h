@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/core/settings.h"
+#include "render/text.h"
+#include "render/texture.h"
+#include "ui/framework/ui_drag_element.h"
+
+#include <cstdint>
+#include <string>
+
+namespace pq {
+
+// The common base of the small notice boxes (questions, messages, waiting
+// boxes) of window slot 20: the frame from UI.nx Basic.img/Notice6, the
+// message, and the saved place PosNOTICE that the whole family shares. Only
+// one notice is open at a time; opening one replaces the last.
+class UINotice : public UIDragElement<PosNOTICE> {
+public:
+    enum Kind : uint8_t { QUESTION = 0, INPUT = 1, PLAIN = 2 };
+
+    static constexpr Type TYPE = NOTICE;
+    static constexpr bool TOGGLED = false;
+    static constexpr bool FOCUSED = true;
+
+    Type get_type() const override { return TYPE; }
+
+    const std::string& get_message() const { return message_.get_text(); }
+
+protected:
+    UINotice(const std::string& message, Kind kind, Text::Alignment alignment = Text::CENTER);
+
+    // The top of the button row of question and plain notices, from the top.
+    int16_t button_row() const;
+    // The frame and the message (the input row belongs to the entry notices).
+    void draw_notice() const;
+
+private:
+    Texture top_;
+    Texture center_;
+    Texture center_box_;
+    Texture box_;
+    Texture box2_;
+    Texture bottom_space_;
+    Texture bottom_box_;
+    Text message_;
+    int16_t text_height_ = 0;
+    Kind kind_;
+    Text::Alignment alignment_;
+};
+
+}  // namespace pq
