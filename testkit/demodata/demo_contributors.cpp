@@ -11,6 +11,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"tooltip frame", add_tooltip_frame},
         {"interface sounds", add_interface_sounds},
         {"login music", add_login_music},
+        {"character materials", add_character_materials},
     };
     return contributors;
 }
