@@ -96,6 +96,16 @@ std::unordered_map<std::string, CachedImage>& Texture::image_cache() {
     return cache;
 }
 
+Texture Texture::named(const std::string& name, Point<int16_t> origin) {
+    Texture texture;
+    auto& cache = image_cache();
+    if (auto it = cache.find(name); it != cache.end()) {
+        texture.take(it->second);
+        texture.origin_ = origin;
+    }
+    return texture;
+}
+
 uint64_t Texture::next_image_id() {
     return image_id_counter();
 }

@@ -56,6 +56,10 @@ public:
     // The cache entry of an image file, decoding it on first request; null
     // when it cannot be decoded (nothing is cached then).
     static const CachedImage* load_image(const std::string& path);
+    // The texture of a pixel block registered under name, with that origin;
+    // empty when nothing is registered under it. Lets generators skip work
+    // they did before.
+    static Texture named(const std::string& name, Point<int16_t> origin);
     static std::unordered_map<std::string, CachedImage>& image_cache();
     // The id the next cache entry receives (ids start at 2^48, above every
     // archive bitmap address).

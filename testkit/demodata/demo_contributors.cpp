@@ -16,6 +16,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"character body", add_character_body},
         {"character faces", add_character_faces},
         {"character hair", add_character_hair},
+        {"character materials", add_character_materials},
     };
     return contributors;
 }

@@ -42,5 +42,6 @@ void add_demo_scenery(DemoArchiveSet& set);
 void add_character_body(DemoArchiveSet& set);
 void add_character_faces(DemoArchiveSet& set);
 void add_character_hair(DemoArchiveSet& set);
+void add_character_materials(DemoArchiveSet& set);
 
 }  // namespace pq::demo

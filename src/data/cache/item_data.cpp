@@ -1,6 +1,6 @@
 #include "data/cache/item_data.h"
 
-#include "character/look/ai_skin.h"
+#include "character/look/skins/ai_skin.h"
 #include "data/nx/nx_files.h"
 
 namespace pq {
