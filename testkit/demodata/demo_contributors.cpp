@@ -11,6 +11,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"tooltip frame", add_tooltip_frame},
         {"interface sounds", add_interface_sounds},
         {"login music", add_login_music},
+        {"demo maps", add_demo_maps},
     };
     return contributors;
 }

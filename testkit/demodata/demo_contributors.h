@@ -37,5 +37,6 @@ void add_cursor(DemoArchiveSet& set);
 void add_tooltip_frame(DemoArchiveSet& set);
 void add_interface_sounds(DemoArchiveSet& set);
 void add_login_music(DemoArchiveSet& set);
+void add_demo_maps(DemoArchiveSet& set);
 
 }  // namespace pq::demo
