@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace pq {
 
@@ -25,5 +26,10 @@ std::string to_lower(std::string text);
 // text that fits is left untouched. Multi-byte UTF-8 characters are removed
 // whole.
 void shorten_with_dots(Text& text, int16_t max_width);
+
+// The decimal number at the start of text, after white space and an optional
+// sign; what follows is ignored ("3a" gives 3). False, with out unchanged,
+// when there is no digit or the number does not fit in 32 bits.
+bool parse_leading_int(std::string_view text, int32_t& out);
 
 }  // namespace pq

@@ -17,6 +17,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"character faces", add_character_faces},
         {"character hair", add_character_hair},
         {"character materials", add_character_materials},
+        {"demo maps", add_demo_maps},
     };
     return contributors;
 }
