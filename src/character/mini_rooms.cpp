@@ -28,6 +28,10 @@ const MiniRoomEntry* MiniRooms::find(int32_t oid) const {
     return it == rooms_.end() ? nullptr : &it->second;
 }
 
+std::string MiniRooms::shown_title(const std::string& title) {
+    return utf8_cut(title, TITLE_LIMIT);
+}
+
 void MiniRooms::load_art() {
     if (art_loaded_) return;
     art_loaded_ = true;
@@ -52,8 +56,7 @@ void MiniRooms::draw_balloon(int32_t oid, Point<int16_t> position) {
     // The box is centred above the character, its bottom 78 px above the feet.
     balloon.draw(DrawParams(Point<int16_t>(clamp16(x - width / 2 + origin.x()), clamp16(y - height - 78 + origin.y()))));
 
-    // Never past the limit, and never inside a character.
-    title_.change_text(utf8_cut(entry->title, TITLE_LIMIT));
+    title_.change_text(shown_title(entry->title));
     const int32_t title_y = style == 0 ? y - height - 69 : y - height - 10;
     title_.draw(DrawParams(Point<int16_t>(clamp16(x), clamp16(title_y))));
 }

@@ -40,6 +40,10 @@ public:
     // when the character has no room. The art is taken on the first call.
     void draw_balloon(int32_t oid, Point<int16_t> position);
 
+    // The title as the balloon shows it: at most 14 bytes, never ending
+    // inside a character.
+    static std::string shown_title(const std::string& title);
+
     // Forgets the balloon art, so the next balloon takes it again from the
     // archives (for tests that replace the archives).
     void reset_art() { art_loaded_ = false; }
