@@ -2,6 +2,8 @@
 
 namespace pq::demo {
 
+void add_room_balloons(DemoArchiveSet& set);
+
 const std::vector<DemoContributor>& demo_contributors() {
     static const std::vector<DemoContributor> contributors = {
         {"login background", add_login_background},
@@ -12,6 +14,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"interface sounds", add_interface_sounds},
         {"login music", add_login_music},
         {"demo items", add_demo_items},
+        {"room balloons", add_room_balloons},
     };
     return contributors;
 }
