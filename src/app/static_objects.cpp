@@ -10,6 +10,7 @@
 #include "audio/sound.h"
 #include "character/look/body_draw_info.h"
 #include "character/look/look_layers.h"
+#include "character/mini_rooms.h"
 #include "character/stats/stat_tables.h"
 #include "data/nx/nx_bitmap.h"
 #include "data/nx/nx_files.h"
@@ -47,6 +48,7 @@ constexpr Entry ENTRIES[] = {
     {"crash handler", [] { install_crash_handler(); }},
     {"buff_masks_first_word", [] { buff_masks_first_word(); }},
     {"buff_masks_second_word", [] { buff_masks_second_word(); }},
+    {"MiniRooms", [] { MiniRooms::get(); }},  // no art until the first balloon
     {"equip_stat_caps", [] { equip_stat_caps(); }},
     {"body_layer_by_z", [] { body_layer_by_z(); }},
     // The renderer reads the view size while it is built, so the view

@@ -2,6 +2,8 @@
 
 namespace pq::demo {
 
+void add_room_balloons(DemoArchiveSet& set);
+
 const std::vector<DemoContributor>& demo_contributors() {
     static const std::vector<DemoContributor> contributors = {
         {"login background", add_login_background},
@@ -18,6 +20,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"character hair", add_character_hair},
         {"character materials", add_character_materials},
         {"demo maps", add_demo_maps},
+        {"room balloons", add_room_balloons},
     };
     return contributors;
 }
