@@ -1,5 +1,6 @@
 // lookpreview DIR OUT.png --skin N --face ID --hair ID --stance NAME --frame N
 //             --expression NAME [--flip]
+// lookpreview DIR OUT.png --icon ID (see icon_preview.h)
 //
 // Opens DIR/Character.nx and DIR/String.nx, builds the body, hair and face of
 // that look, paints them in the side view's order of those layers (the back
@@ -28,6 +29,7 @@
 #include "character/look/hair.h"
 #include "character/look/stance.h"
 #include "data/nx/nx_files.h"
+#include "lookpreview/icon_preview.h"
 #include "lookpreview/look_preview.h"
 #include "platform/font_paths.h"
 #include "render/graphics_gl.h"
@@ -245,6 +247,9 @@ int run(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    bool bad_icon = false;
+    if (const auto icon = lookpreview::icon_request(argc, argv, bad_icon)) return lookpreview::write_icon_preview(*icon);
+    if (bad_icon) return 2;
     const std::optional<Options> options = parse(argc, argv);
     if (!options) return 2;
     return run(*options);

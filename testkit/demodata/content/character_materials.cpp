@@ -9,7 +9,12 @@
 // Sprite parts carry the usual anchors: the torso and sleeve parts put their
 // "navel" map point on the body's navel; every shell image has its origin on
 // the neck.
+//
+// Beside them, caps and weapons drawn from one picture each: a hat with a
+// back view and a sparkle, a lantern head that replaces the head, a sword and
+// a spear.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -269,11 +274,180 @@ void add_overall(DemoArchiveSet& set) {
     set.node("String.nx", "Eqp.img/Eqp/Longcoat/1052900/name") = "Wayfarer's Robe";
 }
 
+
+// Single-image caps and weapons: one picture under "default" each, placed and
+// turned by the client for every stance and frame.
+
+constexpr const char* kWizardHat = "Cap/01002900.img";
+constexpr const char* kLanternHead = "Cap/01002901.img";
+constexpr const char* kSword = "Weapon/01302900.img";
+constexpr const char* kSpear = "Weapon/01432900.img";
+
+// An ellipse filled with paint (an approximate distance is enough for the
+// anti-aliased edge).
+void ellipse(Canvas& c, float cx, float cy, float rx, float ry, const Paint& paint) {
+    c.fill_sdf(cx - rx - 1, cy - ry - 1, cx + rx + 1, cy + ry + 1,
+               [=](float x, float y) {
+                   return (std::hypot((x - cx) / rx, (y - cy) / ry) - 1.0f) * std::min(rx, ry);
+               },
+               paint);
+}
+
+// A four-pointed sparkle.
+void sparkle(Canvas& c, float x, float y, float size, Rgba colour) {
+    c.polygon({{x, y - size}, {x + size * 0.3f, y - size * 0.3f}, {x + size, y}, {x + size * 0.3f, y + size * 0.3f},
+               {x, y + size}, {x - size * 0.3f, y + size * 0.3f}, {x - size, y}, {x - size * 0.3f, y - size * 0.3f}},
+              solid(colour));
+}
+
+// The wizard hat, 34 x 32 with its origin (16, 28) in the brim's middle. Seen
+// from the side (facing left) the cone leans back; from behind it stands
+// straight and shows no star.
+Canvas wizard_hat(bool back) {
+    Canvas c(34, 32);
+    const Rgba cloth = rgb(0x2C3E8C);
+    const Rgba dark = rgb(0x1A2456);
+    const Rgba band = rgb(0xD8B048);
+    const float tip_x = back ? 16.0f : 23.0f;
+    c.polygon({{5, 27}, {27, 27}, {tip_x + 1.5f, 1}, {tip_x - 1.5f, 1}}, solid(kOutline));
+    c.polygon({{6.5f, 26.5f}, {25.5f, 26.5f}, {tip_x + 0.5f, 2.5f}, {tip_x - 0.5f, 2.5f}},
+              vertical(2, scaled(cloth, 1.2f), 27, cloth));
+    c.rect(6, 22, 26, 25.5f, solid(band));
+    ellipse(c, 16, 28.5f, 15.5f, 3.2f, solid(kOutline));
+    ellipse(c, 16, 28.2f, 14.3f, 2.2f, solid(back ? dark : cloth));
+    if (!back) {
+        sparkle(c, 14, 15, 3.2f, rgb(0xF4E6B0));
+    }
+    return c;
+}
+
+// The hat's effect: a sparkle circling the tip, drawn on the hat's own frame.
+Canvas hat_sparkle(int frame) {
+    Canvas c(34, 32);
+    const float angle = static_cast<float>(frame) * kTau / 3.0f;
+    sparkle(c, 23 + 6 * std::cos(angle), 6 + 3 * std::sin(angle), 2.5f, rgb(0xFFF2A0, 0.9f));
+    return c;
+}
+
+// A lantern head that stands for the whole head: a carved gourd on a ruff,
+// 30 x 40 with its origin at the top-left corner.
+Canvas lantern_head() {
+    Canvas c(30, 40);
+    const Rgba rind = rgb(0xE07A1E);
+    ellipse(c, 15, 30.5f, 12, 5.5f, solid(kOutline));  // ruff
+    ellipse(c, 15, 30.5f, 11, 4.5f, solid(rgb(0xF0EEE4)));
+    ellipse(c, 15, 14, 13.5f, 12.5f, solid(kOutline));
+    ellipse(c, 15, 14, 12.5f, 11.5f, radial({11, 10}, 14, scaled(rind, 1.15f), scaled(rind, 0.8f)));
+    for (float rib : {9.0f, 15.0f, 21.0f}) {
+        c.capsule({rib, 4}, {rib + (rib - 15) * 0.2f, 24}, 0.5f, solid(scaled(rind, 0.7f)));
+    }
+    c.capsule({15, 2.5f}, {17, -1}, 1.4f, solid(rgb(0x3E6B2A)));  // stem
+    // The face is carved on the front (left) side and glows.
+    const Rgba glow = rgb(0xFFE27A);
+    c.polygon({{5, 11}, {9, 9}, {9, 13}}, solid(glow));
+    c.polygon({{11, 11}, {14, 9}, {14, 13}}, solid(glow));
+    c.polygon({{5, 18}, {14, 18}, {12, 21}, {7, 21}}, solid(glow));
+    return c;
+}
+
+void add_caps(DemoArchiveSet& set) {
+    const std::string hat = kWizardHat;
+    auto& front = set.image("Character.nx", hat + "/default/cap", wizard_hat(false), {16, 28});
+    // The brow sits at the brim's front edge; the top at the cone's tip.
+    front["map"]["brow"] = NxVector{-5, 3};
+    front["map"]["top"] = NxVector{7, -27};
+    front["z"] = "cap";
+    for (int f = 0; f < 3; ++f) {
+        set.frame("Character.nx", hat + "/default/cap/effect", f, hat_sparkle(f), {16, 28}, 150);
+    }
+    auto& back = set.image("Character.nx", hat + "/default/capBack", wizard_hat(true), {16, 28});
+    back["map"]["brow"] = NxVector{-5, 3};
+    back["map"]["top"] = NxVector{0, -27};
+    Canvas hat_icon(32, 32);
+    hat_icon.draw(wizard_hat(false), -1, 0);
+    set.image("Character.nx", hat + "/info/icon", hat_icon, {0, 32});
+    set.image("Character.nx", hat + "/info/iconRaw", hat_icon, {0, 32});
+    set.node("Character.nx", hat + "/info/islot") = "Cp";
+    set.node("Character.nx", hat + "/info/vslot") = "Cp";
+    set.node("Character.nx", hat + "/info/reqLevel") = 8;
+    set.node("String.nx", "Eqp.img/Eqp/Cap/1002900/name") = "Starlit Hat";
+
+    const std::string lantern = kLanternHead;
+    auto& head = set.image("Character.nx", lantern + "/default/cap", lantern_head(), {0, 0});
+    // The middle of these two points goes slightly below and behind the
+    // head's brow, which puts the gourd where the head was.
+    head["map"]["brow"] = NxVector{13, 36};
+    head["map"]["top"] = NxVector{15, 8};
+    head["z"] = "cap";
+    Canvas lantern_icon(32, 32);
+    lantern_icon.draw(lantern_head(), 1, 1);
+    set.image("Character.nx", lantern + "/info/icon", lantern_icon, {0, 32});
+    set.image("Character.nx", lantern + "/info/iconRaw", lantern_icon, {0, 32});
+    set.node("Character.nx", lantern + "/info/replaceHead") = 1;
+    set.node("Character.nx", lantern + "/info/islot") = "Cp";
+    set.node("Character.nx", lantern + "/info/vslot") = "CpH1H5";
+    set.node("String.nx", "Eqp.img/Eqp/Cap/1002901/name") = "Lantern Head";
+}
+
+// An upright sword, 10 x 44: blade, cross guard, wrapped hilt and pommel.
+Canvas upright_sword() {
+    Canvas c(10, 44);
+    const Rgba steel = rgb(0xC8D0DA);
+    c.polygon({{5, 0.5f}, {7.5f, 4}, {7.5f, 31}, {2.5f, 31}, {2.5f, 4}}, solid(kOutline));
+    c.polygon({{5, 1.8f}, {6.6f, 4.5f}, {6.6f, 30.5f}, {3.4f, 30.5f}, {3.4f, 4.5f}},
+              [steel](float x, float) { return scaled(steel, x < 5 ? 1.1f : 0.85f); });
+    c.rounded_rect(0.5f, 30.5f, 9.5f, 34, 1, solid(kOutline));
+    c.rounded_rect(1.3f, 31.2f, 8.7f, 33.3f, 0.8f, solid(rgb(0xC89A3A)));
+    c.rect(3, 34, 7, 41, solid(kOutline));
+    for (int y = 34; y < 41; y += 2) {
+        c.rect(3.6f, static_cast<float>(y) + 0.3f, 6.4f, static_cast<float>(y) + 1.4f, solid(rgb(0x6A3E22)));
+    }
+    c.circle(5, 41.8f, 2.1f, solid(kOutline));
+    c.circle(5, 41.8f, 1.3f, solid(rgb(0xC89A3A)));
+    return c;
+}
+
+// An upright spear, 8 x 70: a leaf-shaped head on a long ash shaft.
+Canvas upright_spear() {
+    Canvas c(8, 70);
+    c.rect(2.8f, 12, 5.2f, 69.5f, solid(kOutline));
+    c.rect(3.4f, 12, 4.6f, 69, vertical(12, rgb(0xB08A5A), 69, rgb(0x8A6A42)));
+    c.polygon({{4, 0.5f}, {7.5f, 8}, {5.5f, 14}, {2.5f, 14}, {0.5f, 8}}, solid(kOutline));
+    c.polygon({{4, 2}, {6.5f, 8}, {5, 13}, {3, 13}, {1.5f, 8}}, solid(rgb(0xD0D6DE)));
+    c.rect(2.5f, 14, 5.5f, 16.5f, solid(rgb(0x7A4A2A)));
+    return c;
+}
+
+// A weapon with one upright picture; the grip point is also its origin.
+void add_single_image_weapon(DemoArchiveSet& set, const std::string& item, int32_t id, const Canvas& picture,
+                             NxVector grip, const char* name, int attack_speed) {
+    auto& image = set.image("Character.nx", item + "/default/weapon", picture,
+                            {static_cast<float>(grip.x), static_cast<float>(grip.y)});
+    image["map"]["grip"] = grip;
+    image["z"] = "weapon";
+    set.node("Character.nx", item + "/info/islot") = "Wp";
+    set.node("Character.nx", item + "/info/vslot") = "Wp";
+    set.node("Character.nx", item + "/info/attackSpeed") = attack_speed;
+    set.node("Character.nx", item + "/info/reqLevel") = 10;
+    set.node("String.nx", "Eqp.img/Eqp/Weapon/" + std::to_string(id) + "/name") = name;
+}
+
+void add_weapons(DemoArchiveSet& set) {
+    // Rests at the demo sword's measured angle when that weapon is present,
+    // at the one-handed sword's fixed angle otherwise.
+    add_single_image_weapon(set, kSword, 1302900, upright_sword(), NxVector{5, 37}, "Plain Arming Sword", 5);
+    // Spears have no reference weapon: fixed angles, held 20 px up the shaft
+    // while resting.
+    add_single_image_weapon(set, kSpear, 1432900, upright_spear(), NxVector{4, 52}, "Ash Spear", 6);
+}
+
 }  // namespace
 
 void add_character_materials(DemoArchiveSet& set) {
     add_top(set);
     add_overall(set);
+    add_caps(set);
+    add_weapons(set);
 }
 
 }  // namespace pq::demo
