@@ -12,6 +12,14 @@ std::string zero_pad(int32_t value, std::size_t width) {
     return text;
 }
 
+uint8_t string_to_int(std::string_view text, uint8_t fallback) {
+    int32_t value = 0;
+    if (!parse_leading_int(text, value)) {
+        return fallback;
+    }
+    return static_cast<uint8_t>(value);
+}
+
 void add_thousands_separators(std::string& digits) {
     if (digits.size() <= 3) {
         return;

@@ -14,6 +14,12 @@ class Text;
 // are returned unchanged: zero_pad(5, 3) = "005", zero_pad(-5, 4) = "00-5".
 std::string zero_pad(int32_t value, std::size_t width);
 
+// The number at the start of text, read like strtol (white space, an optional
+// sign, the longest run of digits, the rest ignored) and reduced to its low 8
+// bits: "300" gives 44, "-1" gives 255. The fallback when there is no digit or
+// the number does not fit in 32 bits (checked here: long is wider than that).
+uint8_t string_to_int(std::string_view text, uint8_t fallback);
+
 // Inserts ',' in front of every group of three characters counted from the
 // end: "1234567" becomes "1,234,567". For the decimal text of a non-negative amount.
 void add_thousands_separators(std::string& digits);

@@ -21,6 +21,9 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"character materials", add_character_materials},
         {"demo maps", add_demo_maps},
         {"room balloons", add_room_balloons},
+        {"character afterimages", add_character_afterimages},
+        {"character mounts and pets", add_character_mounts_pets},
+        {"equipment effects", add_equipment_effects},
     };
     return contributors;
 }

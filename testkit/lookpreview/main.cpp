@@ -30,6 +30,7 @@
 #include "character/look/stance.h"
 #include "data/nx/nx_files.h"
 #include "lookpreview/icon_preview.h"
+#include "lookpreview/look_extras.h"
 #include "lookpreview/look_preview.h"
 #include "platform/font_paths.h"
 #include "render/graphics_gl.h"
@@ -49,6 +50,7 @@ struct Options {
     uint8_t frame = 0;
     Expression expression = Expression::DEFAULT;
     bool flip = false;
+    LookExtras extras;
 };
 
 constexpr const char* USAGE =
@@ -69,6 +71,10 @@ std::optional<Options> parse(int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "--flip") {
             options.flip = true;
+            continue;
+        }
+        if (is_extra_option(arg)) {
+            ++i;  // read by read_extras
             continue;
         }
         if (arg.rfind("--", 0) != 0) {
@@ -114,6 +120,9 @@ std::optional<Options> parse(int argc, char** argv) {
             }
         }
     }
+    if (!read_extras(argc, argv, options.extras)) {
+        return std::nullopt;
+    }
     if (positional.size() != 2) {
         std::cerr << USAGE;
         return std::nullopt;
@@ -141,8 +150,8 @@ bool open_archive(const std::string& folder, const char* name, NxNode& root) {
 
 // The layers of body, hair and face, back to front: the side view without
 // equipment, or the back view on ladders and ropes.
-void paint(const Options& o, const BodyDrawInfo& info, const Body& body, const Hair& hair, const Face& face) {
-    const Point<int16_t> feet(PREVIEW_FEET_X, PREVIEW_FEET_Y);
+void paint(const Options& o, const BodyDrawInfo& info, const Body& body, const Hair& hair, const Face& face,
+           Point<int16_t> feet = {PREVIEW_FEET_X, PREVIEW_FEET_Y}) {
     const DrawParams args(feet, o.flip);
     const auto b = [&](BodyLayer layer) { body.draw(o.stance, layer, o.frame, args); };
     const auto h = [&](HairLayer layer) { hair.draw(o.stance, layer, o.frame, args); };
@@ -179,6 +188,7 @@ int run(const Options& o) {
     if (!open_archive(o.folder, "Character.nx", nx_character) || !open_archive(o.folder, "String.nx", nx_string)) {
         return 1;
     }
+    open_extra_archives(o.folder, o.extras);
 
     if (glfwInit() != GLFW_TRUE) {
         std::cerr << "lookpreview: no display (run it under xvfb-run -a)\n";
@@ -224,7 +234,8 @@ int run(const Options& o) {
 
     gl.begin_frame();
     gl.draw_rectangle(0, 0, PREVIEW_WIDTH, PREVIEW_HEIGHT, 0.86f, 0.90f, 0.94f, 1.0f);
-    paint(o, info, body, hair, face);
+    paint_with_extras(o.extras, o.flip, GhostLook::Head{&body, &hair, &face},
+                      [&](Point<int16_t> feet) { paint(o, info, body, hair, face, feet); });
     gl.flush(1.0f);
 
     // The back buffer of the frame just drawn, bottom row first.
