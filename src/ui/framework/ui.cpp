@@ -83,6 +83,11 @@ int32_t UIHost::player_level() {
     return 0;
 }
 
+// The stage's player holds the inventory once the player exists.
+const Inventory* UIHost::player_inventory() {
+    return nullptr;
+}
+
 std::vector<StageNpc> UIHost::npcs() {
     return {};
 }

@@ -24,6 +24,7 @@
 namespace pq {
 
 class Icon;
+class Inventory;
 class Textfield;
 
 // A monster of the map as the game interface sees it under the cursor.
@@ -71,6 +72,8 @@ public:
     virtual Point<int16_t> player_position();
     virtual int32_t player_oid();
     virtual int32_t player_level();
+    // The player's inventory; null while there is no player.
+    virtual const Inventory* player_inventory();
     // The NPCs of the map in the container's order.
     virtual std::vector<StageNpc> npcs();
     // Leaves the current map (Stage::clear).

@@ -9,6 +9,7 @@
 #include "ui/windows/chat/ui_chat_bar.h"
 #include "ui/windows/hud/ui_status_bar.h"
 #include "ui/windows/notice/ui_yes_no.h"
+#include "ui/windows/quest/ui_quest_tracker.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -48,7 +49,7 @@ const UIStateGame::StartWindow START_WINDOWS[] = {
     {T::SHOP, "UIShop", nullptr},
     {T::PARTYHUD, "UIPartyHUD", nullptr},
     {T::AUTOPLAYBAR, "UIAutoPlayBar", nullptr},
-    {T::QUESTTRACKER, "UIQuestTracker", nullptr},
+    {T::QUESTTRACKER, "UIQuestTracker", [](UIStateGame& s) { s.emplace<UIQuestTracker>(); }},
 };
 
 constexpr T SILENT_TYPES[] = {T::STATUSMESSENGER, T::STATUSBAR, T::CHATBAR, T::BUFFLIST,
@@ -71,7 +72,11 @@ const UIStateGame::MenuEntry MENU_TABLE[UIStateGame::MAX_MENU_ACTION + 1] = {
     /* 5 */ {E::TOGGLE, T::WORLDMAP, "UIWorldMap", nullptr},
     /* 6 */ NONE_ENTRY,
     /* 7 */ {E::MINIMAP_KEY, T::MINIMAP, "UIMiniMap", nullptr},
-    /* 8 */ {E::QUEST_TRACKER, T::QUESTTRACKER, "UIQuestTracker", nullptr},
+    /* 8 */ {E::QUEST_TRACKER, T::QUESTTRACKER, "UIQuestTracker",
+             [](UIStateGame& s) {
+                 if (auto* tracker = dynamic_cast<UIQuestTracker*>(s.get(T::QUESTTRACKER)))
+                     tracker->toggle_hidden();
+             }},
     /* 9 */ {E::KEY_CONFIG, T::KEYCONFIG, "UIKeyConfig", nullptr},
     /* 10 */ chat_input(),
     /* 11 */ NONE_ENTRY,
@@ -570,9 +575,10 @@ void UIStateGame::show_tooltip(Tooltip& tooltip, Tooltip::Parent parent) {
     tooltip_parent_ = parent;
 }
 
-void UIStateGame::show_equip(Tooltip::Parent, int16_t) {
-    // The equipment tooltip of an owned piece is shown here once the
-    // inventory's equipment records exist.
+void UIStateGame::show_equip(Tooltip::Parent parent, int16_t slot) {
+    equip_tooltip_.set_equip(parent, slot);
+    if (slot != 0)
+        show_tooltip(equip_tooltip_, parent);
 }
 
 void UIStateGame::show_item(Tooltip::Parent parent, int32_t itemid) {
@@ -606,6 +612,7 @@ void UIStateGame::show_map(Tooltip::Parent parent, std::string name, std::string
 void UIStateGame::clear_tooltip(Tooltip::Parent parent) {
     if (parent != tooltip_parent_)
         return;
+    equip_tooltip_.set_equip(Tooltip::NONE, 0);
     item_tooltip_.set_item(0);
     text_tooltip_.set_text("", TEXT_TOOLTIP_WIDTH, true, TEXT_TOOLTIP_LINE_ADJUST);
     map_tooltip_.reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/framework/equip_tooltip.h"
 #include "ui/framework/item_tooltip.h"
 #include "ui/framework/map_tooltip.h"
 #include "ui/framework/skill_tooltip.h"
@@ -122,6 +123,7 @@ public:
     const Icon* get_dragged_icon() const { return dragged_; }
     const Tooltip* get_tooltip() const { return tooltip_; }
     Tooltip::Parent get_tooltip_parent() const { return tooltip_parent_; }
+    const EquipTooltip& get_equip_tooltip() const { return equip_tooltip_; }
     const ItemTooltip& get_item_tooltip() const { return item_tooltip_; }
     const SkillTooltip& get_skill_tooltip() const { return skill_tooltip_; }
     const MapTooltip& get_map_tooltip() const { return map_tooltip_; }
@@ -140,6 +142,7 @@ private:
     UIElement::Type focused_ = UIElement::NONE;
     UIElement* grabbed_ = nullptr;
     std::vector<std::unique_ptr<UIElement>> pending_;
+    EquipTooltip equip_tooltip_;
     ItemTooltip item_tooltip_;
     SkillTooltip skill_tooltip_;
     TextTooltip text_tooltip_;

@@ -1,6 +1,7 @@
 #include "game_state_fixture.h"
 
 #include "gameplay/mapobjects/npc_response_tracker.h"
+#include "ui/windows/quest/quest_tracker_data.h"
 
 #include <algorithm>
 
@@ -51,6 +52,8 @@ std::span<const UIStateGame::StartWindow> test_start_windows() {
 GameFixture::GameFixture(std::span<const UIStateGame::StartWindow> start) {
     now_ns = 1000000000000;
     NpcResponseTracker::get().reset([] { return now_ns; });
+    // The real start list opens the quest tracker, which reads its flags once.
+    reset_quest_tracker_data();
     start_log = &events;
     UI::get().set_host(std::make_unique<GameHost>(host, game, start));
     UI::get().change_state(1);
@@ -61,6 +64,7 @@ GameFixture::~GameFixture() {
     UI::get().change_state(0);
     UI::get().set_host(nullptr);
     NpcResponseTracker::get().reset();
+    reset_quest_tracker_data();
     start_log = nullptr;
 }
 

@@ -42,7 +42,7 @@ TEST(UIStateGame, TheStartListKeepsEveryEntryAndOpensTheWrittenClasses) {
 
     GameFixture fx(list);
     UIStateGame& state = fx.state();
-    EXPECT_EQ(state.get_zorder(), (Types{UIElement::STATUSBAR, UIElement::CHATBAR}));
+    EXPECT_EQ(state.get_zorder(), (Types{UIElement::STATUSBAR, UIElement::CHATBAR, UIElement::QUESTTRACKER}));
     EXPECT_EQ(state.get_focused(), UIElement::NONE);
     EXPECT_NE(fx.ui().get_element<UIStatusBar>(), nullptr);
     auto* chatbar = fx.ui().get_element<UIChatBar>();

@@ -1,0 +1,108 @@
+#include "ui/windows/quest/quest_tracker_data.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <system_error>
+
+namespace pq {
+
+namespace {
+
+std::optional<std::map<int32_t, QuestTrackerFlags>>& loaded_settings() {
+    static std::optional<std::map<int32_t, QuestTrackerFlags>> settings;
+    return settings;
+}
+
+std::map<int32_t, QuestTrackerFlags> read_settings_file() {
+    std::ifstream in(QUEST_TRACKER_FILE, std::ios::binary);
+    if (!in)
+        return {};
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parse_quest_tracker_settings(text.str());
+}
+
+// Writes beside the file and renames over it, so a failed write leaves the
+// old file whole.
+bool write_settings_file(const std::map<int32_t, QuestTrackerFlags>& settings) {
+    const std::string temp_name = std::string(QUEST_TRACKER_FILE) + ".tmp";
+    std::error_code ec;
+    {
+        std::ofstream out(temp_name, std::ios::binary | std::ios::trunc);
+        if (out) {
+            for (const auto& [id, flags] : settings)
+                out << id << ' ' << (flags.folded ? 1 : 0) << ' ' << (flags.hidden ? 1 : 0) << '\n';
+            out.flush();
+        }
+        if (!out)
+            ec = std::make_error_code(std::errc::io_error);
+    }
+    if (!ec)
+        std::filesystem::rename(temp_name, QUEST_TRACKER_FILE, ec);
+    if (ec) {
+        std::error_code ignored;
+        if (!std::filesystem::is_directory(temp_name, ignored))
+            std::filesystem::remove(temp_name, ignored);
+        std::cerr << "[QuestTracker] Could not save " << QUEST_TRACKER_FILE << ": " << ec.message() << '\n';
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+QuestTrackerList& quest_tracker_list() {
+    static QuestTrackerList list;
+    return list;
+}
+
+void store_quest_tracker_list(std::vector<QuestTrackerEntry> entries) {
+    QuestTrackerList& list = quest_tracker_list();
+    list.entries = std::move(entries);
+    // Wraps instead of overflowing; the tracker only compares for change.
+    list.version = static_cast<int32_t>(static_cast<uint32_t>(list.version) + 1u);
+}
+
+std::map<int32_t, QuestTrackerFlags> parse_quest_tracker_settings(const std::string& text) {
+    std::map<int32_t, QuestTrackerFlags> settings;
+    std::istringstream lines(text);
+    std::string line;
+    int32_t number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        std::istringstream fields(line);
+        int32_t id = 0;
+        int32_t folded = 0;
+        int32_t hidden = 0;
+        if (fields >> id >> folded >> hidden) {
+            settings[id] = {folded != 0, hidden != 0};
+        } else if (line.find_first_not_of(" \t\r") != std::string::npos) {
+            std::cerr << "[QuestTracker] Skipped line " << number << " of " << QUEST_TRACKER_FILE
+                      << ": not three numbers\n";
+        }
+    }
+    return settings;
+}
+
+std::map<int32_t, QuestTrackerFlags>& quest_tracker_settings() {
+    std::optional<std::map<int32_t, QuestTrackerFlags>>& settings = loaded_settings();
+    if (!settings)
+        settings = read_settings_file();
+    return *settings;
+}
+
+void save_quest_tracker_setting(int32_t character_id, QuestTrackerFlags flags) {
+    std::map<int32_t, QuestTrackerFlags>& settings = quest_tracker_settings();
+    settings[character_id] = flags;
+    write_settings_file(settings);
+}
+
+void reset_quest_tracker_data() {
+    quest_tracker_list() = QuestTrackerList{};
+    loaded_settings().reset();
+}
+
+}  // namespace pq
