@@ -63,6 +63,13 @@ Scenario& Scenario::expect_close(std::chrono::milliseconds time) {
     return *this;
 }
 
+Scenario& Scenario::on(uint16_t opcode, std::vector<Packet> replies) {
+    Step& step = add(Step::Kind::ON);
+    step.reply_to = opcode;
+    step.packets = std::move(replies);
+    return *this;
+}
+
 Scenario& Scenario::call(Call step) {
     add(Step::Kind::CALL).call = std::move(step);
     return *this;
@@ -361,6 +368,23 @@ Scenario Scenario::parse(std::string_view text, const std::map<std::string, std:
                 }
                 packets.push_back(packet_of(current));
                 scenario.send(std::move(packets), std::move(splits), gap);
+            } else if (command == "on") {
+                if (args.size() < 3 || args[1] != "send") {
+                    throw SyntaxError("on takes OPCODE send PACKET...");
+                }
+                const auto opcode = static_cast<uint16_t>(number(args[0], 0, 0xFFFF));
+                std::vector<Packet> packets;
+                std::vector<std::string> current;
+                for (size_t i = 2; i < args.size(); ++i) {
+                    if (args[i] == "|") {
+                        packets.push_back(packet_of(current));
+                        current.clear();
+                    } else {
+                        current.push_back(args[i]);
+                    }
+                }
+                packets.push_back(packet_of(current));
+                scenario.on(opcode, std::move(packets));
             } else if (command == "raw") {
                 std::string hex;
                 for (const auto& arg : args) {

@@ -34,12 +34,14 @@ public:
     using Call = std::function<std::string(Connection&)>;
 
     struct Step {
-        enum class Kind { ACCEPT, SEND, RAW, EXPECT, QUIET, WAIT, CLOSE, EXPECT_CLOSE, CALL };
+        enum class Kind { ACCEPT, SEND, RAW, EXPECT, QUIET, WAIT, CLOSE, EXPECT_CLOSE, CALL, ON };
         Kind kind;
         Port port = Port::MAIN;
         bool handshake = true;
         std::optional<Ivs> ivs;
         std::vector<Packet> packets;
+        // ON: the opcode the packets answer.
+        uint16_t reply_to = 0;
         std::vector<size_t> splits;
         std::chrono::milliseconds time{0};
         std::vector<uint8_t> raw;
@@ -73,6 +75,10 @@ public:
     // without sending anything first.
     Scenario& expect_close(std::chrono::milliseconds time = std::chrono::milliseconds(2000));
     Scenario& call(Call step);
+    // From this step on, every packet with the opcode that arrives (while
+    // any later step waits for packets) is answered with the packets, on
+    // this and later connections. A second rule for the opcode replaces it.
+    Scenario& on(uint16_t opcode, std::vector<Packet> replies);
 
     // One step per line; '#' starts a comment; "$name" is replaced by the
     // variable of that name (the test server supplies port, redirect_port
@@ -83,6 +89,7 @@ public:
     //   raw HEX...
     //   expect OPCODE FIELD... [within=MS]
     //   quiet MS | wait MS | close | expect-close [within=MS]
+    //   on OPCODE send OPCODE FIELD... [| OPCODE FIELD...]...
     //
     // Fields: i8:N bool:N i16:N i32:N i64:N pt:X,Y str:TEXT str:"TEXT WITH BLANKS"
     // padN:TEXT hex:HEX; in send also zero:N; in expect also skip:N, end, and
