@@ -21,6 +21,9 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"character materials", add_character_materials},
         {"demo maps", add_demo_maps},
         {"room balloons", add_room_balloons},
+        {"race select", add_race_select},
+        {"character creation", add_character_creation},
+        {"account forms", add_account_forms},
     };
     return contributors;
 }
