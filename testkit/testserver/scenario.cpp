@@ -1,5 +1,7 @@
 #include "testserver/scenario.h"
 
+#include <algorithm>
+
 #include <cctype>
 #include <stdexcept>
 
@@ -63,9 +65,9 @@ Scenario& Scenario::expect_close(std::chrono::milliseconds time) {
     return *this;
 }
 
-Scenario& Scenario::on(uint16_t opcode, std::vector<Packet> replies) {
+Scenario& Scenario::on(const Packet& match, std::vector<Packet> replies) {
     Step& step = add(Step::Kind::ON);
-    step.reply_to = opcode;
+    step.reply_to = match.body();
     step.packets = std::move(replies);
     return *this;
 }
@@ -369,22 +371,23 @@ Scenario Scenario::parse(std::string_view text, const std::map<std::string, std:
                 packets.push_back(packet_of(current));
                 scenario.send(std::move(packets), std::move(splits), gap);
             } else if (command == "on") {
-                if (args.size() < 3 || args[1] != "send") {
-                    throw SyntaxError("on takes OPCODE send PACKET...");
+                const auto send_at = std::find(args.begin(), args.end(), "send");
+                if (send_at == args.begin() || send_at == args.end() || send_at + 1 == args.end()) {
+                    throw SyntaxError("on takes OPCODE [FIELD...] send PACKET...");
                 }
-                const auto opcode = static_cast<uint16_t>(number(args[0], 0, 0xFFFF));
+                const Packet match = packet_of(std::vector<std::string>(args.begin(), send_at));
                 std::vector<Packet> packets;
                 std::vector<std::string> current;
-                for (size_t i = 2; i < args.size(); ++i) {
-                    if (args[i] == "|") {
+                for (auto it = send_at + 1; it != args.end(); ++it) {
+                    if (*it == "|") {
                         packets.push_back(packet_of(current));
                         current.clear();
                     } else {
-                        current.push_back(args[i]);
+                        current.push_back(*it);
                     }
                 }
                 packets.push_back(packet_of(current));
-                scenario.on(opcode, std::move(packets));
+                scenario.on(match, std::move(packets));
             } else if (command == "raw") {
                 std::string hex;
                 for (const auto& arg : args) {

@@ -40,8 +40,9 @@ public:
         bool handshake = true;
         std::optional<Ivs> ivs;
         std::vector<Packet> packets;
-        // ON: the opcode the packets answer.
-        uint16_t reply_to = 0;
+        // ON: the bytes a received body starts with (opcode first) for the
+        // packets to answer it.
+        std::vector<uint8_t> reply_to;
         std::vector<size_t> splits;
         std::chrono::milliseconds time{0};
         std::vector<uint8_t> raw;
@@ -75,10 +76,12 @@ public:
     // without sending anything first.
     Scenario& expect_close(std::chrono::milliseconds time = std::chrono::milliseconds(2000));
     Scenario& call(Call step);
-    // From this step on, every packet with the opcode that arrives (while
-    // any later step waits for packets) is answered with the packets, on
-    // this and later connections. A second rule for the opcode replaces it.
-    Scenario& on(uint16_t opcode, std::vector<Packet> replies);
+    // From this step on, every packet that arrives (while any later step
+    // waits for packets) and begins like match (its opcode, then its fields,
+    // if any) is answered with the replies, on this and later connections.
+    // The rule with the longest match answers; a rule with the same match
+    // replaces the earlier one.
+    Scenario& on(const Packet& match, std::vector<Packet> replies);
 
     // One step per line; '#' starts a comment; "$name" is replaced by the
     // variable of that name (the test server supplies port, redirect_port
@@ -89,7 +92,7 @@ public:
     //   raw HEX...
     //   expect OPCODE FIELD... [within=MS]
     //   quiet MS | wait MS | close | expect-close [within=MS]
-    //   on OPCODE send OPCODE FIELD... [| OPCODE FIELD...]...
+    //   on OPCODE [FIELD...] send OPCODE FIELD... [| OPCODE FIELD...]...
     //
     // Fields: i8:N bool:N i16:N i32:N i64:N pt:X,Y str:TEXT str:"TEXT WITH BLANKS"
     // padN:TEXT hex:HEX; in send also zero:N; in expect also skip:N, end, and

@@ -302,15 +302,20 @@ std::string TestServer::run_step(const Scenario::Step& step, std::unique_ptr<Con
                     connection = std::make_unique<Connection>(
                         std::move(socket), key_, [this](const std::string& line) { log(line); }, stopping_);
                     connection->on_receive = [this](Connection& client, const std::vector<uint8_t>& body) {
-                        if (body.size() < 2) {
-                            return;
+                        const std::vector<Packet>* replies = nullptr;
+                        size_t longest = 0;
+                        for (const auto& [match, packets] : replies_) {
+                            if (match.size() <= body.size() && match.size() >= longest &&
+                                std::equal(match.begin(), match.end(), body.begin())) {
+                                replies = &packets;
+                                longest = match.size();
+                            }
                         }
-                        const auto found = replies_.find(static_cast<uint16_t>(body[0] | body[1] << 8));
-                        if (found == replies_.end()) {
+                        if (replies == nullptr) {
                             return;
                         }
                         std::vector<uint8_t> bytes;
-                        for (const auto& packet : found->second) {
+                        for (const auto& packet : *replies) {
                             std::vector<uint8_t> framed = client.frame(packet);
                             bytes.insert(bytes.end(), framed.begin(), framed.end());
                         }

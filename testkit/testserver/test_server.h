@@ -141,8 +141,9 @@ private:
     void log(const std::string& line);
     std::string run_step(const Scenario::Step& step, std::unique_ptr<Connection>& connection);
 
-    // The reply rules of the running scenario, by the opcode they answer.
-    std::map<uint16_t, std::vector<Packet>> replies_;
+    // The reply rules of the running scenario, by the bytes a body must
+    // begin with.
+    std::map<std::vector<uint8_t>, std::vector<Packet>> replies_;
     Options options_;
     PacketCipher::Key key_{};
     TcpListener main_;
