@@ -19,6 +19,8 @@ int main(int argc, char** argv) {
         {{ex_low, ex_high, 5, 3, 0, 'a', 'b', 'c', 2, 1, 0, 0, 0, 4, 1, 0, 2, 0}},
         {{ex_low, ex_high, 6, 4, 0, 'n', 'a', 'm', 'e', 9, 0xFF, 0xFF}},
         {{ex_low, ex_high, 11, 200, 1, 2, 3}, {ex_low, ex_high, 3, 1, 2, 3, 4, 5, 6, 7, 8}},
+        // Name check, a cut new character, sign-up and recovery answers.
+        {{13, 0, 2, 0, 'A', 'b', 1}, {14, 0, 0, 1, 0}, {0xAD, 0x01, 0, 0, 0}, {0xAE, 0x01, 0, 0, 2, 0, 'o', 'k'}},
     };
     int index = 0;
     for (const auto& bodies : seeds) {

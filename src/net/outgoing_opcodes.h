@@ -14,12 +14,16 @@ enum OutOpcode : int16_t {
     SERVERLIST_REQUEST = 11,
     SELECT_CHAR = 19,
     PLAYER_LOGIN = 20,
+    CHECK_CHARNAME = 21,
+    CREATE_CHAR = 22,
     DELETE_CHAR = 23,
     PONG = 24,
     REGISTER_PIC = 29,
     SELECT_CHAR_PIC = 30,
     CLIENT_START = 35,
     NPC_TALK = 58,  // int32 oid of the NPC
+    SIGN_UP = 270,
+    ACCOUNT_RECOVERY = 271,
 };
 
 }  // namespace pq

@@ -24,6 +24,9 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"character afterimages", add_character_afterimages},
         {"character mounts and pets", add_character_mounts_pets},
         {"equipment effects", add_equipment_effects},
+        {"race select", add_race_select},
+        {"character creation", add_character_creation},
+        {"account forms", add_account_forms},
     };
     return contributors;
 }

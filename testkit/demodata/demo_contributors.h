@@ -47,5 +47,8 @@ void add_demo_maps(DemoArchiveSet& set);
 void add_character_afterimages(DemoArchiveSet& set);
 void add_character_mounts_pets(DemoArchiveSet& set);
 void add_equipment_effects(DemoArchiveSet& set);
+void add_race_select(DemoArchiveSet& set);
+void add_character_creation(DemoArchiveSet& set);
+void add_account_forms(DemoArchiveSet& set);
 
 }  // namespace pq::demo

@@ -1,5 +1,7 @@
 #include "testserver/scenario.h"
 
+#include <algorithm>
+
 #include <cctype>
 #include <stdexcept>
 
@@ -60,6 +62,13 @@ Scenario& Scenario::close() {
 
 Scenario& Scenario::expect_close(std::chrono::milliseconds time) {
     add(Step::Kind::EXPECT_CLOSE).time = time;
+    return *this;
+}
+
+Scenario& Scenario::on(const Packet& match, std::vector<Packet> replies) {
+    Step& step = add(Step::Kind::ON);
+    step.reply_to = match.body();
+    step.packets = std::move(replies);
     return *this;
 }
 
@@ -361,6 +370,24 @@ Scenario Scenario::parse(std::string_view text, const std::map<std::string, std:
                 }
                 packets.push_back(packet_of(current));
                 scenario.send(std::move(packets), std::move(splits), gap);
+            } else if (command == "on") {
+                const auto send_at = std::find(args.begin(), args.end(), "send");
+                if (send_at == args.begin() || send_at == args.end() || send_at + 1 == args.end()) {
+                    throw SyntaxError("on takes OPCODE [FIELD...] send PACKET...");
+                }
+                const Packet match = packet_of(std::vector<std::string>(args.begin(), send_at));
+                std::vector<Packet> packets;
+                std::vector<std::string> current;
+                for (auto it = send_at + 1; it != args.end(); ++it) {
+                    if (*it == "|") {
+                        packets.push_back(packet_of(current));
+                        current.clear();
+                    } else {
+                        current.push_back(*it);
+                    }
+                }
+                packets.push_back(packet_of(current));
+                scenario.on(match, std::move(packets));
             } else if (command == "raw") {
                 std::string hex;
                 for (const auto& arg : args) {

@@ -34,12 +34,15 @@ public:
     using Call = std::function<std::string(Connection&)>;
 
     struct Step {
-        enum class Kind { ACCEPT, SEND, RAW, EXPECT, QUIET, WAIT, CLOSE, EXPECT_CLOSE, CALL };
+        enum class Kind { ACCEPT, SEND, RAW, EXPECT, QUIET, WAIT, CLOSE, EXPECT_CLOSE, CALL, ON };
         Kind kind;
         Port port = Port::MAIN;
         bool handshake = true;
         std::optional<Ivs> ivs;
         std::vector<Packet> packets;
+        // ON: the bytes a received body starts with (opcode first) for the
+        // packets to answer it.
+        std::vector<uint8_t> reply_to;
         std::vector<size_t> splits;
         std::chrono::milliseconds time{0};
         std::vector<uint8_t> raw;
@@ -73,6 +76,12 @@ public:
     // without sending anything first.
     Scenario& expect_close(std::chrono::milliseconds time = std::chrono::milliseconds(2000));
     Scenario& call(Call step);
+    // From this step on, every packet that arrives (while any later step
+    // waits for packets) and begins like match (its opcode, then its fields,
+    // if any) is answered with the replies, on this and later connections.
+    // The rule with the longest match answers; a rule with the same match
+    // replaces the earlier one.
+    Scenario& on(const Packet& match, std::vector<Packet> replies);
 
     // One step per line; '#' starts a comment; "$name" is replaced by the
     // variable of that name (the test server supplies port, redirect_port
@@ -83,6 +92,7 @@ public:
     //   raw HEX...
     //   expect OPCODE FIELD... [within=MS]
     //   quiet MS | wait MS | close | expect-close [within=MS]
+    //   on OPCODE [FIELD...] send OPCODE FIELD... [| OPCODE FIELD...]...
     //
     // Fields: i8:N bool:N i16:N i32:N i64:N pt:X,Y str:TEXT str:"TEXT WITH BLANKS"
     // padN:TEXT hex:HEX; in send also zero:N; in expect also skip:N, end, and

@@ -17,11 +17,12 @@ using std::chrono::milliseconds;
 
 constexpr milliseconds SLICE{20};
 
-// The client's login request carries the typed password, and the character
-// choice, deletion and PIC registration carry the secondary password: their
-// bytes never reach the log, which the demo keeps on disk.
+// The client's login request carries the typed password, the character
+// choice, deletion and PIC registration carry the secondary password, and
+// sign-up and recovery carry passwords and reset codes: their bytes never
+// reach the log, which the demo keeps on disk.
 bool holds_password(int opcode) {
-    return opcode == 1 || opcode == 23 || opcode == 29 || opcode == 30;
+    return opcode == 1 || opcode == 23 || opcode == 29 || opcode == 30 || opcode == 270 || opcode == 271;
 }
 
 std::string body_text(const std::vector<uint8_t>& body) {
@@ -165,6 +166,9 @@ std::optional<std::vector<uint8_t>> Connection::receive(milliseconds wait) {
                 cipher_.decrypt(body.data(), body.size());
                 log_("recv " + body_text(body));
                 received.push_back(body);
+                if (on_receive) {
+                    on_receive(*this, body);
+                }
                 return body;
             }
         }
@@ -238,6 +242,7 @@ Result TestServer::run(const Scenario& scenario) {
         std::lock_guard lock(mutex_);
         result_ = Result();
     }
+    replies_.clear();
     std::unique_ptr<Connection> connection;
     auto keep_received = [&] {
         if (connection) {
@@ -283,7 +288,7 @@ Result TestServer::run(const Scenario& scenario) {
 std::string TestServer::run_step(const Scenario::Step& step, std::unique_ptr<Connection>& connection) {
     using Kind = Scenario::Step::Kind;
     const auto deadline = Clock::now() + step.time;
-    if (step.kind != Kind::ACCEPT && step.kind != Kind::WAIT && !connection) {
+    if (step.kind != Kind::ACCEPT && step.kind != Kind::WAIT && step.kind != Kind::ON && !connection) {
         return "no client is connected (accept first)";
     }
     switch (step.kind) {
@@ -296,6 +301,26 @@ std::string TestServer::run_step(const Scenario::Step& step, std::unique_ptr<Con
                     log("accepted a client on port " + std::to_string(listener.port()));
                     connection = std::make_unique<Connection>(
                         std::move(socket), key_, [this](const std::string& line) { log(line); }, stopping_);
+                    connection->on_receive = [this](Connection& client, const std::vector<uint8_t>& body) {
+                        const std::vector<Packet>* replies = nullptr;
+                        size_t longest = 0;
+                        for (const auto& [match, packets] : replies_) {
+                            if (match.size() <= body.size() && match.size() >= longest &&
+                                std::equal(match.begin(), match.end(), body.begin())) {
+                                replies = &packets;
+                                longest = match.size();
+                            }
+                        }
+                        if (replies == nullptr) {
+                            return;
+                        }
+                        std::vector<uint8_t> bytes;
+                        for (const auto& packet : *replies) {
+                            std::vector<uint8_t> framed = client.frame(packet);
+                            bytes.insert(bytes.end(), framed.begin(), framed.end());
+                        }
+                        client.write(bytes);
+                    };
                     if (step.handshake) {
                         if (!connection->handshake(step.ivs)) {
                             return "the handshake could not be sent";
@@ -391,6 +416,9 @@ std::string TestServer::run_step(const Scenario::Step& step, std::unique_ptr<Con
         }
         case Kind::CALL:
             return step.call(*connection);
+        case Kind::ON:
+            replies_[step.reply_to] = step.packets;
+            return "";
     }
     return "unknown step";
 }

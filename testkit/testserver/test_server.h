@@ -27,6 +27,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -91,6 +92,8 @@ public:
 
     // Every body received on this connection.
     std::vector<std::vector<uint8_t>> received;
+    // Runs for every body received, after it was logged.
+    std::function<void(Connection&, const std::vector<uint8_t>&)> on_receive;
 
 private:
     bool fill(std::chrono::steady_clock::time_point deadline);
@@ -138,6 +141,9 @@ private:
     void log(const std::string& line);
     std::string run_step(const Scenario::Step& step, std::unique_ptr<Connection>& connection);
 
+    // The reply rules of the running scenario, by the bytes a body must
+    // begin with.
+    std::map<std::vector<uint8_t>, std::vector<Packet>> replies_;
     Options options_;
     PacketCipher::Key key_{};
     TcpListener main_;

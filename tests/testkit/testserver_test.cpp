@@ -114,6 +114,9 @@ TEST(TestServerScenario, SyntaxErrorsNameTheLine) {
         {"accept iv=0102:05060708\n", "line 1: an IV is 8 hex digits"},
         {"raw 0g\n", "line 1: not a hex digit"},
         {"wait\n", "line 1: unknown step or wrong arguments"},
+        {"on 21 13 bool:0\n", "line 1: on takes OPCODE [FIELD...] send PACKET"},
+        {"on 21 send\n", "line 1: on takes OPCODE [FIELD...] send PACKET"},
+        {"on send 13\n", "line 1: on takes OPCODE [FIELD...] send PACKET"},
     };
     for (const auto& [script, message] : cases) {
         try {
@@ -186,6 +189,8 @@ TEST(TestServerRun, SecondaryPasswordPacketsNeverReachTheLog) {
         std::move(Packet(23).str("135791").i32(7)),
         std::move(Packet(29).i8(0).i32(7).str("id").str("serial").str("135791")),
         std::move(Packet(30).str("135791").i32(7).str("id").str("serial")),
+        std::move(Packet(270).str("ann").str("135791").str("").i8(1).i8(1)),
+        std::move(Packet(271).i8(1).str("ann").str("135791").str("newsecret")),
     };
     for (const Packet& packet : packets) {
         TestServer server;
@@ -249,6 +254,36 @@ TEST(TestServerRun, CallStepsWorkOnTheConnection) {
     client.send(Packet(8).body());
     Result result = server.wait(5s);
     EXPECT_TRUE(result.passed) << result.report();
+}
+
+TEST(TestServerRun, ReplyRulesAnswerTheirOpcodeEveryTimeItArrives) {
+    TestServer server;
+    // A rule may come before the client does; the second rule for 22
+    // replaces the first; a longer match wins over the bare opcode.
+    server.start("on 21 send 13 str:x bool:0\n"
+                 "on 22 send 99\n"
+                 "accept\n"
+                 "on 22 send 14 i8:0 | 17\n"
+                 "on 271 send 430 i8:9\n"
+                 "on 271 i8:1 send 430 i8:1\n"
+                 "expect 21\nexpect 23\nexpect 21\nexpect 22\nexpect 271 i8:0\nexpect 271 i8:1\n");
+    BareClient client(server);
+    client.send(Packet(21).str("a").body());
+    client.send(Packet(23).body());
+    client.send(Packet(21).str("b").body());
+    client.send(Packet(22).body());
+    client.send(Packet(271).i8(0).body());
+    client.send(Packet(271).i8(1).body());
+    Result result = server.wait(5s);
+    ASSERT_TRUE(result.passed) << result.report();
+    std::vector<std::string> sent;
+    for (const std::string& line : result.log)
+        if (line.rfind("send ", 0) == 0)
+            sent.push_back(line.substr(0, line.find(')') + 1) + (line.find(": ") != std::string::npos ? line.substr(line.find(": ")) : ""));
+    EXPECT_EQ(sent, (std::vector<std::string>{"send 13 (6 bytes): 01 00 78 00", "send 13 (6 bytes): 01 00 78 00",
+                                              "send 14 (3 bytes): 00", "send 17 (2 bytes)",
+                                              "send 430 (3 bytes): 09", "send 430 (3 bytes): 01"}))
+        << result.report();
 }
 
 TEST(TestServerCommand, RunsAScriptAsAChildProcess) {

@@ -1,10 +1,14 @@
 // The incoming protocol in one list: one line per opcode, in numeric order.
 #include "net/handlers/handler_registry.h"
 
+#include "net/handlers/login/add_new_char_entry_handler.h"
 #include "net/handlers/login/charlist_handler.h"
+#include "net/handlers/login/charname_response_handler.h"
 #include "net/handlers/login/check_spw_result_handler.h"
 #include "net/handlers/login/delete_char_response_handler.h"
 #include "net/handlers/login/last_connected_world_handler.h"
+#include "net/handlers/login/quill_recovery_result_handler.h"
+#include "net/handlers/login/quill_signup_result_handler.h"
 #include "net/handlers/login/login_result_handler.h"
 #include "net/handlers/login/recommended_worlds_handler.h"
 #include "net/handlers/login/relog_response_handler.h"
@@ -21,6 +25,8 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<10, ServerlistHandler>();
     dispatcher.register_handler<11, CharlistHandler>();
     dispatcher.register_handler<12, ServerIPHandler>();
+    dispatcher.register_handler<13, CharnameResponseHandler>();
+    dispatcher.register_handler<14, AddNewCharEntryHandler>();
     dispatcher.register_handler<15, DeleteCharResponseHandler>();
     // 17 (ping) belongs to the network core and is registered by the dispatcher itself.
     dispatcher.register_handler<22, RelogResponseHandler>();
@@ -28,6 +34,8 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<27, RecommendedWorldsHandler>();
     dispatcher.register_handler<28, CheckSpwResultHandler>();
     dispatcher.register_handler<58, SetGenderHandler>();
+    dispatcher.register_handler<429, QuillSignupResultHandler>();
+    dispatcher.register_handler<430, QuillRecoveryResultHandler>();
 }
 
 }  // namespace pq

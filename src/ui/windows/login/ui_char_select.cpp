@@ -6,6 +6,7 @@
 #include "data/nx/nx_files.h"
 #include "ui/framework/ui.h"
 #include "ui/windows/login/ui_quit_confirm.h"
+#include "ui/windows/login/ui_race_select.h"
 
 #include <algorithm>
 #include <cmath>
@@ -192,7 +193,10 @@ Button::State UICharSelect::button_pressed(uint16_t buttonid) {
         }
         break;
     case BT_NEW:
-        // Opens the race selection (and the character creation after it) once they exist.
+        Sound(Sound::ScrollUp).play();
+        deactivate();
+        if (UIRaceSelect* race = UI::get().emplace<UIRaceSelect>())
+            race->start_creation();
         break;
     case BT_DELETE:
         if (selected < size())

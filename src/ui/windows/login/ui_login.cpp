@@ -9,6 +9,8 @@
 #include "ui/windows/login/login_packets.h"
 #include "ui/windows/login/ui_login_notice.h"
 #include "ui/windows/login/ui_login_wait.h"
+#include "ui/windows/login/ui_recovery.h"
+#include "ui/windows/login/ui_sign_up.h"
 
 #include <algorithm>
 #include <functional>
@@ -161,11 +163,15 @@ Button::State UILogin::button_pressed(uint16_t buttonid) {
         login();
         return Button::NORMAL;
     }
-    // The sign-up and recovery windows are not part of the client yet; their
-    // buttons leave the login window as it is.
     case BT_NEW:
+        UI::get().remove_textfield();
+        UI::get().emplace<UISignUp>();
+        return Button::NORMAL;
     case BT_PASSWD_LOST:
     case BT_LOGINID_LOST:
+        UI::get().remove_textfield();
+        UI::get().emplace<UIRecovery>();
+        return Button::NORMAL;
     case BT_HOMEPAGE:
     default:
         return Button::NORMAL;
