@@ -21,6 +21,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"character materials", add_character_materials},
         {"demo maps", add_demo_maps},
         {"room balloons", add_room_balloons},
+        {"character effects", add_character_effects},
     };
     return contributors;
 }

@@ -44,5 +44,6 @@ void add_character_faces(DemoArchiveSet& set);
 void add_character_hair(DemoArchiveSet& set);
 void add_character_materials(DemoArchiveSet& set);
 void add_demo_maps(DemoArchiveSet& set);
+void add_character_effects(DemoArchiveSet& set);
 
 }  // namespace pq::demo
