@@ -21,6 +21,7 @@ enum OutOpcode : int16_t {
     REGISTER_PIC = 29,
     SELECT_CHAR_PIC = 30,
     CLIENT_START = 35,
+    MOVE_PLAYER = 41,  // 9 zero bytes, then a one-fragment movement list
     NPC_TALK = 58,  // int32 oid of the NPC
     SIGN_UP = 270,
     ACCOUNT_RECOVERY = 271,

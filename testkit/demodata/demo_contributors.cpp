@@ -27,6 +27,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"race select", add_race_select},
         {"character creation", add_character_creation},
         {"account forms", add_account_forms},
+        {"character effects", add_character_effects},
     };
     return contributors;
 }

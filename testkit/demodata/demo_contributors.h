@@ -50,5 +50,6 @@ void add_equipment_effects(DemoArchiveSet& set);
 void add_race_select(DemoArchiveSet& set);
 void add_character_creation(DemoArchiveSet& set);
 void add_account_forms(DemoArchiveSet& set);
+void add_character_effects(DemoArchiveSet& set);
 
 }  // namespace pq::demo
