@@ -8,6 +8,7 @@
 #include "demodata/demo_archive_set.h"
 #include "demodata/demo_contributors.h"
 #include "gameplay/map/map_portals.h"
+#include "render/gl_backend.h"
 #include "render/graphics_gl.h"
 
 #include "../../support/app_temp_dir.h"
@@ -49,6 +50,8 @@ protected:
         nx_map = map_file->root();
         MapPortals::init(nx_map);
 
+        // The real OpenGL layer, whatever an earlier test of the program installed.
+        GraphicsGL::get().set_backend(make_opengl_backend());
         testing::internal::CaptureStdout();
         const InitError result = Window::get().init();
         testing::internal::GetCapturedStdout();
