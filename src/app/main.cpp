@@ -15,7 +15,7 @@
 #include "data/nx/nx_files.h"
 #include "gameplay/combat/damage_number.h"
 #include "gameplay/map/map_portals.h"
-#include "gameplay/stage.h"
+#include "gameplay/stage/stage.h"
 #include "platform/desktop_size.h"
 #include "ui/framework/ui.h"
 #include "ui/windows/login/login_windows.h"

@@ -15,7 +15,7 @@
 #include "data/nx/nx_bitmap.h"
 #include "data/nx/nx_files.h"
 #include "gameplay/mapobjects/npc_response_tracker.h"
-#include "gameplay/stage.h"
+#include "gameplay/stage/stage.h"
 #include "net/handlers/handler_registry.h"
 #include "net/session.h"
 #include "render/graphics_gl.h"

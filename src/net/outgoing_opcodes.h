@@ -21,8 +21,11 @@ enum OutOpcode : int16_t {
     REGISTER_PIC = 29,
     SELECT_CHAR_PIC = 30,
     CLIENT_START = 35,
+    CHANGE_MAP = 38,  // byte 0, int32 -1, string portal name, byte 0, int16 0
     MOVE_PLAYER = 41,  // 9 zero bytes, then a one-fragment movement list
     NPC_TALK = 58,  // int32 oid of the NPC
+    MAP_READY_ACCOUNT = 128,  // bytes 17, 12: after MAP_READY when the account flag is set
+    MAP_READY = 207,  // empty: the client shows the new map
     SIGN_UP = 270,
     ACCOUNT_RECOVERY = 271,
 };

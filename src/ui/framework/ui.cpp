@@ -5,6 +5,7 @@
 #include "app/window.h"
 #include "audio/music.h"
 #include "audio/sound.h"
+#include "gameplay/stage/stage.h"
 #include "net/session.h"
 #include "ui/framework/textfield.h"
 #include "ui/framework/ui_state_game.h"
@@ -43,7 +44,9 @@ void UIHost::set_clipboard(const std::string& text) {
     Window::get().set_clipboard(text);
 }
 
-void UIHost::stage_key(KeyType, int32_t, bool) {}
+void UIHost::stage_key(KeyType type, int32_t action, bool pressed) {
+    Stage::get().send_key(type, action, pressed);
+}
 
 void UIHost::set_volumes(uint8_t sfx, uint8_t bgm) {
     Sound::set_sfx_volume(sfx);
@@ -58,23 +61,27 @@ void UIHost::play_sound(Sound::Name name) {
     Sound(name).play();
 }
 
-// The map answers the cursor, mobs, pets and NPCs once it holds them.
-Cursor::State UIHost::stage_cursor(bool, Point<int16_t>) {
-    return Cursor::IDLE;
+Cursor::State UIHost::stage_cursor(bool pressed, Point<int16_t> position) {
+    return Stage::get().send_cursor(pressed, position);
 }
 
+// The mob's id and name are read from Stage::find_mob_at once the mob
+// container exists; until then the map holds no mob.
 std::optional<StageMob> UIHost::find_mob_at(Point<int16_t>) {
     return std::nullopt;
 }
 
-bool UIHost::is_pet_at(Point<int16_t>) {
-    return false;
+bool UIHost::is_pet_at(Point<int16_t> position) {
+    return Stage::get().is_pet_at(position);
 }
 
+// The position the Stage follows, which the player drives.
 Point<int16_t> UIHost::player_position() {
-    return {};
+    return Stage::get().get_focus();
 }
 
+// The player's object id and level and the map's NPCs come from the Player
+// and the NPC container once they exist.
 int32_t UIHost::player_oid() {
     return 0;
 }
@@ -92,7 +99,9 @@ std::vector<StageNpc> UIHost::npcs() {
     return {};
 }
 
-void UIHost::clear_stage() {}
+void UIHost::clear_stage() {
+    Stage::get().clear();
+}
 
 void UIHost::fade_out(float step, std::function<void()> callback) {
     Window::get().fade_out(step, std::move(callback));

@@ -25,6 +25,11 @@ public:
     bool is_menu_open() const { return menu_open_ || system_open_; }
     // Opens or closes the main menu; opening it closes the settings menu.
     void toggle_menu();
+    // Closes both pop-up menus.
+    void close_menus() {
+        menu_open_ = false;
+        system_open_ = false;
+    }
     void toggle_quickslots() { quickslots_shown_ = !quickslots_shown_; }
     bool quickslots_shown() const { return quickslots_shown_; }
     // Raises the notification mark.

@@ -16,6 +16,8 @@
 #include "ui/windows/login/ui_login_notice.h"
 #include "ui/windows/login/ui_login_wait.h"
 #include "ui/windows/login/ui_quit_confirm.h"
+#include "ui/windows/login/ui_recovery.h"
+#include "ui/windows/login/ui_sign_up.h"
 
 #include <gtest/gtest.h>
 
@@ -321,11 +323,19 @@ TEST_F(UILoginTest, ClosingTheProgramWindowQuitsFromTheLoginWindowAndAsksElsewhe
     EXPECT_FALSE(UI::get().not_quitted());
 }
 
-TEST_F(UILoginTest, ButtonsOfWindowsNotYetBuiltLeaveTheScreenAsItIs) {
+TEST_F(UILoginTest, AccountButtonsOpenTheirFormsAndTheHomePageButtonDoesNothing) {
     open_login_state();
-    for (uint16_t id : {UILogin::BT_NEW, UILogin::BT_HOMEPAGE, UILogin::BT_PASSWD_LOST, UILogin::BT_LOGINID_LOST})
-        EXPECT_EQ(login().button_pressed(id), Button::NORMAL);
+    EXPECT_EQ(login().button_pressed(UILogin::BT_HOMEPAGE), Button::NORMAL);
+    EXPECT_EQ(UI::get().get_element<UISignUp>(), nullptr);
+    EXPECT_EQ(UI::get().get_element<UIRecovery>(), nullptr);
     EXPECT_EQ(login().get_account_field().get_state(), Textfield::FOCUSED);
+
+    EXPECT_EQ(login().button_pressed(UILogin::BT_NEW), Button::NORMAL);
+    EXPECT_NE(UI::get().get_element<UISignUp>(), nullptr);
+    for (uint16_t id : {UILogin::BT_PASSWD_LOST, UILogin::BT_LOGINID_LOST}) {
+        EXPECT_EQ(login().button_pressed(id), Button::NORMAL);
+        EXPECT_NE(UI::get().get_element<UIRecovery>(), nullptr);
+    }
     EXPECT_TRUE(UI::get().not_quitted());
 }
 

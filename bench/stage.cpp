@@ -1,0 +1,268 @@
+// The Stage's costs on the renderer's do-nothing OpenGL layer (quads are
+// built and counted, nothing reaches a driver), over a busy generated map:
+// 3,000 footholds, 5,000 tiles and objects in eight layers, 40 backgrounds,
+// an obstacle, portals and a snowfall.
+//  - one update plus one draw per frame: CPU, quads per frame and heap
+//    allocations per steady frame (target 0). The player and 0, 50 and 200
+//    other characters join the character pass here once Char and the
+//    character container exist;
+//  - a cold load (a fresh archive reader, nothing cached) with its first
+//    frame, beside a plain decode of every bitmap that map draws, and their
+//    ratio (target within 2x), with the heap allocations per tile.
+
+#include "app/core/constants.h"
+#include "data/nx/nx_file.h"
+#include "data/nx/nx_files.h"
+#include "gameplay/stage/stage.h"
+#include "nxwrite/nx_writer.h"
+#include "render/graphics_gl.h"
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::atomic<int64_t> allocations{0};
+
+[[gnu::noinline]] void release(void* p) noexcept {
+    std::free(p);
+}
+
+}  // namespace
+
+// Every heap allocation of the process is counted.
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void operator delete(void* p) noexcept {
+    release(p);
+}
+void operator delete[](void* p) noexcept {
+    release(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    release(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    release(p);
+}
+
+namespace {
+
+constexpr int32_t MAP_ID = 1;
+constexpr int FOOTHOLDS = 3000;
+constexpr int SCENERY_ITEMS = 5000;
+constexpr int TILES = SCENERY_ITEMS / 2;
+constexpr int BACKGROUNDS = 40;
+
+// Map.nx with the art sets and map 1, written once into a temporary folder.
+class BusyMap {
+public:
+    BusyMap() {
+        folder_ = std::filesystem::temp_directory_path() / ("pq_bench_stage_" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder_);
+        pq::NxWriter w;
+        auto& root = w.root();
+        for (int i = 0; i < 4; ++i) {
+            root["Back"]["bench.img"]["back"][std::to_string(i)] =
+                pq::NxPixels::pattern(static_cast<uint16_t>(200 + 100 * i), 150, i);
+        }
+        for (int i = 0; i < 8; ++i) {
+            auto& tile = root["Tile"]["bench.img"]["bsc"][std::to_string(i)];
+            tile = pq::NxPixels::pattern(90, 60, 100 + i);
+            tile["z"] = i;
+            root["Obj"]["bench.img"]["a"]["b"][std::to_string(i)] = pq::NxPixels::pattern(40, 80, 200 + i);
+        }
+        root["MapHelper.img"]["portal"]["game"]["pv"]["0"] = pq::NxPixels::pattern(90, 130, 300);
+        root["Effect"]["snow"] = pq::NxPixels::pattern(8, 8, 9);
+
+        auto& map = root["Map"]["Map0"]["000000001.img"];
+        auto& info = map["info"];
+        info["VRLeft"] = 0;
+        info["VRRight"] = FOOTHOLDS * 10;
+        info["VRTop"] = -1000;
+        info["VRBottom"] = 1000;
+        for (int i = 0; i < BACKGROUNDS; ++i) {
+            auto& node = map["back"][std::to_string(i)];
+            node["bS"] = "bench";
+            node["no"] = i % 4;
+            node["a"] = 255;
+            node["type"] = i % 8;
+            node["rx"] = -10 - i;
+            node["ry"] = -10 - i;
+            node["y"] = i * 10;
+            node["front"] = i % 10 == 0 ? 1 : 0;
+        }
+        // A long gently waving floor: foothold i from x 10 i to 10 (i + 1).
+        for (int i = 1; i <= FOOTHOLDS; ++i) {
+            auto& fh = map["foothold"]["0"]["0"][std::to_string(i)];
+            fh["x1"] = (i - 1) * 10;
+            fh["y1"] = (i % 7) - 3;
+            fh["x2"] = i * 10;
+            fh["y2"] = ((i + 1) % 7) - 3;
+            fh["prev"] = i - 1;
+            fh["next"] = i == FOOTHOLDS ? 0 : i + 1;
+        }
+        for (int i = 0; i < SCENERY_ITEMS; ++i) {
+            auto& layer = map[std::to_string(i % 8)];
+            layer["info"]["tS"] = "bench";
+            const int x = (i * 37) % 1280;
+            const int y = (i * 53) % 720 - 360;
+            if (i % 2 == 0) {
+                auto& tile = layer["tile"][std::to_string(i)];
+                tile["u"] = "bsc";
+                tile["no"] = i % 8;
+                tile["x"] = x;
+                tile["y"] = y;
+            } else {
+                auto& obj = layer["obj"][std::to_string(i)];
+                obj["oS"] = "bench";
+                obj["l0"] = "a";
+                obj["l1"] = "b";
+                obj["l2"] = i % 8;
+                obj["x"] = x;
+                obj["y"] = y;
+                obj["z"] = i % 5;
+            }
+        }
+        auto& env = map["env"]["0"];
+        env["bS"] = "bench";
+        env["no"] = 1;
+        env["a"] = 255;
+        for (int i = 0; i < 4; ++i) {
+            auto& portal = map["portal"][std::to_string(i)];
+            portal["pt"] = i == 0 ? 0 : 2;
+            portal["pn"] = "p" + std::to_string(i);
+            portal["tm"] = 999999999;
+            portal["x"] = 300 * i + 200;
+            portal["y"] = 0;
+        }
+        path_ = (folder_ / "Map.nx").string();
+        w.save(path_);
+
+        pq::Constants& constants = pq::Constants::get();
+        constants.set_viewwidth(1280);
+        constants.set_viewheight(720);
+        constants.set_uiscale(1.0f);
+        pq::GraphicsGL::get().reinit();
+    }
+
+    ~BusyMap() {
+        pq::nx_map = pq::NxNode();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    // A fresh reader of the archive: nothing of it is cached.
+    std::unique_ptr<pq::NxFile> open() const { return std::make_unique<pq::NxFile>(path_); }
+
+private:
+    std::filesystem::path folder_;
+    std::string path_;
+};
+
+BusyMap& busy_map() {
+    static BusyMap instance;
+    return instance;
+}
+
+// Every bitmap the map draws: backgrounds, tiles, objects, portal and snow.
+std::vector<pq::NxBitmap> map_bitmaps(pq::NxNode root) {
+    std::vector<pq::NxBitmap> out;
+    for (pq::NxNode n : root["Back"]["bench.img"]["back"]) out.push_back(n.to_bitmap());
+    for (pq::NxNode n : root["Tile"]["bench.img"]["bsc"]) out.push_back(n.to_bitmap());
+    for (pq::NxNode n : root["Obj"]["bench.img"]["a"]["b"]) out.push_back(n.to_bitmap());
+    out.push_back(root["MapHelper.img"]["portal"]["game"]["pv"]["0"].to_bitmap());
+    out.push_back(root["Effect"]["snow"].to_bitmap());
+    return out;
+}
+
+void BM_StageUpdateAndDraw(benchmark::State& state) {
+    const std::unique_ptr<pq::NxFile> file = busy_map().open();
+    pq::nx_map = file->root();
+    pq::MapPortals::init(pq::nx_map);
+    auto stage = std::make_unique<pq::Stage>();
+    stage->load(MAP_ID, 0);
+    stage->set_weather("Effect/snow", "");
+    pq::GraphicsGL& gl = pq::GraphicsGL::get();
+    const auto frame = [&] {
+        stage->update();
+        gl.begin_frame();
+        stage->draw(0.5f);
+    };
+    // Warm-up: first draws upload the art and size the frame's lists.
+    for (int i = 0; i < 100; ++i) frame();
+    const int64_t before = allocations.load();
+    for (auto _ : state) {
+        frame();
+        benchmark::DoNotOptimize(gl.quads().size());
+    }
+    state.counters["quads_per_frame"] = static_cast<double>(gl.quads().size());
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+    stage.reset();
+    pq::MapPortals::init(pq::NxNode());
+    pq::nx_map = pq::NxNode();
+}
+BENCHMARK(BM_StageUpdateAndDraw);
+
+// Times one cold load with its first frame and one plain decode of the same
+// bitmaps from another fresh reader, iteration by iteration, and reports both
+// and their ratio.
+void BM_ColdLoadBesideBitmapDecode(benchmark::State& state) {
+    busy_map();
+    pq::GraphicsGL& gl = pq::GraphicsGL::get();
+    double load_seconds = 0.0;
+    double decode_seconds = 0.0;
+    int64_t load_allocations = 0;
+    for (auto _ : state) {
+        {
+            const std::unique_ptr<pq::NxFile> file = busy_map().open();
+            pq::nx_map = file->root();
+            pq::MapPortals::init(pq::nx_map);
+            gl.clear_atlas();
+            const int64_t before = allocations.load();
+            const auto start = std::chrono::steady_clock::now();
+            pq::Stage stage;
+            stage.load(MAP_ID, 0);
+            gl.begin_frame();
+            stage.draw(0.0f);
+            load_seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            load_allocations += allocations.load() - before;
+            pq::MapPortals::init(pq::NxNode());
+            pq::nx_map = pq::NxNode();
+        }
+        {
+            const std::unique_ptr<pq::NxFile> file = busy_map().open();
+            const auto start = std::chrono::steady_clock::now();
+            for (const pq::NxBitmap& bitmap : map_bitmaps(file->root())) benchmark::DoNotOptimize(bitmap.data());
+            decode_seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["load_ms"] = load_seconds / n * 1000.0;
+    state.counters["decode_ms"] = decode_seconds / n * 1000.0;
+    state.counters["load_over_decode"] = decode_seconds > 0.0 ? load_seconds / decode_seconds : 0.0;
+    state.counters["allocations_per_tile"] = static_cast<double>(load_allocations) / n / TILES;
+}
+BENCHMARK(BM_ColdLoadBesideBitmapDecode)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

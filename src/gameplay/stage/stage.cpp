@@ -1,0 +1,316 @@
+#include "gameplay/stage/stage.h"
+
+#include "app/core/configuration.h"
+#include "app/core/settings.h"
+#include "audio/music.h"
+#include "audio/sound.h"
+#include "data/nx/nx_files.h"
+#include "gameplay/map/day_cycle.h"
+#include "gameplay/physics/quill_log.h"
+#include "net/outgoing_opcodes.h"
+#include "net/packet_writer.h"
+#include "render/graphics_gl.h"
+#include "ui/framework/ui.h"
+#include "ui/windows/hud/ui_status_bar.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace pq {
+
+namespace {
+
+constexpr int32_t MAX_ENERGY = 10000;
+
+// Quality thresholds of the GraphicsQuality setting.
+constexpr uint8_t FRONT_BACKGROUNDS_ABOVE = 10;
+constexpr uint8_t OBSTACLES_ABOVE = 25;
+constexpr uint8_t WEATHER_ABOVE = 50;
+
+int16_t to16(int32_t v) {
+    return static_cast<int16_t>(std::clamp<int32_t>(v, INT16_MIN, INT16_MAX));
+}
+
+uint16_t to_u16(int32_t v) {
+    return static_cast<uint16_t>(std::clamp<int32_t>(v, 0, UINT16_MAX));
+}
+
+// value × 100 / max in 64 bits: HP above 21,474,836 overflows 32 bits.
+int64_t percent(int32_t value, int32_t max) {
+    return static_cast<int64_t>(value) * 100 / max;
+}
+
+}  // namespace
+
+Stage::Stage() = default;
+
+void Stage::init() {
+    // The drop container loads its gold-drop animations here once it exists.
+}
+
+std::string Stage::map_path(int32_t map_id) {
+    char digits[16];
+    std::snprintf(digits, sizeof(digits), "%09d", map_id);
+    return "Map/Map" + std::to_string(map_id / 100000000) + "/" + digits + ".img";
+}
+
+void Stage::load(int32_t map_id, uint8_t portal_id) {
+    if (state_ == INACTIVE) {
+        load_map(map_id);
+        respawn(portal_id);
+    }
+    state_ = ACTIVE;
+}
+
+void Stage::load_map(int32_t map_id) {
+    map_id_ = map_id;
+    const NxNode src = nx_map.resolve(map_path(map_id));
+    // The footholds come before the info: they are its camera range when the
+    // info names none.
+    tiles_objs_ = MapTilesObjs(src);
+    backgrounds_ = MapBackgrounds(src["back"]);
+    physics_ = Physics(src["foothold"]);
+    map_info_ = MapInfo(src, physics_.get_fht().get_walls(), physics_.get_fht().get_borders());
+    portals_ = MapPortals(src["portal"], map_id);
+    obstacles_ = MapObstacles(src["env"]);
+}
+
+void Stage::respawn(uint8_t portal_id) {
+    Music(map_info_.get_bgm()).play();
+    const Point<int16_t> spawn = portals_.get_portal_by_id(portal_id);
+    const Point<int16_t> position = physics_.get_y_below(spawn);
+    // The Player respawns here (with the map's underwater flag) and drives the focus.
+    focus_ = position;
+    camera_.set_position(position);
+    camera_.set_view(map_info_.get_walls(), map_info_.get_borders());
+}
+
+void Stage::clear() {
+    // Auto-play resets here, the mini-room balloons and hired merchants are
+    // forgotten here, once those exist.
+    state_ = INACTIVE;
+    // The containers clear here in order: other characters, NPCs, mobs,
+    // summons, drops, doors, mists; then the effect list, then reactors.
+    effect_list_.clear();
+    // Combat clears here; the Quill displays reset and the city id lists
+    // empty here once they exist.
+    weather_.clear();
+}
+
+void Stage::update() {
+    if (state_ != ACTIVE)
+        return;
+    // Combat steps first here (its skill domes bound this step's movement).
+    // The Quill displays and the town-area notice advance here.
+    // Hired merchants and pet looting step here.
+    backgrounds_.update();
+    obstacles_.update();
+    screen_effect_.update();
+    weather_.update();
+    tiles_objs_.update();
+    // Reactors and NPCs step here, then mob targeting on the player, then
+    // mobs, summons, other characters, drops, doors and mists.
+    effect_list_.update();
+    // Auto-play steps here, then the player's own step.
+    portals_.update(focus_);
+    camera_.update(focus_);
+    Sound::set_listener(focus_);
+    // Pick-up (key 50), the climb, portal, seat and attack keys, and body
+    // contact with mobs follow here with the Player; check_portals is the
+    // portal key's rule.
+}
+
+void Stage::check_portals() {
+    if (state_ != ACTIVE)
+        return;
+    // Nothing while the player attacks or a custom skill door covers it.
+    const WarpInfo warp = portals_.find_warp_at(focus_);
+    if (warp.intramap) {
+        // The Player respawns there (with the underwater flag) and drives the focus.
+        focus_ = physics_.get_y_below(portals_.get_portal_by_name(warp.toname));
+    } else if (warp.valid) {
+        PacketWriter packet(CHANGE_MAP);
+        packet.write_byte(0);
+        packet.write_int(-1);
+        packet.write_string(warp.name);
+        packet.write_byte(0);
+        packet.write_short(0);
+        packet.dispatch();
+        Sound(Sound::Portal).play();
+    }
+}
+
+void Stage::send_map_ready() const {
+    PacketWriter(MAP_READY).dispatch();
+    if (Configuration::get().get_account_flag()) {
+        PacketWriter packet(MAP_READY_ACCOUNT);
+        packet.write_byte(17);
+        packet.write_byte(12);
+        packet.dispatch();
+    }
+}
+
+void Stage::draw(float alpha) const {
+    if (state_ != ACTIVE)
+        return;
+    const uint8_t quality = Configuration::get<GraphicsQuality>().get_byte();
+    const Point<int16_t> view = camera_.get_interpolated(alpha);
+    const auto [view_x, view_y] = camera_.get_interpolated_real(alpha);
+
+    backgrounds_.draw_back(view_x, view_y, alpha);
+    if (quality > FRONT_BACKGROUNDS_ABOVE)
+        backgrounds_.draw_front(view_x, view_y, alpha);
+    for (int32_t layer = 0; layer < MapTilesObjs::LAYERS; ++layer) {
+        tiles_objs_.draw(layer, view, alpha);
+        // Reactors, NPCs, mobs, summons, drops and doors draw this layer here,
+        // and mists above quality 25.
+        effect_list_.draw(layer, view_x, view_y, alpha);
+    }
+    // The outposts' flags draw here.
+    // Other characters and the player draw here, layer by layer, over all scenery.
+    DayCycle::draw_tint();
+    // NPC names, the outpost, boss-clock and city-siege labels and hired
+    // merchants draw here.
+    portals_.draw(view, alpha);
+    // Combat's effects, bullets and damage numbers draw here.
+    if (quality > OBSTACLES_ABOVE)
+        obstacles_.draw(view_x, view_y, alpha);
+    screen_effect_.draw();
+    if (quality > WEATHER_ABOVE)
+        weather_.draw(alpha);
+    // The boss-clock and city-siege screen panels draw here.
+    draw_warning_tints();
+}
+
+void Stage::draw_warning_tints() const {
+    const int32_t hp_warning = Configuration::get<HPWarning>().get_byte();
+    const int32_t mp_warning = Configuration::get<MPWarning>().get_byte();
+    GraphicsGL& gl = GraphicsGL::get();
+    if (max_hp_ > 0 && hp_warning > 0) {
+        const int64_t p = percent(hp_, max_hp_);
+        if (p <= hp_warning) {
+            const float opacity = (1.0f - static_cast<float>(p) / static_cast<float>(hp_warning)) * 0.1f + 0.15f;
+            gl.draw_screen_fill(1.0f, 0.0f, 0.0f, opacity);
+        }
+    }
+    if (max_mp_ > 0 && mp_warning > 0) {
+        const int64_t p = percent(mp_, max_mp_);
+        if (p <= mp_warning) {
+            const float opacity = (1.0f - static_cast<float>(p) / static_cast<float>(mp_warning)) * 0.08f + 0.12f;
+            gl.draw_screen_fill(0.0f, 0.0f, 1.0f, opacity);
+        }
+    }
+}
+
+void Stage::set_player_vitals(int32_t hp, int32_t max_hp, int32_t mp, int32_t max_mp) {
+    hp_ = hp;
+    max_hp_ = max_hp;
+    mp_ = mp;
+    max_mp_ = max_mp;
+}
+
+void Stage::send_key(KeyType, int32_t, bool) {
+    if (state_ != ACTIVE)
+        return;
+    // Keys reach the map once the Player is its playable: auto-play first
+    // takes the user's key, then skills go to Combat (hold and use, or
+    // release), items, actions and expressions to the Player, and macros
+    // 1..5 to the skill book window.
+}
+
+Cursor::State Stage::send_cursor(bool pressed, Point<int16_t> cursor) {
+    if (auto* statusbar = UI::get().get_element<UIStatusBar>(); statusbar && statusbar->is_menu_open()) {
+        if (pressed)
+            statusbar->close_menus();
+        if (statusbar->is_in_range(cursor))
+            return statusbar->send_cursor(pressed, cursor);
+    }
+    // Hired merchants, other characters and NPCs answer the cursor here, at
+    // cursor - camera position, whatever the state.
+    if (state_ != ACTIVE)
+        return Cursor::IDLE;
+    // The player's own body (61 x 71 px above its feet) answers here unless a
+    // mob stands under the cursor; a click opens its character-info window.
+    return Cursor::IDLE;
+}
+
+const Mob* Stage::find_mob_at(Point<int16_t>) const {
+    // The last active, living mob whose frame overlaps the 7 x 7 px box at
+    // cursor - camera position, once the mob container exists.
+    return nullptr;
+}
+
+bool Stage::is_pet_at(Point<int16_t>) const {
+    // The player's pets within 30 px across and from 55 px above to 5 px
+    // below the cursor on the map, once the Player exists.
+    return false;
+}
+
+void Stage::shake_screen(int32_t strength, int32_t duration, int32_t delay) {
+    if (!Configuration::get<ScreenShake>().get_bool())
+        return;
+    camera_.shake(to16(strength), to_u16(duration), to_u16(delay));
+}
+
+bool Stage::place_player(Point<int16_t> spot) {
+    const std::string where = std::to_string(spot.x()) + "," + std::to_string(spot.y());
+    // The player's foothold id is the walking start once the Player exists.
+    const FootholdPlace place = physics_.get_fht().find_place(0, focus_, spot, true);
+    if (place.fhid == 0) {
+        write_quill_log("quill place hero: no floor for server spot " + where + ", not moved");
+        return false;
+    }
+    const auto px = static_cast<int16_t>(std::lround(place.x));
+    const auto py = static_cast<int16_t>(std::lround(place.y));
+    if (place.moved_to_edge || std::abs(px - spot.x()) > 2 || std::abs(py - spot.y()) > 2) {
+        write_quill_log("quill place hero: server spot " + where + (place.moved_to_edge ? ", stopped at edge" : "") +
+                        ", moved to foothold " + std::to_string(place.fhid) + " at " + std::to_string(px) + "," +
+                        std::to_string(py));
+    }
+    // The Player respawns at (px, py) and its physics object takes the exact
+    // place (foothold, slope, at rest on the ground); it then drives the focus.
+    focus_ = Point<int16_t>(px, py);
+    return true;
+}
+
+void Stage::set_clock(uint8_t hour, uint8_t minute, uint8_t second) {
+    clock_hour_ = hour;
+    clock_minute_ = minute;
+    clock_second_ = second;
+    clock_shown_ = true;
+    timer_running_ = false;
+}
+
+void Stage::set_timer(int32_t seconds) {
+    timer_seconds_ = seconds;
+    timer_running_ = true;
+    clock_shown_ = false;
+}
+
+void Stage::clear_clock() {
+    clock_shown_ = false;
+    timer_running_ = false;
+}
+
+void Stage::set_energy(int32_t value) {
+    energy_ = std::clamp(value, 0, MAX_ENERGY);
+}
+
+void Stage::show_map_effect(const std::string& path) {
+    screen_effect_ = MapScreenEffect(path);
+}
+
+void Stage::toggle_obstacle(const std::string& name, int32_t state) {
+    obstacles_.toggle(name, state);
+}
+
+void Stage::set_weather(const std::string& path, const std::string& message) {
+    weather_.set(nx_map.resolve(path), path, message);
+}
+
+void Stage::clear_weather() {
+    weather_.clear();
+}
+
+}  // namespace pq

@@ -1,0 +1,165 @@
+#pragma once
+
+#include "app/core/point.h"
+#include "app/core/singleton.h"
+#include "gameplay/map/map_backgrounds.h"
+#include "gameplay/map/map_effect_list.h"
+#include "gameplay/map/map_info.h"
+#include "gameplay/map/map_obstacles.h"
+#include "gameplay/map/map_portals.h"
+#include "gameplay/map/map_screen_effect.h"
+#include "gameplay/map/map_tiles_objs.h"
+#include "gameplay/map/weather.h"
+#include "gameplay/physics/physics.h"
+#include "gameplay/stage/camera.h"
+#include "ui/widgets/cursor.h"
+#include "ui/widgets/key_mapping.h"
+
+#include <cstdint>
+#include <string>
+
+namespace pq {
+
+class Mob;
+
+// The current map and everything on it: the camera, the footholds, the map's
+// still parts, the short-lived effects, the weather and the small values the
+// server sets for the map. Built once during static initialisation, so its
+// construction reads no archive, font, GL or audio; the art is taken when a
+// map loads and drawn on first use.
+//
+// The player's character is not a member yet: the Stage follows a plain focus
+// position (the spawn point after a load) and keeps the player's HP and MP
+// for the warning tints; the player drives both through their setters. The
+// character record's load_player arrives with the Player.
+class Stage : public Singleton<Stage> {
+public:
+    enum State : int32_t { INACTIVE = 0, ACTIVE = 2 };
+
+    // Every value 0 or empty, INACTIVE; the camera's view is the screen's.
+    Stage();
+
+    // One-time preparation of the map objects' shared art at start-up.
+    void init();
+
+    // Loads the map and places the focus at the portal, once per clear: on
+    // an ACTIVE Stage nothing is loaded. The Stage is ACTIVE afterwards.
+    void load(int32_t map_id, uint8_t portal_id);
+    // Leaves the map: the containers empty, the state INACTIVE; the map's
+    // still parts stay until the next load.
+    void clear();
+    // One fixed 8 ms step of the map; nothing while INACTIVE.
+    void update();
+    // The map, back to front; nothing while INACTIVE.
+    void draw(float alpha) const;
+
+    // The portal key: the portal under the focus warps inside the map or asks
+    // the server for the map change.
+    void check_portals();
+
+    // Map ready: opcode 207, then 128 {17, 12} when the account flag is set.
+    void send_map_ready() const;
+
+    // Input that no window takes.
+    void send_key(KeyType type, int32_t action, bool pressed);
+    Cursor::State send_cursor(bool pressed, Point<int16_t> cursor);
+    const Mob* find_mob_at(Point<int16_t> cursor) const;
+    bool is_pet_at(Point<int16_t> cursor) const;
+
+    // Combat and skill objects shake the screen when the ScreenShake setting
+    // is "true"; the values are cut to 16 bits.
+    void shake_screen(int32_t strength, int32_t duration, int32_t delay);
+
+    // Moves the focus to the floor under a spot that the server names; false,
+    // with a line in the quill log, when there is no floor.
+    bool place_player(Point<int16_t> spot);
+
+    // The followed position (the player's, once the player drives it).
+    void set_focus(Point<int16_t> position) { focus_ = position; }
+    Point<int16_t> get_focus() const { return focus_; }
+    // The player's HP and MP with their maximums, for the warning tints.
+    void set_player_vitals(int32_t hp, int32_t max_hp, int32_t mp, int32_t max_mp);
+
+    State get_state() const { return state_; }
+    bool is_active() const { return state_ == ACTIVE; }
+    int32_t get_map_id() const { return map_id_; }
+    Camera& get_camera() { return camera_; }
+    const Camera& get_camera() const { return camera_; }
+    Physics& get_physics() { return physics_; }
+    const MapInfo& get_mapinfo() const { return map_info_; }
+    const MapTilesObjs& get_tiles_objs() const { return tiles_objs_; }
+    const MapBackgrounds& get_backgrounds() const { return backgrounds_; }
+    const MapObstacles& get_obstacles() const { return obstacles_; }
+    const MapPortals& get_portals() const { return portals_; }
+    const MapScreenEffect& get_screen_effect() const { return screen_effect_; }
+    MapEffectList& get_effect_list() { return effect_list_; }
+    const Weather& get_weather() const { return weather_; }
+
+    bool is_clock_shown() const { return clock_shown_; }
+    uint8_t get_clock_hour() const { return clock_hour_; }
+    uint8_t get_clock_minute() const { return clock_minute_; }
+    uint8_t get_clock_second() const { return clock_second_; }
+    bool is_timer_running() const { return timer_running_; }
+    int32_t get_timer_seconds() const { return timer_seconds_; }
+    int32_t get_combo() const { return combo_; }
+    bool has_combo() const { return combo_ > 0; }
+    int32_t get_energy() const { return energy_; }
+    bool has_energy() const { return energy_ > 0; }
+
+    // Shows the clock and stops the countdown.
+    void set_clock(uint8_t hour, uint8_t minute, uint8_t second);
+    // Runs the countdown and hides the clock.
+    void set_timer(int32_t seconds);
+    void clear_clock();
+    void set_combo(int32_t count) { combo_ = count; }
+    // Held in 0..10000.
+    void set_energy(int32_t value);
+    // A map effect fixed on the screen, played once.
+    void show_map_effect(const std::string& path);
+    void toggle_obstacle(const std::string& name, int32_t state);
+    // The weather at path from the root of Map.nx, with its message.
+    void set_weather(const std::string& path, const std::string& message);
+    void clear_weather();
+
+    // The image node of a map in Map.nx: Map/Map<id / 10^8>/<9 digits>.img.
+    static std::string map_path(int32_t map_id);
+
+private:
+    void load_map(int32_t map_id);
+    void respawn(uint8_t portal_id);
+    void draw_warning_tints() const;
+
+    Camera camera_;
+    // Pet looting joins here with the pet-loot state (kept across maps).
+    Physics physics_;
+    // The Player and the playable pointer join here with the Player.
+    State state_ = INACTIVE;
+    int32_t map_id_ = 0;
+    MapInfo map_info_;
+    MapTilesObjs tiles_objs_;
+    MapBackgrounds backgrounds_;
+    MapObstacles obstacles_;
+    MapPortals portals_;
+    // The map-object containers (reactors, NPCs, other characters, mobs,
+    // summons, drops, doors, mists) join here.
+    MapScreenEffect screen_effect_;
+    MapEffectList effect_list_;
+    Weather weather_;
+    // Combat joins here.
+    uint8_t clock_hour_ = 0;
+    uint8_t clock_minute_ = 0;
+    uint8_t clock_second_ = 0;
+    bool clock_shown_ = false;
+    int32_t timer_seconds_ = 0;
+    bool timer_running_ = false;
+    int32_t combo_ = 0;
+    int32_t energy_ = 0;
+
+    Point<int16_t> focus_;
+    int32_t hp_ = 0;
+    int32_t max_hp_ = 0;
+    int32_t mp_ = 0;
+    int32_t max_mp_ = 0;
+};
+
+}  // namespace pq
