@@ -4,7 +4,19 @@
 #include <tuple>
 #include <utility>
 
+#include "data/nx/nx_files.h"
+
 namespace pq {
+
+namespace {
+
+// An item drawn from one image: no stance frames of its own, but a "default"
+// picture of that name.
+bool single_image(const NxNode& item, const char* picture) {
+    return item["stand1"].size() == 0 && item["default"][picture].data_type() == NxNode::BITMAP;
+}
+
+}  // namespace
 
 std::unordered_map<int32_t, Clothing>& clothing_cache() {
     // Unordered-map nodes never move, so the pointers looks hold stay valid.
@@ -31,18 +43,39 @@ void CharEquips::add_equip(int32_t id, const BodyDrawInfo& drawinfo) {
     const auto slot = static_cast<uint16_t>(clothing.get_eqslot());
     if (slot >= slots_.size()) return;
     slots_[slot] = &clothing;
+
+    if (slot == static_cast<uint16_t>(EquipSlot::WEAPON)) {
+        const NxNode item = nx_character["Weapon"]["0" + std::to_string(id) + ".img"];
+        weapon_image_ = single_image(item, "weapon") ? ProceduralWeapon(item, id, drawinfo) : ProceduralWeapon();
+    } else if (slot == static_cast<uint16_t>(EquipSlot::CAP)) {
+        const NxNode item = nx_character["Cap"]["0" + std::to_string(id) + ".img"];
+        cap_head_ = single_image(item, "cap") ? StaticCap(item, drawinfo) : StaticCap();
+    }
 }
 
 void CharEquips::remove_equip(EquipSlot slot) {
     const auto index = static_cast<uint16_t>(slot);
     if (index >= slots_.size()) return;
     slots_[index] = nullptr;
+    if (slot == EquipSlot::WEAPON) weapon_image_ = ProceduralWeapon();
+    if (slot == EquipSlot::CAP) cap_head_ = StaticCap();
 }
 
-void CharEquips::update() {}
+void CharEquips::update() {
+    weapon_image_.update();
+    cap_head_.update();
+}
 
 void CharEquips::draw(EquipSlot slot, Stance stance, ClothingLayer layer, uint8_t frame,
                       const DrawParams& args) const {
+    if (slot == EquipSlot::WEAPON && weapon_image_.is_valid()) {
+        weapon_image_.draw(stance, layer, frame, args);
+        return;
+    }
+    if (slot == EquipSlot::CAP && cap_head_.is_valid()) {
+        cap_head_.draw(stance, layer, frame, args);
+        return;
+    }
     if (const Clothing* clothing = at(slot)) clothing->draw(stance, layer, frame, args);
 }
 

@@ -8,6 +8,8 @@
 #include "character/look/clothing.h"
 #include "character/look/equip_slot.h"
 #include "character/look/look_layers.h"
+#include "character/look/procedural_weapon.h"
+#include "character/look/static_cap.h"
 #include "character/look/stance.h"
 #include "render/draw_params.h"
 
@@ -27,7 +29,9 @@ enum class CapCover : uint8_t {
 std::unordered_map<int32_t, Clothing>& clothing_cache();
 
 // The equipment one look wears: per slot at most one item, pointing at the
-// item's shared Clothing. A copyable value; copies share the sprites.
+// item's shared Clothing, and the generated weapon and cap that draw instead
+// of the Clothing of items without stance sprites. A copyable value; copies
+// share the sprites.
 class CharEquips {
 public:
     CharEquips();
@@ -46,6 +50,9 @@ public:
     // they are.
     Stance adjust_stance(Stance stance) const;
     CapCover get_captype() const;
+    // Whether the worn weapon or cap draws from one generated image.
+    bool has_weapon_image() const { return weapon_image_.is_valid(); }
+    bool has_cap_head() const { return cap_head_.is_valid(); }
     // Whether slot 5 holds an overall (the ids from 1050000 to 1059999).
     bool has_overall() const;
     bool has_weapon() const;
@@ -58,6 +65,9 @@ private:
     const Clothing* at(EquipSlot slot) const;
 
     std::array<const Clothing*, EQUIP_SLOT_COUNT> slots_{};
+    // Generated frames are made on first draw, hence mutable.
+    mutable ProceduralWeapon weapon_image_;
+    StaticCap cap_head_;
 };
 
 }  // namespace pq

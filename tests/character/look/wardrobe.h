@@ -53,6 +53,11 @@ inline constexpr int32_t CLAYMORE = 1402200;     // two-handed: stand2, walk2
 inline constexpr int32_t GUN = 1492200;          // no attack entry: type 149 gives 9
 inline constexpr int32_t BOW = 1452200;          // attack 3
 inline constexpr int32_t WAND = 1372200;         // type 137 gives 6
+// Single images under "default": a generated cap and a generated weapon; a
+// weapon with both stance frames and a "default" image.
+inline constexpr int32_t CAP_IMAGE = 1000205;
+inline constexpr int32_t SWORD_IMAGE = 1302201;
+inline constexpr int32_t SWORD_FRAMES = 1302202;
 
 // Stances of the base body with their frame delays.
 struct WardrobeStance {
@@ -122,6 +127,7 @@ inline const std::vector<Item>& wardrobe_items() {
         {"Weapon", GUN, 11, {{"vslot", "Wp"}}, {}},
         {"Weapon", BOW, 11, {{"vslot", "Wp"}}, {{"attack", 3}}},
         {"Weapon", WAND, 11, {{"vslot", "Wp"}}, {}},
+        {"Weapon", SWORD_FRAMES, 11, {{"vslot", "Wp"}}, {}},
     };
     return items;
 }
@@ -225,6 +231,10 @@ NxNode wardrobe_archive(Mount&& mount) {
         for (const auto& [key, text] : item.info) info[key] = text;
         for (const auto& [key, number] : item.numbers) info[key] = number;
     }
+
+    place(character.root()["Cap"]["01000205.img"]["default"]["cap"], 25, 21, {12, 10});
+    place(character.root()["Weapon"]["01302201.img"]["default"]["weapon"], 8, 40, {4, 30});
+    place(character.root()["Weapon"]["01302202.img"]["default"]["weapon"], 8, 40, {4, 30});
 
     root = mount(character);
     return root;
