@@ -9,6 +9,8 @@
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "character/look/body_draw_info.h"
+#include "character/look/char_equips.h"
+#include "character/look/char_look.h"
 #include "character/look/look_layers.h"
 #include "character/mini_rooms.h"
 #include "character/stats/stat_tables.h"
@@ -55,7 +57,11 @@ constexpr Entry ENTRIES[] = {
     // geometry (constants only) comes right before it.
     {"Constants", [] { Constants::get(); }},
     {"GraphicsGL", [] { GraphicsGL::get(); }},
+    {"clothing cache", [] { clothing_cache(); }},
     {"BodyDrawInfo", [] { body_draw_info(); }},  // empty until the game data loads
+    {"hair cache", [] { hair_cache(); }},
+    {"face cache", [] { face_cache(); }},
+    {"body cache", [] { body_cache(); }},
     {"clothing_layer_by_z", [] { clothing_layer_by_z(); }},
     {"hair_layer_by_name", [] { hair_layer_by_name(); }},
     {"Stage", [] { Stage::get(); }},

@@ -19,6 +19,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"character faces", add_character_faces},
         {"character hair", add_character_hair},
         {"character materials", add_character_materials},
+        {"character equipment", add_character_equipment},
         {"demo maps", add_demo_maps},
         {"room balloons", add_room_balloons},
         {"character afterimages", add_character_afterimages},

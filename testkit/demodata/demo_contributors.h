@@ -43,6 +43,7 @@ void add_character_body(DemoArchiveSet& set);
 void add_character_faces(DemoArchiveSet& set);
 void add_character_hair(DemoArchiveSet& set);
 void add_character_materials(DemoArchiveSet& set);
+void add_character_equipment(DemoArchiveSet& set);
 void add_demo_maps(DemoArchiveSet& set);
 void add_character_afterimages(DemoArchiveSet& set);
 void add_character_mounts_pets(DemoArchiveSet& set);

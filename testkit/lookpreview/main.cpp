@@ -1,13 +1,17 @@
 // lookpreview DIR OUT.png --skin N --face ID --hair ID --stance NAME --frame N
-//             --expression NAME [--flip]
+//             --expression NAME [--equip ID,ID,...] [--flip] [--alert] [--sheet]
+//             [--dead MS] [--mount ID] [--pet ID] [--effects STEPS]
 // lookpreview DIR OUT.png --icon ID (see icon_preview.h)
 //
-// Opens DIR/Character.nx and DIR/String.nx, builds the body, hair and face of
-// that look, paints them in the side view's order of those layers (the back
-// view for ladder and rope) with the real renderer in a window, reads the
-// frame back before it is shown, as the screenshot does, and writes it as a
-// PNG file. Run it under a display (xvfb-run -a). Exit code 0 after writing
-// the file, 1 on any error (printed), 2 on bad arguments.
+// Opens DIR/Character.nx, DIR/String.nx and DIR/Sound.nx, builds the look
+// (body, hair, face and the worn items), draws it as the game does with the
+// real renderer in a window, reads the frame back before it is shown, as the
+// screenshot does, and writes it as a PNG file. Frame 0 is the preview draw;
+// another frame, or --alert (standing shows the alert stance), runs the
+// look's own animation up to that frame. --sheet draws frame 0 of every demo
+// stance on one sheet (the climbing ones from behind). Run it under a
+// display (xvfb-run -a). Exit code 0 after writing the file, 1 on any error
+// (printed), 2 on bad arguments.
 
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>
@@ -22,15 +26,13 @@
 #include <vector>
 
 #include "app/core/constants.h"
-#include "character/look/body.h"
-#include "character/look/body_draw_info.h"
+#include "character/look/char_look.h"
 #include "character/look/expression.h"
-#include "character/look/face.h"
-#include "character/look/hair.h"
 #include "character/look/stance.h"
 #include "data/nx/nx_files.h"
 #include "lookpreview/icon_preview.h"
 #include "lookpreview/look_extras.h"
+#include "demodata/content/character_palette.h"
 #include "lookpreview/look_preview.h"
 #include "platform/font_paths.h"
 #include "render/graphics_gl.h"
@@ -51,10 +53,21 @@ struct Options {
     Expression expression = Expression::DEFAULT;
     bool flip = false;
     LookExtras extras;
+    bool alert = false;
+    bool sheet = false;
+    std::vector<int32_t> equips;
 };
 
+// The sheet: one cell per demo stance.
+constexpr int SHEET_COLUMNS = 5;
+constexpr int SHEET_CELL_WIDTH = 120;
+constexpr int SHEET_CELL_HEIGHT = 110;
+constexpr int SHEET_FEET_X = 60;
+constexpr int SHEET_FEET_Y = 95;
+
 constexpr const char* USAGE =
-    "usage: lookpreview DIR OUT.png --skin N --face ID --hair ID --stance NAME --frame N --expression NAME [--flip]\n";
+    "usage: lookpreview DIR OUT.png --skin N --face ID --hair ID --stance NAME --frame N --expression NAME\n"
+    "                   [--equip ID,ID,...] [--flip] [--alert] [--sheet]\n";
 
 std::optional<int64_t> number(const std::string& text) {
     int64_t value = 0;
@@ -69,8 +82,8 @@ std::optional<Options> parse(int argc, char** argv) {
     std::vector<std::string> positional;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--flip") {
-            options.flip = true;
+        if (arg == "--flip" || arg == "--alert" || arg == "--sheet") {
+            (arg == "--flip" ? options.flip : arg == "--alert" ? options.alert : options.sheet) = true;
             continue;
         }
         if (is_extra_option(arg)) {
@@ -91,6 +104,19 @@ std::optional<Options> parse(int argc, char** argv) {
             if (options.stance == Stance::NONE) {
                 std::cerr << "lookpreview: unknown stance \"" << value << "\"\n";
                 return std::nullopt;
+            }
+        } else if (arg == "--equip") {
+            std::size_t start = 0;
+            while (start <= value.size()) {
+                const std::size_t comma = std::min(value.find(',', start), value.size());
+                const std::string item = value.substr(start, comma - start);
+                const std::optional<int64_t> id = number(item);
+                if (!id || *id <= 0 || *id > INT32_MAX) {
+                    std::cerr << "lookpreview: --equip needs item ids separated by commas, not \"" << item << "\"\n";
+                    return std::nullopt;
+                }
+                options.equips.push_back(static_cast<int32_t>(*id));
+                start = comma + 1;
             }
         } else if (arg == "--expression") {
             options.expression = expression_by_name(value);
@@ -148,54 +174,36 @@ bool open_archive(const std::string& folder, const char* name, NxNode& root) {
     return true;
 }
 
-// The layers of body, hair and face, back to front: the side view without
-// equipment, or the back view on ladders and ropes.
-void paint(const Options& o, const BodyDrawInfo& info, const Body& body, const Hair& hair, const Face& face,
-           Point<int16_t> feet = {PREVIEW_FEET_X, PREVIEW_FEET_Y}) {
-    const DrawParams args(feet, o.flip);
-    const auto b = [&](BodyLayer layer) { body.draw(o.stance, layer, o.frame, args); };
-    const auto h = [&](HairLayer layer) { hair.draw(o.stance, layer, o.frame, args); };
-
-    if (stance_is_climbing(o.stance)) {
-        b(BodyLayer::BODY);
-        h(HairLayer::BACK_HAIR_OVER_CAPE);
-        b(BodyLayer::HEAD);
-        h(HairLayer::BACK_HAIR);
-        return;
-    }
-    h(HairLayer::HAIR_BELOW_BODY);
-    h(HairLayer::BACK_HAIR_OVER_CAPE);
-    b(BodyLayer::BODY);
-    b(BodyLayer::ARM_BELOW_HEAD);
-    b(BodyLayer::ARM_BELOW_HEAD_OVER_MAIL);
-    b(BodyLayer::HEAD);
-    h(HairLayer::HAIR_SHADE);
-    h(HairLayer::HAIR);
-    // The face moves to its point; the mirror stays about the feet.
-    const DrawParams face_args(feet + info.get_face_position(o.stance, o.frame), feet, o.flip ? -1.0f : 1.0f, 1.0f,
-                               1.0f);
-    face.draw(o.expression, 0, face_args);
-    h(HairLayer::HAIR_OVER_HEAD);
-    b(BodyLayer::ARM);
-    b(BodyLayer::HAND_BELOW_WEAPON);
-    b(BodyLayer::ARM_OVER_HAIR);
-    b(BodyLayer::ARM_OVER_HAIR_BELOW_WEAPON);
-    b(BodyLayer::HAND_OVER_HAIR);
-    b(BodyLayer::HAND_OVER_WEAPON);
+// The frame of the look's own animation: the stance set and stepped until
+// it shows the frame (with the alert on when asked). False when the stance
+// never reaches it.
+bool animate(CharLook& look, const Options& o) {
+    look.set_direction(o.flip);
+    look.set_stance(o.stance);
+    look.set_expression(o.expression);
+    if (o.alert) look.set_alerted(60000);
+    for (int step = 0; step < 100000 && look.get_frame() != o.frame; ++step) look.update(8);
+    look.update(0);
+    return look.get_frame() == o.frame;
 }
 
 int run(const Options& o) {
-    if (!open_archive(o.folder, "Character.nx", nx_character) || !open_archive(o.folder, "String.nx", nx_string)) {
+    if (!open_archive(o.folder, "Character.nx", nx_character) || !open_archive(o.folder, "String.nx", nx_string) ||
+        !open_archive(o.folder, "Sound.nx", nx_sound)) {
         return 1;
     }
     open_extra_archives(o.folder, o.extras);
+    const int frame_width = o.sheet ? SHEET_COLUMNS * SHEET_CELL_WIDTH : PREVIEW_WIDTH;
+    const int sheet_rows =
+        (static_cast<int>(std::size(demo::demo_look_stances)) + SHEET_COLUMNS - 1) / SHEET_COLUMNS;
+    const int frame_height = o.sheet ? sheet_rows * SHEET_CELL_HEIGHT : PREVIEW_HEIGHT;
 
     if (glfwInit() != GLFW_TRUE) {
         std::cerr << "lookpreview: no display (run it under xvfb-run -a)\n";
         return 1;
     }
     glfwWindowHint(GLFW_RESIZABLE, GLFW_FALSE);
-    GLFWwindow* window = glfwCreateWindow(PREVIEW_WIDTH, PREVIEW_HEIGHT, "lookpreview", nullptr, nullptr);
+    GLFWwindow* window = glfwCreateWindow(frame_width, frame_height, "lookpreview", nullptr, nullptr);
     if (window == nullptr) {
         std::cerr << "lookpreview: the window could not be created\n";
         glfwTerminate();
@@ -204,8 +212,8 @@ int run(const Options& o) {
     glfwMakeContextCurrent(window);
 
     Constants& constants = Constants::get();
-    constants.set_viewwidth(PREVIEW_WIDTH);
-    constants.set_viewheight(PREVIEW_HEIGHT);
+    constants.set_viewwidth(static_cast<int16_t>(frame_width));
+    constants.set_viewheight(static_cast<int16_t>(frame_height));
     constants.set_uiscale(1.0f);
     GraphicsGL::FontPaths fonts;
     fonts.normal = "ROBOTO_REGULAR";
@@ -226,16 +234,35 @@ int run(const Options& o) {
     gl.backend().set_viewport(width, height);
     gl.reinit();
 
-    BodyDrawInfo& info = body_draw_info();
-    info.init();
-    const Body body(o.skin, info);
-    const Hair hair(o.hair, info);
-    const Face face(o.face);
+    CharLook::init();
+    CharLook look;
+    look.set_body(o.skin);
+    look.set_hair(o.hair);
+    look.set_face(o.face);
+    for (const int32_t id : o.equips) look.add_equip(id);
 
     gl.begin_frame();
-    gl.draw_rectangle(0, 0, PREVIEW_WIDTH, PREVIEW_HEIGHT, 0.86f, 0.90f, 0.94f, 1.0f);
-    paint_with_extras(o.extras, o.flip, GhostLook::Head{&body, &hair, &face},
-                      [&](Point<int16_t> feet) { paint(o, info, body, hair, face, feet); });
+    gl.draw_rectangle(0, 0, static_cast<int16_t>(frame_width), static_cast<int16_t>(frame_height), 0.86f, 0.90f,
+                      0.94f, 1.0f);
+    if (o.sheet) {
+        int cell = 0;
+        for (const demo::DemoLookStance& listed : demo::demo_look_stances) {
+            const Point<int16_t> feet(static_cast<int16_t>((cell % SHEET_COLUMNS) * SHEET_CELL_WIDTH + SHEET_FEET_X),
+                                      static_cast<int16_t>((cell / SHEET_COLUMNS) * SHEET_CELL_HEIGHT + SHEET_FEET_Y));
+            look.draw_at(feet, o.flip, stance_by_name(listed.name), o.expression);
+            ++cell;
+        }
+    } else if (o.frame == 0 && !o.alert) {
+        paint_with_extras(o.extras, o.flip, GhostLook::Head{look.get_body(), look.get_hair(), look.get_face()},
+                          [&](Point<int16_t> feet) { look.draw_at(feet, o.flip, o.stance, o.expression); });
+    } else {
+        if (!animate(look, o)) {
+            std::cerr << "lookpreview: " << stance_name(o.stance) << " has no frame " << int{o.frame} << "\n";
+            glfwTerminate();
+            return 1;
+        }
+        look.draw(DrawParams(Point<int16_t>(PREVIEW_FEET_X, PREVIEW_FEET_Y)), 1.0f);
+    }
     gl.flush(1.0f);
 
     // The back buffer of the frame just drawn, bottom row first.
@@ -249,9 +276,12 @@ int run(const Options& o) {
         std::cerr << "lookpreview: " << o.output << " could not be written\n";
         return 1;
     }
-    std::cout << o.output << ": " << stance_name(o.stance) << " frame " << int{o.frame} << ", skin " << o.skin
-              << " (" << body.get_name() << "), hair " << o.hair << " (" << hair.get_name() << "), face " << o.face
-              << " (" << face.get_name() << ")\n";
+    std::cout << o.output << ": " << (o.sheet ? std::string("every stance") : std::string(stance_name(o.stance)))
+              << " frame " << int{o.sheet ? 0 : o.frame} << ", skin " << o.skin << " (" << look.get_body()->get_name()
+              << "), hair " << o.hair << " (" << look.get_hair()->get_name() << "), face " << o.face << " ("
+              << look.get_face()->get_name() << ")";
+    for (const int32_t id : o.equips) std::cout << ", " << id;
+    std::cout << "\n";
     return 0;
 }
 

@@ -11,29 +11,12 @@
 
 #include "demodata/art/canvas.h"
 #include "demodata/content/character_palette.h"
+#include "demodata/content/character_poses.h"
 #include "demodata/demo_contributors.h"
 
 namespace pq::demo {
 
 namespace {
-
-// One frame's skeleton in look coordinates (the feet at (0, 0), y up is
-// negative, facing left).
-struct Pose {
-    Vec2 hip;
-    Vec2 neck;
-    Vec2 front_foot;
-    Vec2 back_foot;
-    Vec2 front_hand;
-    Vec2 back_hand;
-    int delay = 0;
-};
-
-struct StanceArt {
-    const char* name;
-    std::vector<Pose> frames;
-    bool from_behind = false;
-};
 
 Pose standing(float breathe, Vec2 front_hand, Vec2 back_hand, int delay) {
     return {{0, -22}, {-1, -40 + breathe}, {-4, 0}, {4, 0}, front_hand, back_hand, delay};
@@ -44,7 +27,9 @@ Pose walking(float stride, float bob, Vec2 front_hand, int delay) {
             delay};
 }
 
-std::vector<StanceArt> stances() {
+}  // namespace
+
+std::vector<StanceArt> demo_body_stances() {
     std::vector<StanceArt> all;
     all.push_back({"stand1",
                    {standing(0, {-3, -20}, {5, -21}, 500), standing(1, {-3, -19}, {5, -20}, 500),
@@ -105,9 +90,13 @@ std::vector<StanceArt> stances() {
     return all;
 }
 
-constexpr int kWidth = 80;
-constexpr int kHeight = 80;
-const Vec2 kFeet{40, 72};  // the look position inside every body canvas
+
+namespace {
+
+
+constexpr int kWidth = demo_body_width;
+constexpr int kHeight = demo_body_height;
+const Vec2 kFeet = demo_body_feet;
 
 NxVector vec(Vec2 p) {
     return {static_cast<int32_t>(std::lround(p.x)), static_cast<int32_t>(std::lround(p.y))};
@@ -119,10 +108,6 @@ Vec2 at(Vec2 p) {
 
 Vec2 mid(Vec2 a, Vec2 b, float dx, float dy) {
     return {(a.x + b.x) / 2 + dx, (a.y + b.y) / 2 + dy};
-}
-
-Vec2 navel_of(const Pose& p) {
-    return {std::round(p.hip.x + (p.neck.x - p.hip.x) * 0.4f), std::round(p.hip.y + (p.neck.y - p.hip.y) * 0.4f)};
 }
 
 Vec2 shoulder_of(const Pose& p) {
@@ -191,7 +176,7 @@ Canvas head_picture(Rgba skin, bool from_behind) {
 }  // namespace
 
 void add_character_body(DemoArchiveSet& set) {
-    const std::vector<StanceArt> art = stances();
+    const std::vector<StanceArt> art = demo_body_stances();
     // The hair is drawn for the same stances and frames.
     if (art.size() != std::size(demo_look_stances)) throw std::logic_error("demo body and stance list differ");
     for (size_t i = 0; i < art.size(); ++i) {
