@@ -21,6 +21,9 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"character materials", add_character_materials},
         {"demo maps", add_demo_maps},
         {"room balloons", add_room_balloons},
+        {"world select", add_world_select},
+        {"character select", add_character_select},
+        {"soft keyboard", add_soft_keyboard},
     };
     return contributors;
 }

@@ -44,5 +44,8 @@ void add_character_faces(DemoArchiveSet& set);
 void add_character_hair(DemoArchiveSet& set);
 void add_character_materials(DemoArchiveSet& set);
 void add_demo_maps(DemoArchiveSet& set);
+void add_world_select(DemoArchiveSet& set);
+void add_character_select(DemoArchiveSet& set);
+void add_soft_keyboard(DemoArchiveSet& set);
 
 }  // namespace pq::demo
