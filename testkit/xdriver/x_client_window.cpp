@@ -151,6 +151,21 @@ int XClientWindow::height() const {
 }
 
 Picture XClientWindow::capture() const {
+    // Under load the X server now and then hands out a frame that is not
+    // drawn yet (all black); a shown window of ours is never all black, so
+    // such a read is taken again.
+    Picture picture;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        picture = capture_once();
+        const bool black = std::all_of(picture.pixels.begin(), picture.pixels.end(), [](uint32_t p) { return p == 0; });
+        if (!black || picture.empty())
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    }
+    return picture;
+}
+
+Picture XClientWindow::capture_once() const {
     Picture picture;
     const int w = width();
     const int h = height();
@@ -284,8 +299,9 @@ void XClientWindow::click(int x, int y) {
 
 void XClientWindow::double_click(int x, int y) {
     click(x, y);
-    // The program times the releases itself: the two must not land in one poll.
-    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    // The program times the releases itself: the two must not land in one
+    // poll of its events, yet come within the usual 500 ms.
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
     click(x, y);
 }
 

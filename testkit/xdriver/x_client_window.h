@@ -65,6 +65,7 @@ public:
     void double_click(int x, int y);
 
 private:
+    Picture capture_once() const;
     void send_key(unsigned long keysym, bool shift, bool pressed);
     void send_button(int x, int y, bool pressed);
 

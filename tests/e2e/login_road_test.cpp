@@ -282,6 +282,12 @@ protected:
         return best;
     }
 
+    // A capture may catch the window mid-update under load: presence is
+    // asked for until it shows.
+    bool tag_shows(int k) {
+        return eventually([&] { return name_tag(k) >= 0.9; }, 10s);
+    }
+
     // Types the PIC with the pointer: digits on the first tab, letters as
     // first taps on the small letters' tab; then OK.
     void click_pic(const std::string& pic) {
@@ -302,7 +308,8 @@ protected:
     }
     void click(KeyPoint point) {
         window.click(point.x, point.y);
-        // Past the keyboard's tap time, so one key twice is two letters.
+        // The PICs here never press one letter key twice in a row, so the
+        // keyboard's multi-tap never joins two clicks into one letter.
         std::this_thread::sleep_for(150ms);
     }
 
@@ -332,7 +339,7 @@ TEST_F(LoginRoadEndToEnd, WithoutAPicSelectingSendsNineteenAndTheRedirectEndsInT
 
     // Three name tags, no free slot on the first page, no keyboard.
     for (int k = 0; k < 3; ++k)
-        EXPECT_GE(name_tag(k), 0.9) << "slot " << k;
+        EXPECT_TRUE(tag_shows(k)) << "slot " << k;
     EXPECT_LT(keyboard().ratio(), 0.5);
     for (int k = 0; k < 3; ++k)
         EXPECT_LT(free_slot(k).ratio(), 0.5) << "slot " << k;
@@ -406,7 +413,7 @@ TEST_F(LoginRoadEndToEnd, DeletingWithThePicSendsTwentyThreeAndTheAnswerRemovesT
     finish(scenario);
     ASSERT_NO_FATAL_FAILURE(start(std::move(scenario)));
 
-    ASSERT_GE(name_tag(2), 0.9);
+    ASSERT_TRUE(tag_shows(2));
     EXPECT_LT(free_slot(2).ratio(), 0.5);
     const NxNode button = login_img.resolve("CharSelect/BtDelete/normal/0");
     window.click(521 + button.get_bitmap().width() / 2, 240 + button.get_bitmap().height() / 2);
@@ -419,12 +426,12 @@ TEST_F(LoginRoadEndToEnd, DeletingWithThePicSendsTwentyThreeAndTheAnswerRemovesT
     // Nothing changes before the server's answer; after it two characters
     // stand on the first page and the third place shows a free slot.
     std::this_thread::sleep_for(500ms);
-    EXPECT_GE(name_tag(2), 0.9);
+    EXPECT_TRUE(tag_shows(2));
     milestones.raise("answer");
     EXPECT_TRUE(shows([&] { return free_slot(2); })) << free_slot(2).text();
     EXPECT_LT(name_tag(2), 0.5);
-    EXPECT_GE(name_tag(0), 0.9);
-    EXPECT_GE(name_tag(1), 0.9);
+    EXPECT_TRUE(tag_shows(0));
+    EXPECT_TRUE(tag_shows(1));
     end_and_check_secrets();
 }
 

@@ -81,13 +81,14 @@ void add_scene(DemoArchiveSet& set) {
     set.image("Map.nx", std::string(kBack) + "5", cloud(260, 50, 0.55f), {0, 0});
 
     // Far hills, top-left at (0, 232).
-    Canvas hills(900, 260);
+    // Wide enough for the 1280-pixel layout the window also serves.
+    Canvas hills(1400, 260);
     std::vector<Vec2> ridge;
-    for (int x = 0; x <= 900; x += 6) {
+    for (int x = 0; x <= 1400; x += 6) {
         const auto fx = static_cast<float>(x);
         ridge.push_back({fx, 60 + 40 * std::sin(fx / 110.0f) + 30 * fbm(fx / 80.0f, 1.0f, 5, 4)});
     }
-    ridge.push_back({900, 260});
+    ridge.push_back({1400, 260});
     ridge.push_back({0, 260});
     hills.polygon(ridge, vertical(0, rgb(0x7FA8C8), 260, rgb(0x5C8A6A)));
     set.image("Map.nx", std::string(kBack) + "10", hills, {77, -200});
@@ -119,11 +120,11 @@ void add_scene(DemoArchiveSet& set) {
     set.image("Map.nx", std::string(kBack) + "14", stage, {105, 43});
 
     // Grass along the bottom edge, top-left at (0, 520).
-    Canvas grass(900, 90);
+    Canvas grass(1400, 90);
     std::vector<Vec2> blades;
-    for (int x = 0; x <= 900; x += 5)
+    for (int x = 0; x <= 1400; x += 5)
         blades.push_back({static_cast<float>(x), (x / 5) % 2 == 0 ? 6.0f : 18.0f});
-    blades.push_back({900, 90});
+    blades.push_back({1400, 90});
     blades.push_back({0, 90});
     grass.polygon(blades, vertical(0, rgb(0x5FA040), 90, rgb(0x3A6A28)));
     set.image("Map.nx", std::string(kBack) + "13", grass, {141, 175});
