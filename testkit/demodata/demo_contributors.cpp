@@ -29,6 +29,9 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"character creation", add_character_creation},
         {"account forms", add_account_forms},
         {"character effects", add_character_effects},
+        {"world select", add_world_select},
+        {"character select", add_character_select},
+        {"soft keyboard", add_soft_keyboard},
     };
     return contributors;
 }

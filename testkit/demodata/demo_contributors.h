@@ -52,5 +52,8 @@ void add_race_select(DemoArchiveSet& set);
 void add_character_creation(DemoArchiveSet& set);
 void add_account_forms(DemoArchiveSet& set);
 void add_character_effects(DemoArchiveSet& set);
+void add_world_select(DemoArchiveSet& set);
+void add_character_select(DemoArchiveSet& set);
+void add_soft_keyboard(DemoArchiveSet& set);
 
 }  // namespace pq::demo

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "data/nx/nx_node.h"
-#include "x_client_window.h"
+#include "xdriver/x_client_window.h"
 
 #include <cstddef>
 #include <string>
 
 namespace pq::e2e {
+
+using xdriver::Picture;
+using xdriver::color_distance;
 
 // How well a picture of the archives shows on a screen shot at UI scale 1.
 struct ArtMatch {

@@ -6,12 +6,12 @@
 #include "app/core/configuration.h"
 #include "app/machine_identity.h"
 #include "art_probe.h"
-#include "client_process.h"
+#include "xdriver/client_process.h"
 #include "data/nx/nx_file.h"
 #include "demodata/demo_contributors.h"
 #include "net/packet_writer.h"
 #include "testserver/test_server.h"
-#include "x_client_window.h"
+#include "xdriver/x_client_window.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using e2e::ArtMatch;
-using e2e::Picture;
+using xdriver::Picture;
 
 // Flags the server's scenario raises as it gets the client's packets, and the
 // test's permission for it to close the connection.
@@ -160,12 +160,12 @@ protected:
     test::AppTempDir dir;
     Milestones milestones;
     testserver::TestServer server;
-    e2e::XClientWindow x;
-    e2e::XClientWindow& window = x;
+    xdriver::XClientWindow x;
+    xdriver::XClientWindow& window = x;
     NxFile ui;
     NxNode login_img;
     // Alive until after TearDown, so a failure can still be pictured.
-    std::unique_ptr<e2e::ClientProcess> client_process;
+    std::unique_ptr<xdriver::ClientProcess> client_process;
     bool found_window = false;
     int view_width = 0;
     int view_height = 0;
@@ -175,8 +175,8 @@ TEST_F(LoginScreenEndToEnd, ShowsTheLoginWindowChecksTheFieldsAndSendsTheTypedLo
     start_server();
     write_settings();
 
-    client_process = std::make_unique<e2e::ClientProcess>(PQ_CLIENT_PATH);
-    e2e::ClientProcess& client = *client_process;
+    client_process = std::make_unique<xdriver::ClientProcess>(PQ_CLIENT_PATH);
+    xdriver::ClientProcess& client = *client_process;
     ASSERT_TRUE(client.started());
     ASSERT_TRUE(client.wait_for_output("[Init] Ready.", 180s)) << client.output();
 

@@ -67,6 +67,47 @@ std::vector<Expected> login_nodes() {
     add(nx_ui, "Login.img/Notice/Loading/backgrnd", Kind::PICTURE);
     add(nx_ui, "Login.img/Notice/Loading/circle", Kind::ANIMATION);
 
+    // World select, character select and the PIC keyboard.
+    add(nx_map, "Obj/login.img/WorldSelect/neoCity/0/0", Kind::PICTURE);
+    for (const char* object : {"1", "2", "3", "4", "5"}) {
+        add(nx_map, std::string("Obj/login.img/WorldSelect/neoCity/") + object, Kind::FRAMES);
+    }
+    for (const char* picture : {"WorldSelect/signboard/0/0", "WorldSelect/scroll/0/0", "Common/step/1",
+                                "Common/step/2", "Common/selectWorld", "CharSelect/charSlot/0",
+                                "CharSelect/pageNew/base/0", "CharSelect/charInfo", "CharSelect/pageL/0/0",
+                                "CharSelect/pageL/1/0", "CharSelect/pageR/0/0", "CharSelect/pageR/1/0",
+                                "CharSelect/selectedWorld/icon/1", "CharSelect/selectedWorld/name/1",
+                                "CharSelect/selectedWorld/ch/2", "Common/SoftKey/backgrnd", "Common/SoftKey/backgrnd2",
+                                "Common/SoftKey/backgrnd3"}) {
+        add(nx_ui, std::string("Login.img/") + picture, Kind::PICTURE);
+    }
+    for (const char* button : {"WorldSelect/BtViewAll", "WorldSelect/BtViewChoice", "Common/BtExit", "Common/BtStart",
+                               "CharSelect/BtSelect", "CharSelect/BtNew", "CharSelect/BtDelete",
+                               "Common/SoftKey/BtOK", "Common/SoftKey/BtCancel", "Common/SoftKey/BtDel"}) {
+        add(nx_ui, std::string("Login.img/") + button, Kind::BUTTON);
+    }
+    for (int i = 0; i < 3; ++i) {
+        const std::string n = std::to_string(i);
+        add(nx_ui, "Login.img/CharSelect/nameTag/0/" + n, Kind::PICTURE);
+        add(nx_ui, "Login.img/CharSelect/nameTag/1/" + n, Kind::PICTURE);
+        add(nx_ui, "Login.img/Common/SoftKey/Tab/normal/" + n, Kind::PICTURE);
+        add(nx_ui, "Login.img/Common/SoftKey/Tab/selected/" + n, Kind::PICTURE);
+    }
+    for (int i = 0; i < 10; ++i) {
+        const std::string n = std::to_string(i);
+        add(nx_ui, "Login.img/CharSelect/pageNew/number/" + n, Kind::PICTURE);
+        add(nx_ui, "Login.img/Common/SoftKey/BtNum/" + n, Kind::BUTTON);
+        add(nx_ui, "Login.img/Common/SoftKey/BtLowCase/" + n, Kind::BUTTON);
+        add(nx_ui, "Login.img/Common/SoftKey/BtHighCase/" + n, Kind::BUTTON);
+    }
+    add(nx_ui, "Login.img/CharSelect/character/1", Kind::ANIMATION);
+    add(nx_ui, "Login.img/CharSelect/effect/0", Kind::ANIMATION);
+    add(nx_ui, "Login.img/CharSelect/effect/1", Kind::ANIMATION);
+    for (const char* back : {"1", "3", "5", "10", "13", "14", "15"}) {
+        add(nx_map, std::string("Back/login.img/back/") + back, Kind::PICTURE);
+    }
+    add(nx_map, "Obj/login.img/CharSelect/signboard/0", Kind::PICTURE);
+
     // The cursor: every look, so that none is invisible.
     for (int look = 0; look < 74; ++look) {
         add(nx_ui, "Basic.img/Cursor/" + std::to_string(look), Kind::FRAMES);

@@ -1,27 +1,155 @@
-#include "net/handlers/login/login_records.h"
-#include "net/packet_reader.h"
-#include "testserver/scenario.h"
+// The demo server's script parses, and every login packet it sends reads
+// back whole with the client's own readers into the road it describes: two
+// worlds (the first without channels), three dressed characters with the PIC
+// asked at every select in six slots, and a redirect to the loopback
+// redirect port.
 
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
+#include <iterator>
+#include <map>
 #include <string>
+#include <vector>
 
-namespace pq::testserver {
+#include "net/handlers/login/login_records.h"
+#include "net/packet_reader.h"
+#include "testserver/scenario.h"
+
+namespace pq {
 namespace {
 
-std::string demo_scenario() {
-    std::ifstream in(std::string(PQ_SOURCE_DIR) + "/testkit/demodata/demo_server.scenario");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+using testserver::Packet;
+using testserver::Scenario;
+
+constexpr const char* REDIRECT_PORT = "45678";
+
+class DemoScenario : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::ifstream file(std::string(PQ_SOURCE_DIR) + "/testkit/demodata/demo_server.scenario");
+        ASSERT_TRUE(file) << "no demo scenario";
+        text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        const std::map<std::string, std::string> variables = {
+            {"port", "45677"}, {"redirect_port", REDIRECT_PORT}, {"host", "127.0.0.1"}};
+        ASSERT_NO_THROW(scenario = Scenario::parse(text, variables));
+        for (const Scenario::Step& step : scenario.steps())
+            if (step.kind == Scenario::Step::Kind::SEND)
+                for (const Packet& packet : step.packets)
+                    sent.push_back(packet);
+    }
+
+    // The packets sent with the opcode, in order.
+    std::vector<Packet> sent_with(uint16_t opcode) const {
+        std::vector<Packet> found;
+        for (const Packet& packet : sent)
+            if (packet.opcode() == opcode)
+                found.push_back(packet);
+        return found;
+    }
+
+    // A reader of the body after the two opcode bytes.
+    static PacketReader body_of(const Packet& packet) {
+        const std::vector<uint8_t>& body = packet.body();
+        return PacketReader(reinterpret_cast<const int8_t*>(body.data()) + 2, body.size() - 2);
+    }
+
+    std::string text;
+    Scenario scenario;
+    std::vector<Packet> sent;
+};
+
+TEST_F(DemoScenario, AcceptsTheLoginAndListsTwoWorldsTheSecondWithThreeChannels) {
+    const std::vector<Packet> results = sent_with(0);
+    ASSERT_EQ(results.size(), 1u);
+    PacketReader result = body_of(results[0]);
+    EXPECT_EQ(result.read_int(), 0);
+    EXPECT_EQ(parse_account(result).name, "demo");
+    EXPECT_FALSE(result.available());
+
+    std::vector<WorldEntry> worlds;
+    bool ended = false;
+    for (const Packet& packet : sent_with(10)) {
+        PacketReader reader = body_of(packet);
+        while (reader.available()) {
+            WorldEntry world = parse_world(reader);
+            if (world.world_id == WorldEntry::END_OF_LIST) {
+                ended = true;
+                break;
+            }
+            worlds.push_back(world);
+        }
+        EXPECT_FALSE(reader.available());
+    }
+    EXPECT_TRUE(ended);
+    ASSERT_EQ(worlds.size(), 2u);
+    EXPECT_EQ(worlds[0].world_id, 0);
+    EXPECT_EQ(worlds[0].channel_count, 0);
+    EXPECT_EQ(worlds[1].world_id, 1);
+    EXPECT_EQ(worlds[1].channel_count, 3);
+    EXPECT_EQ(worlds[1].channel_loads.size(), 3u);
+}
+
+TEST_F(DemoScenario, ListsThreeDressedCharactersWithThePicAskedInSixSlots) {
+    const std::vector<Packet> lists = sent_with(11);
+    ASSERT_EQ(lists.size(), 1u);
+    PacketReader reader = body_of(lists[0]);
+    reader.skip(1);
+    const int8_t count = reader.read_byte();
+    ASSERT_EQ(count, 3);
+    std::vector<CharEntry> characters;
+    for (int8_t i = 0; i < count; ++i)
+        characters.push_back(parse_char_entry(reader));
+    EXPECT_EQ(reader.read_byte(), 1) << "PIC mode";
+    EXPECT_EQ(reader.read_int(), 6) << "slots";
+    EXPECT_FALSE(reader.available());
+
+    // Looks made only of the demo's bodies, faces, hair and clothes.
+    const std::vector<int32_t> faces = {20000, 20001, 21000, 21001};
+    const std::vector<int32_t> hair_styles = {30000, 30030, 31000, 31040};
+    const std::map<int8_t, int32_t> clothes = {{5, 1040002}, {6, 1060002}, {7, 1072001}, {11, 1302000}};
+    for (const CharEntry& entry : characters) {
+        SCOPED_TRACE(entry.stats.name);
+        EXPECT_FALSE(entry.stats.name.empty());
+        EXPECT_NE(std::find(faces.begin(), faces.end(), entry.look.face), faces.end());
+        EXPECT_NE(std::find(hair_styles.begin(), hair_styles.end(), entry.look.hair / 10 * 10), hair_styles.end());
+        EXPECT_LE(entry.look.skin, 3);
+        EXPECT_EQ(entry.look.female, entry.stats.female);
+        EXPECT_GE(entry.look.equips.size(), 3u);
+        for (const auto& [slot, item] : entry.look.equips) {
+            ASSERT_EQ(clothes.count(slot), 1u) << "slot " << int{slot};
+            EXPECT_EQ(clothes.at(slot), item);
+        }
+    }
+    EXPECT_EQ(characters[0].id, 101);
+}
+
+TEST_F(DemoScenario, RedirectsToTheLoopbackRedirectPortAndExpectsTheLogIn) {
+    const std::vector<Packet> redirects = sent_with(12);
+    ASSERT_EQ(redirects.size(), 1u);
+    PacketReader reader = body_of(redirects[0]);
+    reader.skip(1);
+    const ServerAddress address = read_server_address(reader);
+    EXPECT_EQ(address.host, "127.0.0.1");
+    EXPECT_EQ(address.port, REDIRECT_PORT);
+    EXPECT_EQ(reader.read_int(), 101);
+    EXPECT_FALSE(reader.available());
+
+    // The client is taken in again on the redirect port and logs the character in.
+    bool redirect_accepted = false;
+    bool login_expected = false;
+    for (const Scenario::Step& step : scenario.steps()) {
+        if (step.kind == Scenario::Step::Kind::ACCEPT && step.port == testserver::Port::REDIRECT)
+            redirect_accepted = true;
+        if (step.kind == Scenario::Step::Kind::EXPECT && step.expect->opcode() == 20)
+            login_expected = redirect_accepted;
+    }
+    EXPECT_TRUE(login_expected);
 }
 
 // The demo answers creation, sign-up and recovery; the new character it
 // sends must read whole, as the client's handler reads it.
-TEST(DemoScenario, AnswersCreationAndAccountFormsWithBodiesTheClientReads) {
-    const Scenario scenario = Scenario::parse(demo_scenario(), {{"port", "1"}, {"redirect_port", "2"}, {"host", "h"}});
+TEST_F(DemoScenario, AnswersCreationAndAccountFormsWithBodiesTheClientReads) {
     std::vector<uint16_t> answered;
     for (const Scenario::Step& step : scenario.steps()) {
         if (step.kind != Scenario::Step::Kind::ON)
@@ -31,8 +159,7 @@ TEST(DemoScenario, AnswersCreationAndAccountFormsWithBodiesTheClientReads) {
         ASSERT_EQ(step.packets.size(), 1u);
         if (step.packets[0].opcode() != 14)
             continue;
-        std::vector<uint8_t> body = step.packets[0].body();
-        PacketReader reader(reinterpret_cast<const int8_t*>(body.data() + 2), body.size() - 2);
+        PacketReader reader = body_of(step.packets[0]);
         reader.skip(1);
         const CharEntry entry = parse_char_entry(reader);
         EXPECT_FALSE(reader.available());
@@ -42,4 +169,4 @@ TEST(DemoScenario, AnswersCreationAndAccountFormsWithBodiesTheClientReads) {
 }
 
 }  // namespace
-}  // namespace pq::testserver
+}  // namespace pq

@@ -334,7 +334,10 @@ void UICharSelect::doubleclick(Point<int16_t> cursor) {
     if (k < 0 || k > 2)
         return;
     const auto& button = buttons[static_cast<uint16_t>(BT_PEDESTAL0 + k)];
-    if (!button->is_active() || button->get_state() != Button::NORMAL)
+    // The pointer rests on the pedestal while it double-clicks, so its state is
+    // MOUSEOVER then; only a disabled or pressed pedestal refuses.
+    const Button::State state = button->get_state();
+    if (!button->is_active() || (state != Button::NORMAL && state != Button::MOUSEOVER))
         return;
     const Rectangle<int16_t> bounds = button->bounds(get_position());
     if (bounds.contains(cursor))

@@ -169,7 +169,9 @@ TEST_F(CharSelect, AddRemoveAndDoubleClick) {
     EXPECT_EQ(select->get_characters().size(), 3u);
 
     // A double click on the selected pedestal enters the game.
+    // The pointer rests on it, as it does during a real double click.
     const Point<int16_t> pedestal = select->to_screen(253 + 72 * 2, 298) + Point<int16_t>(5, 5);
+    select->send_cursor(false, pedestal);
     select->doubleclick(pedestal);
     const testserver::Result result = finish_server();
     EXPECT_TRUE(result.passed) << result.report();

@@ -1,4 +1,4 @@
-#include "client_process.h"
+#include "xdriver/client_process.h"
 
 #include <cerrno>
 #include <csignal>
@@ -9,7 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace pq::e2e {
+namespace pq::xdriver {
 
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
@@ -125,4 +125,4 @@ void ClientProcess::kill_now() {
     status_ = -1;
 }
 
-}  // namespace pq::e2e
+}  // namespace pq::xdriver

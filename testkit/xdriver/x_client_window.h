@@ -7,7 +7,7 @@
 
 #include <sys/types.h>
 
-namespace pq::e2e {
+namespace pq::xdriver {
 
 // An RGB picture read back from the X server, rows top to bottom.
 struct Picture {
@@ -19,6 +19,8 @@ struct Picture {
     bool empty() const { return pixels.empty(); }
     // Writes the picture as a binary PPM file (for looking at a failure).
     bool save_ppm(const std::string& path) const;
+    // Writes the picture as a PNG file.
+    bool save_png(const std::string& path) const;
 };
 
 // One channel's largest difference between two colours.
@@ -26,9 +28,10 @@ int color_distance(uint32_t a, uint32_t b);
 
 // The top-level window of another process on the X display of DISPLAY
 // (found by the _NET_WM_PID that GLFW sets), driven like a user would:
-// keys go to it as X key events, so they take the program's real input
-// road (GLFW callbacks, then the UI), and its picture is read back from the
-// X server.
+// keys, pointer moves and button clicks go to it as X events, so they take
+// the program's real input road (GLFW callbacks, then the UI), and its
+// picture is read back from the X server. Points are window pixels from the
+// top-left corner.
 class XClientWindow {
 public:
     XClientWindow();
@@ -53,12 +56,22 @@ public:
     // Types ASCII letters, digits and blanks, with Shift for capitals.
     void type(const std::string& text);
 
+    // The pointer moves to the point.
+    void move(int x, int y);
+    // A move to the point, then a press and release of the left button.
+    void click(int x, int y);
+    // Two clicks at the point, far enough apart in time that the program
+    // sees two releases (and close enough for a double click).
+    void double_click(int x, int y);
+
 private:
+    Picture capture_once() const;
     void send_key(unsigned long keysym, bool shift, bool pressed);
+    void send_button(int x, int y, bool pressed);
 
     void* display_ = nullptr;
     unsigned long window_ = 0;
     unsigned long time_ = 1000;
 };
 
-}  // namespace pq::e2e
+}  // namespace pq::xdriver

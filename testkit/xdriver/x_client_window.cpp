@@ -1,16 +1,18 @@
-#include "x_client_window.h"
+#include "xdriver/x_client_window.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/keysym.h>
 
+#include <stb_image_write.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
 
-namespace pq::e2e {
+namespace pq::xdriver {
 
 namespace {
 
@@ -80,6 +82,19 @@ bool Picture::save_ppm(const std::string& path) const {
     return std::fclose(file) == 0;
 }
 
+bool Picture::save_png(const std::string& path) const {
+    if (empty())
+        return false;
+    std::vector<unsigned char> rgb;
+    rgb.reserve(pixels.size() * 3);
+    for (uint32_t pixel : pixels) {
+        rgb.push_back(static_cast<unsigned char>(pixel >> 16));
+        rgb.push_back(static_cast<unsigned char>(pixel >> 8));
+        rgb.push_back(static_cast<unsigned char>(pixel));
+    }
+    return stbi_write_png(path.c_str(), width, height, 3, rgb.data(), width * 3) != 0;
+}
+
 int color_distance(uint32_t a, uint32_t b) {
     int most = 0;
     for (int shift : {0, 8, 16}) {
@@ -136,6 +151,21 @@ int XClientWindow::height() const {
 }
 
 Picture XClientWindow::capture() const {
+    // Under load the X server now and then hands out a frame that is not
+    // drawn yet (all black); a shown window of ours is never all black, so
+    // such a read is taken again.
+    Picture picture;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        picture = capture_once();
+        const bool black = std::all_of(picture.pixels.begin(), picture.pixels.end(), [](uint32_t p) { return p == 0; });
+        if (!black || picture.empty())
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    }
+    return picture;
+}
+
+Picture XClientWindow::capture_once() const {
     Picture picture;
     const int w = width();
     const int h = height();
@@ -213,4 +243,66 @@ void XClientWindow::type(const std::string& text) {
     }
 }
 
-}  // namespace pq::e2e
+void XClientWindow::move(int x, int y) {
+    if (display_ == nullptr || window_ == 0)
+        return;
+    Display* display = as_display(display_);
+    XMotionEvent event{};
+    event.type = MotionNotify;
+    event.display = display;
+    event.window = window_;
+    event.root = DefaultRootWindow(display);
+    event.subwindow = None;
+    time_ += 50;
+    event.time = time_;
+    event.x = x;
+    event.y = y;
+    event.x_root = x;
+    event.y_root = y;
+    event.state = 0;
+    event.is_hint = NotifyNormal;
+    event.same_screen = True;
+    XSendEvent(display, window_, True, PointerMotionMask, reinterpret_cast<XEvent*>(&event));
+    XFlush(display);
+}
+
+void XClientWindow::send_button(int x, int y, bool pressed) {
+    Display* display = as_display(display_);
+    XButtonEvent event{};
+    event.type = pressed ? ButtonPress : ButtonRelease;
+    event.display = display;
+    event.window = window_;
+    event.root = DefaultRootWindow(display);
+    event.subwindow = None;
+    time_ += 50;
+    event.time = time_;
+    event.x = x;
+    event.y = y;
+    event.x_root = x;
+    event.y_root = y;
+    // While it is down, the button's own mask is in the state.
+    event.state = pressed ? 0 : Button1Mask;
+    event.button = Button1;
+    event.same_screen = True;
+    XSendEvent(display, window_, True, pressed ? ButtonPressMask : ButtonReleaseMask,
+               reinterpret_cast<XEvent*>(&event));
+    XFlush(display);
+}
+
+void XClientWindow::click(int x, int y) {
+    if (display_ == nullptr || window_ == 0)
+        return;
+    move(x, y);
+    send_button(x, y, true);
+    send_button(x, y, false);
+}
+
+void XClientWindow::double_click(int x, int y) {
+    click(x, y);
+    // The program times the releases itself: the two must not land in one
+    // poll of its events, yet come within the usual 500 ms.
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    click(x, y);
+}
+
+}  // namespace pq::xdriver

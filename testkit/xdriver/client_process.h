@@ -4,7 +4,7 @@
 #include <string>
 #include <sys/types.h>
 
-namespace pq::e2e {
+namespace pq::xdriver {
 
 // The client program as a child process in the current working directory,
 // with standard input empty and standard output and error collected
@@ -43,4 +43,4 @@ private:
     std::string output_;
 };
 
-}  // namespace pq::e2e
+}  // namespace pq::xdriver

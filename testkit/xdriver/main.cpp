@@ -1,0 +1,134 @@
+// xdriver: drives the window of a running program on the X display of
+// DISPLAY, step by step, and exits with 0 when every step ran, 1 when the
+// window was not found or a step failed, 2 on a usage error.
+//
+//   xdriver --pid PID [--wait SECONDS] STEP...
+//
+// The window is the largest shown window of the process (default wait for
+// it: 20 seconds). Steps, in order; points are window pixels:
+//
+//   key NAME            press and release an X key (Return, Tab, Escape, a...)
+//   type TEXT           letters, digits and blanks
+//   move X Y            the pointer moves to the point
+//   click X Y           a left click at the point
+//   double-click X Y    two left clicks at the point
+//   sleep MS            waits
+//   shot FILE           the window's picture as a PNG file
+//   size                prints the window's size as "WIDTHxHEIGHT"
+#include "xdriver/x_client_window.h"
+
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+int usage() {
+    std::cerr << "usage: xdriver --pid PID [--wait SECONDS] STEP...\n"
+                 "steps: key NAME | type TEXT | move X Y | click X Y | double-click X Y | sleep MS | shot FILE | "
+                 "size\n";
+    return 2;
+}
+
+bool number(const std::string& text, long& value) {
+    if (text.empty())
+        return false;
+    char* end = nullptr;
+    value = std::strtol(text.c_str(), &end, 10);
+    return end != nullptr && *end == '\0';
+}
+
+// How many arguments each step takes.
+int arity(const std::string& step) {
+    if (step == "key" || step == "type" || step == "sleep" || step == "shot")
+        return 1;
+    if (step == "move" || step == "click" || step == "double-click")
+        return 2;
+    if (step == "size")
+        return 0;
+    return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    long pid = 0;
+    long wait = 20;
+    size_t at = 0;
+    for (; at + 1 < args.size() && args[at].rfind("--", 0) == 0; at += 2) {
+        if (args[at] == "--pid" && number(args[at + 1], pid) && pid > 0)
+            continue;
+        if (args[at] == "--wait" && number(args[at + 1], wait) && wait >= 0)
+            continue;
+        return usage();
+    }
+    if (pid <= 0)
+        return usage();
+    // Every step is checked before the first one runs.
+    for (size_t i = at; i < args.size();) {
+        const int count = arity(args[i]);
+        long value = 0;
+        if (count < 0 || i + static_cast<size_t>(count) >= args.size())
+            return usage();
+        if (count == 2 && (!number(args[i + 1], value) || !number(args[i + 2], value)))
+            return usage();
+        if (args[i] == "sleep" && (!number(args[i + 1], value) || value < 0))
+            return usage();
+        i += static_cast<size_t>(count) + 1;
+    }
+
+    pq::xdriver::XClientWindow window;
+    if (!window.has_display()) {
+        std::cerr << "xdriver: no X display (is DISPLAY set?)\n";
+        return 1;
+    }
+    if (!window.find(static_cast<pid_t>(pid), std::chrono::seconds(wait))) {
+        std::cerr << "xdriver: no window of process " << pid << "\n";
+        return 1;
+    }
+    for (size_t i = at; i < args.size();) {
+        const std::string& step = args[i];
+        const int count = arity(step);
+        long x = 0;
+        long y = 0;
+        if (count == 2) {
+            number(args[i + 1], x);
+            number(args[i + 2], y);
+        }
+        if (step == "key") {
+            const KeySym keysym = XStringToKeysym(args[i + 1].c_str());
+            if (keysym == NoSymbol) {
+                std::cerr << "xdriver: no such key: " << args[i + 1] << "\n";
+                return 1;
+            }
+            window.press(keysym);
+        } else if (step == "type") {
+            window.type(args[i + 1]);
+        } else if (step == "move") {
+            window.move(static_cast<int>(x), static_cast<int>(y));
+        } else if (step == "click") {
+            window.click(static_cast<int>(x), static_cast<int>(y));
+        } else if (step == "double-click") {
+            window.double_click(static_cast<int>(x), static_cast<int>(y));
+        } else if (step == "sleep") {
+            long ms = 0;
+            number(args[i + 1], ms);
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        } else if (step == "shot") {
+            if (!window.capture().save_png(args[i + 1])) {
+                std::cerr << "xdriver: cannot write " << args[i + 1] << "\n";
+                return 1;
+            }
+        } else if (step == "size") {
+            std::cout << window.width() << "x" << window.height() << std::endl;
+        }
+        i += static_cast<size_t>(count) + 1;
+    }
+    return 0;
+}

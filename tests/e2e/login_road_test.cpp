@@ -1,0 +1,439 @@
+// The whole login road under X at 800 x 600, where every window is drawn at
+// scale 1 so the archives' pictures can be found on the screen as they are:
+// the real client logs in against the scripted server, takes the worlds and
+// the character list, and the pointer picks characters, presses the buttons
+// and types the PIC on the on-screen keyboard. The server checks what each
+// step sends; the character looks are not drawn yet, so no probe looks at
+// them.
+#include "../support/app_temp_dir.h"
+#include "art_probe.h"
+#include "data/nx/nx_file.h"
+#include "demodata/demo_contributors.h"
+#include "testserver/login_wire.h"
+#include "testserver/test_server.h"
+#include "xdriver/client_process.h"
+#include "xdriver/x_client_window.h"
+
+#include <gtest/gtest.h>
+
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <mutex>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace pq {
+namespace {
+
+using namespace std::chrono_literals;
+using e2e::ArtMatch;
+using testserver::Expect;
+using testserver::Packet;
+using testserver::Scenario;
+
+constexpr const char* ACCOUNT = "tester7";
+constexpr const char* PASSWORD = "abcdEF12";
+// Typed on the keyboard: three digits, then a, d and g from the small
+// letters' first three keys.
+constexpr const char* PIC = "246adg";
+constexpr const char* OTHER_PIC = "135790";
+constexpr int32_t FIRST_ID = 101;
+
+// Flags the scenario raises as the client's packets arrive, and the test's
+// permission for it to go on.
+class Milestones {
+public:
+    void raise(const std::string& name) {
+        std::lock_guard lock(mutex_);
+        raised_.push_back(name);
+        changed_.notify_all();
+    }
+    bool wait(const std::string& name, std::chrono::milliseconds timeout) {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, timeout,
+                                 [&] { return std::find(raised_.begin(), raised_.end(), name) != raised_.end(); });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<std::string> raised_;
+};
+
+bool eventually(const std::function<bool()>& check, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!check()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(100ms);
+    }
+    return true;
+}
+
+std::vector<testserver::WireChar> three_characters() {
+    std::vector<testserver::WireChar> characters;
+    const char* names[] = {"Rowan", "Maren", "Tobin"};
+    for (int i = 0; i < 3; ++i) {
+        testserver::WireChar entry;
+        entry.id = FIRST_ID + i;
+        entry.stats.name = names[i];
+        entry.stats.level = static_cast<uint16_t>(10 + i);
+        entry.look.equips = {{5, 1040002}, {6, 1060002}, {7, 1072001}, {11, 1302000}};
+        characters.push_back(entry);
+    }
+    return characters;
+}
+
+// The keyboard's point of a key, window (104, 140) at 800 x 600; keys in
+// three columns from (8, 95), 44 by 37 apart, 40 x 33 each.
+struct KeyPoint {
+    int x;
+    int y;
+};
+KeyPoint key_centre(int k) {
+    return {104 + (k % 3) * 44 + 8 + 20, 140 + (k / 3) * 37 + 95 + 16};
+}
+KeyPoint tab_centre(int n) {
+    return {104 + 12 + 40 * n + 19, 140 + 70 + 8};
+}
+constexpr KeyPoint OK_BUTTON = {104 + 75 + 32, 140 + 245 + 11};
+
+// The pedestal, name tag and free-slot places of slot k on the first page.
+int slot_x(int k) {
+    return 278 + 72 * k;
+}
+constexpr int SLOT_Y = 374;
+
+class LoginRoadEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        // Mesa leaves a few bytes behind when GLFW unloads it at exit.
+        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+        if (!window.has_display())
+            GTEST_SKIP() << "no X display (run under xvfb-run)";
+        demo::demo_write_archives(dir.path());
+        ui.open((dir.path() / "UI.nx").string());
+        login_img = ui.root()["Login.img"];
+    }
+
+    void TearDown() override {
+        save_failure_picture();
+        if (server_started)
+            server.stop();
+    }
+
+    // After a failure, the client's window in the build folder (once, while
+    // the client still shows it).
+    void save_failure_picture() {
+        if (!HasFailure() || !found_window || picture_saved)
+            return;
+        const xdriver::Picture shot = window.capture();
+        const std::string path = std::string(PQ_BINARY_DIR) + "/e2e_login_road_" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".ppm";
+        if (!shot.empty() && shot.save_ppm(path)) {
+            picture_saved = true;
+            std::cerr << "the client's window at the failure: " << path << '\n';
+        }
+    }
+
+    // The road up to the character list: the start packet, the login, the
+    // world list with a world without channels before one with three, the
+    // request of the second world's characters on the remembered channel,
+    // and the list. The rest of the road is the test's.
+    Scenario road_to_char_select(int8_t pic_mode, int channel) {
+        Scenario scenario = server.parse("accept within=120000\nexpect 35 end within=120000\n");
+        scenario.expect(Expect(1).str(ACCOUNT).str(PASSWORD).within(120s));
+        scenario.send(testserver::login_success(ACCOUNT));
+        scenario.expect(Expect(11).end().within(30s));
+        testserver::WireWorld closed;
+        closed.id = 0;
+        closed.name = "Bramble";
+        testserver::WireWorld open;
+        open.id = 1;
+        open.name = "Heathfell";
+        open.loads = {120, 40, 300};
+        scenario.send({testserver::world_list({closed}, false), testserver::world_list({open})});
+        scenario.expect(Expect(5).i8(0).i8(1).i8(static_cast<int8_t>(channel)).end().within(30s));
+        scenario.send(testserver::char_list(three_characters(), static_cast<uint8_t>(pic_mode), 6));
+        return scenario;
+    }
+
+    // A step that raises the milestone.
+    void raise(Scenario& scenario, const std::string& name) {
+        scenario.call([this, name](testserver::Connection&) {
+            milestones.raise(name);
+            return std::string();
+        });
+    }
+    // The end of every road: the test says when, then the server hangs up.
+    void finish(Scenario& scenario) {
+        scenario.call([this](testserver::Connection&) {
+            milestones.wait("release", 120s);
+            return std::string();
+        });
+        scenario.close();
+    }
+
+    // Starts the server and the client, logs in and waits for character select.
+    void start(Scenario scenario, const std::string& extra_settings = "") {
+        server.start(std::move(scenario));
+        server_started = true;
+        std::ofstream("Settings") << testserver::client_settings(server) << extra_settings
+                                  << "# Display\nWidth = 800\nHeight = 600\nFullscreen = false\nVSync = false\n";
+
+        client = std::make_unique<xdriver::ClientProcess>(PQ_CLIENT_PATH);
+        ASSERT_TRUE(client->started());
+        ASSERT_TRUE(client->wait_for_output("[Init] Ready.", 180s)) << client->output();
+        std::smatch view;
+        const std::string output = client->output();
+        ASSERT_TRUE(std::regex_search(output, view, std::regex("UI scale ([0-9.]+), logical view ([0-9]+)x([0-9]+)")))
+            << output;
+        ASSERT_EQ(view[1].str(), "1") << "the probes compare pictures at UI scale 1";
+        ASSERT_EQ(view[2].str(), "800");
+        ASSERT_EQ(view[3].str(), "600");
+        found_window = window.find(client->pid(), 20s);
+        ASSERT_TRUE(found_window) << "no window of the client";
+
+        const auto login_button = [&] { return art("Title/BtLogin/normal/0", 485, 225); };
+        ASSERT_TRUE(shows(login_button, 30s)) << login_button().text();
+        window.type(ACCOUNT);
+        window.press(XK_Tab);
+        window.type(PASSWORD);
+        window.press(XK_Return);
+
+        // Character select: its select button (the pointer is elsewhere).
+        const auto select_button = [&] { return art("CharSelect/BtSelect/normal/0", 521, 154); };
+        ASSERT_TRUE(shows(select_button, 60s)) << select_button().text() << "\n" << client->output();
+    }
+
+    // Lets the server hang up, then checks the run's end: the scenario
+    // passed and the client ended normally; the password and the PICs went
+    // nowhere but their packets.
+    void end_and_check_secrets() {
+        save_failure_picture();
+        milestones.raise("release");
+        const testserver::Result result = server.wait(60s);
+        EXPECT_TRUE(result.passed) << result.report();
+        EXPECT_EQ(client->wait_exit(60s), 0) << client->output();
+
+        std::string server_log;
+        for (const std::string& line : result.log)
+            server_log += line + "\n";
+        const std::string output = client->output();
+        for (const char* secret : {PASSWORD, PIC, OTHER_PIC}) {
+            SCOPED_TRACE(secret);
+            EXPECT_EQ(output.find(secret), std::string::npos) << output;
+            EXPECT_EQ(server_log.find(secret), std::string::npos) << server_log;
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path())) {
+                if (entry.path().extension() == ".nx" || !entry.is_regular_file())
+                    continue;
+                EXPECT_EQ(test::read_file(entry.path()).find(secret), std::string::npos) << entry.path();
+            }
+        }
+    }
+
+    ArtMatch art(const std::string& path, int x, int y, bool interior = true) {
+        return e2e::match_art(window.capture(), login_img.resolve(path), x, y, interior);
+    }
+    bool shows(const std::function<ArtMatch()>& probe, std::chrono::milliseconds timeout = 15s) {
+        return eventually([&] { return probe().ratio() >= 0.9; }, timeout);
+    }
+    bool hides(const std::function<ArtMatch()>& probe, std::chrono::milliseconds timeout = 15s) {
+        return eventually([&] { return probe().ratio() < 0.5; }, timeout);
+    }
+
+    ArtMatch notice(int id) { return art("Notice/text/" + std::to_string(id), 275 + 17, 209 + 13, false); }
+    // The keyboard's title band.
+    ArtMatch keyboard() { return art("Common/SoftKey/backgrnd2", 104, 140); }
+    ArtMatch free_slot(int k) { return art("CharSelect/character/1/0", slot_x(k), SLOT_Y); }
+
+    // How well a name tag shows below slot k: the worse of its two caps, at
+    // the best of the widths a name can have. The tag is centred on the slot,
+    // so a neighbour's tag never lines up with both caps.
+    double name_tag(int k) {
+        const xdriver::Picture shot = window.capture();
+        double best = 0;
+        for (const char* state : {"0", "1"}) {
+            const std::string tag = std::string("CharSelect/nameTag/") + state + "/";
+            const NxNode left = login_img.resolve(tag + "0");
+            const NxNode right = login_img.resolve(tag + "2");
+            // The caps are flat colours drawn unscaled: a close match only.
+            for (int width = 4; width <= 110; ++width) {
+                const int x = slot_x(k) + 3 - width / 2;
+                const double left_match = e2e::match_art(shot, left, x - 6, SLOT_Y + 8, true, 12).ratio();
+                if (left_match <= best)
+                    continue;
+                const double right_match = e2e::match_art(shot, right, x + width, SLOT_Y + 8, true, 12).ratio();
+                best = std::max(best, std::min(left_match, right_match));
+            }
+        }
+        return best;
+    }
+
+    // A capture may catch the window mid-update under load: presence is
+    // asked for until it shows.
+    bool tag_shows(int k) {
+        return eventually([&] { return name_tag(k) >= 0.9; }, 10s);
+    }
+
+    // Types the PIC with the pointer: digits on the first tab, letters as
+    // first taps on the small letters' tab; then OK.
+    void click_pic(const std::string& pic) {
+        int tab = 0;
+        for (char c : pic) {
+            if (c >= '0' && c <= '9') {
+                if (tab != 0)
+                    click(tab_centre(tab = 0));
+                click(key_centre(c == '0' ? 9 : c - '1'));
+            } else {
+                if (tab != 1)
+                    click(tab_centre(tab = 1));
+                // The first letter of each key's group: a, d, g...
+                click(key_centre((c - 'a') / 3));
+            }
+        }
+        click(OK_BUTTON);
+    }
+    void click(KeyPoint point) {
+        window.click(point.x, point.y);
+        // The PICs here never press one letter key twice in a row, so the
+        // keyboard's multi-tap never joins two clicks into one letter.
+        std::this_thread::sleep_for(150ms);
+    }
+
+    test::AppTempDir dir;
+    Milestones milestones;
+    testserver::TestServer server;
+    bool server_started = false;
+    xdriver::XClientWindow window;
+    NxFile ui;
+    NxNode login_img;
+    std::unique_ptr<xdriver::ClientProcess> client;
+    bool found_window = false;
+    bool picture_saved = false;
+};
+
+TEST_F(LoginRoadEndToEnd, WithoutAPicSelectingSendsNineteenAndTheRedirectEndsInTwenty) {
+    Scenario scenario = road_to_char_select(2, 2);
+    scenario.expect(Expect(19).i32(FIRST_ID + 1).any_str().any_str().end().within(60s));
+    raise(scenario, "selected");
+    scenario.send(testserver::server_ip({127, 0, 0, 1}, server.redirect_port(), FIRST_ID + 1));
+    scenario.accept(testserver::Port::REDIRECT);
+    scenario.expect(Expect(20).i32(FIRST_ID + 1).end().within(30s));
+    raise(scenario, "logged in");
+    finish(scenario);
+    // The remembered channel is the one asked for; the remembered character is selected.
+    ASSERT_NO_FATAL_FAILURE(start(std::move(scenario), "Channel = 2\nCharacter = 1\n"));
+
+    // Three name tags, no free slot on the first page, no keyboard.
+    for (int k = 0; k < 3; ++k)
+        EXPECT_TRUE(tag_shows(k)) << "slot " << k;
+    EXPECT_LT(keyboard().ratio(), 0.5);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_LT(free_slot(k).ratio(), 0.5) << "slot " << k;
+
+    const NxNode button = login_img.resolve("CharSelect/BtSelect/normal/0");
+    window.click(521 + button.get_bitmap().width() / 2, 154 + button.get_bitmap().height() / 2);
+    ASSERT_TRUE(milestones.wait("selected", 30s)) << "no select request for the remembered character";
+    EXPECT_TRUE(milestones.wait("logged in", 30s)) << "no log-in on the channel server";
+    EXPECT_LT(keyboard().ratio(), 0.5);
+    end_and_check_secrets();
+}
+
+TEST_F(LoginRoadEndToEnd, WithThePicAskedADoubleClickOpensTheKeyboardAndTheClickedPicIsSent) {
+    Scenario scenario = road_to_char_select(1, 0);
+    scenario.expect(Expect(30).str(PIC).i32(FIRST_ID).any_str().any_str().end().within(90s));
+    raise(scenario, "selected");
+    finish(scenario);
+    ASSERT_NO_FATAL_FAILURE(start(std::move(scenario)));
+
+    EXPECT_LT(keyboard().ratio(), 0.5);
+    window.double_click(slot_x(0), SLOT_Y - 30);
+    ASSERT_TRUE(shows([&] { return keyboard(); })) << keyboard().text();
+    // Keys typed on the real keyboard are refused: only the pointer types.
+    window.type("999");
+    click_pic(PIC);
+    ASSERT_TRUE(milestones.wait("selected", 30s)) << "no select request with the clicked PIC";
+    EXPECT_TRUE(hides([&] { return keyboard(); }));
+    end_and_check_secrets();
+}
+
+TEST_F(LoginRoadEndToEnd, WithoutARegisteredPicTheTwoEntriesMustMatchBeforeRegistering) {
+    Scenario scenario = road_to_char_select(0, 0);
+    scenario.expect(Expect(29).i8(0).i32(FIRST_ID).any_str().any_str().str(PIC).end().within(120s));
+    raise(scenario, "registered");
+    finish(scenario);
+    ASSERT_NO_FATAL_FAILURE(start(std::move(scenario)));
+
+    const NxNode button = login_img.resolve("CharSelect/BtSelect/normal/0");
+    window.click(521 + button.get_bitmap().width() / 2, 154 + button.get_bitmap().height() / 2);
+    // The notice asks for a PIC; yes opens the keyboard.
+    ASSERT_TRUE(shows([&] { return notice(95); })) << notice(95).text();
+    window.press(XK_Return);
+    ASSERT_TRUE(shows([&] { return keyboard(); })) << keyboard().text();
+
+    // A repeat that differs: the mismatch notice, and registration starts over.
+    click_pic(PIC);
+    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(shows([&] { return keyboard(); })) << "no keyboard for the repeat";
+    click_pic(OTHER_PIC);
+    ASSERT_TRUE(shows([&] { return notice(41); })) << notice(41).text();
+    window.press(XK_Return);
+    ASSERT_TRUE(shows([&] { return keyboard(); }));
+
+    click_pic(PIC);
+    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(shows([&] { return keyboard(); }));
+    click_pic(PIC);
+    ASSERT_TRUE(milestones.wait("registered", 30s)) << "no registration of the PIC typed twice";
+    end_and_check_secrets();
+}
+
+TEST_F(LoginRoadEndToEnd, DeletingWithThePicSendsTwentyThreeAndTheAnswerRemovesTheCharacter) {
+    Scenario scenario = road_to_char_select(1, 0);
+    scenario.expect(Expect(23).str(PIC).i32(FIRST_ID).end().within(90s));
+    raise(scenario, "deleting");
+    scenario.call([this](testserver::Connection&) {
+        milestones.wait("answer", 60s);
+        return std::string();
+    });
+    scenario.send(testserver::delete_result(FIRST_ID, 0));
+    finish(scenario);
+    ASSERT_NO_FATAL_FAILURE(start(std::move(scenario)));
+
+    ASSERT_TRUE(tag_shows(2));
+    EXPECT_LT(free_slot(2).ratio(), 0.5);
+    const NxNode button = login_img.resolve("CharSelect/BtDelete/normal/0");
+    window.click(521 + button.get_bitmap().width() / 2, 240 + button.get_bitmap().height() / 2);
+    ASSERT_TRUE(shows([&] { return notice(13); })) << notice(13).text();
+    window.press(XK_Return);
+    ASSERT_TRUE(shows([&] { return keyboard(); })) << keyboard().text();
+    click_pic(PIC);
+    ASSERT_TRUE(milestones.wait("deleting", 30s)) << "no deletion request with the PIC";
+
+    // Nothing changes before the server's answer; after it two characters
+    // stand on the first page and the third place shows a free slot.
+    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(tag_shows(2));
+    milestones.raise("answer");
+    EXPECT_TRUE(shows([&] { return free_slot(2); })) << free_slot(2).text();
+    EXPECT_LT(name_tag(2), 0.5);
+    EXPECT_TRUE(tag_shows(0));
+    EXPECT_TRUE(tag_shows(1));
+    end_and_check_secrets();
+}
+
+}  // namespace
+}  // namespace pq
