@@ -5,11 +5,13 @@
 #include "platform/mouse_settings.h"
 
 #include "../support/app_temp_dir.h"
+#include "../support/process_state.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <string>
 
 #include <utime.h>
@@ -35,11 +37,13 @@ TEST(DesktopSize, NeverZero) {
 }
 
 TEST(DesktopSize, FallsBackWithoutADisplay) {
-    unsetenv("DISPLAY");
+    std::optional<test::ScopedEnv> display;
+    display.emplace("DISPLAY", std::nullopt);
     DesktopSize s = desktop_size();
     EXPECT_EQ(s.width, 1920);
     EXPECT_EQ(s.height, 1080);
-    setenv("DISPLAY", ":no-such-display-9999", 1);
+    display.reset();
+    display.emplace("DISPLAY", ":no-such-display-9999");
     s = desktop_size();
     EXPECT_EQ(s.width, 1920);
     EXPECT_EQ(s.height, 1080);

@@ -1,6 +1,7 @@
 #include "character/stats/stat_tables.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "data/nx/nx_files.h"
@@ -105,12 +106,20 @@ uint32_t stat_change_mask(BasicStat stat) {
 
 int32_t equip_stat_cap(EquipStat stat) { return lookup(equip_stat_caps(), stat); }
 
+namespace {
+std::optional<int32_t> read_speed_cap;
+}  // namespace
+
 int32_t speed_cap() {
-    static const int32_t cap = [] {
+    if (!read_speed_cap) {
         const NxNode node = nx_etc["QuillBalance.img"]["moveSpeedCapPct"];
-        return node.exists() ? node.to_int32() : equip_stat_cap(EquipStat::SPEED);
-    }();
-    return cap;
+        read_speed_cap = node.exists() ? node.to_int32() : equip_stat_cap(EquipStat::SPEED);
+    }
+    return *read_speed_cap;
+}
+
+void forget_speed_cap() {
+    read_speed_cap.reset();
 }
 
 int32_t cap_equip_stat(EquipStat stat, int32_t total) {

@@ -39,6 +39,9 @@ int32_t equip_stat_cap(EquipStat stat);
 // Etc.nx QuillBalance.img when it exists, else the table's 140. Read at the
 // first call and kept for the rest of the run.
 int32_t speed_cap();
+// Forgets the value read, so the next call reads the node again (tests start
+// each case as a fresh run).
+void forget_speed_cap();
 
 // A statistic's total limited to its cap (Speed to speed_cap()).
 int32_t cap_equip_stat(EquipStat stat, int32_t total);

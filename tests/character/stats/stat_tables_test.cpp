@@ -133,9 +133,18 @@ TEST(EquipStatCapTest, CapsPerStat) {
     EXPECT_THROW((void)equip_stat_cap(static_cast<EquipStat>(15)), std::out_of_range);
 }
 
-// Speed's cap is read once, so each case needs a process of its own; ctest
-// gives every case one.
-class SpeedCapTest : public test::RecordArchives {};
+// Speed's cap is read once per run: each case starts as a fresh run.
+class SpeedCapTest : public test::RecordArchives {
+protected:
+    void SetUp() override {
+        RecordArchives::SetUp();
+        forget_speed_cap();
+    }
+    void TearDown() override {
+        forget_speed_cap();
+        RecordArchives::TearDown();
+    }
+};
 
 TEST_F(SpeedCapTest, TablesCapTotalsWithoutBalanceNode) {
     NxWriter etc;
