@@ -37,16 +37,14 @@ TEST(DesktopSize, NeverZero) {
 }
 
 TEST(DesktopSize, FallsBackWithoutADisplay) {
-    std::optional<test::ScopedEnv> display;
-    display.emplace("DISPLAY", std::nullopt);
-    DesktopSize s = desktop_size();
-    EXPECT_EQ(s.width, 1920);
-    EXPECT_EQ(s.height, 1080);
-    display.reset();
-    display.emplace("DISPLAY", ":no-such-display-9999");
-    s = desktop_size();
-    EXPECT_EQ(s.width, 1920);
-    EXPECT_EQ(s.height, 1080);
+    // No display, then one that cannot be opened.
+    const std::optional<std::string> displays[] = {std::nullopt, ":no-such-display-9999"};
+    for (const std::optional<std::string>& display : displays) {
+        const test::ScopedEnv env("DISPLAY", display);
+        const DesktopSize s = desktop_size();
+        EXPECT_EQ(s.width, 1920);
+        EXPECT_EQ(s.height, 1080);
+    }
 }
 
 TEST(MachineIdBase, TakesTheFirstAvailableSource) {

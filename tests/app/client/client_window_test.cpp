@@ -11,7 +11,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <optional>
 #include <string>
 
 namespace pq {
@@ -27,14 +26,6 @@ protected:
             writer.root()["file"] = name;
             writer.save(name);
         }
-        // Mesa leaves a few bytes behind when GLFW unloads it at exit; the
-        // leak checks of our own code run in the unit tests.
-        leaks_.emplace("ASAN_OPTIONS", "detect_leaks=0");
-        audio_.emplace("SDL_AUDIODRIVER", "dummy");
-    }
-    void TearDown() override {
-        audio_.reset();
-        leaks_.reset();
     }
 
     void start_server(const std::string& script) {
@@ -46,8 +37,10 @@ protected:
     testserver::TestServer server;
 
 private:
-    std::optional<test::ScopedEnv> leaks_;
-    std::optional<test::ScopedEnv> audio_;
+    // Mesa leaves a few bytes behind when GLFW unloads it at exit; the leak
+    // checks of our own code run in the unit tests.
+    const test::ScopedEnv leaks_{"ASAN_OPTIONS", "detect_leaks=0"};
+    const test::ScopedEnv audio_{"SDL_AUDIODRIVER", "dummy"};
 };
 
 TEST_F(ClientWindowTest, OpensTheFittedWindowAndEndsWhenTheServerCloses) {
