@@ -19,14 +19,15 @@ inline constexpr int IMAGE_NODES = 200;
 inline constexpr int ITEMS_PER_IMAGE = 100;
 inline constexpr int BITMAPS = 2000;
 
+// Buffers hold any int, so the compiler sees no possible truncation.
 inline std::string image_name(int image) {
-    char text[16];
+    char text[32];
     std::snprintf(text, sizeof text, "%04d.img", image);
     return text;
 }
 
 inline std::string item_name(int image, int item) {
-    char text[16];
+    char text[32];
     std::snprintf(text, sizeof text, "0%03d%04d", image, item * 7);
     return text;
 }

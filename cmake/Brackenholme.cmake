@@ -1,9 +1,17 @@
 # Helpers shared by every CMakeLists.txt of the project.
 
-set(PQ_WARNING_FLAGS -Wall -Wextra -Werror -Wno-missing-field-initializers)
+set(PQ_WARNING_FLAGS -Wall -Wextra -Wno-missing-field-initializers)
 if(PQ_FUZZ)
-  # The fuzz build uses clang, whose warnings differ; g++ builds keep them as errors.
+  # The fuzz build uses clang, whose warnings differ.
   set(PQ_WARNING_FLAGS -Wall -Wno-unknown-warning-option)
+elseif(PQ_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # With AddressSanitizer g++ reports values inside libstdc++ (std::regex's
+  # std::function moves) as maybe uninitialised when they are not.
+  list(APPEND PQ_WARNING_FLAGS -Wno-maybe-uninitialized)
+endif()
+if(PQ_WERROR AND NOT PQ_FUZZ)
+  # scripts/test turns warnings into errors; a newcomer's plain build only reports them.
+  list(APPEND PQ_WARNING_FLAGS -Werror)
 endif()
 
 # Compile options for a target made of our own code.

@@ -171,8 +171,8 @@ void Window::fit_to_monitor() {
     }
 
     Constants& constants = Constants::get();
-    const auto wanted_width = static_cast<uint16_t>(parse_int_or(Configuration::get<Width>().get_string(), 0));
-    const auto wanted_height = static_cast<uint16_t>(parse_int_or(Configuration::get<Height>().get_string(), 0));
+    const uint16_t wanted_width = Configuration::get<Width>().get_short();
+    const uint16_t wanted_height = Configuration::get<Height>().get_short();
     const ViewFit fit = fit_view(work_width, work_height, wanted_width, wanted_height, constants.get_viewwidth(),
                                  constants.get_viewheight());
 
@@ -347,7 +347,7 @@ void Window::toggle_fullscreen() {
 
 void Window::set_mouse_speed(int32_t percent) {
     if (percent < 0) {
-        percent = parse_int_or(Configuration::get<MouseSpeed>().get_string(), 0) & 0xFF;
+        percent = Configuration::get<MouseSpeed>().get_byte();
     }
     const int32_t speed = mouse_speed_for_percent(percent);
     if (saved_mouse_speed_ < 0) {

@@ -216,6 +216,7 @@ bool AudioEngine::start_music(const uint8_t* data, std::size_t length, bool loop
         return false;
     }
     music_ = music;
+    ++music_serial_;
     return true;
 }
 

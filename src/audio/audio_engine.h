@@ -79,8 +79,9 @@ public:
     // once ends by itself).
     bool music_audible() const;
     bool music_loaded() const { return music_ != nullptr; }
-    // Identity of the loaded track (changes when a track is started anew).
-    const void* music_track() const { return music_; }
+    // Identity of the loaded track: a number given to each track started,
+    // never reused (a freed track's address can be), 0 when none is loaded.
+    uint64_t music_track() const { return music_ == nullptr ? 0 : music_serial_; }
 
 private:
     struct Voice {
@@ -100,6 +101,7 @@ private:
     std::atomic<float> effects_volume_{1.0f};
     float music_volume_ = 1.0f;
     _Mix_Music* music_ = nullptr;
+    uint64_t music_serial_ = 0;
 };
 
 // The process-wide engine.

@@ -191,6 +191,14 @@ void Sound::close() {
     s.engine_up = false;
 }
 
+void Sound::reset() {
+    close();
+    SoundState& s = state();
+    s.item_sounds.clear();
+    s.named_sounds.fill(0);
+    s.listener = {};
+}
+
 bool Sound::is_up() {
     return state().engine_up;
 }

@@ -93,6 +93,9 @@ public:
     // Stops the music and every voice, frees every clip and closes the
     // device. After it, nothing plays and loads give 0.
     static void close();
+    // Closes, then forgets what close keeps (the named and item sound tables,
+    // the listener): the state of a fresh process, for tests.
+    static void reset();
 
     // Whether the audio was started and not closed.
     static bool is_up();

@@ -13,10 +13,14 @@ namespace {
 // Opened once per run, on the first logged line; stays open until exit.
 class UnhandledPacketLog {
 public:
-    ~UnhandledPacketLog() {
+    ~UnhandledPacketLog() { close(); }
+
+    void close() {
         if (file_ != nullptr) {
             std::fclose(file_);
         }
+        file_ = nullptr;
+        tried_ = false;
     }
 
     void write(std::string_view message, size_t opcode) {
@@ -36,12 +40,20 @@ private:
     bool tried_ = false;
 };
 
+UnhandledPacketLog& packet_log() {
+    static UnhandledPacketLog log;
+    return log;
+}
+
 }  // namespace
 
 void log_packet_error(std::string_view message, size_t opcode) {
-    static UnhandledPacketLog log;
     std::cout << "Opcode [" << opcode << "] Error: " << message << std::endl;
-    log.write(message, opcode);
+    packet_log().write(message, opcode);
+}
+
+void close_packet_log() {
+    packet_log().close();
 }
 
 PacketDispatcher::PacketDispatcher() {

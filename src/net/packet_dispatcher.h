@@ -14,6 +14,9 @@ namespace pq {
 // to unhandled_packets.txt in the working directory (opened for appending on
 // the first call of the run; when that fails, the file is left out for good).
 void log_packet_error(std::string_view message, size_t opcode);
+// Closes unhandled_packets.txt; the next logged line opens it again, in the
+// working directory of that moment (tests start each case in a fresh one).
+void close_packet_log();
 
 // Maps each incoming opcode below 500 to the one handler that reads its body.
 // The network core's own handlers are registered on construction; the game

@@ -41,12 +41,13 @@ std::string hex32(uint32_t value) {
     return text;
 }
 
-// Printable text in double quotes: quotes, backslashes and control bytes escaped.
-std::string quoted(const std::string& text) {
-    std::string out = "\"";
+// Text with backslashes, control bytes and (when asked) double quotes
+// escaped, so that it stays on its line and reads back unambiguously.
+std::string escaped(const std::string& text, bool quotes) {
+    std::string out;
     for (char c : text) {
         auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
+        if ((quotes && c == '"') || c == '\\') {
             out += '\\';
             out += c;
         } else if (byte < 0x20 || byte == 0x7F) {
@@ -57,7 +58,12 @@ std::string quoted(const std::string& text) {
             out += c;
         }
     }
-    return out + "\"";
+    return out;
+}
+
+// Printable text in double quotes.
+std::string quoted(const std::string& text) {
+    return "\"" + escaped(text, true) + "\"";
 }
 
 std::string value_text(const NxNode& node) {
@@ -95,7 +101,9 @@ std::string value_text(const NxNode& node) {
 
 std::string node_line(const NxNode& node) {
     std::string value = value_text(node);
-    return value.empty() ? node.name() : node.name() + ": " + value;
+    // Names are escaped like values: one node, one line.
+    const std::string name = escaped(node.name(), false);
+    return value.empty() ? name : name + ": " + value;
 }
 
 void dump(const NxNode& node, int depth, std::set<NxNode>& seen) {

@@ -18,15 +18,13 @@
 namespace pq::test {
 
 // A fresh working folder with a generated Sound.nx opened as nx_sound, the
-// dummy audio device and the default volumes. The audio is closed and the
-// archive root cleared afterwards.
-//
-// The named and item sound tables outlive Sound::close by design, so the
-// cases about the state before the first start-up need a fresh process, as
-// ctest gives every case.
+// dummy audio device and the default volumes. The audio starts as in a fresh
+// process (the sound tables that Sound::close keeps are emptied); it is
+// closed and the archive root cleared afterwards.
 class SoundArchiveTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        Sound::reset();
         use_dummy_audio_driver();
         Configuration::get<SFXVolume>().set_string("50");
         Configuration::get<BGMVolume>().set_string("50");
@@ -34,7 +32,7 @@ protected:
     }
 
     void TearDown() override {
-        Sound::close();
+        Sound::reset();
         nx_sound = NxNode();
         file_.reset();
     }

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "../support/process_state.h"
+
 #include <chrono>
-#include <cstdlib>
 #include <functional>
-#include <optional>
-#include <string>
 #include <thread>
 
 namespace pq::test {
@@ -20,24 +19,5 @@ inline bool wait_until(const std::function<bool()>& condition,
     }
     return condition();
 }
-
-// Sets an environment variable for the life of a scope.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 }  // namespace pq::test

@@ -25,19 +25,19 @@ TEST_F(MusicTest, PlaySwitchesBetweenTracks) {
     EXPECT_TRUE(Music::looping());
     EXPECT_EQ(Music::current_path(), "BgmUI.img/Title");
     EXPECT_TRUE(audio_engine().music_audible());
-    const void* title = audio_engine().music_track();
+    const uint64_t title = audio_engine().music_track();
 
     Music("BgmUI.img/Login").play_once();
     EXPECT_EQ(Music::current_path(), "BgmUI.img/Login");
     EXPECT_FALSE(Music::looping());
     EXPECT_TRUE(audio_engine().music_audible());
-    EXPECT_NE(audio_engine().music_track(), nullptr);
+    EXPECT_NE(audio_engine().music_track(), 0u);
     EXPECT_NE(audio_engine().music_track(), title);
 }
 
 TEST_F(MusicTest, TheSamePathLeavesTheTrackAsItIs) {
     Music("BgmUI.img/Title").play();
-    const void* track = audio_engine().music_track();
+    const uint64_t track = audio_engine().music_track();
 
     Music("BgmUI.img/Title").play();
     Music("BgmUI.img/Title").play_once();  // does not turn looping off
@@ -54,7 +54,7 @@ TEST_F(MusicTest, TheSamePathLeavesTheTrackAsItIs) {
 
 TEST_F(MusicTest, APathWithoutAudioLeavesTheTrackPlaying) {
     Music("BgmUI.img/Title").play();
-    const void* track = audio_engine().music_track();
+    const uint64_t track = audio_engine().music_track();
     for (const char* path : {"BgmUI.img/Missing", "BgmUI.img/Empty", "BgmUI.img/Blank", "BgmUI.img", ""}) {
         Music(path).play();
         EXPECT_EQ(Music::current_path(), "BgmUI.img/Title") << path;

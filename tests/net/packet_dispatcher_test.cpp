@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -32,8 +33,12 @@ private:
 };
 
 std::vector<int8_t> body(uint16_t opcode, std::vector<int8_t> rest = {}) {
-    std::vector<int8_t> bytes = {static_cast<int8_t>(opcode & 0xFF), static_cast<int8_t>(opcode >> 8)};
-    bytes.insert(bytes.end(), rest.begin(), rest.end());
+    // Sized once: growing a two-byte vector by insert trips g++ 12's
+    // -Warray-bounds false positive at -O2.
+    std::vector<int8_t> bytes(2 + rest.size());
+    bytes[0] = static_cast<int8_t>(opcode & 0xFF);
+    bytes[1] = static_cast<int8_t>(opcode >> 8);
+    std::copy(rest.begin(), rest.end(), bytes.begin() + 2);
     return bytes;
 }
 
@@ -82,8 +87,16 @@ TEST(PacketDispatcher, OtherExceptionsPassToTheCaller) {
     EXPECT_THROW(dispatcher.dispatch(packet.data(), packet.size()), std::out_of_range);
 }
 
-TEST(PacketLog, AppendsToTheFileAcrossRuns) {
+// Each case logs into the file of its own fresh folder.
+class PacketLog : public ::testing::Test {
+protected:
+    void SetUp() override { close_packet_log(); }
+    void TearDown() override { close_packet_log(); }
+
     test::AppTempDir dir;
+};
+
+TEST_F(PacketLog, AppendsToTheFileAcrossRuns) {
     {
         std::ofstream earlier("unhandled_packets.txt");
         earlier << "Opcode [7]: from an earlier run\n";
@@ -100,8 +113,7 @@ TEST(PacketLog, AppendsToTheFileAcrossRuns) {
               "Opcode [65535]: Large opcode detected\n");
 }
 
-TEST(PacketLog, FileThatCannotBeOpenedIsLeftOutForTheRun) {
-    test::AppTempDir dir;
+TEST_F(PacketLog, FileThatCannotBeOpenedIsLeftOutForTheRun) {
     std::filesystem::create_directory("unhandled_packets.txt");  // cannot be opened as a file
     testing::internal::CaptureStdout();
     log_packet_error("Unhandled packet detected", 1);

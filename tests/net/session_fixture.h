@@ -1,6 +1,8 @@
 #pragma once
 
 #include "../support/app_temp_dir.h"
+#include "../support/process_state.h"
+#include "app/core/configuration.h"
 #include "net/packet_handler.h"
 #include "net/session.h"
 #include "testserver/test_server.h"
@@ -31,11 +33,22 @@ inline void register_function(uint16_t opcode, std::function<void(PacketReader&)
     Session::get().dispatcher().register_handler(opcode, std::make_unique<FunctionHandler>(std::move(body)));
 }
 
-// Each test runs in its own process (ctest), in a fresh working directory,
-// with the client configured for a test server on loopback.
+// Each test starts in a fresh working directory with fresh settings, a new
+// session (no handler or connection of an earlier case) and the client
+// configured for a test server on loopback.
 class SessionTest : public ::testing::Test {
 protected:
-    void SetUp() override { testserver::configure_client(server); }
+    void SetUp() override {
+        renew<Configuration>();
+        renew<Session>();
+        close_packet_log();
+        testserver::configure_client(server);
+    }
+    void TearDown() override {
+        // The handlers of this case go with the state they point into.
+        renew<Session>();
+        close_packet_log();
+    }
 
     Session& session() { return Session::get(); }
 

@@ -5,11 +5,13 @@
 #include "platform/mouse_settings.h"
 
 #include "../support/app_temp_dir.h"
+#include "../support/process_state.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <string>
 
 #include <utime.h>
@@ -35,14 +37,14 @@ TEST(DesktopSize, NeverZero) {
 }
 
 TEST(DesktopSize, FallsBackWithoutADisplay) {
-    unsetenv("DISPLAY");
-    DesktopSize s = desktop_size();
-    EXPECT_EQ(s.width, 1920);
-    EXPECT_EQ(s.height, 1080);
-    setenv("DISPLAY", ":no-such-display-9999", 1);
-    s = desktop_size();
-    EXPECT_EQ(s.width, 1920);
-    EXPECT_EQ(s.height, 1080);
+    // No display, then one that cannot be opened.
+    const std::optional<std::string> displays[] = {std::nullopt, ":no-such-display-9999"};
+    for (const std::optional<std::string>& display : displays) {
+        const test::ScopedEnv env("DISPLAY", display);
+        const DesktopSize s = desktop_size();
+        EXPECT_EQ(s.width, 1920);
+        EXPECT_EQ(s.height, 1080);
+    }
 }
 
 TEST(MachineIdBase, TakesTheFirstAvailableSource) {

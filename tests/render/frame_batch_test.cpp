@@ -54,15 +54,30 @@ TEST_F(FrameBatchTest, ScreenSizeComesFromTheViewAndScale) {
 
 TEST_F(FrameBatchTest, VisibilityUsesInclusiveScreenEdges) {
     const int16_t w = gl().screen_width();
-    draw_block(1, Rectangle<int16_t>(w, static_cast<int16_t>(w + 4), 0, 4));
-    EXPECT_EQ(gl().quads().size(), 1u);
-    draw_block(1, Rectangle<int16_t>(static_cast<int16_t>(w + 1), static_cast<int16_t>(w + 5), 0, 4));
-    draw_block(1, Rectangle<int16_t>(-10, -6, 0, 4));
-    EXPECT_EQ(gl().quads().size(), 1u);
-    draw_block(1, Rectangle<int16_t>(-10, -6, -10, 0));
-    EXPECT_EQ(gl().quads().size(), 1u);
-    draw_block(1, Rectangle<int16_t>(-10, 0, -10, 0));
-    EXPECT_EQ(gl().quads().size(), 2u);
+    const int16_t h = gl().screen_height();
+    struct Case {
+        const char* name;
+        Rectangle<int16_t> rect;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"touches the right edge", {w, static_cast<int16_t>(w + 4), 0, 4}, true},
+        {"one past the right edge", {static_cast<int16_t>(w + 1), static_cast<int16_t>(w + 5), 0, 4}, false},
+        {"touches the left edge", {-4, 0, 0, 4}, true},
+        {"one past the left edge", {-5, -1, 0, 4}, false},
+        {"touches the bottom edge", {0, 4, h, static_cast<int16_t>(h + 4)}, true},
+        {"one past the bottom edge", {0, 4, static_cast<int16_t>(h + 1), static_cast<int16_t>(h + 5)}, false},
+        {"touches the top edge", {0, 4, -4, 0}, true},
+        {"one past the top edge", {0, 4, -5, -1}, false},
+        {"touches the top left corner", {-10, 0, -10, 0}, true},
+        {"above and left", {-10, -6, -10, -1}, false},
+        {"far off screen", {30000, 30004, 30000, 30004}, false},
+    };
+    for (const Case& c : cases) {
+        gl().begin_frame();
+        draw_block(1, c.rect);
+        EXPECT_EQ(gl().quads().size(), c.drawn ? 1u : 0u) << c.name;
+    }
 }
 
 TEST_F(FrameBatchTest, TransparentBitmapDrawsAreDroppedButBoxesAreNot) {

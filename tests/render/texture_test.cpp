@@ -6,6 +6,7 @@
 #include "render/graphics_gl.h"
 
 #include "../support/nx_temp_dir.h"
+#include "../support/process_state.h"
 #include "../support/render_fixture.h"
 
 #include <stb_image_write.h>
@@ -197,6 +198,8 @@ TEST_F(TextureTest, RefusedBitmapIsNotDecodedAgain) {
 // they are placed through the do-nothing layer and placed again for real at
 // their first draw after the renderer starts.
 TEST(TextureWithoutContextTest, BuiltBeforeTheRendererStarts) {
+    // A renderer that no earlier case started.
+    test::renew<GraphicsGL>();
     test::NxTempDir dir;
     NxWriter w;
     w.root()["icon"] = NxPixels::pattern(5, 5, 1);

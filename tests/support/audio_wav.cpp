@@ -1,5 +1,6 @@
 #include "audio_wav.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -51,8 +52,10 @@ std::vector<uint8_t> make_wav(const WavSpec& spec) {
 }
 
 std::vector<uint8_t> with_audio_header(const std::vector<uint8_t>& stream) {
-    std::vector<uint8_t> out(AUDIO_HEADER_SIZE, 0x5A);
-    out.insert(out.end(), stream.begin(), stream.end());
+    // One allocation of the final size: growing a fixed-size vector by insert
+    // trips g++ 12's -Warray-bounds false positive at -O2.
+    std::vector<uint8_t> out(AUDIO_HEADER_SIZE + stream.size(), 0x5A);
+    std::copy(stream.begin(), stream.end(), out.begin() + AUDIO_HEADER_SIZE);
     return out;
 }
 

@@ -1,5 +1,8 @@
 #include "render_fixture.h"
 
+#include "app/core/constants.h"
+#include "process_state.h"
+
 #include <memory>
 
 namespace pq::test {
@@ -15,6 +18,9 @@ GraphicsGL::FontPaths default_font_paths() {
 }
 
 void RenderTest::SetUp() {
+    // The view geometry and the renderer as a fresh process has them.
+    renew<Constants>();
+    renew<GraphicsGL>();
     auto backend = std::make_unique<RecordingGlBackend>();
     backend_ = backend.get();
     GraphicsGL::get().set_backend(std::move(backend));

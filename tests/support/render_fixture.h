@@ -11,9 +11,8 @@ namespace pq::test {
 // the Debian font files.
 GraphicsGL::FontPaths default_font_paths();
 
-// Installs a recording backend into the renderer singleton and starts it as
-// the window would: init, then reinit. Each test runs in its own process, so
-// the singleton starts fresh.
+// Installs a recording backend into a fresh renderer singleton (with the
+// default view geometry) and starts it as the window would: init, then reinit.
 class RenderTest : public ::testing::Test {
 protected:
     void SetUp() override;

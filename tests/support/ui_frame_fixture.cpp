@@ -1,5 +1,7 @@
 #include "ui_frame_fixture.h"
 
+#include "process_state.h"
+
 #include "ui/widgets/keyboard.h"
 #include "ui_frame_renderer.h"
 
@@ -110,6 +112,8 @@ UIElement* RecordingState::get_front(std::vector<UIElement::Type> types) {
 }
 
 UIFixture::UIFixture() {
+    // No quit request, key binding, held key or notice of an earlier case.
+    renew<UI>();
     start_recording_renderer();
     auto recording = std::make_unique<RecordingHost>(host);
     recording->game_state = [this] {

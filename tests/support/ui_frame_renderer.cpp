@@ -1,5 +1,6 @@
 #include "ui_frame_renderer.h"
 
+#include "process_state.h"
 #include "render/graphics_gl.h"
 #include "render_fixture.h"
 #include "render_recording_backend.h"
@@ -9,10 +10,8 @@
 namespace pq::test {
 
 void start_recording_renderer() {
-    static bool started = false;
-    if (started)
-        return;
-    started = true;
+    // An empty atlas and no glyph of an earlier case.
+    renew<GraphicsGL>();
     GraphicsGL& gl = GraphicsGL::get();
     gl.set_backend(std::make_unique<RecordingGlBackend>());
     gl.init(default_font_paths());

@@ -2,8 +2,8 @@
 
 namespace pq::test {
 
-// Starts the renderer once per process on a recording backend with the
-// default fonts, so texts measure and draws are recorded.
+// Starts a fresh renderer on a recording backend with the default fonts, so
+// texts measure and draws are recorded.
 void start_recording_renderer();
 
 }  // namespace pq::test

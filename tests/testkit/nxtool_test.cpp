@@ -49,6 +49,24 @@ TEST_F(NxToolTest, DumpPrintsEveryNodeWithItsValue) {
               "odd: type 9\n");
 }
 
+TEST_F(NxToolTest, NamesAreEscapedLikeValues) {
+    NxWriter w;
+    auto& odd = w.root()["two\nlines"];
+    odd["tab\there"] = 1;
+    odd["back\\slash"];
+    odd["bell\x07"] = "v";
+    w.save("Names.nx");
+    test::ToolResult dump = test::run_tool(test::nxtool() + " dump Names.nx");
+    ASSERT_EQ(dump.status, 0) << dump.out;
+    EXPECT_EQ(dump.out,
+              "two\\x0alines\n"
+              "  back\\\\slash\n"
+              "  bell\\x07: string \"v\"\n"
+              "  tab\\x09here: integer 1\n");
+    test::ToolResult ls = test::run_tool(test::nxtool() + " ls Names.nx");
+    EXPECT_EQ(ls.out, "two\\x0alines (3 children)\n");
+}
+
 TEST_F(NxToolTest, DumpOfAPathStartsAtThatNode) {
     test::ToolResult result = test::run_tool(test::nxtool() + " dump Item.nx Item.img/0200/info/price");
     ASSERT_EQ(result.status, 0) << result.out;

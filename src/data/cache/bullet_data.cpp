@@ -9,7 +9,7 @@ namespace pq {
 BulletData::BulletData(int32_t id) : item_(&ItemData::get(id)) {
     const std::string sub = "0" + std::to_string(ItemData::subprefix_of(id)) + ".img";
     const NxNode node = nx_item["Consume"][sub]["0" + std::to_string(id)];
-    bullet_ = node["bullet"];
+    bullet_ = Animation(node["bullet"]);
     attack_ = node["info"]["incPAD"].to_int16();
     required_level_ = node["info"]["reqLevel"].to_int16();
 }

@@ -4,7 +4,7 @@
 
 #include "data/cache/cache.h"
 #include "data/cache/item_data.h"
-#include "data/nx/nx_node.h"
+#include "render/animation.h"
 
 namespace pq {
 
@@ -17,17 +17,15 @@ public:
     const ItemData& get_itemdata() const { return *item_; }
     bool is_valid() const { return item_->is_valid(); }
     explicit operator bool() const { return is_valid(); }
-    // The "bullet" node from which the projectile animation is built; empty
-    // when the item has none.
-    const NxNode& get_animation() const { return bullet_; }
+    // The projectile animation, built once from the "bullet" node (one empty
+    // frame when the item has none).
+    const Animation& get_animation() const { return bullet_; }
     uint16_t get_watk() const { return static_cast<uint16_t>(attack_); }
     uint16_t get_reqlevel() const { return static_cast<uint16_t>(required_level_); }
 
 private:
     const ItemData* item_;
-    // Kept as the archive node until animations exist; the owner of the
-    // projectile builds its animation from it.
-    NxNode bullet_;
+    Animation bullet_;
     int16_t attack_ = 0;
     int16_t required_level_ = 0;
 };

@@ -75,9 +75,10 @@ InitError nx_init_files() {
         nx_load_all();
     } catch (const std::exception& error) {
         // The detail is printed after the step returns, and a retry may fail
-        // again, so every message keeps its own storage until exit.
+        // again, so every message keeps its own storage until exit. It
+        // follows the sentence "Could not initialize NX.", hence the space.
         static std::list<std::string> messages;
-        messages.push_back(error.what());
+        messages.push_back(std::string(" ") + error.what());
         return {init_code::NX, messages.back().c_str()};
     }
     return {};

@@ -162,9 +162,9 @@ public:
     }
 
     // Inserts text at the caret (a paste): replaces a valid selection, then
-    // goes in character by character while the limit allows each one. Bytes
-    // that form no whole character are dropped, so the text never holds a cut
-    // character.
+    // goes in character by character while each whole character fits (a byte
+    // limit is never passed); the rest is dropped. Bytes that form no whole
+    // character are dropped, so the text never holds a cut character.
     void insert(const std::string& bytes) {
         if (has_selection())
             erase_selection();
@@ -175,8 +175,9 @@ public:
                 ++pos;
                 continue;
             }
-            if (fits_more())
-                insert_at_caret(bytes.substr(pos, n));
+            if (!fits_more() || (limit_ > 0 && text_.size() + n > limit_))
+                return;
+            insert_at_caret(bytes.substr(pos, n));
             pos += n;
         }
     }

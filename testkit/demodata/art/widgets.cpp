@@ -9,7 +9,6 @@ namespace pq::demo {
 
 namespace {
 
-const Rgba kWhite{1, 1, 1, 1};
 const Rgba kGlow = rgb(0xFFE08A);
 
 struct StateLook {

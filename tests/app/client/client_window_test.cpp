@@ -2,6 +2,7 @@
 // server (xvfb-run, 1920x1080) and without any display.
 #include "../../support/app_process.h"
 #include "../../support/app_temp_dir.h"
+#include "../../support/process_state.h"
 #include "data/nx/nx_files.h"
 #include "nxwrite/nx_writer.h"
 #include "testserver/test_server.h"
@@ -25,10 +26,6 @@ protected:
             writer.root()["file"] = name;
             writer.save(name);
         }
-        // Mesa leaves a few bytes behind when GLFW unloads it at exit; the
-        // leak checks of our own code run in the unit tests.
-        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
 
     void start_server(const std::string& script) {
@@ -38,6 +35,12 @@ protected:
 
     test::AppTempDir dir;
     testserver::TestServer server;
+
+private:
+    // Mesa leaves a few bytes behind when GLFW unloads it at exit; the leak
+    // checks of our own code run in the unit tests.
+    const test::ScopedEnv leaks_{"ASAN_OPTIONS", "detect_leaks=0"};
+    const test::ScopedEnv audio_{"SDL_AUDIODRIVER", "dummy"};
 };
 
 TEST_F(ClientWindowTest, OpensTheFittedWindowAndEndsWhenTheServerCloses) {
@@ -55,8 +58,8 @@ TEST_F(ClientWindowTest, OpensTheFittedWindowAndEndsWhenTheServerCloses) {
 }
 
 TEST_F(ClientWindowTest, NoDisplayIsTheGlfwErrorAndEndsAfterEnter) {
-    unsetenv("DISPLAY");
-    unsetenv("WAYLAND_DISPLAY");
+    const test::ScopedEnv display("DISPLAY", std::nullopt);
+    const test::ScopedEnv wayland("WAYLAND_DISPLAY", std::nullopt);
     start_server("accept within=60000\nwait 10000\n");
     const test::ProgramRun run = test::run_program(PQ_CLIENT_PATH, {}, "\n");
     ASSERT_FALSE(run.timed_out);

@@ -8,6 +8,7 @@
 #include "render/texture.h"
 
 #include "../../support/app_temp_dir.h"
+#include "../../support/process_state.h"
 #include "../../support/render_gl_driver.h"
 
 #include <GLFW/glfw3.h>
@@ -18,6 +19,11 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+
+// Only these two calls of Xlib; its header's macros would clash with ours.
+struct _XDisplay;
+extern "C" _XDisplay* XOpenDisplay(const char* name);
+extern "C" int XCloseDisplay(_XDisplay* display);
 
 namespace pq {
 namespace {
@@ -38,8 +44,16 @@ protected:
         if (std::getenv("DISPLAY") == nullptr) {
             GTEST_SKIP() << "no X display";
         }
+        // Xvfb resets when its last client leaves and then refuses
+        // connections for a moment: a window opened right after a release
+        // would fail now and then. This connection keeps it up.
+        display_ = XOpenDisplay(nullptr);
         dir_ = std::make_unique<test::AppTempDir>();
-        Configuration::get();
+        // Settings, view and window as a fresh process has them: no fade,
+        // screenshot or view of an earlier case.
+        test::renew<Configuration>();
+        test::renew<Constants>();
+        test::renew<Window>();
         Configuration::get().set_desktop_width(1920);
         Configuration::get().set_desktop_height(1080);
     }
@@ -47,6 +61,9 @@ protected:
     void TearDown() override {
         Window::get().release();
         dir_.reset();
+        if (display_ != nullptr) {
+            XCloseDisplay(display_);
+        }
     }
 
     void start() {
@@ -54,7 +71,9 @@ protected:
         const InitError result = Window::get().init();
         output_ = testing::internal::GetCapturedStdout();
         test::keep_gl_driver_loaded();
-        ASSERT_EQ(result.code, 0) << result.detail;
+        const char* glfw_error = nullptr;
+        glfwGetError(&glfw_error);
+        ASSERT_EQ(result.code, 0) << result.detail << (glfw_error ? glfw_error : "");
     }
 
     // Frame-buffer pixel at a UI-space position, read from the back buffer.
@@ -86,6 +105,7 @@ protected:
 
     std::unique_ptr<test::AppTempDir> dir_;
     std::string output_;
+    _XDisplay* display_ = nullptr;
 };
 
 TEST_F(WindowGlTest, InitFitsTheMonitorAndReportsTheView) {
@@ -111,6 +131,20 @@ TEST_F(WindowGlTest, InitFitsTheMonitorAndReportsTheView) {
     EXPECT_TRUE(Window::get().not_closed());
     EXPECT_EQ(GraphicsGL::get().screen_width(), Constants::get().get_uiwidth());
     EXPECT_TRUE(GraphicsGL::get().smooth);
+}
+
+TEST_F(WindowGlTest, WantedSizesAboveSixteenBitsSaturate) {
+    // 65536 + 1000 and 65536 + 700 would wrap to a size that fits; they read
+    // as 65535 like every 16-bit setting, which fits no monitor.
+    Configuration::get<Width>().set_string("66536");
+    Configuration::get<Height>().set_string("66236");
+    start();
+    int x = 0, y = 0, w = 0, h = 0;
+    glfwGetMonitorWorkarea(glfwGetPrimaryMonitor(), &x, &y, &w, &h);
+    const ViewFit fit = fit_view(w, h, 65535, 65535, 1920, 1080);
+    EXPECT_EQ(Constants::get().get_viewwidth(), fit.width);
+    EXPECT_EQ(Constants::get().get_viewheight(), fit.height);
+    EXPECT_NE(Constants::get().get_viewwidth(), 1000);
 }
 
 TEST_F(WindowGlTest, DrawnBoxTextureAndTextReadBack) {
@@ -275,6 +309,8 @@ TEST_F(WindowGlTest, FontErrorCanBeRetriedAfterRelease) {
     testing::internal::CaptureStdout();
     const InitError failed = Window::get().init();
     testing::internal::GetCapturedStdout();
+    // The driver stays loaded through the release, as after any start.
+    test::keep_gl_driver_loaded();
     EXPECT_EQ(failed.code, init_code::INVALID_FONTS);
     Window::get().release();
 
@@ -290,10 +326,12 @@ TEST_F(WindowGlTest, FontErrorCanBeRetriedAfterRelease) {
 
 TEST(WindowNoDisplayTest, MissingDisplayFailsWithGlfwCode) {
     test::AppTempDir dir;
-    unsetenv("DISPLAY");
-    unsetenv("WAYLAND_DISPLAY");
+    test::renew<Window>();
+    const test::ScopedEnv display("DISPLAY", std::nullopt);
+    const test::ScopedEnv wayland("WAYLAND_DISPLAY", std::nullopt);
     const InitError result = Window::get().init();
     EXPECT_EQ(result.code, init_code::GLFW);
+    Window::get().release();
 }
 
 }  // namespace

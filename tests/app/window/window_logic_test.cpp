@@ -6,6 +6,7 @@
 #include "platform/mouse_settings.h"
 
 #include "../../support/app_temp_dir.h"
+#include "../../support/process_state.h"
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
@@ -71,8 +72,29 @@ TEST(MouseSpeedTest, PercentMapsOntoTwentySteps) {
     }
 }
 
-TEST(MouseSpeedTest, FirstOverrideSavesTheSystemSpeedForRestore) {
+// The window singleton and the settings as a fresh process has them, in a
+// fresh working directory; the system mouse speed is given back afterwards.
+class WindowStateTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        saved_speed_ = platform::system_mouse_speed();
+        test::renew<Configuration>();
+        test::renew<Window>();
+    }
+    void TearDown() override {
+        test::renew<Window>();
+        platform::set_system_mouse_speed(saved_speed_);
+    }
+
     test::AppTempDir dir;
+
+private:
+    int32_t saved_speed_ = 0;
+};
+
+using MouseSpeedOverrideTest = WindowStateTest;
+
+TEST_F(MouseSpeedOverrideTest, FirstOverrideSavesTheSystemSpeedForRestore) {
     platform::set_system_mouse_speed(7);
     Window& window = Window::get();
     window.set_mouse_speed(255);
@@ -82,10 +104,20 @@ TEST(MouseSpeedTest, FirstOverrideSavesTheSystemSpeedForRestore) {
     EXPECT_EQ(platform::system_mouse_speed(), 1);
     window.restore_mouse_speed();
     EXPECT_EQ(platform::system_mouse_speed(), 7);
-    // The setting's low 8 bits: 356 reads as 100.
-    Configuration::get<MouseSpeed>().set_string("356");
-    window.set_mouse_speed(-1);
-    EXPECT_EQ(platform::system_mouse_speed(), 20);
+}
+
+TEST_F(MouseSpeedOverrideTest, TheSettingSaturatesToAByte) {
+    struct Case {
+        const char* setting;
+        int32_t speed;
+    };
+    // Out-of-range values clamp to 0..255 like every byte setting; none wraps.
+    for (const Case c : {Case{"100", 20}, Case{"300", 20}, Case{"356", 20}, Case{"70000", 20}, Case{"-5", 1},
+                         Case{"-300", 1}, Case{"50", 11}}) {
+        Configuration::get<MouseSpeed>().set_string(c.setting);
+        Window::get().set_mouse_speed(-1);
+        EXPECT_EQ(platform::system_mouse_speed(), c.speed) << c.setting;
+    }
 }
 
 TEST(DoubleClickTest, IntervalIsMeasuredBetweenReleases) {
@@ -120,7 +152,9 @@ TEST(CursorTest, WindowCoordinatesScaleIntoUiSpace) {
     EXPECT_EQ(cursor_to_ui(10.0, 10.0, 0, 1080), Point<int16_t>(0, 0));
 }
 
-TEST(FadeTest, FadeOutCallsBackAtBlackThenFadesIn) {
+using FadeTest = WindowStateTest;
+
+TEST_F(FadeTest, FadeOutCallsBackAtBlackThenFadesIn) {
     Window& window = Window::get();
     int calls = 0;
     int call_step = 0;
@@ -147,7 +181,7 @@ TEST(FadeTest, FadeOutCallsBackAtBlackThenFadesIn) {
     EXPECT_EQ(calls, 1);
 }
 
-TEST(FadeTest, NewFadeOutRestartsFromTheCurrentOpacity) {
+TEST_F(FadeTest, NewFadeOutRestartsFromTheCurrentOpacity) {
     Window& window = Window::get();
     int first = 0;
     int second = 0;

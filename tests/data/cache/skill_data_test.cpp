@@ -28,8 +28,10 @@ protected:
         return skill_.root()[job + ".img"]["skill"][name];
     }
     NxWriter::Node& text_node(int32_t id) {
+        // Padded in one step: inserting a byte at a time trips g++ 12's
+        // -Wrestrict false positive at -O2.
         std::string name = std::to_string(id);
-        while (name.size() < 7) name.insert(0, "0");
+        if (name.size() < 7) name = std::string(7 - name.size(), '0') + name;
         return strings_.root()["Skill.img"][name];
     }
     // Levels 1 to count with damage 100 + level and mpCon level.

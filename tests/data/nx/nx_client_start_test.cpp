@@ -52,7 +52,7 @@ TEST_F(NxClientStartTest, ArchiveThatIsNotPkg4IsReportedWithTheReadersMessage) {
     test::nx_write_file("Base.nx", "plain text, not an archive", 26);
     test::ProgramRun run = test::run_program(PQ_CLIENT_PATH, {}, "\n");
     ASSERT_FALSE(run.timed_out);
-    EXPECT_EQ(run.err, "[Error] Could not initialize NX.Base.nx is not a PKG4 NX file\n") << run.out;
+    EXPECT_EQ(run.err, "[Error] Could not initialize NX. Base.nx is not a PKG4 NX file\n") << run.out;
     EXPECT_NE(run.out.find("Press Enter to exit..."), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("Type 'retry'"), std::string::npos) << run.out;
 }

@@ -151,7 +151,7 @@ TEST_F(NxFilesTest, ArchiveThatIsNotPkg4FailsWithTheReadersMessage) {
     InitError result = nx_init_files();
 
     EXPECT_EQ(result.code, init_code::NX);
-    EXPECT_STREQ(result.detail, "Item.nx is not a PKG4 NX file");
+    EXPECT_STREQ(result.detail, " Item.nx is not a PKG4 NX file");
     // Archives before the bad one were opened, the later ones were not.
     EXPECT_TRUE(nx_etc.exists());
     EXPECT_FALSE(nx_item.exists());
@@ -163,7 +163,7 @@ TEST_F(NxFilesTest, BrokenOptionalArchiveFailsLikeARequiredOne) {
     write_garbage("Map001.nx");
     InitError result = nx_init_files();
     EXPECT_EQ(result.code, init_code::NX);
-    EXPECT_STREQ(result.detail, "Map001.nx is not a PKG4 NX file");
+    EXPECT_STREQ(result.detail, " Map001.nx is not a PKG4 NX file");
 }
 
 TEST_F(NxFilesTest, DamagedArchiveFailsWithCode2) {
@@ -174,7 +174,7 @@ TEST_F(NxFilesTest, DamagedArchiveFailsWithCode2) {
     test::nx_write_file("Sound.nx", bytes.data(), bytes.size());
     InitError result = nx_init_files();
     EXPECT_EQ(result.code, init_code::NX);
-    EXPECT_STREQ(result.detail, "Sound.nx is a damaged NX file: the header is cut short");
+    EXPECT_STREQ(result.detail, " Sound.nx is a damaged NX file: the header is cut short");
 }
 
 TEST_F(NxFilesTest, EachFailureKeepsItsOwnDetailText) {
@@ -184,8 +184,8 @@ TEST_F(NxFilesTest, EachFailureKeepsItsOwnDetailText) {
     write_archive("Npc.nx");
     write_garbage("UI.nx");
     InitError second = nx_init_files();
-    EXPECT_STREQ(first.detail, "Npc.nx is not a PKG4 NX file");
-    EXPECT_STREQ(second.detail, "UI.nx is not a PKG4 NX file");
+    EXPECT_STREQ(first.detail, " Npc.nx is not a PKG4 NX file");
+    EXPECT_STREQ(second.detail, " UI.nx is not a PKG4 NX file");
 }
 
 TEST_F(NxFilesTest, RetryOpensTheSetAgainAndKeepsTheFirst) {

@@ -93,9 +93,22 @@ TEST_F(NoticesTest, RefusalMessages) {
     ASSERT_EQ(chat->get_lines().size(), 1u);
     EXPECT_EQ(chat->get_lines()[0].text, "You do not have enough bullets to use this attack.");
     EXPECT_EQ(chat->get_lines()[0].type, ChatLineType::ERROR);
-    // A game message is shown once for the life of the chat bar.
+    // The same message again waits for its pause of one second (125 steps
+    // of 8 ms); other messages have pauses of their own.
     SkillRefusalMessage(4, 149).show();
     EXPECT_EQ(chat->get_lines().size(), 1u);
+    for (int step = 0; step < 124; ++step)
+        chat->update();
+    SkillRefusalMessage(4, 149).show();
+    EXPECT_EQ(chat->get_lines().size(), 1u);
+    SkillRefusalMessage(3, 149).show();
+    EXPECT_EQ(chat->get_lines().size(), 2u);
+    chat->update();
+    SkillRefusalMessage(4, 149).show();
+    ASSERT_EQ(chat->get_lines().size(), 3u);
+    EXPECT_EQ(chat->get_lines()[2].text, "You do not have enough bullets to use this attack.");
+    SkillRefusalMessage(4, 149).show();
+    EXPECT_EQ(chat->get_lines().size(), 3u);
 }
 
 TEST_F(NoticesTest, CardWithoutArtHasItsDefaultSize) {

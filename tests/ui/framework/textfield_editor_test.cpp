@@ -199,14 +199,36 @@ TEST(TextfieldEditorTest, WidthLimitUsesTheAdvanceOfTheEnd) {
     }
 }
 
-TEST(TextfieldEditorTest, PasteInsertsWholeCharactersOnly) {
-    // The limit allows "ab" one more character: all of "é", nothing of "x".
-    Editor e = make("ab", 3);
-    e.insert(E_ACUTE + "x");
-    EXPECT_EQ(e.text(), "ab" + E_ACUTE);
+TEST(TextfieldEditorTest, PasteStopsAtTheFirstCharacterPastTheByteLimit) {
+    struct Case {
+        const char* name;
+        std::string text;
+        size_t limit;
+        std::string paste;
+        std::string expected;
+    };
+    const std::string e5 = E_ACUTE + E_ACUTE + E_ACUTE + E_ACUTE + E_ACUTE;
+    const Case cases[] = {
+        {"a 2-byte character one byte short", "ab", 3, E_ACUTE + "x", "ab"},
+        {"a 2-byte character that fills the field", "ab", 4, E_ACUTE + "x", "ab" + E_ACUTE},
+        {"ASCII up to the limit", "ab", 3, "xy", "abx"},
+        {"an account field of 11 bytes", "", 11, e5 + E_ACUTE + E_ACUTE, e5},
+        {"a 4-byte character in 3 free bytes", "abcdefgh", 11, GRIN, "abcdefgh"},
+        {"a 3-byte character in 3 free bytes", "abcdefgh", 11, EURO + "z", "abcdefgh" + EURO},
+        {"a full field", "abc", 3, "d", "abc"},
+    };
+    for (const Case& c : cases) {
+        Editor e = make(c.text, c.limit);
+        e.insert(c.paste);
+        EXPECT_EQ(e.text(), c.expected) << c.name;
+        EXPECT_LE(e.text().size(), c.limit) << c.name;
+        EXPECT_EQ(e.caret(), e.text().size()) << c.name;
+    }
+}
 
+TEST(TextfieldEditorTest, PasteInsertsWholeCharactersOnly) {
     // A character cut short or a stray continuation byte never goes in.
-    e = make("", 20);
+    Editor e = make("", 20);
     e.insert("a\xC3" "b\x80" "c" + EURO.substr(0, 2));
     EXPECT_EQ(e.text(), "abc");
     e.insert("\xC0\xAF\xFF" + GRIN);

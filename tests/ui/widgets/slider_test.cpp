@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace pq {
 namespace {
 
@@ -18,11 +20,14 @@ protected:
     void SetUp() override {
         WidgetTest::SetUp();
         NxWriter w;
-        for (const char* node : {"VScr9", "VScr", "VScr-3"}) {
+        // Arrows of a height of their own per node, so that a bar shows
+        // which node it took.
+        const std::pair<const char*, uint16_t> arrows[] = {{"VScr9", 11}, {"VScr", 12}, {"VScr-3", 14}};
+        for (const auto& [node, arrow] : arrows) {
             auto& s = w.root()["Basic.img"][node];
             test::put_picture(s["disabled"]["base"], 9, 10);
-            test::put_picture(s["disabled"]["prev"], 9, 11);
-            test::put_picture(s["disabled"]["next"], 9, 11, 0, 11);
+            test::put_picture(s["disabled"]["prev"], 9, arrow);
+            test::put_picture(s["disabled"]["next"], 9, arrow, 0, arrow);
             test::put_picture(s["enabled"]["prev0"], 9, 11);
             test::put_picture(s["enabled"]["prev1"], 9, 11);
             test::put_picture(s["enabled"]["next0"], 9, 11, 0, 11);
@@ -86,11 +91,14 @@ TEST_F(SliderTest, RowsAndRowHeight) {
 }
 
 TEST_F(SliderTest, ArtNodesByType) {
-    EXPECT_EQ(make(0, 10, 0).get_row_height(), (200 - 22) / 10);
-    EXPECT_EQ(make(0, 10, -3).get_row_height(), (200 - 22) / 10);
-    EXPECT_EQ(make(0, 10, 106).get_row_height(), (200 - 26) / 10);
-    // A type without art: arrows of height 0.
-    EXPECT_EQ(make(0, 10, 12).get_row_height(), 20);
+    // One row: the row height is the bar less both arrows.
+    struct Case {
+        int16_t type;
+        int16_t arrow;
+    };
+    for (const Case c : {Case{9, 11}, Case{0, 12}, Case{-3, 14}, Case{106, 13}, Case{12, 0}}) {
+        EXPECT_EQ(make(0, 1, c.type).get_row_height(), 200 - 2 * c.arrow) << c.type;
+    }
 }
 
 TEST_F(SliderTest, DrawingEnabledAndDisabled) {

@@ -58,7 +58,14 @@ void UIChatBar::show_game_message(int32_t index, ChatLineType type) {
     if (counter > 0)
         return;
     show_line(game_message_text(index), type);
-    counter = 1000;
+    counter = GAME_MESSAGE_PAUSE_MS;
+}
+
+void UIChatBar::update() {
+    UIElement::update();
+    for (int64_t& counter : game_message_counters_)
+        if (counter > 0)
+            counter -= STEP_MS;
 }
 
 }  // namespace pq

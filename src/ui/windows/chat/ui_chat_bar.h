@@ -44,6 +44,8 @@ public:
     };
 
     static constexpr size_t GAME_MESSAGE_COUNT = 11;
+    static constexpr int64_t GAME_MESSAGE_PAUSE_MS = 1000;
+    static constexpr int64_t STEP_MS = 8;
 
     explicit UIChatBar(Point<int16_t> position);
 
@@ -60,9 +62,13 @@ public:
     std::string get_selected_text() const { return selected_text_; }
     void set_selected_text(std::string text) { selected_text_ = std::move(text); }
 
+    // One 8 ms step: the pauses of the game messages run down.
+    void update() override;
+
     void show_line(std::string text, ChatLineType type);
-    // Shows one of the fixed game messages once; a message whose repeat
-    // counter is above 0 is not shown again.
+    // Shows one of the fixed game messages and starts its pause of
+    // GAME_MESSAGE_PAUSE_MS: while the pause runs the same message is not
+    // shown again, so a refusal repeated every step does not flood the log.
     void show_game_message(int32_t index, ChatLineType type);
     const std::vector<Line>& get_lines() const { return lines_; }
 

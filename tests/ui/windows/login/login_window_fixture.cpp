@@ -1,5 +1,7 @@
 #include "login_window_fixture.h"
 
+#include "../../../support/process_state.h"
+#include "app/core/configuration.h"
 #include "app/core/constants.h"
 #include "data/nx/nx_files.h"
 #include "net/session.h"
@@ -23,6 +25,8 @@ void put_button(NxWriter::Node& node) {
 
 void LoginWindowTest::SetUp() {
     WidgetTest::SetUp();
+    // The settings of this case's empty folder: no account remembered by an earlier case.
+    renew<Configuration>();
     Constants::get().set_viewwidth(1280);
     Constants::get().set_viewheight(720);
     ASSERT_TRUE(Constants::get().set_uiscale(1.0f));
@@ -66,6 +70,8 @@ void LoginWindowTest::TearDown() {
     UIStateLogin::set_windows({});
     // The windows go before the archives they point into.
     UI::get().change_state(1);
+    // No connection to this case's server stays behind.
+    renew<Session>();
     server.reset();
     nx_map = NxNode();
     WidgetTest::TearDown();
