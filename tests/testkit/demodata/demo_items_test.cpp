@@ -36,7 +36,7 @@ TEST_F(DemoItems, CarriedItemsHaveRecordsAndIcons) {
     }
     EXPECT_EQ(BulletData::get(2060000).get_watk(), 1);
     EXPECT_EQ(BulletData::get(2070000).get_watk(), 15);
-    EXPECT_TRUE(BulletData::get(2070000).get_animation().exists());
+    EXPECT_NE(BulletData::get(2070000).get_animation().get_dimensions(), Point<int16_t>(0, 0));
     EXPECT_TRUE(nx_item.resolve("Install/0301.img/03010000/effect/0").exists());
 
     Inventory inventory;
