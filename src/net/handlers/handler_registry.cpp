@@ -1,6 +1,7 @@
 // The incoming protocol in one list: one line per opcode, in numeric order.
 #include "net/handlers/handler_registry.h"
 
+#include "net/handlers/inventory/upgrade_result_handlers.h"
 #include "net/handlers/login/add_new_char_entry_handler.h"
 #include "net/handlers/login/charlist_handler.h"
 #include "net/handlers/login/charname_response_handler.h"
@@ -34,6 +35,8 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<27, RecommendedWorldsHandler>();
     dispatcher.register_handler<28, CheckSpwResultHandler>();
     dispatcher.register_handler<58, SetGenderHandler>();
+    dispatcher.register_handler<354, ViciousHammerHandler>();
+    dispatcher.register_handler<358, VegaScrollHandler>();
     dispatcher.register_handler<429, QuillSignupResultHandler>();
     dispatcher.register_handler<430, QuillRecoveryResultHandler>();
 }

@@ -1,0 +1,188 @@
+#include "testserver/field_wire.h"
+
+namespace pq::testserver {
+
+namespace {
+
+bool has_master_level(int32_t skill_id) {
+    const int32_t rest = skill_id % 100000;
+    return rest >= 20000 && rest <= 29999;
+}
+
+bool is_rechargeable(int32_t item_id) {
+    return (item_id >= 2070000 && item_id <= 2079999) || (item_id >= 2330000 && item_id <= 2339999);
+}
+
+void put_common(Packet& packet, const WireItem& item) {
+    packet.boolean(item.cash);
+    if (item.cash)
+        packet.i64(0x0102030405060708);
+    packet.i64(item.expiration);
+}
+
+}  // namespace
+
+Packet& filler(Packet& packet, size_t count) {
+    for (size_t i = 0; i < count; ++i)
+        packet.i8(static_cast<int8_t>(0xA5 ^ (i * 0x11)));
+    return packet;
+}
+
+WireItem wire_equip(int32_t item_id, bool cash) {
+    WireItem item;
+    item.kind = 1;
+    item.item_id = item_id;
+    item.cash = cash;
+    for (size_t i = 0; i < item.stats.size(); ++i)
+        item.stats[i] = static_cast<int32_t>(i + 1);
+    return item;
+}
+
+WireItem wire_pet(int32_t item_id, const std::string& name, bool cash) {
+    WireItem item;
+    item.kind = 3;
+    item.item_id = item_id;
+    item.cash = cash;
+    item.pet_name = name;
+    item.pet_value1 = 5;
+    item.pet_value2 = 300;
+    item.pet_value3 = 90;
+    return item;
+}
+
+WireItem wire_stack(int32_t item_id, int16_t count) {
+    WireItem item;
+    item.kind = 2;
+    item.item_id = item_id;
+    item.count = count;
+    return item;
+}
+
+Packet& put_item(Packet& packet, const WireItem& item) {
+    packet.i8(static_cast<int8_t>(item.kind)).i32(item.item_id);
+    put_common(packet, item);
+    if (item.kind == 1) {
+        packet.i8(static_cast<int8_t>(item.upgrade_slots)).i8(static_cast<int8_t>(item.level));
+        for (int32_t value : item.stats)
+            packet.i32(value);
+        packet.str(item.owner).i16(item.flags);
+        if (item.cash) {
+            filler(packet, 10);
+        } else {
+            filler(packet, 1).i8(static_cast<int8_t>(item.extra_byte));
+            filler(packet, 2).i16(item.extra_value).i32(item.bonus_word).i64(item.bonus_bits);
+        }
+        filler(packet, 12);
+    } else if (item.kind == 3) {
+        packet.padded(item.pet_name, 13).i8(static_cast<int8_t>(item.pet_value1)).i16(item.pet_value2);
+        packet.i8(static_cast<int8_t>(item.pet_value3));
+        filler(packet, 18);
+    } else {
+        packet.i16(item.count).str(item.owner).i16(item.flags);
+        if (is_rechargeable(item.item_id))
+            filler(packet, 8);
+    }
+    return packet;
+}
+
+Packet set_field_enter(const WireCharBlock& b) {
+    Packet packet(125);
+    packet.i32(0).i8(1).i8(1);
+    filler(packet, 23).i32(b.id);
+    put_stats(packet, b.stats);
+    packet.i8(20).boolean(true).str("buddy");
+    // Inventory.
+    packet.i32(b.gold);
+    for (uint8_t limit : b.slot_limits)
+        packet.i8(static_cast<int8_t>(limit));
+    filler(packet, 8);
+    for (const auto* list : {&b.equipped, &b.equipped2, &b.equips}) {
+        for (const auto& [slot, item] : *list)
+            put_item(packet.i16(slot), item);
+        packet.i16(0);
+    }
+    filler(packet, 2);
+    for (const auto& tab : b.tabs) {
+        for (const auto& [slot, item] : tab)
+            put_item(packet.i8(slot), item);
+        packet.i8(0);
+    }
+    // Skills, cooldowns, quests.
+    packet.i16(static_cast<int16_t>(b.skills.size()));
+    for (const WireSkill& skill : b.skills) {
+        packet.i32(skill.id).i32(skill.level).i64(skill.expiration);
+        if (has_master_level(skill.id))
+            packet.i32(skill.master_level);
+    }
+    packet.i16(static_cast<int16_t>(b.cooldowns.size()));
+    for (const auto& [id, seconds] : b.cooldowns)
+        packet.i32(id).i16(seconds);
+    packet.i16(static_cast<int16_t>(b.quests.size()));
+    for (const auto& [id, progress] : b.quests)
+        packet.i16(id).str(progress);
+    packet.i16(static_cast<int16_t>(b.completed_quests.size()));
+    for (const auto& [id, time] : b.completed_quests)
+        packet.i16(id).i64(time);
+    filler(packet, 2);
+    // Three blocks the client reads past.
+    const int16_t n = b.skipped_records;
+    packet.i16(n);
+    for (int16_t i = 0; i < n; ++i)
+        packet.i32(7).padded("ring", 13).i32(1).i32(2).i32(3).i32(4);
+    packet.i16(n);
+    for (int16_t i = 0; i < n; ++i)
+        packet.i32(7).padded("ring", 13).i32(1).i32(2).i32(3).i32(4).i32(5);
+    packet.i16(n);
+    for (int16_t i = 0; i < n; ++i)
+        packet.i32(1).i32(2).i32(3).i16(4).i32(5).i32(6).padded("one", 13).padded("two", 13);
+    for (int32_t map : b.rocks)
+        packet.i32(map);
+    for (int32_t map : b.extended_rocks)
+        packet.i32(map);
+    filler(packet, 5).i16(n);
+    for (int16_t i = 0; i < n; ++i)
+        filler(packet, 3);
+    packet.i16(n);
+    for (int16_t i = 0; i < n; ++i)
+        packet.i32(1).i32(2).str("a").boolean(true).i64(3).i32(4).str("b").boolean(false).boolean(true).i64(5).str("c");
+    packet.i16(n);
+    for (int16_t i = 0; i < n; ++i)
+        packet.i16(i).str("note");
+    if (b.with_tail) {
+        filler(packet, 2).i64(9).boolean(b.pvp);
+    }
+    return packet;
+}
+
+Packet set_field_change(int32_t map_id, uint8_t portal, size_t tail_bytes, bool flag, bool pvp) {
+    Packet packet(125);
+    packet.i32(0).i8(0).i8(0);
+    filler(packet, 3).i32(map_id).i8(static_cast<int8_t>(portal));
+    if (tail_bytes >= 3) {
+        packet.i16(77).boolean(flag);
+        if (flag)
+            filler(packet, 8);
+    }
+    if (tail_bytes >= 11)
+        packet.i64(0x1122334455667788);
+    if (tail_bytes >= 12)
+        packet.boolean(pvp);
+    return packet;
+}
+
+Packet modify_inventory(const std::vector<WireInventoryOp>& ops, int move_kind) {
+    Packet packet(29);
+    packet.boolean(true).i8(static_cast<int8_t>(ops.size()));
+    for (const WireInventoryOp& op : ops) {
+        packet.i8(static_cast<int8_t>(op.mode)).i8(static_cast<int8_t>(op.type)).i16(op.slot);
+        if (op.mode == 0)
+            put_item(packet, op.item);
+        else if (op.mode == 1 || op.mode == 2)
+            packet.i16(op.value);
+    }
+    if (move_kind != -1000)
+        packet.i8(static_cast<int8_t>(move_kind));
+    return packet;
+}
+
+}  // namespace pq::testserver

@@ -1,0 +1,100 @@
+#pragma once
+
+// Bodies of the server's packets for entering a map and for the player's
+// items, statistics and buffs, field by field as the client reads them, for
+// tests, the demo and benchmarks. Bytes the client skips are written with a
+// non-zero pattern, so a reader that is a byte off reads garbage.
+
+#include "testserver/login_wire.h"
+#include "testserver/packet.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace pq::testserver {
+
+// Writes count bytes of the filler pattern (never zero).
+Packet& filler(Packet& packet, size_t count);
+
+struct WireItem {
+    uint8_t kind = 2;  // 1 equip, 3 pet, else ordinary
+    int32_t item_id = 2000000;
+    bool cash = false;
+    int64_t expiration = 150842304000000000;
+    // Equip body.
+    uint8_t upgrade_slots = 7;
+    uint8_t level = 0;
+    std::array<int32_t, 15> stats{};
+    uint8_t extra_byte = 0;
+    int16_t extra_value = 0;
+    int32_t bonus_word = 0;
+    int64_t bonus_bits = 0;
+    // Equip and ordinary bodies.
+    std::string owner;
+    int16_t flags = 0;
+    // Ordinary body.
+    int16_t count = 1;
+    // Pet body.
+    std::string pet_name;
+    uint8_t pet_value1 = 0;
+    int16_t pet_value2 = 0;
+    uint8_t pet_value3 = 0;
+};
+
+WireItem wire_equip(int32_t item_id, bool cash = false);
+WireItem wire_pet(int32_t item_id, const std::string& name, bool cash = false);
+WireItem wire_stack(int32_t item_id, int16_t count);
+
+// One item record, its body chosen by the kind byte.
+Packet& put_item(Packet& packet, const WireItem& item);
+
+struct WireSkill {
+    int32_t id = 0;
+    int32_t level = 0;
+    int64_t expiration = 0;
+    int32_t master_level = 0;  // written only for ids whose id mod 100000 is 20000..29999
+};
+
+struct WireCharBlock {
+    int32_t id = 1;
+    WireStats stats;
+    int32_t gold = 0;
+    std::array<uint8_t, 5> slot_limits{24, 24, 24, 24, 24};
+    std::vector<std::pair<int16_t, WireItem>> equipped;   // first list: slots as the worn set's
+    std::vector<std::pair<int16_t, WireItem>> equipped2;  // second list: the client negates the slot
+    std::vector<std::pair<int16_t, WireItem>> equips;     // third list: the equip tab
+    std::array<std::vector<std::pair<int8_t, WireItem>>, 4> tabs;  // use, setup, etc, cash
+    std::vector<WireSkill> skills;
+    std::vector<std::pair<int32_t, int16_t>> cooldowns;
+    std::vector<std::pair<int16_t, std::string>> quests;
+    std::vector<std::pair<int16_t, int64_t>> completed_quests;
+    std::array<int32_t, 5> rocks{999999999, 999999999, 999999999, 999999999, 999999999};
+    std::array<int32_t, 10> extended_rocks{999999999, 999999999, 999999999, 999999999, 999999999,
+                                           999999999, 999999999, 999999999, 999999999, 999999999};
+    // Records of the blocks the client only reads past.
+    int16_t skipped_records = 1;
+    bool with_tail = true;
+    bool pvp = false;
+};
+
+// The whole body of opcode 125 with the character block (A = 1, B = 1).
+Packet set_field_enter(const WireCharBlock& block);
+// Opcode 125 for a map change; tail_bytes picks how much of the optional tail
+// is written: 0 none, 3 value and flag only, 11 with the int64, 12 with the
+// PvP byte; a true flag is followed by the 8 bytes it announces.
+Packet set_field_change(int32_t map_id, uint8_t portal, size_t tail_bytes = 0, bool flag = false, bool pvp = false);
+
+// Opcode 29: operation records as raw bytes after the header fields.
+struct WireInventoryOp {
+    uint8_t mode = 0;
+    uint8_t type = 2;
+    int16_t slot = 1;
+    int16_t value = 0;  // count for mode 1, target for mode 2
+    WireItem item;      // mode 0
+};
+Packet modify_inventory(const std::vector<WireInventoryOp>& ops, int move_kind = -1000);
+
+}  // namespace pq::testserver
