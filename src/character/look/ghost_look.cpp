@@ -1,5 +1,7 @@
 #include "character/look/ghost_look.h"
 
+#include "character/look/char_look.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -132,6 +134,11 @@ void GhostLook::draw(Point<int16_t> position, bool flip, const LookDrawer& look,
         head.face->draw(Expression::DEFAULT, 0, face_args);
         head.hair->draw(Stance::STAND1, HairLayer::HAIR_OVER_HEAD, 0, head_args);
     }
+}
+
+void GhostLook::draw(Point<int16_t> position, bool flip, const CharLook& look, float alpha) const {
+    const Head head{look.get_body(), look.get_hair(), look.get_face()};
+    draw(position, flip, [&look](const DrawParams& args, float a) { look.draw(args, a); }, head, alpha);
 }
 
 }  // namespace pq

@@ -13,6 +13,8 @@
 
 namespace pq {
 
+class CharLook;
+
 // The translucent ghost that rises out of a dead character after a short
 // pause and floats above it: a ghost body from the character archive wearing
 // the character's own head, hair and face. The character resets it on each
@@ -54,6 +56,8 @@ public:
     void update();
     // Draws the look at position, then, once risen, the ghost over it.
     void draw(Point<int16_t> position, bool flip, const LookDrawer& look, const Head& head, float alpha) const;
+    // The same for a character's own look, wearing its head.
+    void draw(Point<int16_t> position, bool flip, const CharLook& look, float alpha) const;
 
     uint16_t get_fade_timer() const { return fade_timer_; }
     uint8_t get_frame_index() const { return frame_index_; }

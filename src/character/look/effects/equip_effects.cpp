@@ -1,5 +1,7 @@
 #include "character/look/effects/equip_effects.h"
 
+#include "character/look/char_equips.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -199,6 +201,14 @@ void EquipEffects::draw_back(const EffectDrawContext& context, float alpha) cons
 
 void EquipEffects::draw_front(const EffectDrawContext& context, float alpha) const {
     draw(context, alpha, true);
+}
+
+void EquipEffects::load(const CharEquips& equips) {
+    WornItems worn{};
+    for (int16_t slot = 0; slot < EQUIP_SLOT_COUNT; ++slot) {
+        worn[static_cast<std::size_t>(slot)] = equips.get_equip(static_cast<EquipSlot>(slot));
+    }
+    load(worn);
 }
 
 }  // namespace pq

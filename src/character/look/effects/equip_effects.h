@@ -13,6 +13,8 @@
 
 namespace pq {
 
+class CharEquips;
+
 // The animated effects a character's worn equipment adds around it: one item
 // effect (a worn ring's, or one the server sets), one set effect (keyed on
 // the cap) and up to three effects that the worn items' data name. They
@@ -28,6 +30,8 @@ public:
     // Rebuilds everything from the worn items; on look changes only, never
     // per frame. The item effect keeps running when the same ring wins again.
     void load(const WornItems& worn);
+    // The same from a look's worn equipment.
+    void load(const CharEquips& equips);
     // Effect.nx "ItemEff.img/<id>"; 0, or an id without art, clears it.
     void set_item_effect(int32_t item_id);
     // Plays the item's one-shot use animation on the character's layer.
