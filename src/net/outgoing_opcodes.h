@@ -23,7 +23,12 @@ enum OutOpcode : int16_t {
     CLIENT_START = 35,
     CHANGE_MAP = 38,  // byte 0, int32 -1, string portal name, byte 0, int16 0
     MOVE_PLAYER = 41,  // 9 zero bytes, then a one-fragment movement list
+    LEAVE_CHAIR = 42,  // int16 -1
+    SIT_ON_CHAIR = 43,  // int32 chair item id
+    FACE_EXPRESSION = 51,  // int32 expression 1 to 23
     NPC_TALK = 58,  // int32 oid of the NPC
+    USE_ITEM = 72,  // int32 time, int16 slot, int32 item id
+    HEAL_OVER_TIME = 89,  // 8 zero bytes, int16 HP amount, int16 MP amount
     MAP_READY_ACCOUNT = 128,  // bytes 17, 12: after MAP_READY when the account flag is set
     MAP_READY = 207,  // empty: the client shows the new map
     SIGN_UP = 270,

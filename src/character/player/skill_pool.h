@@ -6,9 +6,19 @@
 
 namespace pq {
 
+class SkillBook;
+
 // The process-wide skill pool: a copy of the built-in rows, made on the first
 // call and kept until exit; the server may replace its content
 // (replace_skill_pool). Main thread only.
 std::vector<SkillPoolEntry>& get_skill_pool();
+
+// The server runs its own classes when its pool starts with a custom skill.
+// Not stored: every call reads the current pool.
+bool is_custom_class_mode();
+
+// In custom-class mode, the first pool row (in pool order) that is an air
+// jump, is learned in the book and suits the weapon; 0 otherwise.
+int32_t air_jump_skill(const SkillBook& skills, int32_t weapon_type);
 
 }  // namespace pq

@@ -137,6 +137,13 @@ uint32_t weapon_mask_bit(int32_t weapon_type) {
     return uint32_t{1} << (weapon_type - 130);
 }
 
+bool SkillPoolEntry::allows_weapon(int32_t weapon_type) const {
+    if (skill_class != skill_class::ATTACK && !is_custom_skill_id(skill_id)) {
+        return true;
+    }
+    return (weapon_mask & weapon_mask_bit(weapon_type)) != 0;
+}
+
 const std::unordered_map<int32_t, SkillPoolEntry>& skill_class_table() { return class_lookup(); }
 
 const SkillPoolEntry* find_skill_class(int32_t skill_id) {

@@ -18,8 +18,15 @@ struct SkillPoolEntry {
     uint8_t ammunition = 0;
     uint16_t required_level = 0;
 
+    // Whether the skill suits a weapon type: any weapon for a built-in skill
+    // that is not an attack; otherwise only the weapons of its mask.
+    bool allows_weapon(int32_t weapon_type) const;
+
     bool operator==(const SkillPoolEntry&) const = default;
 };
+
+// Skills of a server's own classes have ids 10000 to 19999.
+constexpr bool is_custom_skill_id(int32_t skill_id) { return skill_id >= 10000 && skill_id <= 19999; }
 
 namespace skill_class {
 inline constexpr uint8_t ATTACK = 0;
