@@ -24,26 +24,7 @@
 #include "data/nx/nx_files.h"
 #include "demodata/demo_contributors.h"
 #include "render/graphics_gl.h"
-
-namespace {
-
-std::atomic<uint64_t> allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "support/heap_counter.h"
 
 namespace {
 
@@ -122,14 +103,14 @@ void BM_HundredLooksPerFrame(benchmark::State& state) {
     // Warm-up over every animation frame: sprites placed, buffers grown.
     for (int i = 0; i < 500; ++i) frame();
     uint64_t quads = 0;
-    const uint64_t before = allocations.load();
+    const uint64_t before = pq::bench::heap_allocations();
     for (auto _ : state) {
         frame();
         quads += gl.quads().size();
     }
     const auto frames = static_cast<double>(state.iterations());
     state.counters["quads"] = static_cast<double>(quads) / frames;
-    state.counters["allocations"] = static_cast<double>(allocations.load() - before) / frames;
+    state.counters["allocations"] = static_cast<double>(pq::bench::heap_allocations() - before) / frames;
 }
 BENCHMARK(BM_HundredLooksPerFrame)->Unit(benchmark::kMicrosecond);
 

@@ -21,40 +21,7 @@
 #include "demodata/demo_contributors.h"
 #include "render/gl_backend.h"
 #include "render/graphics_gl.h"
-
-namespace {
-
-std::atomic<int64_t> allocations{0};
-
-[[gnu::noinline]] void release(void* p) noexcept {
-    std::free(p);
-}
-
-}  // namespace
-
-// Every heap allocation of the process is counted.
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    release(p);
-}
-void operator delete[](void* p) noexcept {
-    release(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    release(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    release(p);
-}
+#include "support/heap_counter.h"
 
 namespace {
 
@@ -120,7 +87,7 @@ void BM_CharactersFrame(benchmark::State& state) {
     };
     for (int n = 0; n < 100; ++n) frame();  // warm-up: every picture placed, every buffer grown
 
-    const int64_t at_start = allocations.load();
+    const int64_t at_start = pq::bench::heap_allocations();
     int64_t frames = 0;
     for (auto _ : state) {
         frame();
@@ -130,7 +97,7 @@ void BM_CharactersFrame(benchmark::State& state) {
     state.counters["per_character"] = benchmark::Counter(static_cast<double>(frames) * count,
                                                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocations_per_frame"] =
-        frames > 0 ? static_cast<double>(allocations.load() - at_start) / static_cast<double>(frames) : 0.0;
+        frames > 0 ? static_cast<double>(pq::bench::heap_allocations() - at_start) / static_cast<double>(frames) : 0.0;
 }
 BENCHMARK(BM_CharactersFrame)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
 

@@ -23,40 +23,7 @@
 #include "demodata/demo_contributors.h"
 #include "render/gl_backend.h"
 #include "render/graphics_gl.h"
-
-namespace {
-
-std::atomic<int64_t> allocations{0};
-
-[[gnu::noinline]] void release(void* p) noexcept {
-    std::free(p);
-}
-
-}  // namespace
-
-// Every heap allocation of the process is counted.
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    release(p);
-}
-void operator delete[](void* p) noexcept {
-    release(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    release(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    release(p);
-}
+#include "support/heap_counter.h"
 
 namespace {
 
@@ -135,7 +102,7 @@ void BM_EquipEffectsFrame(benchmark::State& state) {
     for (int64_t n = 0; n < 200; ++n) {
         frame(n);  // warm-up: every picture placed, every buffer grown
     }
-    const int64_t at_start = allocations.load();
+    const int64_t at_start = pq::bench::heap_allocations();
     int64_t frames = 0;
     for (auto _ : state) {
         frame(frames++);
@@ -143,7 +110,7 @@ void BM_EquipEffectsFrame(benchmark::State& state) {
     }
     state.counters["quads_per_frame"] = static_cast<double>(gl.quads().size());
     state.counters["allocations_per_frame"] =
-        frames > 0 ? static_cast<double>(allocations.load() - at_start) / static_cast<double>(frames) : 0.0;
+        frames > 0 ? static_cast<double>(pq::bench::heap_allocations() - at_start) / static_cast<double>(frames) : 0.0;
 }
 BENCHMARK(BM_EquipEffectsFrame)->Unit(benchmark::kMicrosecond);
 

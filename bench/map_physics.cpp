@@ -20,40 +20,7 @@
 #include "data/nx/nx_file.h"
 #include "gameplay/physics/physics.h"
 #include "nxwrite/nx_writer.h"
-
-namespace {
-
-std::atomic<int64_t> allocations{0};
-
-[[gnu::noinline]] void release(void* p) noexcept {
-    std::free(p);
-}
-
-}  // namespace
-
-// Every heap allocation of the process is counted.
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    release(p);
-}
-void operator delete[](void* p) noexcept {
-    release(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    release(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    release(p);
-}
+#include "support/heap_counter.h"
 
 namespace {
 
@@ -148,7 +115,7 @@ void BM_MoveObject(benchmark::State& state) {
     }
 
     int64_t steps = 0;
-    const int64_t allocations_at_start = allocations.load();
+    const int64_t allocations_at_start = pq::bench::heap_allocations();
     for (auto _ : state) {
         for (int i = 0; i < OBJECTS; ++i) {
             pq::PhysicsObject& p = objects[static_cast<size_t>(i)];
@@ -163,7 +130,7 @@ void BM_MoveObject(benchmark::State& state) {
         ++steps;
         benchmark::ClobberMemory();
     }
-    const int64_t counted = allocations.load() - allocations_at_start;
+    const int64_t counted = pq::bench::heap_allocations() - allocations_at_start;
     state.SetItemsProcessed(steps * OBJECTS);
     state.counters["ns_per_move"] =
         benchmark::Counter(static_cast<double>(steps * OBJECTS), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);

@@ -15,6 +15,7 @@
 #include "gameplay/map/weather.h"
 #include "nxwrite/nx_writer.h"
 #include "render/graphics_gl.h"
+#include "support/heap_counter.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -26,40 +27,6 @@
 #include <memory>
 #include <new>
 #include <string>
-
-namespace {
-
-std::atomic<int64_t> allocations{0};
-
-[[gnu::noinline]] void release(void* p) noexcept {
-    std::free(p);
-}
-
-}  // namespace
-
-// Every heap allocation of the process is counted.
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    release(p);
-}
-void operator delete[](void* p) noexcept {
-    release(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    release(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    release(p);
-}
 
 namespace {
 
@@ -227,13 +194,13 @@ void BM_WeatherStep(benchmark::State& state) {
     pq::Weather weather;
     weather.set(pq::nx_map["snow"], "snow", "");
     for (int i = 0; i < 10; ++i) weather.update();  // past any first growth
-    const int64_t before = allocations.load();
+    const int64_t before = pq::bench::heap_allocations();
     for (auto _ : state) {
         weather.update();
         benchmark::DoNotOptimize(weather.particles().data());
     }
     state.counters["allocs_per_step"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(pq::bench::heap_allocations() - before) / static_cast<double>(state.iterations());
     state.counters["particles"] = static_cast<double>(weather.particles().size());
 }
 BENCHMARK(BM_WeatherStep);

@@ -14,6 +14,7 @@
 #include "render/graphics_gl.h"
 #include "render/text.h"
 #include "render/texture.h"
+#include "support/heap_counter.h"
 
 #include <GLFW/glfw3.h>
 #include <benchmark/benchmark.h>
@@ -27,42 +28,6 @@
 #include <new>
 #include <string>
 #include <vector>
-
-namespace {
-
-std::atomic<int64_t> allocations{0};
-
-// Kept out of line so the compiler does not pair the replaced operators with
-// the C allocator itself.
-[[gnu::noinline]] void release(void* p) noexcept {
-    std::free(p);
-}
-
-}  // namespace
-
-// Every heap allocation of the process is counted.
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    release(p);
-}
-void operator delete[](void* p) noexcept {
-    release(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    release(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    release(p);
-}
 
 namespace {
 
@@ -196,7 +161,7 @@ struct Scene {
 
     void draw_frame() {
         pq::GraphicsGL& gl = pq::GraphicsGL::get();
-        const int64_t allocations_at_start = allocations.load();
+        const int64_t allocations_at_start = pq::bench::heap_allocations();
         const auto started = std::chrono::steady_clock::now();
         gl.begin_frame();
         for (int q = 0; q < QUADS; ++q) {
@@ -215,7 +180,7 @@ struct Scene {
                                                   static_cast<int16_t>((i / 2) * 7))));
         }
         build_time += std::chrono::steady_clock::now() - started;
-        build_allocations += allocations.load() - allocations_at_start;
+        build_allocations += pq::bench::heap_allocations() - allocations_at_start;
         gl.flush(0.9f);
     }
 };
@@ -236,7 +201,7 @@ void BM_RenderFrame(benchmark::State& state) {
         s.draw_frame();
     }
     glFinish();
-    const int64_t allocations_before = allocations.load();
+    const int64_t allocations_before = pq::bench::heap_allocations();
     const int64_t draws_before = s.backend->draws;
     s.build_allocations = 0;
     s.build_time = {};
@@ -248,7 +213,7 @@ void BM_RenderFrame(benchmark::State& state) {
     glFinish();
     state.counters["quads"] = static_cast<double>(pq::GraphicsGL::get().quads().size());
     state.counters["allocs_per_frame"] =
-        static_cast<double>(allocations.load() - allocations_before) / static_cast<double>(frames);
+        static_cast<double>(pq::bench::heap_allocations() - allocations_before) / static_cast<double>(frames);
     state.counters["build_allocs_per_frame"] =
         static_cast<double>(s.build_allocations) / static_cast<double>(frames);
     state.counters["build_ms_per_frame"] =

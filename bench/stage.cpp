@@ -16,6 +16,7 @@
 #include "gameplay/stage/stage.h"
 #include "nxwrite/nx_writer.h"
 #include "render/graphics_gl.h"
+#include "support/heap_counter.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -28,40 +29,6 @@
 #include <new>
 #include <string>
 #include <vector>
-
-namespace {
-
-std::atomic<int64_t> allocations{0};
-
-[[gnu::noinline]] void release(void* p) noexcept {
-    std::free(p);
-}
-
-}  // namespace
-
-// Every heap allocation of the process is counted.
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    release(p);
-}
-void operator delete[](void* p) noexcept {
-    release(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    release(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    release(p);
-}
 
 namespace {
 
@@ -208,14 +175,14 @@ void BM_StageUpdateAndDraw(benchmark::State& state) {
     };
     // Warm-up: first draws upload the art and size the frame's lists.
     for (int i = 0; i < 100; ++i) frame();
-    const int64_t before = allocations.load();
+    const int64_t before = pq::bench::heap_allocations();
     for (auto _ : state) {
         frame();
         benchmark::DoNotOptimize(gl.quads().size());
     }
     state.counters["quads_per_frame"] = static_cast<double>(gl.quads().size());
     state.counters["allocations_per_frame"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(pq::bench::heap_allocations() - before) / static_cast<double>(state.iterations());
     stage.reset();
     pq::MapPortals::init(pq::NxNode());
     pq::nx_map = pq::NxNode();
@@ -237,14 +204,14 @@ void BM_ColdLoadBesideBitmapDecode(benchmark::State& state) {
             pq::nx_map = file->root();
             pq::MapPortals::init(pq::nx_map);
             gl.clear_atlas();
-            const int64_t before = allocations.load();
+            const int64_t before = pq::bench::heap_allocations();
             const auto start = std::chrono::steady_clock::now();
             pq::Stage stage;
             stage.load(MAP_ID, 0);
             gl.begin_frame();
             stage.draw(0.0f);
             load_seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            load_allocations += allocations.load() - before;
+            load_allocations += pq::bench::heap_allocations() - before;
             pq::MapPortals::init(pq::NxNode());
             pq::nx_map = pq::NxNode();
         }
