@@ -94,8 +94,10 @@ UICharSelect::UICharSelect(std::vector<CharEntry> entries, int8_t count, int32_t
     for (auto& [id, button] : buttons)
         button->set_scale(fit_scale);
 
-    for (const CharEntry& entry : characters)
+    for (const CharEntry& entry : characters) {
+        looks.emplace_back(entry.look);
         name_tags.emplace_back(name_tag_src, Text::REGULAR_12, entry.stats.name);
+    }
 
     empty_slot = Animation(select["character"]["1"]);
     select_effects = {Animation(select["effect"]["0"]), Animation(select["effect"]["1"])};
@@ -159,16 +161,18 @@ void UICharSelect::select_last_on_page() {
 void UICharSelect::show_selected() {
     Sound(Sound::CharSelect).play();
     const CharEntry& entry = characters[static_cast<size_t>(selected)];
-    // The selected character's preview walks in place once looks are composed.
+    // The selected character walks in place.
+    looks[static_cast<size_t>(selected)].set_stance(Stance::WALK1);
     name_tags[static_cast<size_t>(selected)].set_selected(true);
     name_label.change_text(entry.stats.name);
     level_label.change_text("Lv. " + std::to_string(entry.stats.get_stat(BasicStat::LEVEL)));
 }
 
 void UICharSelect::deselect(int32_t index) {
-    // The preview goes back to standing once looks are composed.
-    if (index >= 0 && index < size())
+    if (index >= 0 && index < size()) {
+        looks[static_cast<size_t>(index)].set_stance(Stance::STAND1);
         name_tags[static_cast<size_t>(index)].set_selected(false);
+    }
 }
 
 Button::State UICharSelect::button_pressed(uint16_t buttonid) {
@@ -243,7 +247,8 @@ void UICharSelect::update() {
         panel_timer = static_cast<int16_t>(panel_timer + 8);
         --panel_offset;
     }
-    // Character previews step here once looks are composed.
+    for (CharLook& look : looks)
+        look.update(8);
     for (Animation& effect : select_effects)
         effect.update();
     empty_slot.update();
@@ -293,7 +298,7 @@ void UICharSelect::draw(float alpha) const {
                 name_label.draw(info + scaled(89, 50));
                 level_label.draw(info + scaled(160, 81));
             }
-            // The character's composed look is drawn here, at base, once looks exist.
+            looks[static_cast<size_t>(i)].draw(DrawParams(base, fit_scale, fit_scale), alpha);
             if (i == selected)
                 select_effects[0].draw(DrawParams(base + scaled(0, -385), fit_scale, fit_scale), alpha);
         } else if (i < slot_count) {
@@ -345,6 +350,7 @@ void UICharSelect::doubleclick(Point<int16_t> cursor) {
 }
 
 void UICharSelect::add_character(CharEntry entry) {
+    looks.emplace_back(entry.look);
     name_tags.emplace_back(name_tag_src, Text::REGULAR_13, entry.stats.name);
     characters.push_back(std::move(entry));
     ++character_count;
@@ -368,6 +374,7 @@ void UICharSelect::remove_character(int32_t character_id) {
     if (found == characters.end())
         return;
     const auto index = static_cast<size_t>(found - characters.begin());
+    looks.erase(looks.begin() + static_cast<std::ptrdiff_t>(index));
     name_tags.erase(name_tags.begin() + static_cast<std::ptrdiff_t>(index));
     characters.erase(found);
     --character_count;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "character/look/char_look.h"
 #include "net/handlers/login/login_records.h"
 #include "render/animation.h"
 #include "render/sprite.h"
@@ -83,6 +84,7 @@ public:
     int16_t get_panel_offset() const { return panel_offset; }
     std::string slot_count_text() const;
     const NameTag& get_name_tag(size_t index) const { return name_tags[index]; }
+    const CharLook& get_look(size_t index) const { return looks[index]; }
     const OutlinedText& get_name_label() const { return name_label; }
     const OutlinedText& get_level_label() const { return level_label; }
     Point<int16_t> to_screen(int16_t x, int16_t y) const;
@@ -134,8 +136,9 @@ private:
     Charset page_digits;
     NxNode digit_places;
     NxNode name_tag_src;
-    // One name plate per character, in the order of characters. The
-    // composed character previews join them once the look composition exists.
+    // One preview and one name plate per character, in the order of
+    // characters.
+    std::vector<CharLook> looks;
     std::vector<NameTag> name_tags;
     Animation empty_slot;
     std::array<Animation, 2> select_effects;

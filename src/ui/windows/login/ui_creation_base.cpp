@@ -22,23 +22,7 @@ bool holds(const std::vector<T>& list, uint64_t index) {
 UICreationBase::UICreationBase(uint16_t creation_job) : UIElement({0, 0}, {800, 600}), job(creation_job) {}
 
 std::string UICreationBase::get_equip_name(EquipSlot slot) const {
-    int32_t item = 0;
-    switch (slot) {
-    case EquipSlot::TOP:
-        item = look.top;
-        break;
-    case EquipSlot::PANTS:
-        item = look.bottom;
-        break;
-    case EquipSlot::SHOES:
-        item = look.shoes;
-        break;
-    case EquipSlot::WEAPON:
-        item = look.weapon;
-        break;
-    default:
-        break;
-    }
+    const int32_t item = look.get_equips().get_equip(slot);
     if (item == 0)
         return "Missing name.";
     return ItemData::get(item).get_name();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "character/look/char_look.h"
 #include "character/look/equip_slot.h"
 #include "render/text.h"
 #include "ui/framework/textfield.h"
@@ -11,20 +12,6 @@
 #include <vector>
 
 namespace pq {
-
-// What the preview of a new character wears, in the form the composed look
-// takes it: body skin, face, hair (style with colour) and four items.
-struct CreationLook {
-    int32_t skin = 0;
-    int32_t face = 0;
-    int32_t hair = 0;
-    int32_t top = 0;
-    int32_t bottom = 0;
-    int32_t shoes = 0;
-    int32_t weapon = 0;
-    // The preview faces right.
-    bool flipped = false;
-};
 
 // The shared machinery of the character-creation window: the job, the name
 // field, the preview, the candidate lists of every look category for both
@@ -68,7 +55,7 @@ public:
     bool is_female() const { return female; }
     bool in_look_stage() const { return look_stage; }
     bool in_naming_stage() const { return naming_stage; }
-    const CreationLook& get_look() const { return look; }
+    const CharLook& get_look() const { return look; }
     const Textfield& get_name_field() const { return name_field; }
 
 protected:
@@ -82,7 +69,8 @@ protected:
 
     uint16_t job;
     Textfield name_field;
-    CreationLook look;
+    // The preview: every choice shows on it at once.
+    CharLook look;
     Lists<uint8_t> skins;
     Lists<uint8_t> hair_colours;
     Lists<int32_t> faces;

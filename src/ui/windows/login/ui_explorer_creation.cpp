@@ -2,11 +2,7 @@
 
 #include "app/core/configuration.h"
 #include "audio/sound.h"
-#include "character/look/body.h"
-#include "character/look/body_draw_info.h"
-#include "character/look/face.h"
-#include "character/look/hair.h"
-#include "character/stats/random_between.h"
+#include "character/look/char_look.h"
 #include "data/nx/nx_files.h"
 #include "ui/framework/ui.h"
 #include "ui/widgets/key_mapping.h"
@@ -72,7 +68,7 @@ std::string image_name(int32_t id) {
 }
 
 uint64_t random_index(size_t count) {
-    return static_cast<uint64_t>(random_between(0, static_cast<int32_t>(count)));
+    return random_below(count);
 }
 
 }  // namespace
@@ -145,7 +141,7 @@ UIExplorerCreation::UIExplorerCreation() : UICreationBase(JOB) {
     load_lists();
     female = false;
     randomize();
-    look.flipped = true;
+    look.set_direction(true);
     cloud_offset = 200.0f;
 }
 
@@ -253,27 +249,30 @@ void UIExplorerCreation::randomize() {
 }
 
 void UIExplorerCreation::update_face() {
-    look.face = faces[gender()][face_index];
-    face_label.change_text(Face(look.face).get_name());
+    look.set_face(faces[gender()][face_index]);
+    face_label.change_text(look.get_face()->get_name());
 }
 
 void UIExplorerCreation::update_hair() {
     const size_t g = gender();
-    look.hair = hair_id(hairs[g][hair_index], hair_colours[g][hair_colour_index]);
-    hair_label.change_text(Hair(look.hair, body_draw_info()).get_name());
+    look.set_hair(hair_id(hairs[g][hair_index], hair_colours[g][hair_colour_index]));
+    hair_label.change_text(look.get_hair()->get_name());
 }
 
 void UIExplorerCreation::update_skin() {
-    look.skin = skins[gender()][skin_index];
-    skin_label.change_text(std::string(Body::skin_name(look.skin)));
+    look.set_body(skins[gender()][skin_index]);
+    skin_label.change_text(look.get_body()->get_name());
 }
 
 void UIExplorerCreation::update_items() {
     const size_t g = gender();
-    look.top = tops[g][top_index];
-    look.bottom = bottoms[g][bottom_index];
-    look.shoes = shoes[g][shoes_index];
-    look.weapon = weapons[g][weapon_index];
+    // The preview wears exactly what would be sent: an item that fits no
+    // slot leaves its slot empty instead of keeping the last one.
+    for (const EquipSlot slot : {EquipSlot::TOP, EquipSlot::PANTS, EquipSlot::SHOES, EquipSlot::WEAPON})
+        look.remove_equip(slot);
+    for (const int32_t item : {tops[g][top_index], bottoms[g][bottom_index], shoes[g][shoes_index],
+                               weapons[g][weapon_index]})
+        look.add_equip(item);
     top_label.change_text(get_equip_name(EquipSlot::TOP));
     shoes_label.change_text(get_equip_name(EquipSlot::SHOES));
     weapon_label.change_text(get_equip_name(EquipSlot::WEAPON));
@@ -461,7 +460,7 @@ void UIExplorerCreation::draw(float alpha) const {
     if (!look_stage) {
         for (const auto& [texture, design] : gender_images)
             texture.draw(place_image(texture, design.x(), design.y()));
-        // The composed preview of `look` is drawn here at look_position, both scales = scale.
+        draw_preview(alpha);
     } else if (!naming_stage) {
         for (const Sprite& sprite : look_sprites)
             sprite.draw(at, alpha);
@@ -469,32 +468,37 @@ void UIExplorerCreation::draw(float alpha) const {
                                                    &top_label,  &shoes_label, &weapon_label};
         for (size_t k = 0; k < labels.size(); ++k)
             labels[k]->draw(DrawParams(to_screen(602, LABEL_Y[k])));
-        // The composed preview of `look` is drawn here at look_position, both scales = scale.
+        draw_preview(alpha);
     } else {
         name_board.draw(place_image(name_board, DESIGN_ANCHOR.x(), DESIGN_ANCHOR.y()));
         if (!busy) {
             name_field.draw(at);
-            // The composed preview of `look` is drawn here at look_position, both scales = scale.
+            draw_preview(alpha);
         }
     }
     draw_buttons(alpha);
     version.draw(DrawParams(VERSION_POSITION));
 }
 
+void UIExplorerCreation::draw_preview(float alpha) const {
+    look.draw(DrawParams(look_position, scale, scale), alpha);
+}
+
 void UIExplorerCreation::update() {
-    if (look_stage && !naming_stage) {
+    if (!look_stage) {
+        look.update(8);
+    } else if (!naming_stage) {
         for (Sprite& sprite : look_sprites)
             sprite.update();
-    } else if (naming_stage) {
-        if (busy) {
-            name_field.set_state(Textfield::DISABLED);
-        } else {
-            if (name_field.get_state() == Textfield::NORMAL)
-                name_field.set_state(Textfield::FOCUSED);
-            name_field.update(get_position());
-        }
+        look.update(8);
+    } else if (busy) {
+        name_field.set_state(Textfield::DISABLED);
+    } else {
+        if (name_field.get_state() == Textfield::NORMAL)
+            name_field.set_state(Textfield::FOCUSED);
+        name_field.update(get_position());
+        look.update(8);
     }
-    // The composed preview steps by 8 ms here in every step, once it exists.
     UIElement::update();
     cloud_offset += 0.25f;
 }

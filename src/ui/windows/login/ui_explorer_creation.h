@@ -78,6 +78,8 @@ private:
     void update_skin();
     void update_items();
     bool step_list(uint16_t id);
+    // The preview at look_position, both scales = scale.
+    void draw_preview(float alpha) const;
 
     Lists<int32_t> default_faces;
     Lists<int32_t> default_hairs;

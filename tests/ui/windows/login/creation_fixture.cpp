@@ -1,5 +1,6 @@
 #include "creation_fixture.h"
 
+#include "character/look/char_look.h"
 #include "data/nx/nx_files.h"
 #include "nxwrite/nx_writer.h"
 #include "ui/framework/ui.h"
@@ -141,7 +142,13 @@ void CreationTest::write_archives(const std::array<Lists, 2>& lists, const std::
             character.root()["Hair"][image_name(style + colour)]["default"]["hair"] = 1;
     for (int skin = 0; skin < 3; ++skin)
         character.root()[image_name(2000 + skin)]["info"]["islot"] = "Bd";
+    // Bodies and coats that draw, so the preview shows on the screen.
+    std::vector<int32_t> tops = lists[0].tops;
+    tops.insert(tops.end(), lists[1].tops.begin(), lists[1].tops.end());
+    put_look_art(character.root(), {0, 1, 2}, tops);
+    reset_look_tables();
     nx_character = open(character, "CharacterCreation" + suffix);
+    CharLook::init();
 
     NxWriter etc;
     const char* genders[] = {"CharFemale", "CharMale"};

@@ -15,12 +15,29 @@
 
 #include <GLFW/glfw3.h>
 
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace pq {
 namespace {
 
 using Creation = UIExplorerCreation;
+
+// What a preview shows, by id.
+struct Worn {
+    int32_t skin, face, hair, top, bottom, shoes, weapon;
+};
+Worn worn(const CharLook& look) {
+    const CharEquips& equips = look.get_equips();
+    return {look.get_skin_id(),
+            look.get_face_id(),
+            look.get_hair_id(),
+            equips.get_equip(EquipSlot::TOP),
+            equips.get_equip(EquipSlot::PANTS),
+            equips.get_equip(EquipSlot::SHOES),
+            equips.get_equip(EquipSlot::WEAPON)};
+}
 
 class RaceSelect : public test::CreationTest {};
 
@@ -160,7 +177,7 @@ TEST_F(CharacterCreation, FreeNameCreatesWithTheChosenLookAndLateAnswersAreIgnor
     start_server("accept\nexpect 21 str:Rowan end\nquiet 200\n");
     Creation& creation = name_step("Rowan", true);
     press(GLFW_KEY_ENTER);
-    const CreationLook look = creation.get_look();
+    const Worn look = worn(creation.get_look());
     EXPECT_EQ(look.hair % 10, 3);
     EXPECT_EQ(look.bottom, 1061000) << "the random look wears the first bottom";
     testserver::Result result = finish_server();
@@ -229,10 +246,10 @@ TEST_F(CharacterCreation, ArrowsWrapAroundTheirList) {
         click(*creation, Creation::BT_FACE_NEXT);
     click(*creation, Creation::BT_FACE_PREV);
     EXPECT_EQ(creation->get_face_index(), count - 1);
-    EXPECT_EQ(creation->get_look().face, creation->face_list().back());
+    EXPECT_EQ(creation->get_look().get_face_id(), creation->face_list().back());
     click(*creation, Creation::BT_FACE_NEXT);
     EXPECT_EQ(creation->get_face_index(), 0u);
-    EXPECT_EQ(creation->get_look().face, 20000);
+    EXPECT_EQ(creation->get_look().get_face_id(), 20000);
     EXPECT_EQ(creation->get_face_label().get_text(), "Bright Gaze");
 }
 
@@ -243,20 +260,101 @@ TEST_F(CharacterCreation, GenderSwitchRerollsFromThatGendersLists) {
     for (int round = 0; round < 10; ++round) {
         click(*creation, Creation::BT_FEMALE);
         ASSERT_TRUE(creation->is_female());
-        const CreationLook female_look = creation->get_look();
+        const Worn female_look = worn(creation->get_look());
         // The face and hair come from the female lists of MakeCharInfo.
         EXPECT_TRUE(female_look.face == 21000 || female_look.face == 21001) << female_look.face;
         EXPECT_EQ(female_look.hair / 10 * 10, 31000);
         EXPECT_EQ(female_look.bottom, 1061000);
         // Pressing female again changes nothing.
         click(*creation, Creation::BT_FEMALE);
-        EXPECT_EQ(creation->get_look().face, female_look.face);
-        EXPECT_EQ(creation->get_look().hair, female_look.hair);
+        EXPECT_EQ(creation->get_look().get_face_id(), female_look.face);
+        EXPECT_EQ(creation->get_look().get_hair_id(), female_look.hair);
         click(*creation, Creation::BT_MALE);
         EXPECT_FALSE(creation->is_female());
-        EXPECT_EQ(creation->get_look().hair / 10 * 10 / 10000, 3);
-        EXPECT_EQ(creation->get_look().bottom, 1060000);
+        EXPECT_EQ(creation->get_look().get_hair_id() / 10 * 10 / 10000, 3);
+        EXPECT_EQ(creation->get_look().get_equips().get_equip(EquipSlot::PANTS), 1060000);
     }
+}
+
+// The preview on the recording renderer: bodies and coats are named, and the
+// body's box tells where the preview stands.
+class CreationPreview : public CharacterCreation {
+protected:
+    void name_look_art() {
+        for (int32_t skin : {0, 1, 2})
+            name_pictures(test::look_bodies(skin), "body");
+        for (const Lists& lists : default_lists())
+            for (int32_t top : lists.tops)
+                name_pictures(test::look_tops(top), "top " + std::to_string(top));
+    }
+    std::vector<test::DrawnQuad> quads(const std::string& prefix) {
+        std::vector<test::DrawnQuad> found;
+        for (const test::DrawnQuad& quad : draw_frame())
+            if (quad.name.rfind(prefix, 0) == 0)
+                found.push_back(quad);
+        return found;
+    }
+    // The one body drawn stands on (440, 440) at scale 1.2 (1280 x 720).
+    void expect_preview_standing() {
+        const std::vector<test::DrawnQuad> bodies = quads("body");
+        ASSERT_EQ(bodies.size(), 1u);
+        const test::DrawnQuad& body = bodies[0];
+        EXPECT_EQ((body.left + body.right) / 2, 440);
+        EXPECT_EQ(body.bottom, 440);
+        EXPECT_EQ(std::abs(body.width()), 24);
+        EXPECT_EQ(body.height(), 48);
+    }
+    std::string drawn_top() {
+        const std::vector<test::DrawnQuad> tops = quads("top ");
+        return tops.size() == 1 ? tops[0].name : "tops drawn: " + std::to_string(tops.size());
+    }
+};
+
+TEST_F(CreationPreview, StandsOnItsPlaceInEveryStepAndWearsTheChoices) {
+    open_creation();
+    Creation* creation = get<Creation>();
+    ASSERT_NE(creation, nullptr);
+    name_look_art();
+    EXPECT_TRUE(creation->get_look().get_flip());
+
+    // Gender step: the male look, then the female one after the switch.
+    expect_preview_standing();
+    EXPECT_EQ(drawn_top(), "top " + std::to_string(worn(creation->get_look()).top));
+    click(*creation, Creation::BT_FEMALE);
+    EXPECT_EQ(drawn_top(), "top 1041000");
+    click(*creation, Creation::BT_MALE);
+
+    // Look step: the top arrows step through the two male tops and wrap.
+    click(*creation, Creation::BT_CONFIRM);
+    expect_preview_standing();
+    const std::string first = drawn_top();
+    click(*creation, Creation::BT_TOP_NEXT);
+    const std::string second = drawn_top();
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(second == "top 1040000" || second == "top 1040001") << second;
+    click(*creation, Creation::BT_TOP_NEXT);
+    EXPECT_EQ(drawn_top(), first);
+    // A random look is drawn at once, whatever it rolled.
+    click(*creation, Creation::BT_RANDOM);
+    EXPECT_EQ(drawn_top(), "top " + std::to_string(worn(creation->get_look()).top));
+
+    // The preview keeps its animation going while it shows.
+    for (int step = 0; step < 20; ++step)
+        creation->update();
+    EXPECT_NE(creation->get_look().get_elapsed() + creation->get_look().get_frame(), 0);
+
+    // Name step: still there until the create request goes out.
+    click(*creation, Creation::BT_CONFIRM);
+    expect_preview_standing();
+    start_server("accept\nexpect 21 str:Rowan end\n"
+                 "expect 22 str:Rowan i32:1 i32:* i32:* i32:* i32:* i32:* i32:* i32:* i32:* i8:0 end\nquiet 200\n");
+    type("Rowan");
+    press(GLFW_KEY_ENTER);
+    deliver(testserver::Packet(13).str("Rowan").boolean(false));
+    ASSERT_TRUE(creation->is_busy());
+    EXPECT_TRUE(quads("body").empty());
+    const testserver::Result result = finish_server();
+    EXPECT_TRUE(result.passed) << result.report();
 }
 
 TEST_F(CharacterCreation, NewCharacterJoinsCharacterSelectAndClosesCreation) {

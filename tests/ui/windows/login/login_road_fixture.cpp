@@ -1,14 +1,19 @@
 #include "login_road_fixture.h"
 
 #include "app/core/configuration.h"
+#include "character/look/body_draw_info.h"
+#include "character/look/char_equips.h"
+#include "character/look/char_look.h"
 #include "data/nx/nx_files.h"
 #include "net/handlers/handler_registry.h"
 #include "net/session.h"
 #include "nxwrite/nx_writer.h"
+#include "render/texture.h"
 #include "ui/framework/ui.h"
 #include "ui/windows/hud/channel_load_data.h"
 #include "ui/windows/login/ui_login_wait.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -104,7 +109,59 @@ void put_login_art(NxWriter& ui, NxWriter& map) {
     put_picture(objects["Title"]["signboard"]["0"]["0"], 300, 170, 150, 100);
 }
 
+std::string image_name(int32_t id) {
+    char text[16];
+    std::snprintf(text, sizeof(text), "%08d.img", id);
+    return text;
+}
+
+// A picture standing on its pivot: centred on it, its bottom on it.
+void put_standing(NxWriter::Node& node, uint16_t width, uint16_t height, const char* z) {
+    put_picture(node, width, height, width / 2, height);
+    node["z"] = z;
+    node["map"]["navel"] = NxVector{0, 0};
+}
+
+constexpr const char* LOOK_STANCES[] = {"stand1", "walk1"};
+
 }  // namespace
+
+void put_look_art(NxWriter::Node& character, const std::vector<int32_t>& skins, const std::vector<int32_t>& tops) {
+    for (const int32_t skin : skins)
+        for (const char* stance : LOOK_STANCES)
+            for (const char* frame : {"0", "1"})
+                put_standing(character[image_name(2000 + skin)][stance][frame]["body"], BODY_WIDTH, BODY_HEIGHT,
+                             "body");
+    for (const int32_t top : tops)
+        for (const char* stance : LOOK_STANCES)
+            for (const char* frame : {"0", "1"})
+                put_standing(character["Coat"][image_name(top)][stance][frame]["mail"], TOP_WIDTH, TOP_HEIGHT,
+                             "mailChest");
+}
+
+std::vector<NxNode> look_bodies(int32_t skin) {
+    std::vector<NxNode> pictures;
+    for (const char* stance : LOOK_STANCES)
+        for (const char* frame : {"0", "1"})
+            pictures.push_back(nx_character[image_name(2000 + skin)][stance][frame]["body"]);
+    return pictures;
+}
+
+std::vector<NxNode> look_tops(int32_t top) {
+    std::vector<NxNode> pictures;
+    for (const char* stance : LOOK_STANCES)
+        for (const char* frame : {"0", "1"})
+            pictures.push_back(nx_character["Coat"][image_name(top)][stance][frame]["mail"]);
+    return pictures;
+}
+
+void reset_look_tables() {
+    body_cache().clear();
+    hair_cache().clear();
+    face_cache().clear();
+    clothing_cache().clear();
+    body_draw_info().init(NxNode());
+}
 
 void LoginRoadTest::SetUp() {
     LoginWindowTest::SetUp();
@@ -115,18 +172,23 @@ void LoginRoadTest::SetUp() {
     Configuration::get().set_account_flag(false);
     ChannelLoadData::get().clear();
     UI::get().enable();
-    // Once per process, as start-up does.
-    [[maybe_unused]] static const bool registered = (register_handlers(Session::get().dispatcher()), true);
+    // As start-up does; an earlier case's tear-down renewed the Session and
+    // with it the dispatcher's table.
+    if (!Session::get().dispatcher().has_handler(0))
+        register_handlers(Session::get().dispatcher());
 
     NxWriter ui;
     NxWriter map;
     put_login_art(ui, map);
     nx_ui = open(ui, "UIRoad.nx");
     nx_map = open(map, "MapRoad.nx");
+    reset_look_tables();
 }
 
 void LoginRoadTest::TearDown() {
     LoginWindowTest::TearDown();
+    // The windows are gone; the looks' pictures go before their archives.
+    reset_look_tables();
     std::filesystem::remove("Settings");
     Configuration::get().load();
     UI::get().enable();
@@ -152,6 +214,15 @@ std::vector<testserver::WireChar> LoginRoadTest::characters(int count) {
         list.push_back(entry);
     }
     return list;
+}
+
+void LoginRoadTest::name_pictures(const std::vector<NxNode>& pictures, const std::string& label) {
+    for (const NxNode& picture : pictures) {
+        const Texture texture(picture);
+        texture.draw(DrawParams(Point<int16_t>(0, 0)));
+        name(texture, label);
+    }
+    new_frame();
 }
 
 void LoginRoadTest::press_button(UIElement& window, uint16_t id) {

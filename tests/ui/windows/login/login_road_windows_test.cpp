@@ -5,6 +5,8 @@
 #include "app/core/configuration.h"
 #include "app/core/constants.h"
 #include "app/core/settings.h"
+#include "character/look/char_look.h"
+#include "data/nx/nx_files.h"
 #include "net/handlers/login/login_records.h"
 #include "ui/framework/ui.h"
 #include "ui/windows/login/ui_char_select.h"
@@ -16,6 +18,7 @@
 
 #include <GLFW/glfw3.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -86,10 +89,13 @@ TEST_F(WorldSelect, ScalesTheDesignToTheScreen) {
 
 class CharSelect : public test::LoginRoadTest {
 protected:
-    UICharSelect* open(int characters, int32_t slots, int8_t mode = 2) {
+    // Characters with the top (none for 0), as the server lists them.
+    UICharSelect* open(int characters, int32_t slots, int8_t mode = 2, int32_t top = 0) {
         open_login_state();
         std::vector<CharEntry> entries;
-        for (const testserver::WireChar& wire : test::LoginRoadTest::characters(characters)) {
+        for (testserver::WireChar& wire : test::LoginRoadTest::characters(characters)) {
+            if (top != 0)
+                wire.look.equips = {{5, top}};
             testserver::Packet packet(0);
             testserver::put_char(packet, wire);
             PacketReader reader(reinterpret_cast<const int8_t*>(packet.body().data()) + 2, packet.body().size() - 2);
@@ -188,6 +194,90 @@ TEST_F(CharSelect, SlotPanelHidesAndTheBadgeBringsItBack) {
     for (int step = 0; step < 100; ++step)
         select->update();
     EXPECT_EQ(select->get_panel_offset(), 0);
+}
+
+// The characters' looks on the recording renderer, with one body and one
+// coat in the archive: each box tells where its look stands.
+class CharSelectLooks : public CharSelect {
+protected:
+    static constexpr int32_t TOP = 1040002;
+
+    void SetUp() override {
+        CharSelect::SetUp();
+        NxWriter character;
+        test::put_look_art(character.root(), {0}, {TOP});
+        nx_character = test::WidgetTest::open(character, "CharacterLooks.nx");
+        CharLook::init();
+    }
+
+    // The boxes of one name drawn in a whole frame.
+    std::vector<test::DrawnQuad> quads(const std::string& wanted) {
+        name_pictures(test::look_bodies(0), "body");
+        name_pictures(test::look_tops(TOP), "top");
+        std::vector<test::DrawnQuad> found;
+        for (const test::DrawnQuad& quad : draw_frame())
+            if (quad.name == wanted)
+                found.push_back(quad);
+        return found;
+    }
+    // Whether a box stands on the point: centred on it, its bottom on it.
+    static bool stands_on(const test::DrawnQuad& quad, Point<int16_t> point) {
+        return (quad.left + quad.right) / 2 == point.x() && quad.bottom == point.y();
+    }
+};
+
+TEST_F(CharSelectLooks, EachCharacterStandsDressedOnItsPedestalAndFreeSlotsShowNone) {
+    UICharSelect* select = open(2, 3, UICharSelect::PIC_NONE, TOP);
+    // 1280 x 720: scale 1.2 from the top left corner.
+    const auto pedestal = [select](int k) { return select->to_screen(static_cast<int16_t>(278 + 72 * k), 374); };
+    const std::vector<test::DrawnQuad> bodies = quads("body");
+    ASSERT_EQ(bodies.size(), 2u);
+    const std::vector<test::DrawnQuad> tops = quads("top");
+    ASSERT_EQ(tops.size(), 2u);
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_TRUE(stands_on(bodies[static_cast<size_t>(k)], pedestal(k)));
+        EXPECT_TRUE(stands_on(tops[static_cast<size_t>(k)], pedestal(k)));
+        EXPECT_EQ(std::abs(bodies[static_cast<size_t>(k)].width()), 24);
+        EXPECT_EQ(bodies[static_cast<size_t>(k)].height(), 48);
+    }
+    for (const test::DrawnQuad& body : bodies)
+        EXPECT_FALSE(stands_on(body, pedestal(2))) << "a look on the free slot";
+}
+
+TEST_F(CharSelectLooks, TheSelectedCharacterWalksAndTheOthersStand) {
+    UICharSelect* select = open(3, 6, UICharSelect::PIC_NONE, TOP);
+    EXPECT_EQ(select->get_look(0).get_stance(), Stance::WALK1);
+    EXPECT_EQ(select->get_look(1).get_stance(), Stance::STAND1);
+    select->button_pressed(UICharSelect::BT_PEDESTAL0 + 2);
+    EXPECT_EQ(select->get_look(0).get_stance(), Stance::STAND1);
+    EXPECT_EQ(select->get_look(2).get_stance(), Stance::WALK1);
+    // Every look steps with the window.
+    for (int step = 0; step < 40; ++step)
+        select->update();
+    EXPECT_NE(select->get_look(2).frame_state().get(), 0);
+    EXPECT_NE(select->get_look(1).frame_state().get(), 0);
+
+    // A removed character's look goes with it: the next one moves up and
+    // walks in the selected place.
+    select->remove_character(101);
+    ASSERT_EQ(select->get_characters().size(), 2u);
+    EXPECT_EQ(select->get_look(1).get_stance(), Stance::WALK1);
+    EXPECT_EQ(quads("body").size(), 2u);
+
+    // An added character stands on the next pedestal.
+    CharEntry added;
+    added.id = 300;
+    added.stats.name = "Newcomer";
+    added.look.face = 20000;
+    added.look.hair = 30000;
+    select->add_character(added);
+    select->after_add_character();
+    EXPECT_EQ(select->get_selected(), 2);
+    EXPECT_EQ(select->get_look(2).get_stance(), Stance::WALK1);
+    const std::vector<test::DrawnQuad> bodies = quads("body");
+    ASSERT_EQ(bodies.size(), 3u);
+    EXPECT_TRUE(stands_on(bodies[2], select->to_screen(278 + 72 * 2, 374)));
 }
 
 class SoftKey : public test::LoginRoadTest {

@@ -1,0 +1,499 @@
+// Character creation, sign-up and recovery under X at 800 x 600 with the
+// demo archives: the real client against the scripted server, driven with
+// the pointer and the keyboard. The server checks every request; the screen
+// is probed for the windows' art and for the characters' clothes.
+#include "../support/app_temp_dir.h"
+#include "art_probe.h"
+#include "data/nx/nx_file.h"
+#include "demodata/demo_contributors.h"
+#include "net/packet_reader.h"
+#include "testserver/login_wire.h"
+#include "testserver/test_server.h"
+#include "xdriver/client_process.h"
+#include "xdriver/x_client_window.h"
+
+#include <gtest/gtest.h>
+
+#include <X11/keysym.h>
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <mutex>
+#include <regex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace pq {
+namespace {
+
+using namespace std::chrono_literals;
+using e2e::ArtMatch;
+using testserver::Expect;
+using testserver::Packet;
+using testserver::Scenario;
+
+constexpr const char* ACCOUNT = "tester7";
+constexpr const char* PASSWORD = "abcdEF12";
+constexpr const char* NEW_ACCOUNT = "heathwalker";
+constexpr const char* NEW_PASSWORD = "Fernhill42x";
+constexpr const char* RESET_CODE = "731945";
+constexpr const char* EMAIL = "walker@example.org";
+constexpr const char* NEW_NAME = "Wrenfield";
+constexpr int32_t FIRST_ID = 101;
+constexpr int32_t NEW_ID = 201;
+
+// The demo clothes of the listed characters; the blue tunic's colour is the
+// one probed for at the pedestals.
+constexpr int32_t BLUE_TUNIC = 1040002;
+constexpr uint32_t BLUE_TUNIC_COLOUR = 0x3A62B8;
+// The female lists of the demo's MakeCharInfo.img.
+const std::vector<int32_t> FEMALE_FACES = {21000, 21001};
+const std::vector<int32_t> FEMALE_HAIRS = {31000, 31040};
+constexpr int32_t FEMALE_TOP = 1041900;
+constexpr int32_t FEMALE_FIRST_BOTTOM = 1061900;
+constexpr int32_t FEMALE_SHOES = 1071900;
+constexpr int32_t FEMALE_WEAPON = 1302900;
+
+// Flags the scenario raises as the client's packets arrive, and the test's
+// permission for it to go on.
+class Milestones {
+public:
+    void raise(const std::string& name) {
+        std::lock_guard lock(mutex_);
+        raised_.push_back(name);
+        changed_.notify_all();
+    }
+    bool wait(const std::string& name, std::chrono::milliseconds timeout) {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, timeout,
+                                 [&] { return std::find(raised_.begin(), raised_.end(), name) != raised_.end(); });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<std::string> raised_;
+};
+
+bool eventually(const std::function<bool()>& check, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!check()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(100ms);
+    }
+    return true;
+}
+
+testserver::WireChar dressed(int32_t id, const std::string& name, int32_t top) {
+    testserver::WireChar entry;
+    entry.id = id;
+    entry.stats.name = name;
+    entry.stats.level = 10;
+    entry.look.equips = {{5, top}, {6, 1060002}, {7, 1072001}, {11, 1302000}};
+    return entry;
+}
+
+std::vector<testserver::WireChar> three_characters() {
+    std::vector<testserver::WireChar> characters;
+    const char* names[] = {"Rowan", "Maren", "Tobin"};
+    for (int i = 0; i < 3; ++i)
+        characters.push_back(dressed(FIRST_ID + i, names[i], BLUE_TUNIC));
+    return characters;
+}
+
+// An int32 field of the create request that must be one of the values.
+Expect::Check one_of(const char* what, std::vector<int32_t> values) {
+    return [what, values](PacketReader& reader) -> std::string {
+        const int32_t value = reader.read_int();
+        if (std::find(values.begin(), values.end(), value) != values.end())
+            return "";
+        return std::string(what) + " " + std::to_string(value) + " is not in the demo lists";
+    };
+}
+
+std::vector<int32_t> range(int32_t first, int32_t last) {
+    std::vector<int32_t> values;
+    for (int32_t v = first; v <= last; ++v)
+        values.push_back(v);
+    return values;
+}
+
+// The pedestal of slot k on a page of character select.
+int slot_x(int k) {
+    return 278 + 72 * k;
+}
+constexpr int SLOT_Y = 374;
+
+// Creation at 800 x 600: scale 1, every design point moved by (3, 3).
+constexpr int BOARD_X = 455;
+constexpr int BOARD_Y = 110;
+
+class CreationAndFormsEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        // Mesa leaves a few bytes behind when GLFW unloads it at exit.
+        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+        if (!window.has_display())
+            GTEST_SKIP() << "no X display (run under xvfb-run)";
+        demo::demo_write_archives(dir.path());
+        ui.open((dir.path() / "UI.nx").string());
+        login_img = ui.root()["Login.img"];
+    }
+
+    void TearDown() override {
+        save_failure_picture();
+        if (server_started)
+            server.stop();
+    }
+
+    void save_failure_picture() {
+        if (!HasFailure() || !found_window || picture_saved)
+            return;
+        const xdriver::Picture shot = window.capture();
+        const std::string path = std::string(PQ_BINARY_DIR) + "/e2e_creation_and_forms_" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".ppm";
+        if (!shot.empty() && shot.save_ppm(path)) {
+            picture_saved = true;
+            std::cerr << "the client's window at the failure: " << path << '\n';
+        }
+    }
+
+    // The handshake and the login window's start packet.
+    Scenario connected() { return server.parse("accept within=120000\nexpect 35 end within=120000\n"); }
+
+    // The log-in and the world list up to the character list.
+    void road_to_char_select(Scenario& scenario) {
+        scenario.expect(Expect(1).str(ACCOUNT).str(PASSWORD).within(120s));
+        scenario.send(testserver::login_success(ACCOUNT));
+        scenario.expect(Expect(11).end().within(30s));
+        testserver::WireWorld open;
+        open.id = 1;
+        open.name = "Heathfell";
+        open.loads = {120, 40, 300};
+        scenario.send(testserver::world_list({open}));
+        scenario.expect(Expect(5).i8(0).i8(1).any_i8().end().within(30s));
+        scenario.send(testserver::char_list(three_characters(), 2, 6));
+    }
+
+    void raise(Scenario& scenario, const std::string& name) {
+        scenario.call([this, name](testserver::Connection&) {
+            milestones.raise(name);
+            return std::string();
+        });
+    }
+    void finish(Scenario& scenario) {
+        scenario.call([this](testserver::Connection&) {
+            milestones.wait("release", 120s);
+            return std::string();
+        });
+        scenario.close();
+    }
+
+    // Starts the server and the client and waits for the login window.
+    void start(Scenario scenario) {
+        server.start(std::move(scenario));
+        server_started = true;
+        std::ofstream("Settings") << testserver::client_settings(server)
+                                  << "# Display\nWidth = 800\nHeight = 600\nFullscreen = false\nVSync = false\n";
+        client = std::make_unique<xdriver::ClientProcess>(PQ_CLIENT_PATH);
+        ASSERT_TRUE(client->started());
+        ASSERT_TRUE(client->wait_for_output("[Init] Ready.", 180s)) << client->output();
+        std::smatch view;
+        const std::string output = client->output();
+        ASSERT_TRUE(std::regex_search(output, view, std::regex("UI scale ([0-9.]+), logical view ([0-9]+)x([0-9]+)")))
+            << output;
+        ASSERT_EQ(view[1].str(), "1") << "the probes compare pictures at UI scale 1";
+        ASSERT_EQ(view[2].str(), "800");
+        ASSERT_EQ(view[3].str(), "600");
+        found_window = window.find(client->pid(), 20s);
+        ASSERT_TRUE(found_window) << "no window of the client";
+        ASSERT_TRUE(shows([&] { return art("Title/BtLogin/normal/0", 485, 225); }, 30s));
+    }
+
+    // Types text with the mail's "@" and "." too (US key map).
+    void type(const std::string& text) {
+        for (const char c : text) {
+            if (c == '@')
+                window.press(XK_2, true);
+            else if (c == '.')
+                window.press(XK_period);
+            else
+                window.type(std::string(1, c));
+        }
+    }
+
+    // The confirmation's OK button: the notice sits at its saved place
+    // (266, 240) and its button row follows the message's height.
+    double confirmation() {
+        const xdriver::Picture shot = window.capture();
+        const NxNode ok = ui.root().resolve("Basic.img/BtOK4/normal/0");
+        double best = 0;
+        for (int y = 240; y < 420; ++y)
+            best = std::max(best, e2e::match_art(shot, ok, 266 + 197, y).ratio());
+        return best;
+    }
+    bool confirmation_shows() {
+        return eventually([&] { return confirmation() >= 0.9; }, 30s);
+    }
+
+    void log_in(const std::string& account, const std::string& password) {
+        window.type(account);
+        window.press(XK_Tab);
+        window.type(password);
+        window.press(XK_Return);
+    }
+
+    void end_and_check_secrets() {
+        save_failure_picture();
+        milestones.raise("release");
+        const testserver::Result result = server.wait(60s);
+        EXPECT_TRUE(result.passed) << result.report();
+        EXPECT_EQ(client->wait_exit(60s), 0) << client->output();
+
+        std::string server_log;
+        for (const std::string& line : result.log)
+            server_log += line + "\n";
+        const std::string output = client->output();
+        for (const char* secret : {PASSWORD, NEW_PASSWORD, RESET_CODE}) {
+            SCOPED_TRACE(secret);
+            EXPECT_EQ(output.find(secret), std::string::npos) << output;
+            EXPECT_EQ(server_log.find(secret), std::string::npos) << server_log;
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path())) {
+                if (entry.path().extension() == ".nx" || !entry.is_regular_file())
+                    continue;
+                EXPECT_EQ(test::read_file(entry.path()).find(secret), std::string::npos) << entry.path();
+            }
+        }
+    }
+
+    ArtMatch art(const std::string& path, int x, int y, bool interior = true) {
+        return e2e::match_art(window.capture(), login_img.resolve(path), x, y, interior);
+    }
+    bool shows(const std::function<ArtMatch()>& probe, std::chrono::milliseconds timeout = 15s,
+               double share = 0.9) {
+        return eventually([&] { return probe().ratio() >= share; }, timeout);
+    }
+
+    // Clicks the middle of a button of Login.img placed at (x, y).
+    void click_button(const std::string& path, int x, int y) {
+        const NxNode picture = login_img.resolve(path + "/normal/0");
+        const NxNode::Vector origin = picture["origin"].get_vector();
+        window.click(x - origin.first + picture.get_bitmap().width() / 2,
+                     y - origin.second + picture.get_bitmap().height() / 2);
+        std::this_thread::sleep_for(200ms);
+    }
+
+    ArtMatch notice(int id) { return art("Notice/text/" + std::to_string(id), 275 + 17, 209 + 13, false); }
+    ArtMatch free_slot(int k) { return art("CharSelect/character/1/0", slot_x(k), SLOT_Y); }
+    ArtMatch creation_board(const char* node) {
+        return art(std::string("Common/CustomizeChar/000/") + node, BOARD_X, BOARD_Y);
+    }
+
+    // Pixels of the colour in the box where a character stands on slot k.
+    int colour_at_slot(int k, uint32_t colour) {
+        const xdriver::Picture shot = window.capture();
+        int count = 0;
+        for (int y = SLOT_Y - 90; y < SLOT_Y; ++y)
+            for (int x = slot_x(k) - 30; x < slot_x(k) + 30; ++x)
+                if (x >= 0 && y >= 0 && x < shot.width && y < shot.height &&
+                    xdriver::color_distance(shot.at(x, y), colour) <= 36)
+                    ++count;
+        return count;
+    }
+    bool dressed_at(int k) {
+        return eventually([&] { return colour_at_slot(k, BLUE_TUNIC_COLOUR) >= 40; }, 10s);
+    }
+
+    // How well a name tag shows below slot k (see the login road tests).
+    double name_tag(int k) {
+        const xdriver::Picture shot = window.capture();
+        double best = 0;
+        for (const char* state : {"0", "1"}) {
+            const std::string tag = std::string("CharSelect/nameTag/") + state + "/";
+            const NxNode left = login_img.resolve(tag + "0");
+            const NxNode right = login_img.resolve(tag + "2");
+            for (int width = 4; width <= 110; ++width) {
+                const int x = slot_x(k) + 3 - width / 2;
+                const double left_match = e2e::match_art(shot, left, x - 6, SLOT_Y + 8, true, 12).ratio();
+                if (left_match <= best)
+                    continue;
+                const double right_match = e2e::match_art(shot, right, x + width, SLOT_Y + 8, true, 12).ratio();
+                best = std::max(best, std::min(left_match, right_match));
+            }
+        }
+        return best;
+    }
+    bool tag_shows(int k) {
+        return eventually([&] { return name_tag(k) >= 0.9; }, 10s);
+    }
+
+    test::AppTempDir dir;
+    Milestones milestones;
+    testserver::TestServer server;
+    bool server_started = false;
+    xdriver::XClientWindow window;
+    NxFile ui;
+    NxNode login_img;
+    std::unique_ptr<xdriver::ClientProcess> client;
+    bool found_window = false;
+    bool picture_saved = false;
+};
+
+TEST_F(CreationAndFormsEndToEnd, ANewCharacterIsMadeFromTheDemoListsAndJoinsTheDressedOnes) {
+    Scenario scenario = connected();
+    road_to_char_select(scenario);
+    // The short name never leaves; the valid one is checked, then created
+    // with the female lists' ids and the first bottom.
+    scenario.expect(Expect(21).str(NEW_NAME).end().within(120s));
+    scenario.send(Packet(13).str(NEW_NAME).boolean(false));
+    scenario.expect(Expect(22)
+                        .str(NEW_NAME)
+                        .i32(1)
+                        .check(one_of("face", FEMALE_FACES))
+                        .check(one_of("hair", FEMALE_HAIRS))
+                        .check(one_of("hair colour", range(0, 7)))
+                        .check(one_of("skin", range(0, 3)))
+                        .i32(FEMALE_TOP)
+                        .i32(FEMALE_FIRST_BOTTOM)
+                        .i32(FEMALE_SHOES)
+                        .i32(FEMALE_WEAPON)
+                        .i8(1)
+                        .end()
+                        .within(30s));
+    testserver::WireChar made = dressed(NEW_ID, NEW_NAME, BLUE_TUNIC);
+    made.stats.female = true;
+    made.look.female = true;
+    Packet created(14);
+    created.i8(0);
+    testserver::put_char(created, made);
+    scenario.send(created);
+    raise(scenario, "created");
+    finish(scenario);
+    ASSERT_NO_FATAL_FAILURE(start(std::move(scenario)));
+    log_in(ACCOUNT, PASSWORD);
+    ASSERT_TRUE(shows([&] { return art("CharSelect/BtSelect/normal/0", 521, 154); }, 60s)) << client->output();
+
+    // The listed characters stand dressed on their pedestals.
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_TRUE(tag_shows(k)) << "slot " << k;
+        EXPECT_TRUE(dressed_at(k)) << "slot " << k << ": " << colour_at_slot(k, BLUE_TUNIC_COLOUR)
+                                   << " pixels of the tunic";
+    }
+
+    // New character: the gender board, then the female look.
+    click_button("CharSelect/BtNew", 521, 192);
+    // The gender buttons lie on the board: most of it shows.
+    ASSERT_TRUE(shows([&] { return creation_board("board/genderTop"); }, 15s, 0.6))
+        << creation_board("board/genderTop").text();
+    click_button("Common/CustomizeChar/000/genderSelect/female", 454, 124);
+    click_button("Common/CustomizeChar/000/BtYes", 513, 282);
+    // The look panel carries the arrows, marks and swatches: most of it shows.
+    ASSERT_TRUE(shows([&] { return creation_board("charSet"); }, 15s, 0.6)) << creation_board("charSet").text();
+    click_button("Common/CustomizeChar/000/BtRandom", 532, 339);
+    click_button("Common/CustomizeChar/000/BtYes", 513, 385);
+    ASSERT_TRUE(shows([&] { return creation_board("charName"); })) << creation_board("charName").text();
+
+    // A two-letter name is refused on the spot; closing the notice gives the
+    // field back.
+    window.type("Ab");
+    window.press(XK_Return);
+    ASSERT_TRUE(shows([&] { return notice(10); })) << notice(10).text();
+    window.press(XK_Return);
+    std::this_thread::sleep_for(300ms);
+    window.press(XK_BackSpace);
+    window.press(XK_BackSpace);
+    window.type(NEW_NAME);
+    window.press(XK_Return);
+    ASSERT_TRUE(milestones.wait("created", 60s)) << "no name check and create request";
+
+    // The new character opens the second page alone; the first still holds three.
+    EXPECT_TRUE(tag_shows(0));
+    EXPECT_TRUE(dressed_at(0));
+    EXPECT_TRUE(shows([&] { return free_slot(1); })) << free_slot(1).text();
+    // The tunic's colour comes from the looks: a free slot has none of it.
+    EXPECT_LT(colour_at_slot(1, BLUE_TUNIC_COLOUR), 10);
+    click_button("CharSelect/pageL/0/0", 188, 337);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_TRUE(tag_shows(k)) << "slot " << k;
+    end_and_check_secrets();
+}
+
+TEST_F(CreationAndFormsEndToEnd, SignUpSendsTheFormAndTheConfirmationFillsTheLogin) {
+    Scenario scenario = connected();
+    scenario.expect(Expect(270).str(NEW_ACCOUNT).str(NEW_PASSWORD).str(EMAIL).i8(1).i8(1).end().within(120s));
+    scenario.send(Packet(429).i8(0).str(""));
+    // After the confirmation only the password is typed: the account is there.
+    scenario.expect(Expect(1).str(NEW_ACCOUNT).str(NEW_PASSWORD).within(60s));
+    raise(scenario, "logged in");
+    finish(scenario);
+    ASSERT_NO_FATAL_FAILURE(start(std::move(scenario)));
+
+    click_button("Title/BtNew", 280, 350);
+    ASSERT_TRUE(shows([&] { return art("SignUp/backgrnd", 200, 113); })) << art("SignUp/backgrnd", 200, 113).text();
+    window.type(NEW_ACCOUNT);
+    window.press(XK_Tab);
+    window.type(NEW_PASSWORD);
+    window.press(XK_Tab);
+    window.type(NEW_PASSWORD);
+    window.press(XK_Tab);
+    type(EMAIL);
+    window.click(200 + 24, 113 + 254);  // the tick
+    std::this_thread::sleep_for(200ms);
+    window.press(XK_Return);
+
+    ASSERT_TRUE(confirmation_shows()) << confirmation();
+    window.press(XK_Return);
+    std::this_thread::sleep_for(300ms);
+    window.type(NEW_PASSWORD);
+    window.press(XK_Return);
+    EXPECT_TRUE(milestones.wait("logged in", 60s)) << "no log-in with the new account";
+    end_and_check_secrets();
+}
+
+TEST_F(CreationAndFormsEndToEnd, RecoveryMailsACodeThenResetsThePassword) {
+    Scenario scenario = connected();
+    scenario.expect(Expect(271).i8(0).str(EMAIL).end().within(120s));
+    scenario.send(Packet(430).i8(0).i8(0).str(""));
+    scenario.expect(Expect(271).i8(1).str(NEW_ACCOUNT).str(RESET_CODE).str(NEW_PASSWORD).end().within(60s));
+    scenario.send(Packet(430).i8(1).i8(0).str(""));
+    scenario.expect(Expect(1).str(NEW_ACCOUNT).str(NEW_PASSWORD).within(60s));
+    raise(scenario, "logged in");
+    finish(scenario);
+    ASSERT_NO_FATAL_FAILURE(start(std::move(scenario)));
+
+    click_button("Title/BtLoginIDLost", 414, 350);
+    ASSERT_TRUE(shows([&] { return art("Recovery/page/0", 200, 113); })) << art("Recovery/page/0", 200, 113).text();
+    // Blanks around the mail are trimmed before it is sent.
+    type(std::string(" ") + EMAIL + " ");
+    window.press(XK_Return);
+    ASSERT_TRUE(shows([&] { return art("Recovery/page/1", 200, 113); })) << art("Recovery/page/1", 200, 113).text();
+    window.type(NEW_ACCOUNT);
+    window.press(XK_Tab);
+    window.type(RESET_CODE);
+    window.press(XK_Tab);
+    window.type(NEW_PASSWORD);
+    window.press(XK_Tab);
+    window.type(NEW_PASSWORD);
+    window.press(XK_Return);
+
+    ASSERT_TRUE(confirmation_shows()) << confirmation();
+    window.press(XK_Return);
+    std::this_thread::sleep_for(300ms);
+    window.type(NEW_PASSWORD);
+    window.press(XK_Return);
+    EXPECT_TRUE(milestones.wait("logged in", 60s)) << "no log-in with the new password";
+    end_and_check_secrets();
+}
+
+}  // namespace
+}  // namespace pq
