@@ -3,8 +3,7 @@
 // the real client logs in against the scripted server, takes the worlds and
 // the character list, and the pointer picks characters, presses the buttons
 // and types the PIC on the on-screen keyboard. The server checks what each
-// step sends; the character looks are not drawn yet, so no probe looks at
-// them.
+// step sends. The characters' looks are probed by the creation test.
 #include "../support/app_temp_dir.h"
 #include "art_probe.h"
 #include "data/nx/nx_file.h"
