@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <string>
 
 #include "lookpreview/icon_preview.h"
@@ -58,20 +57,13 @@ TEST_F(IconPreview, EnlargesTheGeneratedIcon) {
 }
 
 TEST_F(IconPreview, RefusesBadRequests) {
-    struct Case { std::string arguments; int status; const char* message; };
-    const Case cases[] = {
+    expect_refusals({
         {demo() + " " + out("a.png") + " --icon abc", 2, "--icon needs an item id, not \"abc\""},
         {demo() + " " + out("a.png") + " --icon", 2, "--icon needs an item id"},
         {demo() + " --icon 1042900", 2, "usage: lookpreview DIR OUT.png --icon ID"},
         {demo() + " " + out("a.png") + " --icon 1999999", 1, "item 1999999 has no icon"},
         {out("nowhere") + " " + out("a.png") + " --icon 1042900", 1, "Character.nx is missing"},
-    };
-    for (const auto& c : cases) {
-        const test::ToolResult result = run(c.arguments);
-        EXPECT_EQ(result.status, c.status) << c.arguments << "\n" << result.out;
-        EXPECT_NE(result.out.find(c.message), std::string::npos) << result.out;
-    }
-    EXPECT_FALSE(std::filesystem::exists(out("a.png")));
+    });
 }
 
 }  // namespace

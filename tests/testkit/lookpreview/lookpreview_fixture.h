@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,21 @@ protected:
     // lookpreview with these arguments, as they stand.
     static ToolResult run(const std::string& arguments) {
         return run_tool(std::string(PQ_BINARY_DIR) + "/testkit/lookpreview/lookpreview " + arguments);
+    }
+    // A refused call: its arguments, the exit status and a part of the message.
+    struct Refusal {
+        std::string arguments;
+        int status;
+        const char* message;
+    };
+    // Every call is refused as listed, and none leaves a.png behind.
+    static void expect_refusals(const std::vector<Refusal>& refusals) {
+        for (const Refusal& c : refusals) {
+            const ToolResult result = run(c.arguments);
+            EXPECT_EQ(result.status, c.status) << c.arguments << "\n" << result.out;
+            EXPECT_NE(result.out.find(c.message), std::string::npos) << result.out;
+        }
+        EXPECT_FALSE(std::filesystem::exists(out("a.png")));
     }
     static std::string demo() { return (folder_->path() / "demo").string(); }
     static std::string out(const std::string& name) { return folder_->file(name); }

@@ -2,7 +2,6 @@
 // the body's colour shows at the navel and the face's eyebrow at the brow,
 // mirrored with --flip; bad arguments and a missing folder are refused.
 
-#include <filesystem>
 #include <string>
 
 #include "character/look/body_draw_info.h"
@@ -64,21 +63,14 @@ TEST_F(LookPreview, HairAndFaceSitOnTheHead) {
 }
 
 TEST_F(LookPreview, RefusesBadArgumentsAndMissingArchives) {
-    struct Case { std::string arguments; int status; const char* message; };
-    const Case cases[] = {
+    expect_refusals({
         {demo() + " " + out("a.png") + " --stance Stand1", 2, "unknown stance \"Stand1\""},
         {demo() + " " + out("a.png") + " --expression grin", 2, "unknown expression \"grin\""},
         {demo() + " " + out("a.png") + " --frame 256", 2, "--frame needs a number from 0 to 255"},
         {demo() + " " + out("a.png") + " --skin two", 2, "--skin needs a number"},
         {demo(), 2, "usage: lookpreview"},
         {out("nowhere") + " " + out("a.png"), 1, "Character.nx is missing"},
-    };
-    for (const auto& c : cases) {
-        const test::ToolResult result = run(c.arguments);
-        EXPECT_EQ(result.status, c.status) << c.arguments << "\n" << result.out;
-        EXPECT_NE(result.out.find(c.message), std::string::npos) << result.out;
-    }
-    EXPECT_FALSE(std::filesystem::exists(out("a.png")));
+    });
 }
 
 }  // namespace
