@@ -18,40 +18,24 @@
 #include "character/char.h"
 #include "character/other_char.h"
 #include "data/nx/nx_files.h"
-#include "demodata/demo_contributors.h"
-#include "render/gl_backend.h"
 #include "render/graphics_gl.h"
+#include "support/demo_archives.h"
 #include "support/heap_counter.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // The demo archives in a temporary folder, opened, and the renderer started
 // on its do-nothing layer with a 1920 x 1080 view.
 struct Setup {
-    fs::path folder;
+    pq::bench::DemoArchiveFolder folder{"pq_chars_bench"};
     Setup() {
-        std::string pattern = (fs::temp_directory_path() / "pq_chars_bench_XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) std::abort();
-        folder = pattern;
-        pq::demo::demo_write_archives(folder);
         for (auto [root, name] : {std::pair{&pq::nx_character, "Character.nx"}, {&pq::nx_string, "String.nx"},
                                   {&pq::nx_effect, "Effect.nx"}, {&pq::nx_ui, "UI.nx"}, {&pq::nx_skill, "Skill.nx"},
                                   {&pq::nx_item, "Item.nx"}}) {
-            if (fs::exists(folder / name)) *root = pq::nx_add_file((folder / name).string());
+            folder.open(*root, name);
         }
-        pq::GraphicsGL& gl = pq::GraphicsGL::get();
-        gl.set_backend(pq::make_null_backend());
-        const pq::GraphicsGL::FontPaths fonts{"ROBOTO_REGULAR", "ROBOTO_BOLD", "NOTO_HEBREW", "", ""};
-        if (gl.init(fonts).failed()) std::abort();
-        gl.backend().set_viewport(1920, 1080);
-        gl.reinit();
+        pq::bench::start_null_renderer();
         pq::Char::init_effects();
-    }
-    ~Setup() {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
     }
 };
 

@@ -20,40 +20,23 @@
 #include "character/look/body_draw_info.h"
 #include "character/look/effects/equip_effects.h"
 #include "data/nx/nx_files.h"
-#include "demodata/demo_contributors.h"
-#include "render/gl_backend.h"
 #include "render/graphics_gl.h"
+#include "support/demo_archives.h"
 #include "support/heap_counter.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int CHARACTERS = 50;
 
 // The demo archives in a temporary folder, opened, and the renderer started
 // on its do-nothing layer with a 1920 x 1080 view.
 struct Setup {
-    fs::path folder;
+    pq::bench::DemoArchiveFolder folder{"pq_effects_bench"};
     Setup() {
-        std::string pattern = (fs::temp_directory_path() / "pq_effects_bench_XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) std::abort();
-        folder = pattern;
-        pq::demo::demo_write_archives(folder);
-        pq::nx_character = pq::nx_add_file((folder / "Character.nx").string());
-        pq::nx_string = pq::nx_add_file((folder / "String.nx").string());
-        pq::nx_effect = pq::nx_add_file((folder / "Effect.nx").string());
+        folder.open_character_archives();
+        folder.open(pq::nx_effect, "Effect.nx");
         pq::body_draw_info().init();
-        pq::GraphicsGL& gl = pq::GraphicsGL::get();
-        gl.set_backend(pq::make_null_backend());
-        const pq::GraphicsGL::FontPaths fonts{"ROBOTO_REGULAR", "ROBOTO_BOLD", "NOTO_HEBREW", "", ""};
-        if (gl.init(fonts).failed()) std::abort();
-        gl.backend().set_viewport(1920, 1080);
-        gl.reinit();
-    }
-    ~Setup() {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
+        pq::bench::start_null_renderer();
     }
 };
 

@@ -19,28 +19,17 @@
 #include "character/look/face.h"
 #include "character/look/hair.h"
 #include "data/nx/nx_files.h"
-#include "demodata/demo_contributors.h"
 #include "render/graphics_gl.h"
+#include "support/demo_archives.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // The demo archives, written once into a temporary folder and opened.
 struct DemoArchives {
-    fs::path folder;
+    pq::bench::DemoArchiveFolder folder{"pq_look_bench"};
     DemoArchives() {
-        std::string pattern = (fs::temp_directory_path() / "pq_look_bench_XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) std::abort();
-        folder = pattern;
-        pq::demo::demo_write_archives(folder);
-        pq::nx_character = pq::nx_add_file((folder / "Character.nx").string());
-        pq::nx_string = pq::nx_add_file((folder / "String.nx").string());
+        folder.open_character_archives();
         pq::body_draw_info().init();
-    }
-    ~DemoArchives() {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
     }
 };
 

@@ -16,6 +16,7 @@
 #include "nxwrite/nx_writer.h"
 #include "render/graphics_gl.h"
 #include "support/heap_counter.h"
+#include "support/scenery_layers.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -72,28 +73,7 @@ public:
             objs[std::to_string(i)] = pq::NxPixels::pattern(40, 80, 200 + i);
         }
         auto& map = w.root()["scenery"];
-        for (int i = 0; i < SCENERY_ITEMS; ++i) {
-            auto& layer = map[std::to_string(i % 8)];
-            layer["info"]["tS"] = "bench";
-            const int x = (i * 37) % 1280;
-            const int y = (i * 53) % 720;
-            if (i % 2 == 0) {
-                auto& tile = layer["tile"][std::to_string(i)];
-                tile["u"] = "bsc";
-                tile["no"] = i % 8;
-                tile["x"] = x;
-                tile["y"] = y;
-            } else {
-                auto& obj = layer["obj"][std::to_string(i)];
-                obj["oS"] = "bench";
-                obj["l0"] = "a";
-                obj["l1"] = "b";
-                obj["l2"] = i % 8;
-                obj["x"] = x;
-                obj["y"] = y;
-                obj["z"] = i % 5;
-            }
-        }
+        pq::bench::write_scenery_layers(map, SCENERY_ITEMS, 0);
         w.root()["snow"] = pq::NxPixels::pattern(8, 8, 9);
         const std::string path = (folder_ / "Map.nx").string();
         w.save(path);

@@ -17,6 +17,7 @@
 #include "nxwrite/nx_writer.h"
 #include "render/graphics_gl.h"
 #include "support/heap_counter.h"
+#include "support/scenery_layers.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -86,28 +87,7 @@ public:
             fh["prev"] = i - 1;
             fh["next"] = i == FOOTHOLDS ? 0 : i + 1;
         }
-        for (int i = 0; i < SCENERY_ITEMS; ++i) {
-            auto& layer = map[std::to_string(i % 8)];
-            layer["info"]["tS"] = "bench";
-            const int x = (i * 37) % 1280;
-            const int y = (i * 53) % 720 - 360;
-            if (i % 2 == 0) {
-                auto& tile = layer["tile"][std::to_string(i)];
-                tile["u"] = "bsc";
-                tile["no"] = i % 8;
-                tile["x"] = x;
-                tile["y"] = y;
-            } else {
-                auto& obj = layer["obj"][std::to_string(i)];
-                obj["oS"] = "bench";
-                obj["l0"] = "a";
-                obj["l1"] = "b";
-                obj["l2"] = i % 8;
-                obj["x"] = x;
-                obj["y"] = y;
-                obj["z"] = i % 5;
-            }
-        }
+        pq::bench::write_scenery_layers(map, SCENERY_ITEMS, -360);
         auto& env = map["env"]["0"];
         env["bS"] = "bench";
         env["no"] = 1;

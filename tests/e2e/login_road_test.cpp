@@ -4,14 +4,10 @@
 // the character list, and the pointer picks characters, presses the buttons
 // and types the PIC on the on-screen keyboard. The server checks what each
 // step sends. The characters' looks are probed by the creation test.
-#include "../support/app_temp_dir.h"
-#include "art_probe.h"
-#include "data/nx/nx_file.h"
-#include "demodata/demo_contributors.h"
+#include "login_fixture.h"
 #include "testserver/login_wire.h"
 #include "testserver/test_server.h"
 #include "xdriver/client_process.h"
-#include "xdriver/x_client_window.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +33,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using e2e::ArtMatch;
+using e2e::eventually;
 using testserver::Expect;
 using testserver::Packet;
 using testserver::Scenario;
@@ -48,37 +45,6 @@ constexpr const char* PASSWORD = "abcdEF12";
 constexpr const char* PIC = "246adg";
 constexpr const char* OTHER_PIC = "135790";
 constexpr int32_t FIRST_ID = 101;
-
-// Flags the scenario raises as the client's packets arrive, and the test's
-// permission for it to go on.
-class Milestones {
-public:
-    void raise(const std::string& name) {
-        std::lock_guard lock(mutex_);
-        raised_.push_back(name);
-        changed_.notify_all();
-    }
-    bool wait(const std::string& name, std::chrono::milliseconds timeout) {
-        std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, timeout,
-                                 [&] { return std::find(raised_.begin(), raised_.end(), name) != raised_.end(); });
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::vector<std::string> raised_;
-};
-
-bool eventually(const std::function<bool()>& check, std::chrono::milliseconds timeout) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!check()) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        std::this_thread::sleep_for(100ms);
-    }
-    return true;
-}
 
 std::vector<testserver::WireChar> three_characters() {
     std::vector<testserver::WireChar> characters;
@@ -114,19 +80,8 @@ int slot_x(int k) {
 }
 constexpr int SLOT_Y = 374;
 
-class LoginRoadEndToEnd : public ::testing::Test {
+class LoginRoadEndToEnd : public e2e::LoginEndToEndFixture {
 protected:
-    void SetUp() override {
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        // Mesa leaves a few bytes behind when GLFW unloads it at exit.
-        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-        if (!window.has_display())
-            GTEST_SKIP() << "no X display (run under xvfb-run)";
-        demo::demo_write_archives(dir.path());
-        ui.open((dir.path() / "UI.nx").string());
-        login_img = ui.root()["Login.img"];
-    }
-
     void TearDown() override {
         save_failure_picture();
         if (server_started)
@@ -246,12 +201,6 @@ protected:
     ArtMatch art(const std::string& path, int x, int y, bool interior = true) {
         return e2e::match_art(window.capture(), login_img.resolve(path), x, y, interior);
     }
-    bool shows(const std::function<ArtMatch()>& probe, std::chrono::milliseconds timeout = 15s) {
-        return eventually([&] { return probe().ratio() >= 0.9; }, timeout);
-    }
-    bool hides(const std::function<ArtMatch()>& probe, std::chrono::milliseconds timeout = 15s) {
-        return eventually([&] { return probe().ratio() < 0.5; }, timeout);
-    }
 
     ArtMatch notice(int id) { return art("Notice/text/" + std::to_string(id), 275 + 17, 209 + 13, false); }
     // The keyboard's title band.
@@ -312,15 +261,8 @@ protected:
         std::this_thread::sleep_for(150ms);
     }
 
-    test::AppTempDir dir;
-    Milestones milestones;
-    testserver::TestServer server;
     bool server_started = false;
-    xdriver::XClientWindow window;
-    NxFile ui;
-    NxNode login_img;
     std::unique_ptr<xdriver::ClientProcess> client;
-    bool found_window = false;
     bool picture_saved = false;
 };
 

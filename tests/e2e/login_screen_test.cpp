@@ -2,16 +2,12 @@
 // the demo archives. Keys reach it as X key events, so they take the same road
 // as a player's (GLFW, the UI, the focused window); what it shows is read back
 // from the X server and compared with the archives' pictures.
-#include "../support/app_temp_dir.h"
 #include "app/core/configuration.h"
 #include "app/machine_identity.h"
-#include "art_probe.h"
-#include "xdriver/client_process.h"
-#include "data/nx/nx_file.h"
-#include "demodata/demo_contributors.h"
+#include "login_fixture.h"
 #include "net/packet_writer.h"
 #include "testserver/test_server.h"
-#include "xdriver/x_client_window.h"
+#include "xdriver/client_process.h"
 
 #include <gtest/gtest.h>
 
@@ -36,43 +32,8 @@ namespace {
 
 using namespace std::chrono_literals;
 using e2e::ArtMatch;
+using e2e::eventually;
 using xdriver::Picture;
-
-// Flags the server's scenario raises as it gets the client's packets, and the
-// test's permission for it to close the connection.
-class Milestones {
-public:
-    void raise(const std::string& name) {
-        std::lock_guard lock(mutex_);
-        raised_.push_back(name);
-        changed_.notify_all();
-    }
-    bool wait(const std::string& name, std::chrono::milliseconds timeout) {
-        std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, timeout,
-                                 [&] { return std::find(raised_.begin(), raised_.end(), name) != raised_.end(); });
-    }
-    bool has(const std::string& name) {
-        std::lock_guard lock(mutex_);
-        return std::find(raised_.begin(), raised_.end(), name) != raised_.end();
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::vector<std::string> raised_;
-};
-
-// Polls until the check holds or the time is up.
-bool eventually(const std::function<bool()>& check, std::chrono::milliseconds timeout) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!check()) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        std::this_thread::sleep_for(100ms);
-    }
-    return true;
-}
 
 constexpr const char* ACCOUNT = "tester7";
 // Typed in two goes: the first four bytes are refused as too short.
@@ -80,20 +41,8 @@ constexpr const char* PASSWORD_START = "abcd";
 constexpr const char* PASSWORD_END = "EF12";
 constexpr const char* PASSWORD = "abcdEF12";
 
-class LoginScreenEndToEnd : public ::testing::Test {
+class LoginScreenEndToEnd : public e2e::LoginEndToEndFixture {
 protected:
-    void SetUp() override {
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        // Mesa leaves a few bytes behind when GLFW unloads it at exit; the
-        // leak checks of our own code run in the unit tests.
-        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-        if (!x.has_display())
-            GTEST_SKIP() << "no X display (run under xvfb-run)";
-        demo::demo_write_archives(dir.path());
-        ui.open((dir.path() / "UI.nx").string());
-        login_img = ui.root()["Login.img"];
-    }
-
     // A failed run leaves the client's last picture in the build folder.
     void TearDown() override {
         if (HasFailure() && found_window) {
@@ -150,23 +99,8 @@ protected:
         return art_on_screen("Notice/text/" + std::to_string(id), 275 + 17, 209 + 13, false);
     }
 
-    bool shows(const std::function<ArtMatch()>& probe, std::chrono::milliseconds timeout = 15s) {
-        return eventually([&] { return probe().ratio() >= 0.9; }, timeout);
-    }
-    bool hides(const std::function<ArtMatch()>& probe, std::chrono::milliseconds timeout = 15s) {
-        return eventually([&] { return probe().ratio() < 0.5; }, timeout);
-    }
-
-    test::AppTempDir dir;
-    Milestones milestones;
-    testserver::TestServer server;
-    xdriver::XClientWindow x;
-    xdriver::XClientWindow& window = x;
-    NxFile ui;
-    NxNode login_img;
     // Alive until after TearDown, so a failure can still be pictured.
     std::unique_ptr<xdriver::ClientProcess> client_process;
-    bool found_window = false;
     int view_width = 0;
     int view_height = 0;
 };

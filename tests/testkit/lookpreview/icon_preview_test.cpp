@@ -2,20 +2,12 @@
 // top shows its cloth colour, the single-image sword its generated icon;
 // bad ids and items without an icon are refused.
 
-#include <gtest/gtest.h>
-
-#include <stb_image.h>
-
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <string>
-#include <vector>
 
-#include "../../support/nx_temp_dir.h"
-#include "../nx_tool_run.h"
-#include "demodata/demo_contributors.h"
 #include "lookpreview/icon_preview.h"
+#include "lookpreview_fixture.h"
 
 namespace pq {
 namespace {
@@ -24,60 +16,20 @@ using namespace pq::lookpreview;
 
 using Rgb = std::array<int, 3>;
 
-struct Png {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> rgba;
-
-    Rgb at(int x, int y) const {
-        const uint8_t* p = &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
-        return {p[0], p[1], p[2]};
-    }
-    // The colour of icon pixel (x, y): every enlarged pixel of its block has it.
-    bool icon_pixel(int x, int y, Rgb& colour) const {
-        const int left = (ICON_BORDER + x) * ICON_ZOOM;
-        const int top = (ICON_BORDER + y) * ICON_ZOOM;
-        colour = at(left, top);
-        for (int dy = 0; dy < ICON_ZOOM; ++dy) {
-            for (int dx = 0; dx < ICON_ZOOM; ++dx) {
-                if (at(left + dx, top + dy) != colour) return false;
-            }
+// The colour of icon pixel (x, y): every enlarged pixel of its block has it.
+bool icon_pixel(const test::PreviewPng& png, int x, int y, Rgb& colour) {
+    const int left = (ICON_BORDER + x) * ICON_ZOOM;
+    const int top = (ICON_BORDER + y) * ICON_ZOOM;
+    colour = png.rgb(left, top);
+    for (int dy = 0; dy < ICON_ZOOM; ++dy) {
+        for (int dx = 0; dx < ICON_ZOOM; ++dx) {
+            if (png.rgb(left + dx, top + dy) != colour) return false;
         }
-        return true;
     }
-};
-
-Png load(const std::string& path) {
-    Png png;
-    int channels = 0;
-    if (stbi_uc* data = stbi_load(path.c_str(), &png.width, &png.height, &channels, 4)) {
-        png.rgba.assign(data, data + static_cast<size_t>(png.width) * static_cast<size_t>(png.height) * 4);
-        stbi_image_free(data);
-    }
-    return png;
+    return true;
 }
 
-class IconPreview : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        folder_ = new test::NxTempDir();
-        demo::demo_write_archives(folder_->path() / "demo");
-    }
-    static void TearDownTestSuite() {
-        delete folder_;
-        folder_ = nullptr;
-    }
-
-    static test::ToolResult run(const std::string& arguments) {
-        return test::run_tool(std::string(PQ_BINARY_DIR) + "/testkit/lookpreview/lookpreview " + arguments);
-    }
-    static std::string demo() { return (folder_->path() / "demo").string(); }
-    static std::string out(const std::string& name) { return folder_->file(name); }
-
-    static test::NxTempDir* folder_;
-};
-
-test::NxTempDir* IconPreview::folder_ = nullptr;
+using IconPreview = test::LookPreviewFixture;
 
 TEST_F(IconPreview, EnlargesTheGeneratedIcon) {
     const int side = (32 + 2 * ICON_BORDER) * ICON_ZOOM;
@@ -85,12 +37,12 @@ TEST_F(IconPreview, EnlargesTheGeneratedIcon) {
     const test::ToolResult top = run(demo() + " " + out("top.png") + " --icon 1042900");
     ASSERT_EQ(top.status, 0) << top.out;
     EXPECT_NE(top.out.find("generated"), std::string::npos) << top.out;
-    const Png cloth = load(out("top.png"));
+    const test::PreviewPng cloth = test::load_preview_png(out("top.png"));
     ASSERT_EQ(cloth.width, side);
     ASSERT_EQ(cloth.height, side);
-    EXPECT_EQ(cloth.at(2, 2), (Rgb{219, 230, 240})) << "background around the icon";
+    EXPECT_EQ(cloth.rgb(2, 2), (Rgb{219, 230, 240})) << "background around the icon";
     Rgb chest{};
-    ASSERT_TRUE(cloth.icon_pixel(16, 16, chest));
+    ASSERT_TRUE(icon_pixel(cloth, 16, 16, chest));
     EXPECT_GT(chest[1], chest[0] + 20) << "the teal cloth: green over red";
     EXPECT_GT(chest[2], chest[0] + 20) << "blue over red";
 
@@ -99,26 +51,19 @@ TEST_F(IconPreview, EnlargesTheGeneratedIcon) {
     const test::ToolResult sword = run(demo() + " " + out("sword.png") + " --icon 1302900");
     ASSERT_EQ(sword.status, 0) << sword.out;
     Rgb blade{};
-    ASSERT_TRUE(load(out("sword.png")).icon_pixel(16, 10, blade));
+    ASSERT_TRUE(icon_pixel(test::load_preview_png(out("sword.png")), 16, 10, blade));
     EXPECT_GT(std::min({blade[0], blade[1], blade[2]}), 120) << "light steel";
     EXPECT_LT(std::max({blade[0], blade[1], blade[2]}) - std::min({blade[0], blade[1], blade[2]}), 40);
 }
 
 TEST_F(IconPreview, RefusesBadRequests) {
-    struct Case { std::string arguments; int status; const char* message; };
-    const Case cases[] = {
+    expect_refusals({
         {demo() + " " + out("a.png") + " --icon abc", 2, "--icon needs an item id, not \"abc\""},
         {demo() + " " + out("a.png") + " --icon", 2, "--icon needs an item id"},
         {demo() + " --icon 1042900", 2, "usage: lookpreview DIR OUT.png --icon ID"},
         {demo() + " " + out("a.png") + " --icon 1999999", 1, "item 1999999 has no icon"},
         {out("nowhere") + " " + out("a.png") + " --icon 1042900", 1, "Character.nx is missing"},
-    };
-    for (const auto& c : cases) {
-        const test::ToolResult result = run(c.arguments);
-        EXPECT_EQ(result.status, c.status) << c.arguments << "\n" << result.out;
-        EXPECT_NE(result.out.find(c.message), std::string::npos) << result.out;
-    }
-    EXPECT_FALSE(std::filesystem::exists(out("a.png")));
+    });
 }
 
 }  // namespace

@@ -2,20 +2,12 @@
 // colour shows at the navel, the cap above the brow, the alert stance runs,
 // and a look of unknown ids leaves the frame empty.
 
-#include <gtest/gtest.h>
-
-#include <stb_image.h>
-
-#include <cstdlib>
 #include <string>
-#include <vector>
 
-#include "../../support/nx_temp_dir.h"
-#include "../nx_tool_run.h"
 #include "character/look/body_draw_info.h"
 #include "data/nx/nx_files.h"
-#include "demodata/demo_contributors.h"
 #include "lookpreview/look_preview.h"
+#include "lookpreview_fixture.h"
 
 namespace pq {
 namespace {
@@ -26,58 +18,14 @@ constexpr uint32_t TOP_BLUE = 0x3A62B8;  // the demo top 1040002
 constexpr uint32_t CAP_TEAL = 0x2E7A78;  // the demo cap 1002000
 constexpr uint32_t BACKGROUND = 0xDBE5EF;
 
-struct Png {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> rgba;
-
-    uint32_t at(int x, int y) const {
-        const uint8_t* p = &rgba[static_cast<size_t>((y * width + x) * 4)];
-        return static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2];
-    }
-    bool near(int x, int y, uint32_t colour, int tolerance = 12) const {
-        const uint32_t c = at(x, y);
-        for (int shift : {16, 8, 0}) {
-            if (std::abs(static_cast<int>(c >> shift & 0xFF) - static_cast<int>(colour >> shift & 0xFF)) > tolerance) {
-                return false;
-            }
-        }
-        return true;
-    }
-};
-
-Png load(const std::string& path) {
-    Png image;
-    int channels = 0;
-    if (stbi_uc* data = stbi_load(path.c_str(), &image.width, &image.height, &channels, 4)) {
-        image.rgba.assign(data, data + static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4);
-        stbi_image_free(data);
-    }
-    return image;
-}
-
-class LookPreviewEquipment : public ::testing::Test {
+class LookPreviewEquipment : public test::LookPreviewFixture {
 protected:
-    static void SetUpTestSuite() {
-        folder_ = new test::NxTempDir();
-        demo::demo_write_archives(folder_->path() / "demo");
-    }
-    static void TearDownTestSuite() {
-        delete folder_;
-        folder_ = nullptr;
-    }
     void TearDown() override { nx_character = NxNode(); }
 
     static test::ToolResult preview(const std::string& file, const std::string& arguments) {
-        return test::run_tool(std::string(PQ_BINARY_DIR) + "/testkit/lookpreview/lookpreview " +
-                              (folder_->path() / "demo").string() + " " + folder_->file(file) + " " + arguments);
+        return run(demo() + " " + out(file) + " " + arguments);
     }
-    static std::string out(const std::string& name) { return folder_->file(name); }
-
-    static test::NxTempDir* folder_;
 };
-
-test::NxTempDir* LookPreviewEquipment::folder_ = nullptr;
 
 TEST_F(LookPreviewEquipment, TopAtTheNavelAndCapAboveTheBrow) {
     const std::string look = "--skin 1 --face 20000 --hair 30030 --equip 1040002,1060002,1072001,1002000,1302000";
@@ -94,7 +42,7 @@ TEST_F(LookPreviewEquipment, TopAtTheNavelAndCapAboveTheBrow) {
         const Point<int16_t> navel = info.get_body_position(stance, f);
         const Point<int16_t> brow = info.get_face_position(stance, f);
 
-        const Png image = load(out("dressed.png"));
+        const test::PreviewPng image = test::load_preview_png(out("dressed.png"));
         ASSERT_EQ(image.width, PREVIEW_WIDTH);
         EXPECT_TRUE(image.near(PREVIEW_FEET_X + navel.x(), PREVIEW_FEET_Y + navel.y(), TOP_BLUE));
         EXPECT_TRUE(image.near(PREVIEW_FEET_X + brow.x() + 2, PREVIEW_FEET_Y + brow.y() - 6, CAP_TEAL));
@@ -104,13 +52,13 @@ TEST_F(LookPreviewEquipment, TopAtTheNavelAndCapAboveTheBrow) {
     ASSERT_EQ(preview("alert.png", look + " --stance stand1 --alert").status, 0);
     const test::ToolResult sheet = preview("sheet.png", look + " --sheet");
     ASSERT_EQ(sheet.status, 0) << sheet.out;
-    EXPECT_GT(load(out("sheet.png")).width, PREVIEW_WIDTH);
+    EXPECT_GT(test::load_preview_png(out("sheet.png")).width, PREVIEW_WIDTH);
 }
 
 TEST_F(LookPreviewEquipment, UnknownIdsDrawNothing) {
     const test::ToolResult result = preview("empty.png", "--skin 77 --face 29999 --hair 39999 --equip 1049999");
     ASSERT_EQ(result.status, 0) << result.out;
-    const Png image = load(out("empty.png"));
+    const test::PreviewPng image = test::load_preview_png(out("empty.png"));
     ASSERT_EQ(image.width, PREVIEW_WIDTH);
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) ASSERT_TRUE(image.near(x, y, BACKGROUND, 3)) << x << ", " << y;

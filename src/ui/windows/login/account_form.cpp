@@ -2,6 +2,10 @@
 
 #include "data/nx/nx_files.h"
 #include "net/outgoing_opcodes.h"
+#include "ui/framework/ui.h"
+#include "ui/widgets/key_mapping.h"
+#include "ui/windows/login/ui_login.h"
+#include "ui/windows/notice/ui_ok.h"
 
 #include <algorithm>
 #include <chrono>
@@ -72,6 +76,54 @@ void FormHintLine::draw(Point<int16_t> position) const {
         return;
     icons_[static_cast<size_t>(kind_)].draw(DrawParams(position));
     text_.draw(DrawParams(position + Point<int16_t>(HINT_TEXT_X, offset_)));
+}
+
+Textfield form_field(int16_t top, size_t limit, std::function<void()> next, std::function<void()> close,
+                     std::function<void()> submit) {
+    Textfield field(Text::REGULAR_12, Text::LEFT, Text::WHITE, Text::WHITE, 0.9f,
+                    Rectangle<int16_t>(Point<int16_t>(24, top), Point<int16_t>(376, static_cast<int16_t>(top + 20))),
+                    limit);
+    field.set_key_callback(KeyAction::TAB, std::move(next));
+    field.set_key_callback(KeyAction::ESCAPE, std::move(close));
+    field.set_enter_callback([submit = std::move(submit)](const std::string&) { submit(); });
+    return field;
+}
+
+Point<int16_t> form_position(Point<int16_t> dimension) {
+    const Point<int16_t> screen = ui_screen_size();
+    return {static_cast<int16_t>((screen.x() - dimension.x()) / 2),
+            static_cast<int16_t>((screen.y() - dimension.y()) / 2)};
+}
+
+ColorBox form_screen_shade() {
+    const Point<int16_t> screen = ui_screen_size();
+    return ColorBox(screen.x(), screen.y(), Text::BLACK, 0.4f);
+}
+
+void update_send_button(Button& button, bool sendable) {
+    if (!sendable)
+        button.set_state(Button::DISABLED);
+    else if (button.get_state() == Button::DISABLED)
+        button.set_state(Button::NORMAL);
+}
+
+void close_form(UIElement::Type type) {
+    UI::get().remove_textfield();
+    UI::get().remove(type);
+    if (UILogin* login = UI::get().get_element<UILogin>())
+        login->enable_fields();
+}
+
+void close_form_with_account(UIElement::Type type, const std::string& account, const std::string& notice) {
+    UI::get().remove_textfield();
+    UI::get().remove(type);
+    if (UILogin* login = UI::get().get_element<UILogin>())
+        login->fill_account(account, false);
+    // The login window is found again when the notice is answered.
+    UI::get().emplace<UIOk>(notice, [account](bool) {
+        if (UILogin* login = UI::get().get_element<UILogin>())
+            login->fill_account(account, true);
+    });
 }
 
 PacketWriter sign_up_packet(const std::string& account, const std::string& password, const std::string& email,

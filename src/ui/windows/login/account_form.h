@@ -2,8 +2,12 @@
 
 #include "app/core/point.h"
 #include "net/packet_writer.h"
+#include "render/solid_shapes.h"
 #include "render/text.h"
 #include "render/texture.h"
+#include "ui/widgets/button.h"
+#include "ui/framework/textfield.h"
+#include "ui/framework/ui_element.h"
 
 #include <array>
 #include <cstdint>
@@ -61,6 +65,22 @@ private:
     HintKind kind_ = HintKind::NONE;
     int16_t offset_ = 0;
 };
+
+// A form's text field 352 pixels wide from x 24 at that top, holding at most
+// limit bytes: Tab calls next, Escape close and Enter submit.
+Textfield form_field(int16_t top, size_t limit, std::function<void()> next, std::function<void()> close,
+                     std::function<void()> submit);
+// The top-left corner that centres a form of that size on the screen.
+Point<int16_t> form_position(Point<int16_t> dimension);
+// The shade the form lays over the whole screen behind it.
+ColorBox form_screen_shade();
+// The send button takes clicks only while the form is ready and not busy.
+void update_send_button(Button& button, bool sendable);
+// Removes the form of that type and gives the login window its fields back.
+void close_form(UIElement::Type type);
+// After a success: removes the form, fills the account into the login window
+// and confirms with a notice; answering it fills the account again.
+void close_form_with_account(UIElement::Type type, const std::string& account, const std::string& notice);
 
 // Outgoing 270: account, password, e-mail, and the one tick as both the
 // terms and the privacy acceptance.

@@ -3,8 +3,6 @@
 #include "data/nx/nx_files.h"
 #include "ui/framework/ui.h"
 #include "ui/widgets/key_mapping.h"
-#include "ui/windows/login/ui_login.h"
-#include "ui/windows/notice/ui_ok.h"
 
 #include <algorithm>
 #include <memory>
@@ -41,21 +39,14 @@ UIRecovery::UIRecovery() : UIElement({0, 0}, DIMENSION) {
     buttons[BT_HAVE_CODE] = std::make_unique<PelkoButton>(art["BtHaveCode"], Point<int16_t>(0, 0));
     buttons[BT_CLOSE] = std::make_unique<PelkoButton>(nx_ui["Basic.img"]["BtClose3"], Point<int16_t>(378, 6));
 
-    for (size_t i = 0; i < FIELD_COUNT; ++i) {
-        const int16_t top = FIELD_TOPS[i];
-        fields[i] = Textfield(Text::REGULAR_12, Text::LEFT, Text::WHITE, Text::WHITE, 0.9f,
-                              Rectangle<int16_t>(Point<int16_t>(24, top), Point<int16_t>(376, top + 20)), LIMITS[i]);
-        fields[i].set_key_callback(KeyAction::TAB, [this] { focus_next(); });
-        fields[i].set_key_callback(KeyAction::ESCAPE, [this] { close(); });
-        fields[i].set_enter_callback([this](const std::string&) { submit(); });
-    }
+    for (size_t i = 0; i < FIELD_COUNT; ++i)
+        fields[i] = form_field(FIELD_TOPS[i], LIMITS[i], [this] { focus_next(); }, [this] { close(); },
+                               [this] { submit(); });
     fields[PASSWORD].set_mask_char('*');
     fields[PASSWORD_AGAIN].set_mask_char('*');
 
-    const Point<int16_t> screen = ui_screen_size();
-    position = {static_cast<int16_t>((screen.x() - DIMENSION.x()) / 2),
-                static_cast<int16_t>((screen.y() - DIMENSION.y()) / 2)};
-    screen_box = ColorBox(screen.x(), screen.y(), Text::BLACK, 0.4f);
+    position = form_position(DIMENSION);
+    screen_box = form_screen_shade();
 
     set_page(0);
 }
@@ -217,11 +208,7 @@ void UIRecovery::refresh() {
     else
         hint.set(valid.kind, valid.text);
 
-    Button& submit_button = *buttons[page == 0 ? BT_SEND : BT_RESET];
-    if (!valid.ready || busy)
-        submit_button.set_state(Button::DISABLED);
-    else if (submit_button.get_state() == Button::DISABLED)
-        submit_button.set_state(Button::NORMAL);
+    update_send_button(*buttons[page == 0 ? BT_SEND : BT_RESET], valid.ready && !busy);
 }
 
 void UIRecovery::submit() {
@@ -242,10 +229,7 @@ void UIRecovery::submit() {
 }
 
 void UIRecovery::close() {
-    UI::get().remove_textfield();
-    UI::get().remove(TYPE);
-    if (UILogin* login = UI::get().get_element<UILogin>())
-        login->enable_fields();
+    close_form(TYPE);
 }
 
 void UIRecovery::set_page(int16_t new_page) {
@@ -295,17 +279,10 @@ namespace pq {
 void show_recovery_result(UIRecovery& form, uint8_t step, uint8_t code, const std::string& message) {
     form.busy = false;
     if (step != 0 && code == 0) {
+        // A copy: closing destroys the form.
         const std::string account = form.sent_account;
-        UI::get().remove_textfield();
-        UI::get().remove(UIRecovery::TYPE);
-        if (UILogin* login = UI::get().get_element<UILogin>())
-            login->fill_account(account, false);
-        // The login window is found again when the notice is answered.
-        UI::get().emplace<UIOk>(message.empty() ? "Password changed. You can log in now." : message,
-                                [account](bool) {
-                                    if (UILogin* login = UI::get().get_element<UILogin>())
-                                        login->fill_account(account, true);
-                                });
+        close_form_with_account(UIRecovery::TYPE, account,
+                                message.empty() ? "Password changed. You can log in now." : message);
         return;
     }
     if (step != 0) {

@@ -3,9 +3,7 @@
 #include "data/nx/nx_files.h"
 #include "ui/framework/ui.h"
 #include "ui/widgets/key_mapping.h"
-#include "ui/windows/login/ui_login.h"
 #include "ui/windows/login/ui_terms_of_service.h"
-#include "ui/windows/notice/ui_ok.h"
 
 #include <memory>
 
@@ -45,21 +43,15 @@ UISignUp::UISignUp() : UIElement({0, 0}, DIMENSION) {
     buttons[BT_PRIVACY] = std::make_unique<PelkoButton>(art["BtPrivacy"], Point<int16_t>(0, 0));
     buttons[BT_CLOSE] = std::make_unique<PelkoButton>(nx_ui["Basic.img"]["BtClose3"], Point<int16_t>(378, 6));
 
-    for (size_t i = 0; i < FIELD_COUNT; ++i) {
-        const auto top = static_cast<int16_t>(54 + 52 * i);
-        fields[i] = Textfield(Text::REGULAR_12, Text::LEFT, Text::WHITE, Text::WHITE, 0.9f,
-                              Rectangle<int16_t>(Point<int16_t>(24, top), Point<int16_t>(376, top + 20)), LIMITS[i]);
-        fields[i].set_key_callback(KeyAction::TAB, [this] { focus_field((focus_index + 1) % FIELD_COUNT); });
-        fields[i].set_key_callback(KeyAction::ESCAPE, [this] { close(); });
-        fields[i].set_enter_callback([this](const std::string&) { submit(); });
-    }
+    for (size_t i = 0; i < FIELD_COUNT; ++i)
+        fields[i] = form_field(static_cast<int16_t>(54 + 52 * i), LIMITS[i],
+                               [this] { focus_field((focus_index + 1) % FIELD_COUNT); }, [this] { close(); },
+                               [this] { submit(); });
     fields[PASSWORD].set_mask_char('*');
     fields[PASSWORD_AGAIN].set_mask_char('*');
 
-    const Point<int16_t> screen = ui_screen_size();
-    position = {static_cast<int16_t>((screen.x() - DIMENSION.x()) / 2),
-                static_cast<int16_t>((screen.y() - DIMENSION.y()) / 2)};
-    screen_box = ColorBox(screen.x(), screen.y(), Text::BLACK, 0.4f);
+    position = form_position(DIMENSION);
+    screen_box = form_screen_shade();
 
     focus_field(ACCOUNT);
     refresh();
@@ -211,11 +203,7 @@ void UISignUp::refresh() {
     else
         hint.set(valid.kind, valid.text);
 
-    Button& create = *buttons[BT_CREATE];
-    if (!valid.ready || busy)
-        create.set_state(Button::DISABLED);
-    else if (create.get_state() == Button::DISABLED)
-        create.set_state(Button::NORMAL);
+    update_send_button(*buttons[BT_CREATE], valid.ready && !busy);
 }
 
 void UISignUp::submit() {
@@ -231,10 +219,7 @@ void UISignUp::submit() {
 }
 
 void UISignUp::close() {
-    UI::get().remove_textfield();
-    UI::get().remove(TYPE);
-    if (UILogin* login = UI::get().get_element<UILogin>())
-        login->enable_fields();
+    close_form(TYPE);
 }
 
 void UISignUp::open_document(uint8_t document) {
@@ -277,16 +262,9 @@ void show_signup_result(UISignUp& form, uint8_t code, const std::string& message
         return;
     }
 
+    // A copy: closing destroys the form.
     const std::string account = form.sent_account;
-    UI::get().remove_textfield();
-    UI::get().remove(UISignUp::TYPE);
-    if (UILogin* login = UI::get().get_element<UILogin>())
-        login->fill_account(account, false);
-    // The login window is found again when the notice is answered.
-    UI::get().emplace<UIOk>("Account created. You can log in now.", [account](bool) {
-        if (UILogin* login = UI::get().get_element<UILogin>())
-            login->fill_account(account, true);
-    });
+    close_form_with_account(UISignUp::TYPE, account, "Account created. You can log in now.");
 }
 
 }  // namespace pq

@@ -2,13 +2,16 @@
 
 #include "data/nx/nx_files.h"
 #include "ui/framework/ui.h"
+#include "ui/widgets/key_mapping.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace pq {
 
-UINotice::UINotice(const std::string& message, Kind kind, Text::Alignment alignment)
-    : kind_(kind), alignment_(alignment) {
+UINotice::UINotice(const std::string& message, Kind kind, std::function<void(bool)> callback,
+                   Text::Alignment alignment)
+    : kind_(kind), alignment_(alignment), callback_(std::move(callback)) {
     const NxNode frame = nx_ui["Basic.img"]["Notice6"];
     top_ = Texture(frame["t"]);
     center_ = Texture(frame["c"]);
@@ -64,6 +67,30 @@ void UINotice::draw_notice() const {
     message_.draw(DrawParams(Point<int16_t>(static_cast<int16_t>(origin.x() + text_x),
                                             static_cast<int16_t>(origin.y() + 14))));
     bottom_box_.draw(DrawParams(Point<int16_t>(origin.x(), y)));
+}
+
+void UINotice::draw(float alpha) const {
+    draw_notice();
+    UIElement::draw(alpha);
+}
+
+void UINotice::answer(bool yes) {
+    // A callback that opens the next notice removes this one, which stays
+    // alive until the next update, so the callback may run to its end.
+    if (callback_)
+        callback_(yes);
+}
+
+void UINotice::send_key(int32_t keycode, bool pressed, bool escape) {
+    if (!pressed)
+        return;
+    if (escape) {
+        answer(false);
+        deactivate();
+    } else if (keycode == KeyAction::RETURN) {
+        answer(true);
+        deactivate();
+    }
 }
 
 }  // namespace pq

@@ -6,6 +6,7 @@
 #include "ui/framework/ui_drag_element.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace pq {
@@ -13,7 +14,9 @@ namespace pq {
 // The common base of the small notice boxes (questions, messages, waiting
 // boxes) of window slot 20: the frame from UI.nx Basic.img/Notice6, the
 // message, and the saved place PosNOTICE that the whole family shares. Only
-// one notice is open at a time; opening one replaces the last.
+// one notice is open at a time; opening one replaces the last. Enter answers
+// true and Escape false, after which the notice closes (it stays in its slot,
+// inactive, until the next notice replaces it).
 class UINotice : public UIDragElement<PosNOTICE> {
 public:
     enum Kind : uint8_t { QUESTION = 0, INPUT = 1, PLAIN = 2 };
@@ -23,16 +26,21 @@ public:
     static constexpr bool FOCUSED = true;
 
     Type get_type() const override { return TYPE; }
+    void draw(float alpha) const override;
+    void send_key(int32_t keycode, bool pressed, bool escape) override;
 
     const std::string& get_message() const { return message_.get_text(); }
 
 protected:
-    UINotice(const std::string& message, Kind kind, Text::Alignment alignment = Text::CENTER);
+    UINotice(const std::string& message, Kind kind, std::function<void(bool)> callback,
+             Text::Alignment alignment = Text::CENTER);
 
     // The top of the button row of question and plain notices, from the top.
     int16_t button_row() const;
     // The frame and the message (the input row belongs to the entry notices).
     void draw_notice() const;
+    // Calls back with the answer; the notice is alive while the callback runs.
+    void answer(bool yes);
 
 private:
     Texture top_;
@@ -46,6 +54,7 @@ private:
     int16_t text_height_ = 0;
     Kind kind_;
     Text::Alignment alignment_;
+    std::function<void(bool)> callback_;
 };
 
 }  // namespace pq

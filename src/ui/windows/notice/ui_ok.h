@@ -17,14 +17,7 @@ public:
 
     UIOk(std::string message, std::function<void(bool)> callback);
 
-    void draw(float alpha) const override;
     Button::State button_pressed(uint16_t buttonid) override;
-    void send_key(int32_t keycode, bool pressed, bool escape) override;
-
-private:
-    void answer(bool ok);
-
-    std::function<void(bool)> callback_;
 };
 
 }  // namespace pq

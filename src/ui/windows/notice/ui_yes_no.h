@@ -19,14 +19,7 @@ public:
     UIYesNo(std::string message, std::function<void(bool)> callback, Text::Alignment alignment, int16_t dx,
             int16_t dy);
 
-    void draw(float alpha) const override;
     Button::State button_pressed(uint16_t buttonid) override;
-    void send_key(int32_t keycode, bool pressed, bool escape) override;
-
-private:
-    void answer(bool yes);
-
-    std::function<void(bool)> callback_;
 };
 
 }  // namespace pq
