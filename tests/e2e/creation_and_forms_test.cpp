@@ -2,6 +2,7 @@
 // demo archives: the real client against the scripted server, driven with
 // the pointer and the keyboard. The server checks every request; the screen
 // is probed for the windows' art and for the characters' clothes.
+#include "login_fixture.h"
 #include "../support/app_temp_dir.h"
 #include "art_probe.h"
 #include "data/nx/nx_file.h"
@@ -36,6 +37,8 @@ namespace {
 
 using namespace std::chrono_literals;
 using e2e::ArtMatch;
+using e2e::eventually;
+using e2e::Milestones;
 using testserver::Expect;
 using testserver::Packet;
 using testserver::Scenario;
@@ -61,37 +64,6 @@ constexpr int32_t FEMALE_TOP = 1041900;
 constexpr int32_t FEMALE_FIRST_BOTTOM = 1061900;
 constexpr int32_t FEMALE_SHOES = 1071900;
 constexpr int32_t FEMALE_WEAPON = 1302900;
-
-// Flags the scenario raises as the client's packets arrive, and the test's
-// permission for it to go on.
-class Milestones {
-public:
-    void raise(const std::string& name) {
-        std::lock_guard lock(mutex_);
-        raised_.push_back(name);
-        changed_.notify_all();
-    }
-    bool wait(const std::string& name, std::chrono::milliseconds timeout) {
-        std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, timeout,
-                                 [&] { return std::find(raised_.begin(), raised_.end(), name) != raised_.end(); });
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::vector<std::string> raised_;
-};
-
-bool eventually(const std::function<bool()>& check, std::chrono::milliseconds timeout) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!check()) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return false;
-        std::this_thread::sleep_for(100ms);
-    }
-    return true;
-}
 
 testserver::WireChar dressed(int32_t id, const std::string& name, int32_t top) {
     testserver::WireChar entry;
