@@ -86,4 +86,12 @@ bool parse_leading_int(std::string_view text, int32_t& out) {
     return true;
 }
 
+std::string utf8_cut(std::string_view text, std::size_t max_bytes) {
+    if (text.size() <= max_bytes) return std::string(text);
+    std::size_t end = max_bytes;
+    // A continuation byte (10xxxxxx) at the cut means a character spans it.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return std::string(text.substr(0, end));
+}
+
 }  // namespace pq

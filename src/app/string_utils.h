@@ -38,4 +38,8 @@ void shorten_with_dots(Text& text, int16_t max_width);
 // when there is no digit or the number does not fit in 32 bits.
 bool parse_leading_int(std::string_view text, int32_t& out);
 
+// The longest start of text that is at most max_bytes long and ends at a
+// UTF-8 character boundary, so a cut never leaves half a character behind.
+std::string utf8_cut(std::string_view text, std::size_t max_bytes);
+
 }  // namespace pq

@@ -1,6 +1,6 @@
 #include "character/mini_rooms.h"
 
-#include "character/utf8_cut.h"
+#include "app/string_utils.h"
 #include "data/nx/nx_files.h"
 #include "render/draw_params.h"
 

@@ -1,6 +1,6 @@
 #include "character/social/buddy_memos.h"
 
-#include "character/utf8_cut.h"
+#include "app/string_utils.h"
 
 #include <cerrno>
 #include <cstdlib>

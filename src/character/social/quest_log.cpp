@@ -4,7 +4,6 @@
 #include <string>
 
 #include "character/inventory/inventory.h"
-#include "character/stats/archive_number.h"
 #include "data/nx/nx_files.h"
 
 namespace pq {
@@ -60,8 +59,8 @@ bool QuestLog::can_complete(int16_t id, const Inventory& inventory) const {
     }
     bool found = false;
     for (NxNode item : requirements["item"]) {
-        const int32_t item_id = archive_int32(item["id"]);
-        const int32_t needed = archive_int32(item["count"]);
+        const int32_t item_id = item["id"].to_int32();
+        const int32_t needed = item["count"].to_int32();
         if (item_id > 0 && needed > 0) {
             found = true;
             if (static_cast<int16_t>(inventory.count_item(item_id)) < needed) {
@@ -71,8 +70,8 @@ bool QuestLog::can_complete(int16_t id, const Inventory& inventory) const {
     }
     std::size_t position = 0;
     for (NxNode mob : requirements["mob"]) {
-        const int32_t mob_id = archive_int32(mob["id"]);
-        const int32_t needed = archive_int32(mob["count"]);
+        const int32_t mob_id = mob["id"].to_int32();
+        const int32_t needed = mob["count"].to_int32();
         if (mob_id > 0 && needed > 0) {
             found = true;
             int32_t killed = 0;

@@ -5,7 +5,6 @@
 #include <limits>
 #include <optional>
 
-#include "character/stats/archive_number.h"
 #include "character/stats/random_between.h"
 #include "character/stats/stat_balance_mode.h"
 #include "character/stats/stat_tables.h"
@@ -38,7 +37,7 @@ int32_t hit_spread() {
     auto& spread = kept_hit_spread();
     if (!spread) {
         const NxNode node = nx_etc["QuillBalance.img"]["hitSpread"];
-        spread = node.exists() ? static_cast<int32_t>(archive_integer(node)) : kDefaultHitSpread;
+        spread = node.exists() ? static_cast<int32_t>(node.get_integer()) : kDefaultHitSpread;
     }
     return *spread;
 }

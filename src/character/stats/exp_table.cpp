@@ -7,7 +7,6 @@
 #include <limits>
 #include <memory>
 
-#include "character/stats/archive_number.h"
 #include "data/nx/nx_files.h"
 
 namespace pq {
@@ -83,10 +82,10 @@ ExpTable::ExpTable() {
     const NxNode mob = balance["mobExpBase"];
     const NxNode mob_level = balance["mobExpPerLevel"];
     if (kills.exists() && kills_level.exists() && mob.exists() && mob_level.exists()) {
-        kills_base = archive_integer(kills);
-        kills_per_level = archive_integer(kills_level);
-        mob_exp_base = archive_integer(mob);
-        mob_exp_per_level = archive_integer(mob_level);
+        kills_base = kills.get_integer();
+        kills_per_level = kills_level.get_integer();
+        mob_exp_base = mob.get_integer();
+        mob_exp_per_level = mob_level.get_integer();
         loaded = true;
         return;
     }

@@ -2,13 +2,12 @@
 
 #include <cmath>
 
-#include "character/stats/archive_number.h"
 
 namespace pq {
 
-int32_t level_int(const NxNode& level, const char* key) { return archive_int32(level[key]); }
+int32_t level_int(const NxNode& level, const char* key) { return level[key].to_int32(); }
 
-float level_real(const NxNode& level, const char* key) { return static_cast<float>(archive_real(level[key])); }
+float level_real(const NxNode& level, const char* key) { return static_cast<float>(level[key].get_real()); }
 
 bool ConditionlessBuff::is_applicable(const CharStats&, const NxNode&) const { return true; }
 

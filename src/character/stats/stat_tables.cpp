@@ -4,7 +4,6 @@
 #include <optional>
 #include <stdexcept>
 
-#include "character/stats/archive_number.h"
 #include "data/nx/nx_files.h"
 
 namespace pq {
@@ -120,7 +119,7 @@ int32_t speed_cap() {
     auto& cap = kept_speed_cap();
     if (!cap) {
         const NxNode node = nx_etc["QuillBalance.img"]["moveSpeedCapPct"];
-        cap = node.exists() ? static_cast<int32_t>(archive_integer(node)) : equip_stat_cap(EquipStat::SPEED);
+        cap = node.exists() ? static_cast<int32_t>(node.get_integer()) : equip_stat_cap(EquipStat::SPEED);
     }
     return *cap;
 }

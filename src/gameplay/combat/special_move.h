@@ -7,7 +7,8 @@
 namespace pq {
 
 // Anything the attack and skill keys can do: the plain weapon attack or one
-// skill. The effect, action, stat and projectile operations come with Combat.
+// skill. This interface holds what choosing a move needs: its kind, its id
+// and whether it can be used now.
 class SpecialMove {
 public:
     // Why a move cannot be used now; 0 means it can.

@@ -1,7 +1,7 @@
 #include "ui/windows/quest/ui_quest_tracker.h"
 
 #include "character/inventory/inventory.h"
-#include "character/utf8_cut.h"
+#include "app/string_utils.h"
 #include "data/cache/item_data.h"
 #include "data/nx/nx_files.h"
 #include "render/draw_params.h"
