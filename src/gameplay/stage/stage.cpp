@@ -7,6 +7,7 @@
 #include "data/nx/nx_files.h"
 #include "gameplay/map/day_cycle.h"
 #include "gameplay/physics/quill_log.h"
+#include "net/handlers/login/login_records.h"
 #include "net/outgoing_opcodes.h"
 #include "net/packet_writer.h"
 #include "render/graphics_gl.h"
@@ -61,6 +62,11 @@ void Stage::load(int32_t map_id, uint8_t portal_id) {
         respawn(portal_id);
     }
     state_ = ACTIVE;
+}
+
+void Stage::load_player(const CharEntry& entry) {
+    player_ = Player(entry);
+    playable_ = &player_;
 }
 
 void Stage::load_map(int32_t map_id) {

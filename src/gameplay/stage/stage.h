@@ -2,6 +2,7 @@
 
 #include "app/core/point.h"
 #include "app/core/singleton.h"
+#include "character/player/player.h"
 #include "gameplay/map/map_backgrounds.h"
 #include "gameplay/map/map_effect_list.h"
 #include "gameplay/map/map_info.h"
@@ -21,6 +22,7 @@
 namespace pq {
 
 class Mob;
+struct CharEntry;
 
 // The current map and everything on it: the camera, the footholds, the map's
 // still parts, the short-lived effects, the weather and the small values the
@@ -41,6 +43,14 @@ public:
 
     // One-time preparation of the map objects' shared art at start-up.
     void init();
+
+    // A new character record: the Player is rebuilt from it (the old one is
+    // destroyed) and becomes the receiver of action keys.
+    void load_player(const CharEntry& entry);
+    Player& get_player() { return player_; }
+    const Player& get_player() const { return player_; }
+    // Null until the first character record.
+    Playable* get_playable() { return playable_; }
 
     // Loads the map and places the focus at the portal, once per clear: on
     // an ACTIVE Stage nothing is loaded. The Stage is ACTIVE afterwards.
@@ -132,7 +142,8 @@ private:
     Camera camera_;
     // Pet looting joins here with the pet-loot state (kept across maps).
     Physics physics_;
-    // The Player and the playable pointer join here with the Player.
+    Player player_;
+    Playable* playable_ = nullptr;
     State state_ = INACTIVE;
     int32_t map_id_ = 0;
     MapInfo map_info_;
