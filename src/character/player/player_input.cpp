@@ -106,6 +106,10 @@ void Player::fall_off_ladder(bool toward_left) {
 
 void Player::respawn(Point<int16_t> position, bool underwater) {
     set_position(position);
+    // The foothold it stood on may lie elsewhere on the map: kept, it would
+    // drop the player through the floor at the new place. 0 lets the next
+    // step find the floor under the new position.
+    phobj.fhid = 0;
     underwater_ = underwater;
     keysdown_.clear();
     attacking_ = false;
