@@ -471,11 +471,30 @@ TEST_F(PlayerActionsTest, ServerChangesOfLevelAndSkills) {
     EXPECT_TRUE(received().empty());
 }
 
-TEST_F(PlayerActionsTest, ABulletIsChosenOnlyForARangedWeapon) {
+TEST_F(PlayerActionsTest, WornWeaponDecidesTheBulletFamily) {
+    constexpr int16_t WEAPON_SLOT = 11;
+    constexpr int32_t BOW = 1452000;
     hold(InventoryType::USE, 6, BULLET);
+    hold(InventoryType::USE, 7, 2061000);
     // No weapon: no family of ammunition.
     EXPECT_FALSE(player.select_bullet(BULLET));
+
+    player.get_inventory().add_equip(InventoryType::EQUIPPED, WEAPON_SLOT, BOW, false, 0, 7, 0, EquipStats{}, "", 0,
+                                     0, 0, 0, 0);
+    player.change_equip(WEAPON_SLOT);
+    ASSERT_EQ(player.get_weapon_type(), 145);
+    EXPECT_FALSE(player.select_bullet(2061000));  // a crossbow's family
+    EXPECT_FALSE(player.select_bullet(2060001));  // no record
     EXPECT_EQ(player.get_inventory().get_preferred_bullet(), 0);
+    EXPECT_TRUE(player.select_bullet(BULLET));
+    EXPECT_EQ(player.get_inventory().get_preferred_bullet(), BULLET);
+    EXPECT_EQ(player.get_stats().get_weapon_type(), 145);
+
+    // The server took the bow off: the look drops it.
+    player.get_inventory().remove(InventoryType::EQUIPPED, WEAPON_SLOT);
+    player.change_equip(WEAPON_SLOT);
+    EXPECT_EQ(player.get_weapon_type(), 0);
+    EXPECT_FALSE(player.select_bullet(BULLET));
     EXPECT_TRUE(received().empty());
 }
 
