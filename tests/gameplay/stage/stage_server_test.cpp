@@ -92,7 +92,7 @@ TEST_F(StageServerTest, MapReadyWithTheAccountFlagAddsItsSecondPacket) {
 TEST_F(StageServerTest, UpOnAPortalToAnotherMapAsksOncePerCooldown) {
     // Portal 1 of the first demo map (type 2, "east00") leads to the second map.
     stage.load(100000000, 1);
-    ASSERT_EQ(stage.get_focus(), Point<int16_t>(2850, -1));
+    ASSERT_EQ(stage.get_player().get_position(), Point<int16_t>(2850, -1));
     const auto step = [this] {
         stage.update();
         stage.check_portals();  // the portal key held
@@ -117,10 +117,10 @@ TEST_F(StageServerTest, UpOnAPortalToAnotherMapAsksOncePerCooldown) {
 TEST_F(StageServerTest, APortalInsideTheMapMovesWithoutAPacket) {
     // Portal 3 ("up00") leads to "down00" on the platform of the same map.
     stage.load(100000000, 3);
-    ASSERT_EQ(stage.get_focus(), Point<int16_t>(500, -1));
+    ASSERT_EQ(stage.get_player().get_position(), Point<int16_t>(500, -1));
     for (int i = 0; i < 48; ++i) stage.update();
     stage.check_portals();
-    EXPECT_EQ(stage.get_focus(), Point<int16_t>(1000, -251));
+    EXPECT_EQ(stage.get_player().get_position(), Point<int16_t>(1000, -251));
     EXPECT_EQ(opcodes(received()), (std::vector<uint16_t>{END}));
 }
 
