@@ -100,6 +100,33 @@ TEST_F(ModifyInventoryTest, RecordsLandInThePlayersInventory) {
     }
 }
 
+// The weapon slot is known from the id alone, so the look follows without archives.
+TEST_F(ModifyInventoryTest, WornPiecesFollowTheLook) {
+    const struct {
+        const char* name;
+        Packet packet;
+        int32_t weapon;
+    } cases[] = {
+        {"unequip drops slot 11", testserver::modify_inventory({op(2, 1, -11, 4)}, 1), 0},
+        {"equip puts on the new piece", testserver::modify_inventory({op(2, 1, 5, -11)}, 2), 1302001},
+        {"a worn piece removed", testserver::modify_inventory({op(3, WORN, -11)}), 0},
+        {"a worn piece added", testserver::modify_inventory({add(WORN, -11, testserver::wire_equip(1302001))}),
+         1302001},
+        {"a move of kind 7 changes nothing", testserver::modify_inventory({op(2, 1, -11, 4)}, 7), 1302000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh_player();
+        stock();
+        player().get_inventory().add_equip(InventoryType::EQUIP, 5, 1302001, false, 0, 7, 0, EquipStats{}, "", 0, 0,
+                                           0, 0, 0);
+        player().change_equip(11);
+        ASSERT_EQ(player().get_look().get_equips().get_equip(EquipSlot::WEAPON), 1302000);
+        EXPECT_EQ(dispatch(c.packet), "");
+        EXPECT_EQ(player().get_look().get_equips().get_equip(EquipSlot::WEAPON), c.weapon);
+    }
+}
+
 TEST_F(ModifyInventoryTest, CutBodyChangesNothingAndEnablesTheUi) {
     const Packet packet = testserver::modify_inventory(
         {op(1, 2, 3, 7), add(2, 9, testserver::wire_stack(2070000, 800)), op(3, 2, 6),

@@ -80,6 +80,11 @@ TEST_F(StatChangeTest, EachStatLandsInItsModel) {
              EXPECT_EQ(p.get_stats().get_stat(BasicStat::ABILITY_POINTS), 7);
              EXPECT_EQ(p.get_stats().get_exp(), 5000000000);
          }},
+        {"level then job", std::move(stat_change(0x30).i16(10).i16(500)),
+         [](const Player& p) {
+             EXPECT_EQ(p.get_level(), 10);
+             EXPECT_EQ(p.get_stats().get_job().get_id(), 500);
+         }},
         {"bit 3 is stat 18", std::move(stat_change(0x8).i16(-2)),
          [](const Player& p) { EXPECT_EQ(p.get_stats().get_stat(BasicStat::EXTRA1), -2); }},
         {"fame, gold and stat 19", std::move(stat_change(0x20000 | 0x40000 | 0x200000).i16(-5).i32(2000000000).i16(9)),
@@ -104,29 +109,32 @@ TEST_F(StatChangeTest, HpShowsHealsKillsAndRevives) {
     const struct {
         const char* name;
         bool dead;
+        bool notice_before;
         int32_t hp;
         size_t heals;
         uint8_t state;
-        bool notice_stays;
+        bool notice_after;
     } cases[] = {
-        {"a gain shows a heal number", false, 180, 1, Char::STAND, true},
-        {"a loss shows none", false, 100, 0, Char::STAND, true},
-        {"0 kills", false, 0, 0, Char::DIED, true},
-        {"50 while dead revives and closes the notice", true, 50, 1, Char::STAND, false},
-        {"a negative value only sets the stat", true, -1, 0, Char::DIED, true},
+        {"a gain shows a heal number", false, true, 180, 1, Char::STAND, true},
+        {"a loss shows none", false, false, 100, 0, Char::STAND, false},
+        {"0 kills and asks", false, false, 0, 0, Char::DIED, true},
+        {"50 while dead revives and closes the notice", true, true, 50, 1, Char::STAND, false},
+        {"50 while alive leaves another notice open", false, true, 50, 0, Char::STAND, true},
+        {"a negative value only sets the stat", true, true, -1, 0, Char::DIED, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fresh_player();
         player().get_stats().set_stat(BasicStat::HP, c.dead ? 0 : 150);
         player().set_state(c.dead ? Char::DIED : Char::STAND);
-        open_notice();
+        if (c.notice_before)
+            open_notice();
 
         EXPECT_EQ(dispatch(std::move(stat_change(0x400).i32(c.hp))), "");
         EXPECT_EQ(player().get_stats().get_stat(BasicStat::HP), c.hp);
         EXPECT_EQ(player().get_damage_numbers().size(), c.heals);
         EXPECT_EQ(player().get_state(), c.state);
-        EXPECT_EQ(notice_open(), c.notice_stays);
+        EXPECT_EQ(notice_open(), c.notice_after);
         ui.state().remove(UIElement::NOTICE);
     }
 }
