@@ -1,6 +1,7 @@
 // The incoming protocol in one list: one line per opcode, in numeric order.
 #include "net/handlers/handler_registry.h"
 
+#include "net/handlers/field/set_field_handler.h"
 #include "net/handlers/inventory/item_sort_handlers.h"
 #include "net/handlers/inventory/modify_inventory_handler.h"
 #include "net/handlers/inventory/upgrade_result_handlers.h"
@@ -46,6 +47,7 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<52, GatherResultHandler>();
     dispatcher.register_handler<53, SortResultHandler>();
     dispatcher.register_handler<58, SetGenderHandler>();
+    dispatcher.register_handler<125, SetFieldHandler>();
     dispatcher.register_handler<354, ViciousHammerHandler>();
     dispatcher.register_handler<358, VegaScrollHandler>();
     dispatcher.register_handler<429, QuillSignupResultHandler>();
