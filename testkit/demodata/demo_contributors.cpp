@@ -32,6 +32,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"world select", add_world_select},
         {"character select", add_character_select},
         {"soft keyboard", add_soft_keyboard},
+        {"demo chair", add_demo_chair},
     };
     return contributors;
 }

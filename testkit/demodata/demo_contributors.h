@@ -55,5 +55,6 @@ void add_character_effects(DemoArchiveSet& set);
 void add_world_select(DemoArchiveSet& set);
 void add_character_select(DemoArchiveSet& set);
 void add_soft_keyboard(DemoArchiveSet& set);
+void add_demo_chair(DemoArchiveSet& set);
 
 }  // namespace pq::demo

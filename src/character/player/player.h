@@ -146,6 +146,8 @@ public:
 
     // Items, chairs, expressions and server changes.
     bool use_item(int32_t item_id);
+    // The same at a given steady-clock time in nanoseconds (tests).
+    bool use_item(int32_t item_id, int64_t now_ns);
     void set_chair(int32_t chair_id);
     void send_expression(int32_t expression);
     void send_expression_key(int32_t action_id);

@@ -1,6 +1,7 @@
 // The incoming protocol in one list: one line per opcode, in numeric order.
 #include "net/handlers/handler_registry.h"
 
+#include "net/handlers/field/set_field_handler.h"
 #include "net/handlers/inventory/upgrade_result_handlers.h"
 #include "net/handlers/login/add_new_char_entry_handler.h"
 #include "net/handlers/login/charlist_handler.h"
@@ -35,6 +36,7 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<27, RecommendedWorldsHandler>();
     dispatcher.register_handler<28, CheckSpwResultHandler>();
     dispatcher.register_handler<58, SetGenderHandler>();
+    dispatcher.register_handler<125, SetFieldHandler>();
     dispatcher.register_handler<354, ViciousHammerHandler>();
     dispatcher.register_handler<358, VegaScrollHandler>();
     dispatcher.register_handler<429, QuillSignupResultHandler>();

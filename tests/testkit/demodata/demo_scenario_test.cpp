@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "net/handlers/field/set_field_handler.h"
 #include "net/handlers/login/login_records.h"
 #include "net/packet_reader.h"
 #include "testserver/scenario.h"
@@ -166,6 +167,55 @@ TEST_F(DemoScenario, AnswersCreationAndAccountFormsWithBodiesTheClientReads) {
         EXPECT_EQ(entry.stats.name, "Rowan");
     }
     EXPECT_EQ(answered, (std::vector<uint16_t>{21, 22, 270, 271, 271}));
+}
+
+// After the log-in the channel server enters the game: the block reads
+// whole into a level-10 character in the demo clothes with the demo's items,
+// its skill and its quest, on the first demo map; map ready is expected.
+TEST_F(DemoScenario, EntersTheGameWithTheDemoCharacterOnTheFirstMap) {
+    const std::vector<Packet> entries = sent_with(125);
+    ASSERT_EQ(entries.size(), 1u);
+    PacketReader reader = body_of(entries[0]);
+    const SetFieldPacket packet = parse_set_field(reader);
+    EXPECT_FALSE(reader.available());
+    ASSERT_TRUE(packet.entry.has_value());
+    const CharBlock& block = *packet.entry;
+    EXPECT_EQ(block.id, 101);
+    EXPECT_EQ(block.stats.name, "Rowan");
+    EXPECT_EQ(block.stats.get_stat(BasicStat::LEVEL), 10);
+    EXPECT_EQ(packet.map_id(), 100000000);
+
+    Inventory inventory;
+    apply_inventory(block.inventory, inventory);
+    const struct {
+        InventoryType type;
+        int16_t slot;
+        int32_t item_id;
+    } filed[] = {
+        {InventoryType::EQUIPPED, 5, 1040002}, {InventoryType::EQUIPPED, 6, 1060002},
+        {InventoryType::EQUIPPED, 7, 1072001}, {InventoryType::EQUIPPED, 11, 1302000},
+        {InventoryType::USE, 1, 2000000},      {InventoryType::USE, 2, 2000001},
+        {InventoryType::USE, 3, 2060000},      {InventoryType::USE, 4, 2070000},
+        {InventoryType::SETUP, 1, 3010000},    {InventoryType::ETC, 1, 4000000},
+    };
+    for (const auto& f : filed)
+        EXPECT_EQ(inventory.get_item_id(f.type, f.slot), f.item_id) << static_cast<int>(f.type) << "/" << f.slot;
+    EXPECT_EQ(inventory.get_item_count(InventoryType::USE, 4), 800);
+
+    ASSERT_EQ(block.skills.size(), 1u);
+    EXPECT_EQ(block.skills[0].id, 3100000);
+    ASSERT_EQ(block.quests.started.size(), 1u);
+    EXPECT_EQ(block.quests.started[0].first, 1000);
+
+    bool entered = false;
+    bool ready_expected = false;
+    for (const Scenario::Step& step : scenario.steps()) {
+        if (step.kind == Scenario::Step::Kind::SEND && step.packets[0].opcode() == 125)
+            entered = true;
+        if (step.kind == Scenario::Step::Kind::EXPECT && step.expect->opcode() == 207)
+            ready_expected = entered;
+    }
+    EXPECT_TRUE(ready_expected);
 }
 
 }  // namespace

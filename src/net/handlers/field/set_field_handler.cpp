@@ -3,6 +3,13 @@
 #include "app/core/configuration.h"
 #include "app/core/constants.h"
 #include "app/core/settings.h"
+#include "app/timer.h"
+#include "app/window.h"
+#include "audio/sound.h"
+#include "gameplay/stage/stage.h"
+#include "net/handlers/login/login_records.h"
+#include "render/graphics_gl.h"
+#include "ui/framework/ui.h"
 
 #include <limits>
 
@@ -13,6 +20,11 @@ namespace {
 constexpr size_t CHANGE_MAP_RESERVED = 3;
 constexpr size_t CHANGE_MAP_TAIL = 11;
 constexpr size_t FLAG_SKIP = 8;
+// Opacity lost per update step: black after 40 steps.
+constexpr float FADE_STEP = 0.025f;
+// Equipped-tab slots whose worn pieces are put on, in ascending order.
+constexpr int16_t EQUIPPED_SLOTS = 60;
+constexpr int32_t GAME_STATE = 1;
 
 // A positive 16-bit size from a setting, or nothing.
 std::optional<int16_t> view_size(const std::string& text) {
@@ -63,14 +75,63 @@ void apply_view_settings() {
         constants.set_viewheight(*height);
 }
 
+void enter_game(const CharBlock& block) {
+    CharEntry entry;
+    entry.stats = block.stats;
+    entry.look.female = block.stats.female;
+    entry.look.skin = block.skin;
+    entry.look.face = block.face;
+    entry.look.hair = block.hair;
+    entry.id = block.id;
+
+    Stage& stage = Stage::get();
+    stage.load_player(entry);
+    Player& player = stage.get_player();
+
+    apply_inventory(block.inventory, player.get_inventory());
+    for (int16_t slot = 0; slot < EQUIPPED_SLOTS; ++slot) {
+        if (player.get_inventory().get_item_id(InventoryType::EQUIPPED, slot) != 0)
+            player.change_equip(slot);
+    }
+    apply_skills(block.skills, player.get_skills());
+    for (const CooldownRecord& cooldown : block.cooldowns)
+        player.add_cooldown(cooldown.skill_id, cooldown.seconds);
+    apply_quests(block.quests, player.get_quests());
+    apply_teleport_rocks(block.rocks, player.get_teleport_rocks());
+    player.pvp_enabled = block.pvp;
+    player.recalc_stats(true);
+
+    change_map(block.stats.map_id, block.stats.portal);
+    Sound(Sound::GameIn).play();
+    UI::get().change_state(GAME_STATE);
+}
+
+void change_map(int32_t map_id, uint8_t portal_id) {
+    Window::get().fade_out(FADE_STEP, [map_id, portal_id] {
+        GraphicsGL::get().clear();
+        Stage::get().load(map_id, portal_id);
+        UI::get().enable();
+        // Loading is not run as catch-up steps.
+        Timer::get().start();
+        GraphicsGL::get().unlock();
+        Stage::get().send_map_ready();
+        // The player's skill tiles are preloaded here once the skill tiles exist.
+    });
+    GraphicsGL::get().lock();
+    Stage::get().clear();
+    Timer::get().start();
+}
+
 void SetFieldHandler::handle(PacketReader& reader) {
-    apply_view_settings();
     const SetFieldPacket packet = parse_set_field(reader);
-    // Building the Player from packet.entry (look, inventory with its worn
-    // pieces put on, skills, cooldowns, quests, rocks, stat rebuild), the PvP
-    // flag, the fade-out map change with its map-ready answer, the GameIn
-    // sound and the switch to the game UI wait for the Player in the Stage.
-    static_cast<void>(packet);
+    // Taken after the read, so a cut packet leaves the view as it was.
+    apply_view_settings();
+    if (packet.entry) {
+        enter_game(*packet.entry);
+        return;
+    }
+    Stage::get().get_player().pvp_enabled = packet.change.pvp;
+    change_map(packet.change.map_id, packet.change.portal);
 }
 
 }  // namespace pq

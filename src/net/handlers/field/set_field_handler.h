@@ -31,13 +31,21 @@ ChangeMapBody parse_change_map(PacketReader& reader);
 // The whole body after the opcode.
 SetFieldPacket parse_set_field(PacketReader& reader);
 
+// Builds the Player from the character block in the Stage, with everything
+// the block carries, then moves into its map and turns the UI to the game.
+void enter_game(const CharBlock& block);
+// Fades to black, locks drawing and clears the Stage at once; at black the
+// map loads, drawing resumes and the server hears that the map is ready.
+void change_map(int32_t map_id, uint8_t portal_id);
+
 // Takes the view size from the Width and Height settings. A value that is
 // not a positive 16-bit number keeps the current size; the UI scale follows
 // the width.
 void apply_view_settings();
 
 // Moves the client into a map; the first one after character selection also
-// carries the whole character.
+// carries the whole character. The body is read whole before anything
+// changes, so a cut packet leaves every model and the UI as they were.
 class SetFieldHandler : public PacketHandler {
 public:
     void handle(PacketReader& reader) override;
