@@ -206,8 +206,17 @@ ColourSpot GameEndToEndFixture::player_skin(const Picture& shot, int left, int t
 }
 
 ArtMatch GameEndToEndFixture::notice(const Picture& shot) const {
-    // The notices share their saved place, (266, 240) by default.
-    return match_art(shot, ui.root().resolve("Basic.img/Notice6/t"), 266, 240);
+    // The notices share their saved place, (266, 240) by default; the frame
+    // is see-through, so the question's OK button tells that one shows. Its
+    // row follows the message's height.
+    const NxNode ok = ui.root().resolve("Basic.img/BtOK4/normal/0");
+    ArtMatch best;
+    for (int y = 240; y < 420; ++y) {
+        const ArtMatch match = match_art(shot, ok, 266 + 156, y);
+        if (match.ratio() > best.ratio())
+            best = match;
+    }
+    return best;
 }
 
 void GameEndToEndFixture::save_failure_picture() {

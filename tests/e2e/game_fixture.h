@@ -101,7 +101,7 @@ protected:
     // Skin-coloured pixels of the player inside the box.
     ColourSpot player_skin(const Picture& shot, int left, int top, int width, int height) const;
 
-    // The notice box of window slot 20 (death notice, quit prompt).
+    // The question box of window slot 20 (death notice, quit prompt).
     ArtMatch notice(const Picture& shot) const;
 
     void save_failure_picture();

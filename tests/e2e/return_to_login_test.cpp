@@ -25,9 +25,9 @@ TEST_F(ReturnToLoginEndToEnd, EscapeThenOkShowsTheLoginScreenOnAFreshConnection)
     // The game connection ends when the client leaves; the next client on
     // the same port gets a new handshake (new IVs), and a 35 read under
     // them shows the client took it.
-    scenario.call([](testserver::Connection& connection) -> std::string {
+    scenario.call([this](testserver::Connection& connection) -> std::string {
         const auto deadline = std::chrono::steady_clock::now() + 180s;
-        while (std::chrono::steady_clock::now() < deadline) {
+        while (std::chrono::steady_clock::now() < deadline && !milestones.has("release")) {
             connection.receive(50ms);
             if (connection.closed())
                 return "";
