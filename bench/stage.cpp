@@ -3,14 +3,23 @@
 // 3,000 footholds, 5,000 tiles and objects in eight layers, 40 backgrounds,
 // an obstacle, portals and a snowfall.
 //  - one update plus one draw per frame: CPU, quads per frame and heap
-//    allocations per steady frame (target 0). The player and 0, 50 and 200
-//    other characters join the character pass here once Char and the
-//    character container exist;
+//    allocations per steady frame (target 0), with the player in the demo
+//    look and 0, 50 and 200 other characters in the same look; the cost per
+//    added character is the difference of the runs over their count. The
+//    benchmark holds the other characters and steps and draws them over the
+//    layers after the Stage until the character container draws them in
+//    the Stage's character pass;
 //  - a cold load (a fresh archive reader, nothing cached) with its first
 //    frame, beside a plain decode of every bitmap that map draws, and their
 //    ratio (target within 2x), with the heap allocations per tile.
 
 #include "app/core/constants.h"
+#include "character/look/body_draw_info.h"
+#include "character/look/char_look.h"
+#include "character/other_char.h"
+#include "demodata/demo_archive_set.h"
+#include "demodata/demo_contributors.h"
+#include "net/handlers/login/login_records.h"
 #include "data/nx/nx_file.h"
 #include "data/nx/nx_files.h"
 #include "gameplay/stage/stage.h"
@@ -103,6 +112,16 @@ public:
         path_ = (folder_ / "Map.nx").string();
         w.save(path_);
 
+        // The demo body, faces and hair for the characters.
+        pq::demo::DemoArchiveSet set;
+        pq::demo::add_character_body(set);
+        pq::demo::add_character_faces(set);
+        pq::demo::add_character_hair(set);
+        character_path_ = (folder_ / "Character.nx").string();
+        set.archive("Character.nx").save(character_path_);
+        // Kept open for the run: the looks' sprite tables are process-wide.
+        characters_ = std::make_unique<pq::NxFile>(character_path_);
+
         pq::Constants& constants = pq::Constants::get();
         constants.set_viewwidth(1280);
         constants.set_viewheight(720);
@@ -112,16 +131,20 @@ public:
 
     ~BusyMap() {
         pq::nx_map = pq::NxNode();
+        pq::nx_character = pq::NxNode();
         std::error_code ignored;
         std::filesystem::remove_all(folder_, ignored);
     }
 
     // A fresh reader of the archive: nothing of it is cached.
     std::unique_ptr<pq::NxFile> open() const { return std::make_unique<pq::NxFile>(path_); }
+    pq::NxNode characters() const { return characters_->root(); }
 
 private:
     std::filesystem::path folder_;
     std::string path_;
+    std::string character_path_;
+    std::unique_ptr<pq::NxFile> characters_;
 };
 
 BusyMap& busy_map() {
@@ -140,18 +163,49 @@ std::vector<pq::NxBitmap> map_bitmaps(pq::NxNode root) {
     return out;
 }
 
+// Skin 0, face 20000, hair 30000.
+pq::LookEntry demo_look() {
+    pq::LookEntry look;
+    look.face = 20000;
+    look.hair = 30000;
+    return look;
+}
+
 void BM_StageUpdateAndDraw(benchmark::State& state) {
     const std::unique_ptr<pq::NxFile> file = busy_map().open();
     pq::nx_map = file->root();
+    pq::nx_character = busy_map().characters();
+    pq::CharLook::init();
     pq::MapPortals::init(pq::nx_map);
     auto stage = std::make_unique<pq::Stage>();
+    pq::CharEntry hero;
+    hero.id = 1;
+    hero.stats.name = "Hero";
+    hero.look = demo_look();
+    stage->load_player(hero);
     stage->load(MAP_ID, 0);
     stage->set_weather("Effect/snow", "");
+    std::vector<std::unique_ptr<pq::OtherChar>> others;
+    const pq::CharLook look(demo_look());
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        const auto x = static_cast<int16_t>(200 + 20 * i);
+        others.push_back(std::make_unique<pq::OtherChar>(static_cast<int32_t>(100 + i), look, 10, 0,
+                                                         "Other" + std::to_string(i), 4, pq::Point<int16_t>(x, -5)));
+    }
     pq::GraphicsGL& gl = pq::GraphicsGL::get();
+    const pq::Physics& physics = stage->get_physics();
     const auto frame = [&] {
         stage->update();
+        for (auto& other : others) other->update(physics);
         gl.begin_frame();
         stage->draw(0.5f);
+        const auto [view_x, view_y] = stage->get_camera().get_interpolated_real(0.5f);
+        for (int8_t layer = 0; layer < pq::MapObject::LAYERS; ++layer) {
+            for (const auto& other : others) {
+                if (other->get_layer() == layer)
+                    other->draw(view_x, view_y, 0.5f);
+            }
+        }
     };
     // Warm-up: first draws upload the art and size the frame's lists.
     for (int i = 0; i < 100; ++i) frame();
@@ -160,14 +214,16 @@ void BM_StageUpdateAndDraw(benchmark::State& state) {
         frame();
         benchmark::DoNotOptimize(gl.quads().size());
     }
+    state.counters["characters"] = static_cast<double>(others.size() + 1);
     state.counters["quads_per_frame"] = static_cast<double>(gl.quads().size());
     state.counters["allocations_per_frame"] =
         static_cast<double>(pq::bench::heap_allocations() - before) / static_cast<double>(state.iterations());
+    others.clear();
     stage.reset();
     pq::MapPortals::init(pq::NxNode());
     pq::nx_map = pq::NxNode();
 }
-BENCHMARK(BM_StageUpdateAndDraw);
+BENCHMARK(BM_StageUpdateAndDraw)->Arg(0)->Arg(50)->Arg(200);
 
 // Times one cold load with its first frame and one plain decode of the same
 // bitmaps from another fresh reader, iteration by iteration, and reports both

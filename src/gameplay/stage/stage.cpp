@@ -86,8 +86,7 @@ void Stage::respawn(uint8_t portal_id) {
     Music(map_info_.get_bgm()).play();
     const Point<int16_t> spawn = portals_.get_portal_by_id(portal_id);
     const Point<int16_t> position = physics_.get_y_below(spawn);
-    // The Player respawns here (with the map's underwater flag) and drives the focus.
-    focus_ = position;
+    player_.respawn(position, map_info_.is_underwater());
     camera_.set_position(position);
     camera_.set_view(map_info_.get_walls(), map_info_.get_borders());
 }
@@ -118,23 +117,52 @@ void Stage::update() {
     // Reactors and NPCs step here, then mob targeting on the player, then
     // mobs, summons, other characters, drops, doors and mists.
     effect_list_.update();
-    // Auto-play steps here, then the player's own step.
-    portals_.update(focus_);
-    camera_.update(focus_);
-    Sound::set_listener(focus_);
-    // Pick-up (key 50), the climb, portal, seat and attack keys, and body
-    // contact with mobs follow here with the Player; check_portals is the
-    // portal key's rule.
+    // Auto-play steps here.
+    player_.update(physics_);
+    const Point<int16_t> position = player_.get_position();
+    portals_.update(position);
+    camera_.update(position);
+    Sound::set_listener(position);
+    // Pick-up joins here with the drop container: the pick-up key (50) held
+    // asks the server (202) for the drop in reach.
+    apply_key_rules();
+    // Body contact joins here with the mob container and Combat: a touching
+    // mob or a mob attack over the hurt box costs HP and reports it (48).
+}
+
+void Stage::apply_key_rules() {
+    if (player_.is_climbing() || player_.is_sitting() || player_.is_attacking())
+        return;
+    // Each rule reads the keys held now: a portal inside the map respawns the
+    // player, which lets go of every key.
+    if (player_.is_key_down(KeyAction::UP) && !player_.is_key_down(KeyAction::DOWN))
+        check_ladders(true);
+    if (player_.is_key_down(KeyAction::UP))
+        check_portals();
+    if (player_.is_key_down(KeyAction::DOWN))
+        check_ladders(false);
+    if (player_.is_key_down(KeyAction::SIT) && !player_.is_sitting() && !player_.is_attacking()) {
+        const Seat* seat = map_info_.find_seat(player_.get_position());
+        const Point<int16_t> spot = seat ? seat->get_pos() : Point<int16_t>();
+        player_.sit_on_seat(seat ? &spot : nullptr);
+    }
+    // The attack key (52) uses the regular attack through Combat here.
+}
+
+void Stage::check_ladders(bool up) {
+    if (state_ != ACTIVE || !player_.can_climb() || player_.is_climbing() || player_.is_attacking())
+        return;
+    player_.set_ladder(map_info_.find_ladder(player_.get_position(), up));
 }
 
 void Stage::check_portals() {
-    if (state_ != ACTIVE)
+    if (state_ != ACTIVE || player_.is_attacking())
         return;
-    // Nothing while the player attacks or a custom skill door covers it.
-    const WarpInfo warp = portals_.find_warp_at(focus_);
+    // A custom skill door that covers the player takes the key here instead.
+    const WarpInfo warp = portals_.find_warp_at(player_.get_position());
     if (warp.intramap) {
-        // The Player respawns there (with the underwater flag) and drives the focus.
-        focus_ = physics_.get_y_below(portals_.get_portal_by_name(warp.toname));
+        const Point<int16_t> target = portals_.get_portal_by_name(warp.toname);
+        player_.respawn(physics_.get_y_below(target), map_info_.is_underwater());
     } else if (warp.valid) {
         PacketWriter packet(CHANGE_MAP);
         packet.write_byte(0);
@@ -174,7 +202,11 @@ void Stage::draw(float alpha) const {
         effect_list_.draw(layer, view_x, view_y, alpha);
     }
     // The outposts' flags draw here.
-    // Other characters and the player draw here, layer by layer, over all scenery.
+    // Characters cover all scenery: their own pass over the layers.
+    for (int8_t layer = 0; layer < MapTilesObjs::LAYERS; ++layer) {
+        // Other characters draw this layer here.
+        player_.draw(layer, view_x, view_y, alpha);
+    }
     DayCycle::draw_tint();
     // NPC names, the outpost, boss-clock and city-siege labels and hired
     // merchants draw here.
@@ -192,16 +224,23 @@ void Stage::draw(float alpha) const {
 void Stage::draw_warning_tints() const {
     const int32_t hp_warning = Configuration::get<HPWarning>().get_byte();
     const int32_t mp_warning = Configuration::get<MPWarning>().get_byte();
+    if (hp_warning == 0 && mp_warning == 0)
+        return;
+    const CharStats& stats = player_.get_stats();
+    const int32_t hp = stats.get_stat(BasicStat::HP);
+    const int32_t max_hp = stats.get_total(EquipStat::MAXHP);
+    const int32_t mp = stats.get_stat(BasicStat::MP);
+    const int32_t max_mp = stats.get_total(EquipStat::MAXMP);
     GraphicsGL& gl = GraphicsGL::get();
-    if (max_hp_ > 0 && hp_warning > 0) {
-        const int64_t p = percent(hp_, max_hp_);
+    if (max_hp > 0 && hp_warning > 0) {
+        const int64_t p = percent(hp, max_hp);
         if (p <= hp_warning) {
             const float opacity = (1.0f - static_cast<float>(p) / static_cast<float>(hp_warning)) * 0.1f + 0.15f;
             gl.draw_screen_fill(1.0f, 0.0f, 0.0f, opacity);
         }
     }
-    if (max_mp_ > 0 && mp_warning > 0) {
-        const int64_t p = percent(mp_, max_mp_);
+    if (max_mp > 0 && mp_warning > 0) {
+        const int64_t p = percent(mp, max_mp);
         if (p <= mp_warning) {
             const float opacity = (1.0f - static_cast<float>(p) / static_cast<float>(mp_warning)) * 0.08f + 0.12f;
             gl.draw_screen_fill(0.0f, 0.0f, 1.0f, opacity);
@@ -209,20 +248,31 @@ void Stage::draw_warning_tints() const {
     }
 }
 
-void Stage::set_player_vitals(int32_t hp, int32_t max_hp, int32_t mp, int32_t max_mp) {
-    hp_ = hp;
-    max_hp_ = max_hp;
-    mp_ = mp;
-    max_mp_ = max_mp;
-}
-
-void Stage::send_key(KeyType, int32_t, bool) {
-    if (state_ != ACTIVE)
+void Stage::send_key(KeyType type, int32_t action, bool pressed) {
+    if (state_ != ACTIVE || playable_ == nullptr)
         return;
-    // Keys reach the map once the Player is its playable: auto-play first
-    // takes the user's key, then skills go to Combat (hold and use, or
-    // release), items, actions and expressions to the Player, and macros
-    // 1..5 to the skill book window.
+    // Auto-play takes the user's key first here: a user key ends automatic play.
+    switch (type) {
+    case KeyType::SKILL:
+        // Combat holds and uses the move (the skill id) here, or releases it.
+        break;
+    case KeyType::ITEM:
+        if (pressed)
+            player_.use_item(action);
+        break;
+    case KeyType::ACTION:
+        playable_->send_action(action, pressed);
+        break;
+    case KeyType::FACE:
+        if (pressed)
+            player_.send_expression_key(action);
+        break;
+    case KeyType::MACRO:
+        // The skill book window runs macro action - 1 (of 1..5) here.
+        break;
+    default:
+        break;
+    }
 }
 
 Cursor::State Stage::send_cursor(bool pressed, Point<int16_t> cursor) {
@@ -236,9 +286,22 @@ Cursor::State Stage::send_cursor(bool pressed, Point<int16_t> cursor) {
     // cursor - camera position, whatever the state.
     if (state_ != ACTIVE)
         return Cursor::IDLE;
-    // The player's own body (61 x 71 px above its feet) answers here unless a
-    // mob stands under the cursor; a click opens its character-info window.
+    // The player's own body: 61 x 71 px standing on its feet.
+    const Point<int16_t> m = map_point(cursor);
+    const Point<int16_t> feet = player_.get_position();
+    if (std::abs(m.x() - feet.x()) > 30 || m.y() > feet.y() || m.y() < feet.y() - 70)
+        return Cursor::IDLE;
+    // A mob under the cursor (find_mob_at) takes precedence over the body here.
+    if (!pressed)
+        return Cursor::CANCLICK;
+    // The click opens the character-info window on the player's object id
+    // here, unless it is open and active on the player already.
     return Cursor::IDLE;
+}
+
+Point<int16_t> Stage::map_point(Point<int16_t> cursor) const {
+    const Point<int16_t> camera = camera_.get_position();
+    return {static_cast<int16_t>(cursor.x() - camera.x()), static_cast<int16_t>(cursor.y() - camera.y())};
 }
 
 const Mob* Stage::find_mob_at(Point<int16_t>) const {
@@ -247,9 +310,18 @@ const Mob* Stage::find_mob_at(Point<int16_t>) const {
     return nullptr;
 }
 
-bool Stage::is_pet_at(Point<int16_t>) const {
-    // The player's pets within 30 px across and from 55 px above to 5 px
-    // below the cursor on the map, once the Player exists.
+bool Stage::is_pet_at(Point<int16_t> cursor) const {
+    if (state_ != ACTIVE)
+        return false;
+    const Point<int16_t> m = map_point(cursor);
+    for (uint8_t slot = 0; slot < 3; ++slot) {
+        const PetLook& pet = player_.get_pet(slot);
+        if (pet.get_item_id() == 0)
+            continue;
+        const Point<int16_t> p = pet.get_body().get_position();
+        if (std::abs(p.x() - m.x()) <= 30 && p.y() - 55 <= m.y() && m.y() <= p.y() + 5)
+            return true;
+    }
     return false;
 }
 
@@ -261,8 +333,8 @@ void Stage::shake_screen(int32_t strength, int32_t duration, int32_t delay) {
 
 bool Stage::place_player(Point<int16_t> spot) {
     const std::string where = std::to_string(spot.x()) + "," + std::to_string(spot.y());
-    // The player's foothold id is the walking start once the Player exists.
-    const FootholdPlace place = physics_.get_fht().find_place(0, focus_, spot, true);
+    PhysicsObject& body = player_.get_physics_object();
+    const FootholdPlace place = physics_.get_fht().find_place(body.fhid, player_.get_position(), spot, true);
     if (place.fhid == 0) {
         write_quill_log("quill place hero: no floor for server spot " + where + ", not moved");
         return false;
@@ -274,9 +346,17 @@ bool Stage::place_player(Point<int16_t> spot) {
                         ", moved to foothold " + std::to_string(place.fhid) + " at " + std::to_string(px) + "," +
                         std::to_string(py));
     }
-    // The Player respawns at (px, py) and its physics object takes the exact
-    // place (foothold, slope, at rest on the ground); it then drives the focus.
-    focus_ = Point<int16_t>(px, py);
+    player_.respawn(Point<int16_t>(px, py), map_info_.is_underwater());
+    // The exact place, unrounded, at rest on its foothold.
+    body.x = place.x;
+    body.last_x = place.x;
+    body.y = place.y;
+    body.last_y = place.y;
+    body.fhid = place.fhid;
+    body.fhslope = place.slope;
+    body.hspeed = 0.0;
+    body.vspeed = 0.0;
+    body.on_ground = true;
     return true;
 }
 

@@ -28,12 +28,8 @@ struct CharEntry;
 // still parts, the short-lived effects, the weather and the small values the
 // server sets for the map. Built once during static initialisation, so its
 // construction reads no archive, font, GL or audio; the art is taken when a
-// map loads and drawn on first use.
-//
-// The player's character is not a member yet: the Stage follows a plain focus
-// position (the spawn point after a load) and keeps the player's HP and MP
-// for the warning tints; the player drives both through their setters. The
-// character record's load_player arrives with the Player.
+// map loads and drawn on first use. The camera, the portals and the sound
+// listener follow the player's character, which a map change keeps.
 class Stage : public Singleton<Stage> {
 public:
     enum State : int32_t { INACTIVE = 0, ACTIVE = 2 };
@@ -52,7 +48,7 @@ public:
     // Null until the first character record.
     Playable* get_playable() { return playable_; }
 
-    // Loads the map and places the focus at the portal, once per clear: on
+    // Loads the map and respawns the player at the portal, once per clear: on
     // an ACTIVE Stage nothing is loaded. The Stage is ACTIVE afterwards.
     void load(int32_t map_id, uint8_t portal_id);
     // Leaves the map: the containers empty, the state INACTIVE; the map's
@@ -63,8 +59,10 @@ public:
     // The map, back to front; nothing while INACTIVE.
     void draw(float alpha) const;
 
-    // The portal key: the portal under the focus warps inside the map or asks
-    // the server for the map change.
+    // The climb key: grabs the ladder or rope at the player going up or down.
+    void check_ladders(bool up);
+    // The portal key: the portal under the player warps inside the map or
+    // asks the server for the map change.
     void check_portals();
 
     // Map ready: opcode 207, then 128 {17, 12} when the account flag is set.
@@ -80,15 +78,9 @@ public:
     // is "true"; the values are cut to 16 bits.
     void shake_screen(int32_t strength, int32_t duration, int32_t delay);
 
-    // Moves the focus to the floor under a spot that the server names; false,
-    // with a line in the quill log, when there is no floor.
+    // Moves the player to the floor under a spot that the server names;
+    // false, with a line in the quill log, when there is no floor.
     bool place_player(Point<int16_t> spot);
-
-    // The followed position (the player's, once the player drives it).
-    void set_focus(Point<int16_t> position) { focus_ = position; }
-    Point<int16_t> get_focus() const { return focus_; }
-    // The player's HP and MP with their maximums, for the warning tints.
-    void set_player_vitals(int32_t hp, int32_t max_hp, int32_t mp, int32_t max_mp);
 
     State get_state() const { return state_; }
     bool is_active() const { return state_ == ACTIVE; }
@@ -137,6 +129,10 @@ public:
 private:
     void load_map(int32_t map_id);
     void respawn(uint8_t portal_id);
+    // A screen point on the map: cursor - camera position, in 16 bits.
+    Point<int16_t> map_point(Point<int16_t> cursor) const;
+    // The held-key rules after the player's step: climb, portal, seat.
+    void apply_key_rules();
     void draw_warning_tints() const;
 
     Camera camera_;
@@ -165,12 +161,6 @@ private:
     bool timer_running_ = false;
     int32_t combo_ = 0;
     int32_t energy_ = 0;
-
-    Point<int16_t> focus_;
-    int32_t hp_ = 0;
-    int32_t max_hp_ = 0;
-    int32_t mp_ = 0;
-    int32_t max_mp_ = 0;
 };
 
 }  // namespace pq

@@ -75,9 +75,8 @@ bool UIHost::is_pet_at(Point<int16_t> position) {
     return Stage::get().is_pet_at(position);
 }
 
-// The position the Stage follows, which the player drives.
 Point<int16_t> UIHost::player_position() {
-    return Stage::get().get_focus();
+    return Stage::get().get_player().get_position();
 }
 
 // The player's object id and level and the map's NPCs come from the Player

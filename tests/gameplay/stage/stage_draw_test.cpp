@@ -2,14 +2,17 @@
 
 #include "app/core/configuration.h"
 #include "app/core/settings.h"
+#include "gameplay/map/day_cycle.h"
 #include "gameplay/map/map_portals.h"
 
 #include "../../support/app_temp_dir.h"
 #include "../map/scenery_fixture.h"
+#include "stage_hero.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,8 +30,9 @@ constexpr int16_t PORTAL = 113;
 
 // Map 5 holds one of each part, each picture told apart by its width: a back
 // and a front background, a tile in layer 0, an object in layer 7, an
-// obstacle and a visible portal; Effect/fog is an image weather. The Settings
-// of the run start at their defaults in a fresh folder.
+// obstacle and a visible portal; Effect/fog is an image weather. The player
+// wears the demo look and stands on no foothold (layer 0). The Settings of
+// the run start at their defaults in a fresh folder.
 class StageDrawTest : public test::SceneryTest {
 protected:
     void SetUp() override {
@@ -82,6 +86,8 @@ protected:
         nx_map = open(w);
         MapPortals::init(nx_map);
 
+        test::mount_hero_art();
+        stage.load_player(test::hero_entry());
         stage.load(5, 0);
         stage.set_weather("Effect/fog", "");
         stage.update();
@@ -89,6 +95,10 @@ protected:
 
     void TearDown() override {
         MapPortals::init(NxNode());
+        DayCycle::reset();
+        DayCycle::set_now(nullptr);
+        unsetenv("LARKSPIRE_DAYTIME");
+        test::unmount_hero_art();
         SceneryTest::TearDown();
     }
 
@@ -120,6 +130,15 @@ protected:
         return out;
     }
 
+    // The player's HP and MP with their maximums.
+    void vitals(int32_t hp, int32_t max_hp, int32_t mp, int32_t max_mp) {
+        CharStats& stats = stage.get_player().get_stats();
+        stats.set_stat(BasicStat::HP, hp);
+        stats.set_total(EquipStat::MAXHP, max_hp);
+        stats.set_stat(BasicStat::MP, mp);
+        stats.set_total(EquipStat::MAXMP, max_mp);
+    }
+
     static bool has(const std::vector<int16_t>& widths, int16_t width) {
         return std::find(widths.begin(), widths.end(), width) != widths.end();
     }
@@ -132,13 +151,59 @@ TEST_F(StageDrawTest, PartsPaintBackToFront) {
     set(Configuration::get<GraphicsQuality>(), "255");
     const std::vector<int16_t> order = frame();
     std::vector<int16_t> firsts;
+    const std::vector<int16_t> scenery = {BACK, FRONT, TILE, OBJ, PORTAL, OBSTACLE, WEATHER};
     for (int16_t width : order) {
-        if (std::find(firsts.begin(), firsts.end(), width) == firsts.end())
+        if (has(scenery, width) && !has(firsts, width))
             firsts.push_back(width);
     }
     // The weather's tiled copies come last; the layer-7 object still lies
     // below the portal and the obstacle.
     EXPECT_EQ(firsts, (std::vector<int16_t>{BACK, FRONT, TILE, OBJ, PORTAL, OBSTACLE, WEATHER}));
+}
+
+// Characters are drawn in their own pass after all scenery: the player on
+// layer 0 covers the object of layer 7 and lies below the night tint.
+TEST_F(StageDrawTest, ThePlayerCoversEveryLayerAndLiesBelowTheDayTint) {
+    NxWriter etc;
+    const std::pair<const char*, int64_t> keys[] = {
+        {"dayCycleMin", 120},  {"dawnMin", 10},         {"dayMin", 60},         {"duskMin", 10},
+        {"nightMin", 40},      {"dawnTint", 30},        {"duskTint", 40},       {"nightTint", 50},
+        {"nightDarkness", 80}, {"dawnColor", 0xFF8000}, {"duskColor", 0x8000FF}, {"nightColor", 0x102040}};
+    for (const auto& [key, value] : keys) etc.root()["QuillBalance.img"][key] = value;
+    nx_etc = open(etc);
+    setenv("LARKSPIRE_DAYTIME", "midnight", 1);
+    DayCycle::reset();
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(DayCycle::load());
+    testing::internal::GetCapturedStderr();
+
+    ASSERT_EQ(stage.get_player().get_layer(), 0);
+    const Point<int16_t> view = stage.get_camera().get_interpolated(1.0f);
+    const std::vector<test::SceneQuad> player = drawn([&] {
+        for (int8_t layer = 0; layer < MapTilesObjs::LAYERS; ++layer)
+            stage.get_player().draw(layer, view.x(), view.y(), 1.0f);
+    });
+    ASSERT_FALSE(player.empty()) << "the demo look draws";
+    const std::vector<test::SceneQuad> all = drawn([&] { stage.draw(1.0f); });
+
+    const auto index_of = [&](const auto& match) {
+        return std::find_if(all.begin(), all.end(), match) - all.begin();
+    };
+    const test::SceneQuad& first = player.front();
+    const auto hero = index_of([&](const test::SceneQuad& q) {
+        return q.left == first.left && q.top == first.top && q.right == first.right && q.bottom == first.bottom;
+    });
+    const auto object = index_of([](const test::SceneQuad& q) { return q.width() == OBJ; });
+    const auto tint = index_of([](const test::SceneQuad& q) {
+        return q.left == 0 && q.top == 0 && q.right == 1280 && q.bottom == 720 && q.a > 0.7f;
+    });
+    const auto portal = index_of([](const test::SceneQuad& q) { return q.width() == PORTAL; });
+    const auto end = static_cast<std::ptrdiff_t>(all.size());
+    ASSERT_LT(hero, end);
+    ASSERT_LT(tint, end);
+    EXPECT_LT(object, hero);
+    EXPECT_LT(hero, tint);
+    EXPECT_LT(tint, portal);
 }
 
 TEST_F(StageDrawTest, GraphicsQualityGatesFrontBackgroundsObstaclesAndWeather) {
@@ -185,9 +250,9 @@ TEST_F(StageDrawTest, WarningTintsFollowHpAndMpPercentages) {
         {"20", "0", 21, 100, 0, 100, std::nullopt, std::nullopt},
         {"0", "0", 0, 100, 0, 100, std::nullopt, std::nullopt},  // HPWarning 0: never red
         {"20", "0", 0, 0, 0, 0, std::nullopt, std::nullopt},     // before the stats arrive
-        // HP above 21,474,836: the percentage needs 64 bits (20 % and 99 %).
-        {"20", "0", 400'000'000, 2'000'000'000, 0, 0, 0.15f, std::nullopt},
-        {"20", "0", 1'980'000'000, 2'000'000'000, 0, 0, std::nullopt, std::nullopt},
+        // HP above 21,474,836: hp x 100 needs 64 bits (3000 %, not a wrapped
+        // negative percentage).
+        {"20", "0", 30'000'000, 999'999, 0, 0, std::nullopt, std::nullopt},
         {"20", "10", 100, 100, 5, 100, std::nullopt, 0.16f},
         {"20", "10", 0, 100, 0, 100, 0.25f, 0.2f},  // both, red below blue
         {"20", "10", 0, 100, 0, 0, 0.25f, std::nullopt},
@@ -195,7 +260,7 @@ TEST_F(StageDrawTest, WarningTintsFollowHpAndMpPercentages) {
     for (const Case& c : cases) {
         set(Configuration::get<HPWarning>(), c.hp_warning);
         set(Configuration::get<MPWarning>(), c.mp_warning);
-        stage.set_player_vitals(c.hp, c.max_hp, c.mp, c.max_mp);
+        vitals(c.hp, c.max_hp, c.mp, c.max_mp);
         const std::vector<Fill> drawn = fills();
         std::vector<Fill> expected;
         if (c.red)
@@ -212,14 +277,14 @@ TEST_F(StageDrawTest, WarningTintsFollowHpAndMpPercentages) {
 }
 
 TEST_F(StageDrawTest, DefaultMpWarningNeverTintsBlue) {
-    stage.set_player_vitals(100, 100, 0, 100);
+    vitals(100, 100, 0, 100);
     EXPECT_TRUE(fills().empty());
 }
 
 TEST_F(StageDrawTest, AClearedStageDrawsNothing) {
     stage.clear();
     EXPECT_TRUE(frame().empty());
-    stage.set_player_vitals(0, 100, 0, 100);
+    vitals(0, 100, 0, 100);
     EXPECT_TRUE(fills().empty());
 }
 

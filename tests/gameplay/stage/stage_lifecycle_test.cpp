@@ -5,6 +5,7 @@
 #include "app/core/settings.h"
 #include "data/nx/nx_files.h"
 #include "gameplay/physics/quill_log.h"
+#include "net/handlers/login/login_records.h"
 
 #include "../../support/app_temp_dir.h"
 #include "../../support/map_ground_archive.h"
@@ -72,6 +73,8 @@ protected:
         return test::read_file(archives.dir().path() / "quill.log");
     }
 
+    Point<int16_t> position() const { return stage.get_player().get_position(); }
+
     test::GeneratedArchives archives;
     Stage stage;
 };
@@ -92,18 +95,18 @@ TEST_F(StageLifecycleTest, LoadBuildsTheMapAndStandsOnThePortalsFloor) {
     EXPECT_EQ(stage.get_physics().get_fht().size(), 1u);
     // The walls of the footholds are the camera's range when the info names none.
     EXPECT_EQ(stage.get_mapinfo().get_walls(), (std::pair<int16_t, int16_t>(-475, 475)));
-    EXPECT_EQ(stage.get_focus(), Point<int16_t>(400, -1));
+    EXPECT_EQ(position(), Point<int16_t>(400, -1));
     EXPECT_EQ(stage.get_camera().get_position(), Point<int16_t>(0, 301));
 }
 
 TEST_F(StageLifecycleTest, ASecondLoadWithoutClearChangesNothing) {
     stage.load(0, 0);
-    const Point<int16_t> focus = stage.get_focus();
+    const Point<int16_t> focus = position();
     stage.load(100000000, 0);
     EXPECT_TRUE(stage.is_active());
     EXPECT_EQ(stage.get_map_id(), 0);
     EXPECT_EQ(stage.get_portals().get_portals().size(), 2u);
-    EXPECT_EQ(stage.get_focus(), focus);
+    EXPECT_EQ(position(), focus);
 
     stage.clear();
     stage.load(100000000, 0);
@@ -144,7 +147,7 @@ TEST_F(StageLifecycleTest, ClearEmptiesEffectsAndWeatherButKeepsTheStillParts) {
 
     // While INACTIVE nothing moves: the camera stays.
     const Point<int16_t> camera = stage.get_camera().get_position();
-    stage.set_focus({300, -200});
+    stage.get_player().set_position({300, -200});
     for (int i = 0; i < 20; ++i) stage.update();
     EXPECT_EQ(stage.get_camera().get_position(), camera);
 }
@@ -192,18 +195,25 @@ TEST_F(StageLifecycleTest, PlacePlayerLandsOnTheFloorAndLogsLargeMoves) {
         bool placed = false;
         EXPECT_EQ(log_after([&] { placed = stage.place_player(c.spot); }), c.log) << c.spot.x() << "," << c.spot.y();
         EXPECT_TRUE(placed);
-        EXPECT_EQ(stage.get_focus(), c.placed);
+        EXPECT_EQ(position(), c.placed);
+        // At rest on the floor's foothold, exactly where the floor is.
+        const PhysicsObject& body = stage.get_player().get_physics_object();
+        EXPECT_EQ(body.fhid, 1);
+        EXPECT_TRUE(body.on_ground);
+        EXPECT_EQ(body.y, 0.0);
+        EXPECT_EQ(body.last_y, 0.0);
+        EXPECT_EQ(body.vspeed, 0.0);
     }
 }
 
 TEST_F(StageLifecycleTest, PlacePlayerWithoutAFloorStaysAndLogs) {
     stage.load(100000000, 0);
-    stage.set_focus({50, 0});
+    stage.get_player().set_position({50, 0});
     bool placed = true;
     EXPECT_EQ(log_after([&] { placed = stage.place_player({10, -20}); }),
               "quill place hero: no floor for server spot 10,-20, not moved\n");
     EXPECT_FALSE(placed);
-    EXPECT_EQ(stage.get_focus(), Point<int16_t>(50, 0));
+    EXPECT_EQ(position(), Point<int16_t>(50, 0));
 }
 
 TEST_F(StageLifecycleTest, ScreenShakeOnlyWhenTheSettingIsExactlyTrue) {
@@ -220,15 +230,99 @@ TEST_F(StageLifecycleTest, ScreenShakeOnlyWhenTheSettingIsExactlyTrue) {
     EXPECT_NE(stage.get_camera().shake_offset(), Point<int16_t>(0, 0));
 }
 
-TEST_F(StageLifecycleTest, InputOnAnInactiveOrEmptyMapFindsNothing) {
-    EXPECT_EQ(stage.send_cursor(false, {10, 10}), Cursor::IDLE);
-    EXPECT_EQ(stage.find_mob_at({10, 10}), nullptr);
-    EXPECT_FALSE(stage.is_pet_at({10, 10}));
-    stage.send_key(KeyType::ACTION, 5, true);
+TEST_F(StageLifecycleTest, InputOnAnInactiveStageFindsNothing) {
+    stage.get_player().set_pet(0, 5000000, "Kit", 1, {0, 0}, 0, 0);
+    for (bool pressed : {false, true}) {
+        EXPECT_EQ(stage.send_cursor(pressed, {10, 10}), Cursor::IDLE);
+        EXPECT_EQ(stage.find_mob_at({10, 10}), nullptr);
+    }
+    EXPECT_FALSE(stage.is_pet_at(stage.get_camera().get_position()));
+}
+
+TEST_F(StageLifecycleTest, ACharacterRecordReplacesThePlayerAndAMapChangeKeepsIt) {
+    EXPECT_EQ(stage.get_playable(), nullptr);
+    CharEntry entry;
+    entry.id = 42;
+    entry.stats.name = "Hero";
+    stage.load_player(entry);
+    EXPECT_EQ(stage.get_playable(), static_cast<Playable*>(&stage.get_player()));
+    EXPECT_EQ(stage.get_player().get_oid(), 42);
+
+    stage.load(0, 1);
+    EXPECT_EQ(position(), Point<int16_t>(400, -1));
+    stage.clear();
+    EXPECT_EQ(stage.get_player().get_oid(), 42);
+    EXPECT_EQ(position(), Point<int16_t>(400, -1));
     stage.load(0, 0);
-    EXPECT_EQ(stage.send_cursor(true, {400, 300}), Cursor::IDLE);
-    EXPECT_EQ(stage.find_mob_at({400, 300}), nullptr);
-    EXPECT_FALSE(stage.is_pet_at({400, 300}));
+    EXPECT_EQ(stage.get_player().get_oid(), 42);
+
+    entry.id = 43;
+    stage.load_player(entry);
+    EXPECT_EQ(stage.get_player().get_oid(), 43);
+    EXPECT_EQ(stage.get_playable(), static_cast<Playable*>(&stage.get_player()));
+}
+
+TEST_F(StageLifecycleTest, ActionKeysReachThePlayerOnlyOnceItIsLoadedOnAnActiveMap) {
+    const auto held = [&] { return stage.get_player().is_key_down(KeyAction::SIT); };
+    stage.load(0, 0);
+    stage.send_key(KeyType::ACTION, KeyAction::SIT, true);
+    EXPECT_FALSE(held()) << "no character record yet";
+
+    stage.load_player(CharEntry());
+    stage.clear();
+    stage.send_key(KeyType::ACTION, KeyAction::SIT, true);
+    EXPECT_FALSE(held()) << "inactive";
+
+    stage.load(0, 0);
+    // Only action keys hold: the same id as a skill, item or face key does not.
+    for (KeyType other : {KeyType::SKILL, KeyType::ITEM, KeyType::FACE, KeyType::MACRO, KeyType::MENU}) {
+        stage.send_key(other, KeyAction::SIT, true);
+        EXPECT_FALSE(held()) << static_cast<int>(other);
+    }
+    stage.send_key(KeyType::ACTION, KeyAction::SIT, true);
+    EXPECT_TRUE(held());
+    stage.send_key(KeyType::ACTION, KeyAction::SIT, false);
+    EXPECT_FALSE(held());
+}
+
+TEST_F(StageLifecycleTest, TheOwnBodyAnswersTheCursorInItsBox) {
+    stage.load(0, 1);  // the player stands at (400, -1)
+    const Point<int16_t> camera = stage.get_camera().get_position();
+    const auto on_map = [&](int x, int y) {
+        return Point<int16_t>(static_cast<int16_t>(x + camera.x()), static_cast<int16_t>(y + camera.y()));
+    };
+    struct Case {
+        int x;
+        int y;
+        bool hit;
+    };
+    // 61 px wide (x - 30 .. x + 30), 71 px tall (y - 70 .. y).
+    const Case cases[] = {{400, -1, true},  {370, -1, true},  {430, -71, true}, {369, -1, false},
+                          {431, -1, false}, {400, 0, false},  {400, -72, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(stage.send_cursor(false, on_map(c.x, c.y)), c.hit ? Cursor::CANCLICK : Cursor::IDLE)
+            << c.x << "," << c.y;
+        // A click on it opens no window yet, and answers nothing.
+        EXPECT_EQ(stage.send_cursor(true, on_map(c.x, c.y)), Cursor::IDLE) << c.x << "," << c.y;
+    }
+}
+
+TEST_F(StageLifecycleTest, PetsAreFoundFromFiftyFivePixelsAboveToFiveBelow) {
+    stage.load(0, 0);
+    const Point<int16_t> camera = stage.get_camera().get_position();
+    const auto at = [&](int x, int y) {
+        return Point<int16_t>(static_cast<int16_t>(x + camera.x()), static_cast<int16_t>(y + camera.y()));
+    };
+    EXPECT_FALSE(stage.is_pet_at(at(100, -10))) << "no pet out";
+    stage.get_player().set_pet(2, 5000000, "Kit", 1, {100, 0}, 0, 0);
+    struct Case {
+        int x;
+        int y;
+        bool hit;
+    };
+    const Case cases[] = {{100, -55, true}, {100, -56, false}, {100, 5, true},   {100, 6, false},
+                          {130, -10, true}, {70, -10, true},   {131, -10, false}, {69, -10, false}};
+    for (const Case& c : cases) EXPECT_EQ(stage.is_pet_at(at(c.x, c.y)), c.hit) << c.x << "," << c.y;
 }
 
 }  // namespace

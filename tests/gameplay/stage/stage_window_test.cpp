@@ -13,6 +13,7 @@
 
 #include "../../support/app_temp_dir.h"
 #include "../../support/render_gl_driver.h"
+#include "stage_hero.h"
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
@@ -32,7 +33,8 @@ struct Rgb {
 };
 
 // A real game window on the X server of the test run, with the demo maps and
-// their scenery in a fresh folder (no day-cycle data: no tint).
+// their scenery in a fresh folder (no day-cycle data: no tint), and the
+// player in the demo look.
 class StageWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -49,6 +51,7 @@ protected:
         map_file = std::make_unique<NxFile>((dir->path() / "Map.nx").string());
         nx_map = map_file->root();
         MapPortals::init(nx_map);
+        test::mount_hero_art();
 
         // The real OpenGL layer, whatever an earlier test of the program installed.
         GraphicsGL::get().set_backend(make_opengl_backend());
@@ -63,6 +66,7 @@ protected:
         if (!dir)
             return;
         Window::get().release();
+        test::unmount_hero_art();
         MapPortals::init(NxNode());
         nx_map = NxNode();
         map_file.reset();
@@ -88,6 +92,20 @@ protected:
         return {rgba[i], rgba[i + 1], rgba[i + 2]};
     }
 
+    // How many probes of a box around a map point differ between two frames.
+    int changed_in(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, Point<int16_t> view, int x, int y,
+                   int half_width, int height) const {
+        int changed = 0;
+        for (int dy = -height; dy < 0; dy += 2) {
+            for (int dx = -half_width; dx < half_width; dx += 2) {
+                const Rgb p = at(a, x + view.x() + dx, y + view.y() + dy);
+                const Rgb q = at(b, x + view.x() + dx, y + view.y() + dy);
+                changed += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 30 ? 1 : 0;
+            }
+        }
+        return changed;
+    }
+
     std::unique_ptr<test::AppTempDir> dir;
     std::unique_ptr<NxFile> map_file;
     std::vector<uint8_t> pixels;
@@ -95,21 +113,33 @@ protected:
     int fh = 0;
 };
 
-TEST_F(StageWindowTest, DemoMapShowsItsBackgroundTilesAndPortal) {
+TEST_F(StageWindowTest, DemoMapShowsItsBackgroundTilesPortalAndPlayer) {
     Stage stage;
+    stage.load_player(test::hero_entry());
     stage.load(100000000, 1);  // at the portal to the other map
     stage.update();
+    const Point<int16_t> feet = stage.get_player().get_position();
+    ASSERT_EQ(feet.x(), 2850);
     const Point<int16_t> view = stage.get_camera().get_position();
     capture([&] { stage.draw(1.0f); });
     const std::vector<uint8_t> full = pixels;
 
-    // The same frame without the portals.
-    capture([&] {
+    // The same frame without the player, then without the portals too.
+    const auto draw_scenery = [&] {
         const MapBackgrounds& backgrounds = stage.get_backgrounds();
         backgrounds.draw_back(view.x(), view.y(), 1.0f);
         backgrounds.draw_front(view.x(), view.y(), 1.0f);
         for (int32_t layer = 0; layer < MapTilesObjs::LAYERS; ++layer)
             stage.get_tiles_objs().draw(layer, view, 1.0f);
+    };
+    capture([&] {
+        draw_scenery();
+        stage.get_portals().draw(view, 1.0f);
+        stage.get_obstacles().draw(view.x(), view.y(), 1.0f);
+    });
+    const std::vector<uint8_t> no_player = pixels;
+    capture([&] {
+        draw_scenery();
         stage.get_obstacles().draw(view.x(), view.y(), 1.0f);
     });
     const std::vector<uint8_t>& scenery = pixels;
@@ -131,15 +161,9 @@ TEST_F(StageWindowTest, DemoMapShowsItsBackgroundTilesAndPortal) {
     EXPECT_EQ(same.r, ground.r);
 
     // The portal stands at (2850, 0): its box differs from the scenery alone.
-    int changed = 0;
-    for (int y = -120; y < 0; y += 2) {
-        for (int x = -40; x < 40; x += 2) {
-            const Rgb a = at(full, 2850 + view.x() + x, view.y() + y);
-            const Rgb b = at(scenery, 2850 + view.x() + x, view.y() + y);
-            changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 30 ? 1 : 0;
-        }
-    }
-    EXPECT_GT(changed, 100) << "the portal should show in its box";
+    EXPECT_GT(changed_in(no_player, scenery, view, 2850, 0, 40, 120), 100) << "the portal should show in its box";
+    // The player stands on the floor there: its body covers its own box.
+    EXPECT_GT(changed_in(full, no_player, view, feet.x(), feet.y(), 20, 60), 60) << "the player should show";
 }
 
 }  // namespace
