@@ -21,6 +21,19 @@ int main(int argc, char** argv) {
         {{ex_low, ex_high, 11, 200, 1, 2, 3}, {ex_low, ex_high, 3, 1, 2, 3, 4, 5, 6, 7, 8}},
         // Name check, a cut new character, sign-up and recovery answers.
         {{13, 0, 2, 0, 'A', 'b', 1}, {14, 0, 0, 1, 0}, {0xAD, 0x01, 0, 0, 0}, {0xAE, 0x01, 0, 0, 2, 0, 'o', 'k'}},
+        // Stat changes: HP 0 then 50, level and job, an int16 and an int64, a cut body.
+        {{31, 0, 1, 0x00, 0x04, 0, 0, 0, 0, 0, 0}, {31, 0, 1, 0x00, 0x04, 0, 0, 50, 0, 0, 0},
+         {31, 0, 0, 0x30, 0, 0, 0, 10, 0, 0xF4, 0x01},
+         {31, 0, 0, 0x00, 0x40, 0x01, 0, 3, 0, 1, 2, 3, 4, 5, 6, 7, 8}, {31, 0, 0, 0xFF, 0xFF, 0x3F, 0, 1}},
+        // Buffs: id 21's exact mask, its bit 6 alone, a nine-byte last buff, a cancel, a rebuild.
+        {{32, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x40, 0, 0, 0, 0x0A, 0, 0, 0, 5, 0, 0x39, 0x30, 0, 0, 0x60, 0xEA, 0, 0},
+         {32, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x40, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0x39, 0x30, 0, 0, 0x60, 0xEA, 0, 0},
+         {32, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x06, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 2, 0, 0, 0, 1, 0, 1, 0, 0, 0, 2,
+          0, 0},
+         {33, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x06, 0, 0, 0, 0, 0, 0, 0}, {35, 0}},
+        // Inventory: no records, a count change, an unequip with kind 1, a trailing kind 7, a cut add; sort results.
+        {{29, 0, 1, 0}, {29, 0, 1, 1, 1, 2, 3, 0, 7, 0}, {29, 0, 1, 1, 2, 1, 0xF5, 0xFF, 4, 0, 1},
+         {29, 0, 0, 1, 2, 2, 3, 0, 5, 0, 7}, {29, 0, 0, 1, 0, 2, 9, 0, 2, 0x80, 0x96}, {52, 0}, {53, 0}},
     };
     int index = 0;
     for (const auto& bodies : seeds) {

@@ -2,6 +2,8 @@
 #include "net/handlers/handler_registry.h"
 
 #include "net/handlers/field/set_field_handler.h"
+#include "net/handlers/inventory/item_sort_handlers.h"
+#include "net/handlers/inventory/modify_inventory_handler.h"
 #include "net/handlers/inventory/upgrade_result_handlers.h"
 #include "net/handlers/login/add_new_char_entry_handler.h"
 #include "net/handlers/login/charlist_handler.h"
@@ -18,6 +20,8 @@
 #include "net/handlers/login/server_status_handler.h"
 #include "net/handlers/login/serverlist_handler.h"
 #include "net/handlers/login/set_gender_handler.h"
+#include "net/handlers/player/buff_handler.h"
+#include "net/handlers/player/change_stats_handler.h"
 
 namespace pq {
 
@@ -35,6 +39,13 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<26, LastConnectedWorldHandler>();
     dispatcher.register_handler<27, RecommendedWorldsHandler>();
     dispatcher.register_handler<28, CheckSpwResultHandler>();
+    dispatcher.register_handler<29, ModifyInventoryHandler>();
+    dispatcher.register_handler<31, ChangeStatsHandler>();
+    dispatcher.register_handler<32, ApplyBuffHandler>();
+    dispatcher.register_handler<33, CancelBuffHandler>();
+    dispatcher.register_handler<35, RecalculateStatsHandler>();
+    dispatcher.register_handler<52, GatherResultHandler>();
+    dispatcher.register_handler<53, SortResultHandler>();
     dispatcher.register_handler<58, SetGenderHandler>();
     dispatcher.register_handler<125, SetFieldHandler>();
     dispatcher.register_handler<354, ViciousHammerHandler>();

@@ -1,5 +1,9 @@
 #include "net/handlers/inventory/modify_inventory_handler.h"
 
+#include "character/player/player.h"
+#include "gameplay/stage/stage.h"
+#include "ui/framework/ui.h"
+
 namespace pq {
 
 InventoryChanges parse_modify_inventory(PacketReader& reader) {
@@ -62,13 +66,51 @@ std::vector<InventoryOperation> apply_inventory_changes(const InventoryChanges& 
     return applied;
 }
 
+void change_worn_look(const std::vector<InventoryOperation>& applied, InventoryMove move, Player& player) {
+    for (const InventoryOperation& op : applied) {
+        // The shop's sell tab and the storage's player side follow each
+        // record once those windows exist, and so do the equip and item
+        // windows below.
+        switch (move) {
+            case InventoryMove::UNEQUIP:
+            case InventoryMove::EQUIP:
+                if (op.slot < 0)
+                    player.change_equip(static_cast<int16_t>(-int32_t{op.slot}));
+                else if (op.value < 0)
+                    player.change_equip(static_cast<int16_t>(-int32_t{op.value}));
+                break;
+            case InventoryMove::WITHIN_TAB:
+                if (op.type == InventoryType::EQUIPPED) {
+                    player.change_equip(static_cast<int16_t>(-int32_t{op.slot}));
+                    // Only a move names a second slot; the value of a count change is no slot.
+                    if (op.mode == 2 && op.value != 0)
+                        player.change_equip(static_cast<int16_t>(-int32_t{op.value}));
+                }
+                break;
+            case InventoryMove::NONE:
+                break;
+        }
+    }
+}
+
 void ModifyInventoryHandler::handle(PacketReader& reader) {
-    const InventoryChanges changes = parse_modify_inventory(reader);
-    // Applying onto the Player's inventory (apply_inventory_changes), the key
-    // configuration counts, the shop, storage, item and equip windows, the
-    // worn look, the stat rebuild, the quest helper and UI::enable wait for
-    // the Player in the Stage; UI::enable must run even for a cut body.
-    static_cast<void>(changes);
+    InventoryChanges changes;
+    try {
+        changes = parse_modify_inventory(reader);
+    } catch (const PacketError&) {
+        // Clicks come back even when the body is cut, which then changes nothing.
+        UI::get().enable();
+        throw;
+    }
+    // With no record, the stone upgrade window learns that no scroll was
+    // used, and added or counted items update the key configuration's
+    // counts, once those windows exist.
+    Player& player = Stage::get().get_player();
+    const std::vector<InventoryOperation> applied = apply_inventory_changes(changes, player.get_inventory());
+    change_worn_look(applied, changes.move, player);
+    player.recalc_stats(true);
+    // The quest helper refreshes its tracked quests once that window exists.
+    UI::get().enable();
 }
 
 }  // namespace pq

@@ -36,7 +36,16 @@ InventoryChanges parse_modify_inventory(PacketReader& reader);
 // for the windows that show the slots.
 std::vector<InventoryOperation> apply_inventory_changes(const InventoryChanges& changes, Inventory& inventory);
 
-// Gains, count changes, moves and losses of the player's items.
+class Player;
+
+// Puts on or takes off the look's pieces that the applied operations moved:
+// with an equip or unequip move, the worn slot of each record; with a move
+// within a tab, the worn slots that records of the worn set name.
+void change_worn_look(const std::vector<InventoryOperation>& applied, InventoryMove move, Player& player);
+
+// Gains, count changes, moves and losses of the player's items. The body is
+// read whole before anything changes; the UI takes clicks again afterwards,
+// also when the body was cut.
 class ModifyInventoryHandler : public PacketHandler {
 public:
     void handle(PacketReader& reader) override;

@@ -1,6 +1,8 @@
 #include "net/handlers/player/buff_handler.h"
 
+#include "character/player/player.h"
 #include "character/stats/stat_tables.h"
+#include "gameplay/stage/stage.h"
 
 #include <optional>
 
@@ -9,6 +11,8 @@ namespace pq {
 namespace {
 
 constexpr size_t BUFF_BODY_LENGTH = 10;
+// Stun, or freeze for value 7.
+constexpr BuffStat STUN = buff_stat(40);
 
 std::vector<BuffStat> read_buff_masks(PacketReader& reader) {
     const auto first = static_cast<uint64_t>(reader.read_long());
@@ -48,23 +52,29 @@ std::vector<BuffStat> parse_cancelled_buffs(PacketReader& reader) {
 void BuffHandler::handle(PacketReader& reader) {
     for (BuffStat stat : read_buff_masks(reader))
         handle_buff(reader, stat);
-    // Player::recalc_stats (false) waits for the Player in the Stage.
+    Stage::get().get_player().recalc_stats(false);
 }
 
 void ApplyBuffHandler::handle_buff(PacketReader& reader, BuffStat stat) {
     const std::optional<BuffRecord> buff = read_buff_body(reader, stat);
-    // Giving the buff (a second stun while one holds is ignored) and the buff
-    // list icon wait for the Player in the Stage.
-    static_cast<void>(buff);
+    if (!buff)
+        return;
+    Player& player = Stage::get().get_player();
+    // A second stun while one holds is ignored.
+    if (stat == STUN && player.has_buff(STUN))
+        return;
+    player.give_buff({buff_stat_id(stat), buff->value, buff->skill_id, buff->duration});
+    // The buff list window shows the skill's icon (add_buff) once that window exists.
 }
 
-void CancelBuffHandler::handle_buff(PacketReader&, BuffStat) {
-    // Cancelling the buff and dropping its skill's icon when no other slot
-    // holds that skill wait for the Player in the Stage.
+void CancelBuffHandler::handle_buff(PacketReader&, BuffStat stat) {
+    Stage::get().get_player().cancel_buff(stat);
+    // Once the buff list window exists, it drops the icon of the skill that
+    // held this slot when no other slot still holds that skill.
 }
 
 void RecalculateStatsHandler::handle(PacketReader&) {
-    // Player::recalc_stats (false) waits for the Player in the Stage.
+    Stage::get().get_player().recalc_stats(false);
 }
 
 }  // namespace pq
