@@ -1,5 +1,6 @@
 // Writes seed inputs for the net fuzz target into the folder given as argv[1].
 #include "net_fuzz_input.h"
+#include "testserver/field_wire.h"
 
 #include <filesystem>
 #include <fstream>
@@ -36,6 +37,28 @@ int main(int argc, char** argv) {
          {29, 0, 0, 1, 2, 2, 3, 0, 5, 0, 7}, {29, 0, 0, 1, 0, 2, 9, 0, 2, 0x80, 0x96}, {52, 0}, {53, 0}},
     };
     int index = 0;
+    // Map entry: a character block with items, skills and quests, a map
+    // change with its whole tail, and the same block cut before its tail.
+    {
+        pq::testserver::WireCharBlock block;
+        block.stats.name = "Seed";
+        block.equipped = {{5, pq::testserver::wire_equip(1040002)}};
+        block.tabs[0] = {{1, pq::testserver::wire_stack(2070000, 100)}};
+        block.tabs[3] = {{1, pq::testserver::wire_pet(5000000, "Pet", true)}};
+        block.skills = {{1000000, 1, -1, 0}, {2120021, 1, 0, 10}};
+        block.cooldowns = {{1000000, 5}};
+        block.quests = {{2, "1"}, {2, "2"}};
+        block.completed_quests = {{3, 0}};
+        const Body entry = pq::testserver::set_field_enter(block).body();
+        const Body change = pq::testserver::set_field_change(100000001, 1, 12, true, true).body();
+        for (const Body& body : {entry, change, Body(entry.begin(), entry.end() - 20)}) {
+            std::vector<uint8_t> input;
+            pq::fuzz::append_record(input, body);
+            std::ofstream out(std::filesystem::path(argv[1]) / ("seed_field_" + std::to_string(index++)),
+                              std::ios::binary);
+            out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
+        }
+    }
     for (const auto& bodies : seeds) {
         std::vector<uint8_t> input;
         for (const auto& body : bodies) {

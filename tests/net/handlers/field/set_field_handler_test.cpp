@@ -8,6 +8,7 @@
 #include "app/core/settings.h"
 #include "app/timer.h"
 #include "app/window.h"
+#include "character/look/char_equips.h"
 #include "data/nx/nx_file.h"
 #include "data/nx/nx_files.h"
 #include "demodata/demo_archive_set.h"
@@ -113,6 +114,8 @@ protected:
         ui.reset();
         test::renew<Session>();
         test::renew<Stage>();
+        // The worn pieces' drawing records, built without archives.
+        clothing_cache().clear();
         test::renew<Window>();
         test::renew<Constants>();
         test::renew<Configuration>();
@@ -183,6 +186,10 @@ TEST_F(SetFieldApplyTest, CharacterBlockBuildsThePlayerAndEntersTheGame) {
     };
     for (const auto& f : filed)
         EXPECT_EQ(inventory.get_item_id(f.type, f.slot), f.item_id) << static_cast<int>(f.type) << "/" << f.slot;
+
+    // Worn pieces are put on after the inventory: the weapon's slot is
+    // known from its id alone, without archives.
+    EXPECT_EQ(player.get_look().get_equips().get_equip(EquipSlot::WEAPON), 1302000);
 
     EXPECT_EQ(player.get_skills().get_level(1000000), 3);
     EXPECT_EQ(player.get_skills().get_masterlevel(2120021), 30);
