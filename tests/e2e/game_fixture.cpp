@@ -208,11 +208,12 @@ ColourSpot GameEndToEndFixture::player_skin(const Picture& shot, int left, int t
 ArtMatch GameEndToEndFixture::notice(const Picture& shot) const {
     // The notices share their saved place, (266, 240) by default; the frame
     // is see-through, so the question's OK button tells that one shows. Its
-    // row follows the message's height.
+    // row follows the message's height. A close match only: the button is
+    // as green as the grass it may stand on.
     const NxNode ok = ui.root().resolve("Basic.img/BtOK4/normal/0");
     ArtMatch best;
     for (int y = 240; y < 420; ++y) {
-        const ArtMatch match = match_art(shot, ok, 266 + 156, y);
+        const ArtMatch match = match_art(shot, ok, 266 + 156, y, true, 12);
         if (match.ratio() > best.ratio())
             best = match;
     }
