@@ -8,6 +8,9 @@
 // it: 20 seconds). Steps, in order; points are window pixels:
 //
 //   key NAME            press and release an X key (Return, Tab, Escape, a...)
+//   down NAME           press an X key and keep it down
+//   up NAME             release a key that is down
+//   hold NAME MS        press a key, keep it down for MS milliseconds, release
 //   type TEXT           letters, digits and blanks
 //   move X Y            the pointer moves to the point
 //   click X Y           a left click at the point
@@ -30,8 +33,8 @@ namespace {
 
 int usage() {
     std::cerr << "usage: xdriver --pid PID [--wait SECONDS] STEP...\n"
-                 "steps: key NAME | type TEXT | move X Y | click X Y | double-click X Y | sleep MS | shot FILE | "
-                 "size\n";
+                 "steps: key NAME | down NAME | up NAME | hold NAME MS | type TEXT | move X Y | click X Y |\n"
+                 "       double-click X Y | sleep MS | shot FILE | size\n";
     return 2;
 }
 
@@ -45,9 +48,9 @@ bool number(const std::string& text, long& value) {
 
 // How many arguments each step takes.
 int arity(const std::string& step) {
-    if (step == "key" || step == "type" || step == "sleep" || step == "shot")
+    if (step == "key" || step == "down" || step == "up" || step == "type" || step == "sleep" || step == "shot")
         return 1;
-    if (step == "move" || step == "click" || step == "double-click")
+    if (step == "move" || step == "click" || step == "double-click" || step == "hold")
         return 2;
     if (step == "size")
         return 0;
@@ -76,7 +79,9 @@ int main(int argc, char** argv) {
         long value = 0;
         if (count < 0 || i + static_cast<size_t>(count) >= args.size())
             return usage();
-        if (count == 2 && (!number(args[i + 1], value) || !number(args[i + 2], value)))
+        if (args[i] == "hold" && (!number(args[i + 2], value) || value < 0))
+            return usage();
+        if (count == 2 && args[i] != "hold" && (!number(args[i + 1], value) || !number(args[i + 2], value)))
             return usage();
         if (args[i] == "sleep" && (!number(args[i + 1], value) || value < 0))
             return usage();
@@ -97,17 +102,27 @@ int main(int argc, char** argv) {
         const int count = arity(step);
         long x = 0;
         long y = 0;
-        if (count == 2) {
+        if (count == 2 && step != "hold") {
             number(args[i + 1], x);
             number(args[i + 2], y);
         }
-        if (step == "key") {
+        if (step == "key" || step == "down" || step == "up" || step == "hold") {
             const KeySym keysym = XStringToKeysym(args[i + 1].c_str());
             if (keysym == NoSymbol) {
                 std::cerr << "xdriver: no such key: " << args[i + 1] << "\n";
                 return 1;
             }
-            window.press(keysym);
+            if (step == "key") {
+                window.press(keysym);
+            } else if (step == "down") {
+                window.key_down(keysym);
+            } else if (step == "up") {
+                window.key_up(keysym);
+            } else {
+                long ms = 0;
+                number(args[i + 2], ms);
+                window.hold(keysym, std::chrono::milliseconds(ms));
+            }
         } else if (step == "type") {
             window.type(args[i + 1]);
         } else if (step == "move") {

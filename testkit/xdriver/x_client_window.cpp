@@ -230,6 +230,24 @@ void XClientWindow::press(unsigned long keysym, bool shift) {
         send_key(XK_Shift_L, true, false);
 }
 
+void XClientWindow::key_down(unsigned long keysym) {
+    if (display_ == nullptr || window_ == 0)
+        return;
+    send_key(keysym, false, true);
+}
+
+void XClientWindow::key_up(unsigned long keysym) {
+    if (display_ == nullptr || window_ == 0)
+        return;
+    send_key(keysym, false, false);
+}
+
+void XClientWindow::hold(unsigned long keysym, std::chrono::milliseconds duration) {
+    key_down(keysym);
+    std::this_thread::sleep_for(duration);
+    key_up(keysym);
+}
+
 void XClientWindow::type(const std::string& text) {
     for (char c : text) {
         if (c >= 'a' && c <= 'z')

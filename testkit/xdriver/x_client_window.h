@@ -55,6 +55,12 @@ public:
     void press(unsigned long keysym, bool shift = false);
     // Types ASCII letters, digits and blanks, with Shift for capitals.
     void type(const std::string& text);
+    // A press without its release: the key stays down for the program until
+    // key_up (sent events never auto-repeat). HeldKey pairs the two.
+    void key_down(unsigned long keysym);
+    void key_up(unsigned long keysym);
+    // The key held down for the time, then released.
+    void hold(unsigned long keysym, std::chrono::milliseconds duration);
 
     // The pointer moves to the point.
     void move(int x, int y);

@@ -46,6 +46,64 @@ ArtMatch match_art(const Picture& shot, NxNode node, int x, int y, bool interior
     return match;
 }
 
+ArtSpot find_art(const Picture& shot, NxNode node, int left, int top, int width, int height, int step,
+                 int tolerance) {
+    ArtSpot best;
+    const NxBitmap bitmap = node.get_bitmap();
+    const uint8_t* data = bitmap.data();
+    if (data == nullptr || shot.empty())
+        return best;
+    const int w = bitmap.width();
+    const int h = bitmap.height();
+    const NxNode::Vector origin = node["origin"].get_vector();
+    struct Sample {
+        int dx;
+        int dy;
+        uint32_t colour;
+    };
+    std::vector<Sample> samples;
+    auto alpha = [&](int i, int j) { return data[(static_cast<size_t>(j) * static_cast<size_t>(w) + static_cast<size_t>(i)) * 4 + 3]; };
+    int seen = 0;
+    for (int j = 1; j + 1 < h; ++j) {
+        for (int i = 1; i + 1 < w; ++i) {
+            bool solid = true;
+            for (int dj = -1; dj <= 1 && solid; ++dj)
+                for (int di = -1; di <= 1 && solid; ++di)
+                    solid = alpha(i + di, j + dj) == 255;
+            if (!solid || seen++ % step != 0)
+                continue;
+            const size_t at = (static_cast<size_t>(j) * static_cast<size_t>(w) + static_cast<size_t>(i)) * 4;
+            samples.push_back({i - origin.first, j - origin.second,
+                               static_cast<uint32_t>(data[at + 2]) << 16 | static_cast<uint32_t>(data[at + 1]) << 8 |
+                                   data[at]});
+        }
+    }
+    double best_ratio = -1;
+    for (int y = top; y < top + height; ++y) {
+        for (int x = left; x < left + width; ++x) {
+            size_t compared = 0;
+            size_t matched = 0;
+            for (const Sample& s : samples) {
+                const int sx = x + s.dx;
+                const int sy = y + s.dy;
+                if (sx < 0 || sy < 0 || sx >= shot.width || sy >= shot.height)
+                    continue;
+                ++compared;
+                if (color_distance(s.colour, shot.at(sx, sy)) <= tolerance)
+                    ++matched;
+            }
+            const double ratio = compared == 0 ? 0.0 : static_cast<double>(matched) / static_cast<double>(compared);
+            if (ratio > best_ratio) {
+                best_ratio = ratio;
+                best.x = x;
+                best.y = y;
+            }
+        }
+    }
+    best.match = match_art(shot, node, best.x, best.y, true, tolerance);
+    return best;
+}
+
 double changed_share(const Picture& before, const Picture& after, int left, int top, int width, int height,
                      int tolerance) {
     if (before.width != after.width || before.height != after.height)

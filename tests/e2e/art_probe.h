@@ -28,6 +28,19 @@ struct ArtMatch {
 // strokes such as lettering have too few such pixels).
 ArtMatch match_art(const Picture& shot, NxNode bitmap, int x, int y, bool interior = true, int tolerance = 40);
 
+// Where a picture shows best: the place of its origin and the match there.
+struct ArtSpot {
+    ArtMatch match;
+    int x = 0;
+    int y = 0;
+};
+
+// Slides the picture's origin over every point of the box and returns the
+// best place. Each place is judged on a sample of the interior pixels (every
+// step-th), the best one then on all of them, so the search stays quick.
+ArtSpot find_art(const Picture& shot, NxNode bitmap, int left, int top, int width, int height, int step = 7,
+                 int tolerance = 40);
+
 // Share of the pixels inside the box that differ (by more than tolerance in
 // some channel) between two shots of the same size.
 double changed_share(const Picture& before, const Picture& after, int left, int top, int width, int height,

@@ -27,6 +27,10 @@ TEST(XDriverCommand, RefusesABadCommandLineWithUsage) {
         "--pid 12 sleep -3",          // no time backwards
         "--pid 12 --wait soon size",  // the wait is seconds
         "--pid 12 shot",              // no file
+        "--pid 12 down",              // no key to hold
+        "--pid 12 hold Right",        // no time to hold it
+        "--pid 12 hold Right -5",     // no time backwards
+        "--pid 12 hold Right long",   // the time is milliseconds
     };
     for (const char* arguments : cases) {
         const test::ToolResult result = test::run_tool(xdriver() + " " + arguments);

@@ -631,9 +631,11 @@ void return_to_login(bool confirmed) {
 
 void finish_return_to_login() {
     GraphicsGL::get().clear();
+    // The connection is renewed before the login screen is built: its start
+    // packet must reach the new connection, not the one being dropped.
+    host().reconnect();
     UI::get().change_state(0);
     UI::get().set_scrolling_notice("");
-    host().reconnect();
     UI::get().enable();
     Timer::get().start();
     GraphicsGL::get().unlock();

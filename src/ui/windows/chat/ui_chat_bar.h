@@ -75,7 +75,9 @@ public:
     static const char* game_message_text(int32_t index);
 
 private:
-    bool open_ = true;
+    // The box starts closed, so Escape in a new game reaches the quit
+    // prompt; typing or the chat-box key opens it.
+    bool open_ = false;
     bool input_active_ = false;
     std::string selected_text_;
     std::vector<Line> lines_;

@@ -1,0 +1,238 @@
+#include "game_fixture.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <regex>
+#include <thread>
+#include <utility>
+
+namespace pq::e2e {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// The demo maps as the client shows them at 800 x 600: the floor line.
+constexpr int FLOOR_TOP = 200;
+constexpr int FLOOR_BAND = 200;
+
+int16_t le16(const Body& body, size_t at) {
+    return static_cast<int16_t>(body[at] | body[at + 1] << 8);
+}
+
+}  // namespace
+
+uint16_t opcode_of(const Body& body) {
+    return body.size() < 2 ? 0xFFFF : static_cast<uint16_t>(body[0] | body[1] << 8);
+}
+
+std::optional<Move> parse_move(const Body& body) {
+    // Opcode, 9 bytes, a count of 1, the command, x, y, last x, last y,
+    // foothold, stance, duration.
+    if (opcode_of(body) != 41 || body.size() != 26 || body[11] != 1)
+        return std::nullopt;
+    return Move{le16(body, 13), le16(body, 15), body[23]};
+}
+
+void LiveLine::post(testserver::Packet packet) {
+    std::lock_guard lock(mutex_);
+    outbox_.push_back(std::move(packet));
+}
+
+std::vector<Body> LiveLine::received() {
+    std::lock_guard lock(mutex_);
+    return received_;
+}
+
+bool LiveLine::wait_for(const std::function<bool(const std::vector<Body>&)>& check,
+                        std::chrono::milliseconds timeout) {
+    return eventually([&] { return check(received()); }, timeout);
+}
+
+testserver::Scenario::Call LiveLine::serve(Milestones& milestones, std::string until) {
+    return [this, &milestones, until](testserver::Connection& connection) -> std::string {
+        while (!milestones.has(until)) {
+            std::deque<testserver::Packet> sending;
+            {
+                std::lock_guard lock(mutex_);
+                sending.swap(outbox_);
+            }
+            for (const testserver::Packet& packet : sending)
+                if (!connection.send(packet))
+                    return "the client hung up before packet " + std::to_string(packet.opcode()) + " went out";
+            if (std::optional<Body> body = connection.receive(20ms)) {
+                std::lock_guard lock(mutex_);
+                received_.push_back(std::move(*body));
+            } else if (connection.closed()) {
+                return "";
+            } else if (!connection.error().empty()) {
+                return connection.error();
+            }
+        }
+        return "";
+    };
+}
+
+ColourSpot find_colour(const Picture& shot, uint32_t colour, int left, int top, int width, int height,
+                       int tolerance) {
+    ColourSpot spot;
+    for (int y = std::max(0, top); y < std::min(shot.height, top + height); ++y) {
+        for (int x = std::max(0, left); x < std::min(shot.width, left + width); ++x) {
+            if (color_distance(colour, shot.at(x, y)) > tolerance)
+                continue;
+            ++spot.count;
+            spot.x += x;
+            spot.y += y;
+        }
+    }
+    if (spot.count > 0) {
+        spot.x /= static_cast<double>(spot.count);
+        spot.y /= static_cast<double>(spot.count);
+    }
+    return spot;
+}
+
+void GameEndToEndFixture::SetUp() {
+    LoginEndToEndFixture::SetUp();
+    if (IsSkipped())
+        return;
+    map_nx.open((dir.path() / "Map.nx").string());
+}
+
+void GameEndToEndFixture::TearDown() {
+    save_failure_picture();
+    // A test that stopped half-way lets the server's waiting steps end.
+    milestones.raise("release");
+    if (server_started)
+        server.stop();
+}
+
+testserver::WireCharBlock GameEndToEndFixture::character() {
+    testserver::WireCharBlock block;
+    block.id = 101;
+    block.stats.name = "Rowan";
+    block.stats.level = 10;
+    block.stats.hp = block.stats.max_hp = 500;
+    block.stats.mp = block.stats.max_mp = 200;
+    block.stats.map_id = FIRST_MAP;
+    block.stats.portal = 0;
+    return block;
+}
+
+testserver::Scenario GameEndToEndFixture::entering() {
+    testserver::Scenario scenario = server.parse("accept within=120000\nexpect 35 end within=180000\n");
+    scenario.send(testserver::set_field_enter(character()));
+    scenario.expect(testserver::Expect(207).end().within(60s));
+    raise(scenario, "entered");
+    return scenario;
+}
+
+void GameEndToEndFixture::raise(testserver::Scenario& scenario, const std::string& name) {
+    scenario.call([this, name](testserver::Connection&) {
+        milestones.raise(name);
+        return std::string();
+    });
+}
+
+void GameEndToEndFixture::finish(testserver::Scenario& scenario) {
+    scenario.call([this](testserver::Connection&) {
+        milestones.wait("release", 300s);
+        return std::string();
+    });
+    scenario.close();
+}
+
+void GameEndToEndFixture::start(testserver::Scenario scenario) {
+    server.start(std::move(scenario));
+    server_started = true;
+    std::ofstream("Settings") << testserver::client_settings(server)
+                              << "# Display\nWidth = 800\nHeight = 600\nFullscreen = false\nVSync = false\n";
+    client = std::make_unique<xdriver::ClientProcess>(PQ_CLIENT_PATH);
+    ASSERT_TRUE(client->started());
+    ASSERT_TRUE(client->wait_for_output("[Init] Ready.", 180s)) << client->output();
+    found_window = window.find(client->pid(), 20s);
+    ASSERT_TRUE(found_window) << "no window of the client";
+}
+
+void GameEndToEndFixture::end_and_check() {
+    save_failure_picture();
+    milestones.raise("release");
+    const testserver::Result result = server.wait(60s);
+    EXPECT_TRUE(result.passed) << result.report();
+    EXPECT_EQ(client->wait_exit(60s), 0) << client->output();
+}
+
+double GameEndToEndFixture::sky_share(const Picture& shot) const {
+    size_t blue = 0;
+    size_t total = 0;
+    for (int y = 0; y < std::min(shot.height, 80); ++y) {
+        for (int x = 0; x < shot.width; ++x) {
+            const uint32_t p = shot.at(x, y);
+            const int r = static_cast<int>(p >> 16 & 0xFF);
+            const int b = static_cast<int>(p & 0xFF);
+            ++total;
+            if (b > r + 40)
+                ++blue;
+        }
+    }
+    return total == 0 ? 0.0 : static_cast<double>(blue) / static_cast<double>(total);
+}
+
+ArtSpot GameEndToEndFixture::ground_tile(const Picture& shot, int left, int width) const {
+    return find_art(shot, map_nx.root().resolve("Tile/demoGround.img/bsc/0"), left, FLOOR_TOP, width, FLOOR_BAND);
+}
+
+size_t GameEndToEndFixture::portal_light(const Picture& shot, int left, int top, int width, int height) const {
+    // The portal's rings are a light sky blue; neither the sky's gradient
+    // nor the hills, ground and bushes come near it.
+    size_t count = 0;
+    for (int y = std::max(0, top); y < std::min(shot.height, top + height); ++y) {
+        for (int x = std::max(0, left); x < std::min(shot.width, left + width); ++x) {
+            const uint32_t p = shot.at(x, y);
+            const int r = static_cast<int>(p >> 16 & 0xFF);
+            const int g = static_cast<int>(p >> 8 & 0xFF);
+            const int b = static_cast<int>(p & 0xFF);
+            if (b >= 0xE8 && g >= 0xA8 && r <= 0xB0)
+                ++count;
+        }
+    }
+    return count;
+}
+
+ColourSpot GameEndToEndFixture::player_skin(const Picture& shot, int left, int top, int width, int height) const {
+    // Skin 0, the character's, appears nowhere on the demo map.
+    return find_colour(shot, 0xF2C9A0, left, top, width, height);
+}
+
+ArtMatch GameEndToEndFixture::notice(const Picture& shot) const {
+    // The notices share their saved place, (266, 240) by default; the frame
+    // is see-through, so the question's OK button tells that one shows. Its
+    // row follows the message's height. A close match only: the button is
+    // as green as the grass it may stand on.
+    const NxNode ok = ui.root().resolve("Basic.img/BtOK4/normal/0");
+    ArtMatch best;
+    for (int y = 240; y < 420; ++y) {
+        const ArtMatch match = match_art(shot, ok, 266 + 156, y, true, 12);
+        if (match.ratio() > best.ratio())
+            best = match;
+    }
+    return best;
+}
+
+void GameEndToEndFixture::save_failure_picture() {
+    if (!HasFailure() || !found_window || picture_saved)
+        return;
+    const xdriver::Picture shot = window.capture();
+    const std::string path = std::string(PQ_BINARY_DIR) + "/e2e_" +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "_" +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".ppm";
+    if (!shot.empty() && shot.save_ppm(path)) {
+        picture_saved = true;
+        std::cerr << "the client's window at the failure: " << path << '\n';
+    }
+    if (client)
+        std::cerr << "the client's output:\n" << client->output() << '\n';
+}
+
+}  // namespace pq::e2e

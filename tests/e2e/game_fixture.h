@@ -1,0 +1,116 @@
+#pragma once
+
+// What the end-to-end tests of the game share: a live line through which the
+// test hands the scripted server packets to send while the client plays and
+// reads what the client sent, the character the server lets in, and probes
+// for the demo map as the client draws it at 800 x 600.
+
+#include "art_probe.h"
+#include "login_fixture.h"
+#include "testserver/field_wire.h"
+#include "testserver/test_server.h"
+#include "xdriver/client_process.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pq::e2e {
+
+using Body = std::vector<uint8_t>;
+
+// The opcode of a received body (0xFFFF when it is too short to have one).
+uint16_t opcode_of(const Body& body);
+
+// One movement the client reported with opcode 41: its single fragment.
+struct Move {
+    int16_t x = 0;
+    int16_t y = 0;
+    uint8_t stance = 0;
+};
+// The fragment of a 41 body; nothing when the body is not one.
+std::optional<Move> parse_move(const Body& body);
+
+// Between the test's thread and the server's: packets the test posts go out
+// in order; every packet that comes in is kept for the test to read.
+class LiveLine {
+public:
+    void post(testserver::Packet packet);
+    std::vector<Body> received();
+    // Polls the received packets until the check holds or the time is up.
+    bool wait_for(const std::function<bool(const std::vector<Body>&)>& check, std::chrono::milliseconds timeout);
+    // The server's step: sends what is posted and keeps what arrives until
+    // the milestone is raised or the client hangs up.
+    testserver::Scenario::Call serve(Milestones& milestones, std::string until);
+
+private:
+    std::mutex mutex_;
+    std::deque<testserver::Packet> outbox_;
+    std::vector<Body> received_;
+};
+
+// Counts pixels inside a box whose colour lies within tolerance of colour,
+// and where they lie on average.
+struct ColourSpot {
+    size_t count = 0;
+    double x = 0;
+    double y = 0;
+};
+ColourSpot find_colour(const Picture& shot, uint32_t colour, int left, int top, int width, int height,
+                       int tolerance = 10);
+
+class GameEndToEndFixture : public LoginEndToEndFixture {
+protected:
+    // The demo map and its spawn point, where the first 125 puts the player.
+    static constexpr int32_t FIRST_MAP = 100000000;
+    static constexpr int32_t SECOND_MAP = 100000001;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // A level-10 character on the first demo map with full HP.
+    static testserver::WireCharBlock character();
+    // The first steps of every game scenario: the client's first packet
+    // (the login screen's 35), then the map entry, answered by 207.
+    testserver::Scenario entering();
+    // The test raises "release" when done; then the server hangs up.
+    void finish(testserver::Scenario& scenario);
+    void raise(testserver::Scenario& scenario, const std::string& name);
+
+    // Starts the server and the client at 800 x 600 and finds its window.
+    void start(testserver::Scenario scenario);
+    // Lets the server hang up; the scenario passed and the client ended
+    // normally.
+    void end_and_check();
+
+    // Probes of the drawn map, in window pixels.
+    // The sky: most of the top band is blue.
+    double sky_share(const Picture& shot) const;
+    // The best match of the ground tile along the floor band.
+    ArtSpot ground_tile(const Picture& shot, int left, int width) const;
+    // Lit portal pixels inside the box.
+    size_t portal_light(const Picture& shot, int left, int top, int width, int height) const;
+    // Skin-coloured pixels of the player inside the box.
+    ColourSpot player_skin(const Picture& shot, int left, int top, int width, int height) const;
+
+    // The question box of window slot 20 (death notice, quit prompt).
+    ArtMatch notice(const Picture& shot) const;
+
+    void save_failure_picture();
+
+    LiveLine line;
+    NxFile map_nx;
+    std::unique_ptr<xdriver::ClientProcess> client;
+    bool server_started = false;
+    bool picture_saved = false;
+};
+
+}  // namespace pq::e2e
