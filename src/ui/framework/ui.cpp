@@ -79,21 +79,21 @@ Point<int16_t> UIHost::player_position() {
     return Stage::get().get_player().get_position();
 }
 
-// The player's object id and level and the map's NPCs come from the Player
-// and the NPC container once they exist.
 int32_t UIHost::player_oid() {
-    return 0;
+    return Stage::get().get_player().get_oid();
 }
 
 int32_t UIHost::player_level() {
-    return 0;
+    return Stage::get().get_player().get_level();
 }
 
-// The stage's player holds the inventory once the player exists.
+// The placeholder before the first character record is no player.
 const Inventory* UIHost::player_inventory() {
-    return nullptr;
+    Stage& stage = Stage::get();
+    return stage.get_playable() != nullptr ? &stage.get_player().get_inventory() : nullptr;
 }
 
+// The map's NPCs come from the NPC container once it exists.
 std::vector<StageNpc> UIHost::npcs() {
     return {};
 }

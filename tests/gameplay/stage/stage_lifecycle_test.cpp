@@ -6,9 +6,11 @@
 #include "data/nx/nx_files.h"
 #include "gameplay/physics/quill_log.h"
 #include "net/handlers/login/login_records.h"
+#include "ui/framework/ui.h"
 
 #include "../../support/app_temp_dir.h"
 #include "../../support/map_ground_archive.h"
+#include "../../support/process_state.h"
 
 #include <gtest/gtest.h>
 
@@ -260,6 +262,22 @@ TEST_F(StageLifecycleTest, ACharacterRecordReplacesThePlayerAndAMapChangeKeepsIt
     stage.load_player(entry);
     EXPECT_EQ(stage.get_player().get_oid(), 43);
     EXPECT_EQ(stage.get_playable(), static_cast<Playable*>(&stage.get_player()));
+}
+
+// The interface reads the player through its host: nothing before the first
+// character record, the record's id, level and inventory after it.
+TEST_F(StageLifecycleTest, TheInterfaceHostReadsTheStagesPlayer) {
+    test::renew<Stage>();
+    UIHost host;
+    EXPECT_EQ(host.player_inventory(), nullptr);
+    CharEntry entry;
+    entry.id = 77;
+    entry.stats.set_stat(BasicStat::LEVEL, 30);
+    Stage::get().load_player(entry);
+    EXPECT_EQ(host.player_oid(), 77);
+    EXPECT_EQ(host.player_level(), 30);
+    EXPECT_EQ(host.player_inventory(), &Stage::get().get_player().get_inventory());
+    test::renew<Stage>();
 }
 
 TEST_F(StageLifecycleTest, ActionKeysReachThePlayerOnlyOnceItIsLoadedOnAnActiveMap) {
