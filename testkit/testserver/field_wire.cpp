@@ -170,6 +170,24 @@ Packet set_field_change(int32_t map_id, uint8_t portal, size_t tail_bytes, bool 
     return packet;
 }
 
+WireInventoryOp inventory_add(uint8_t type, int16_t slot, const WireItem& item) {
+    WireInventoryOp op;
+    op.mode = 0;
+    op.type = type;
+    op.slot = slot;
+    op.item = item;
+    return op;
+}
+
+WireInventoryOp inventory_op(uint8_t mode, uint8_t type, int16_t slot, int16_t value) {
+    WireInventoryOp op;
+    op.mode = mode;
+    op.type = type;
+    op.slot = slot;
+    op.value = value;
+    return op;
+}
+
 Packet modify_inventory(const std::vector<WireInventoryOp>& ops, int move_kind) {
     Packet packet(29);
     packet.boolean(true).i8(static_cast<int8_t>(ops.size()));

@@ -95,6 +95,10 @@ struct WireInventoryOp {
     int16_t value = 0;  // count for mode 1, target for mode 2
     WireItem item;      // mode 0
 };
+// An add record (mode 0) of the item at the slot.
+WireInventoryOp inventory_add(uint8_t type, int16_t slot, const WireItem& item);
+// A record of another mode: value is the count (1) or the target slot (2).
+WireInventoryOp inventory_op(uint8_t mode, uint8_t type, int16_t slot, int16_t value = 0);
 Packet modify_inventory(const std::vector<WireInventoryOp>& ops, int move_kind = -1000);
 
 }  // namespace pq::testserver

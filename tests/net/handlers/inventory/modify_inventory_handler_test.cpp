@@ -13,27 +13,11 @@ namespace pq {
 namespace {
 
 using testserver::Packet;
+using testserver::inventory_add;
+using testserver::inventory_op;
 using testserver::WireInventoryOp;
 
 constexpr uint8_t WORN = 255;
-
-WireInventoryOp add(uint8_t type, int16_t slot, const testserver::WireItem& item) {
-    WireInventoryOp op;
-    op.mode = 0;
-    op.type = type;
-    op.slot = slot;
-    op.item = item;
-    return op;
-}
-
-WireInventoryOp op(uint8_t mode, uint8_t type, int16_t slot, int16_t value = 0) {
-    WireInventoryOp o;
-    o.mode = mode;
-    o.type = type;
-    o.slot = slot;
-    o.value = value;
-    return o;
-}
 
 // The Player holds potions in use slots 3 (5 of them) and 6 (7) and wears a
 // sword in slot 11; the UI waits for the server.
@@ -62,32 +46,34 @@ TEST_F(ModifyInventoryTest, RecordsLandInThePlayersInventory) {
          [](const Inventory& i) { EXPECT_EQ(i.get_item_count(InventoryType::USE, 3), 5); }},
         {"a negative count reads no records", std::move(Packet(29).boolean(false).i8(-2).i8(1).i8(2)),
          [](const Inventory& i) { EXPECT_EQ(i.get_item_count(InventoryType::USE, 3), 5); }},
-        {"add, count and remove", testserver::modify_inventory({add(2, 9, testserver::wire_stack(2070000, 800)),
-                                                                op(1, 2, 3, 7), op(3, 2, 6)}),
+        {"add, count and remove",
+         testserver::modify_inventory({inventory_add(2, 9, testserver::wire_stack(2070000, 800)),
+                                       inventory_op(1, 2, 3, 7), inventory_op(3, 2, 6)}),
          [](const Inventory& i) {
              EXPECT_EQ(i.get_item_count(InventoryType::USE, 9), 800);
              EXPECT_EQ(i.get_item_count(InventoryType::USE, 3), 7);
              EXPECT_EQ(i.get_item_id(InventoryType::USE, 6), 0);
          }},
         {"an add for no tab is read and skipped",
-         testserver::modify_inventory({add(9, 4, testserver::wire_equip(1302001)), op(1, 2, 3, 2)}),
+         testserver::modify_inventory({inventory_add(9, 4, testserver::wire_equip(1302001)), inventory_op(1, 2, 3, 2)}),
          [](const Inventory& i) {
              EXPECT_EQ(i.record_count(), 3u);
              EXPECT_EQ(i.get_item_count(InventoryType::USE, 3), 2);
          }},
-        {"a move within a tab", testserver::modify_inventory({op(2, 2, 3, 5)}, 0),
+        {"a move within a tab", testserver::modify_inventory({inventory_op(2, 2, 3, 5)}, 0),
          [](const Inventory& i) { EXPECT_EQ(i.get_item_id(InventoryType::USE, 5), 2000000); }},
-        {"a trailing kind 7 moves nothing", testserver::modify_inventory({op(2, 2, 3, 5), op(2, 2, 3, 5)}, 7),
+        {"a trailing kind 7 moves nothing",
+         testserver::modify_inventory({inventory_op(2, 2, 3, 5), inventory_op(2, 2, 3, 5)}, 7),
          [](const Inventory& i) {
              EXPECT_EQ(i.get_item_id(InventoryType::USE, 3), 2000000);
              EXPECT_EQ(i.get_item_id(InventoryType::USE, 5), 0);
          }},
-        {"unequip", testserver::modify_inventory({op(2, 1, -11, 4)}, 1),
+        {"unequip", testserver::modify_inventory({inventory_op(2, 1, -11, 4)}, 1),
          [](const Inventory& i) {
              EXPECT_FALSE(i.has_equipped(11));
              EXPECT_EQ(i.get_item_id(InventoryType::EQUIP, 4), 1302000);
          }},
-        {"a worn piece removed", testserver::modify_inventory({op(3, WORN, -11)}),
+        {"a worn piece removed", testserver::modify_inventory({inventory_op(3, WORN, -11)}),
          [](const Inventory& i) { EXPECT_FALSE(i.has_equipped(11)); }},
     };
     for (const auto& c : cases) {
@@ -107,12 +93,13 @@ TEST_F(ModifyInventoryTest, WornPiecesFollowTheLook) {
         Packet packet;
         int32_t weapon;
     } cases[] = {
-        {"unequip drops slot 11", testserver::modify_inventory({op(2, 1, -11, 4)}, 1), 0},
-        {"equip puts on the new piece", testserver::modify_inventory({op(2, 1, 5, -11)}, 2), 1302001},
-        {"a worn piece removed", testserver::modify_inventory({op(3, WORN, -11)}), 0},
-        {"a worn piece added", testserver::modify_inventory({add(WORN, -11, testserver::wire_equip(1302001))}),
+        {"unequip drops slot 11", testserver::modify_inventory({inventory_op(2, 1, -11, 4)}, 1), 0},
+        {"equip puts on the new piece", testserver::modify_inventory({inventory_op(2, 1, 5, -11)}, 2), 1302001},
+        {"a worn piece removed", testserver::modify_inventory({inventory_op(3, WORN, -11)}), 0},
+        {"a worn piece added",
+         testserver::modify_inventory({inventory_add(WORN, -11, testserver::wire_equip(1302001))}),
          1302001},
-        {"a move of kind 7 changes nothing", testserver::modify_inventory({op(2, 1, -11, 4)}, 7), 1302000},
+        {"a move of kind 7 changes nothing", testserver::modify_inventory({inventory_op(2, 1, -11, 4)}, 7), 1302000},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -129,8 +116,9 @@ TEST_F(ModifyInventoryTest, WornPiecesFollowTheLook) {
 
 TEST_F(ModifyInventoryTest, CutBodyChangesNothingAndEnablesTheUi) {
     const Packet packet = testserver::modify_inventory(
-        {op(1, 2, 3, 7), add(2, 9, testserver::wire_stack(2070000, 800)), op(3, 2, 6),
-         add(9, 4, testserver::wire_pet(5000000, "Rex")), op(2, WORN, -11, -1), op(2, 2, 3, 5)},
+        {inventory_op(1, 2, 3, 7), inventory_add(2, 9, testserver::wire_stack(2070000, 800)), inventory_op(3, 2, 6),
+         inventory_add(9, 4, testserver::wire_pet(5000000, "Rex")), inventory_op(2, WORN, -11, -1),
+         inventory_op(2, 2, 3, 5)},
         0);
     const std::string before = snapshot();
     // The last byte is the optional move kind.

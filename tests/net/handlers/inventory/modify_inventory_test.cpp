@@ -9,6 +9,8 @@
 namespace pq {
 namespace {
 
+using testserver::inventory_add;
+using testserver::inventory_op;
 using testserver::WireInventoryOp;
 
 constexpr uint8_t WORN = 255;
@@ -22,24 +24,6 @@ InventoryChanges parse(const std::vector<int8_t>& bytes) {
     InventoryChanges changes = parse_modify_inventory(reader);
     EXPECT_FALSE(reader.available());
     return changes;
-}
-
-WireInventoryOp add(uint8_t type, int16_t slot, const testserver::WireItem& item) {
-    WireInventoryOp op;
-    op.mode = 0;
-    op.type = type;
-    op.slot = slot;
-    op.item = item;
-    return op;
-}
-
-WireInventoryOp op(uint8_t mode, uint8_t type, int16_t slot, int16_t value = 0) {
-    WireInventoryOp o;
-    o.mode = mode;
-    o.type = type;
-    o.slot = slot;
-    o.value = value;
-    return o;
 }
 
 // An inventory with potions in use slots 3 (5 of them) and 6 (7) and a worn
@@ -70,12 +54,12 @@ TEST(ModifyInventory, EmptyAndNegativeCountsReadNoRecords) {
 TEST(ModifyInventory, AddsCountsAndRemovals) {
     const InventoryChanges changes = parse(body_of(testserver::modify_inventory(
         {
-            add(2, 9, testserver::wire_stack(2070000, 800)),
-            op(1, 2, 3, 7),  // 5 -> 7: a gain
-            op(1, 2, 6, 5),  // 7 -> 5
-            op(3, WORN, -11),
-            add(9, 4, testserver::wire_equip(1302000)),  // no tab: read and dropped
-            op(5, 2, 3),     // unknown mode, no extra bytes
+            inventory_add(2, 9, testserver::wire_stack(2070000, 800)),
+            inventory_op(1, 2, 3, 7),  // 5 -> 7: a gain
+            inventory_op(1, 2, 6, 5),  // 7 -> 5
+            inventory_op(3, WORN, -11),
+            inventory_add(9, 4, testserver::wire_equip(1302000)),  // no tab: read and dropped
+            inventory_op(5, 2, 3),     // unknown mode, no extra bytes
         })));
     ASSERT_EQ(changes.operations.size(), 6u);
     EXPECT_TRUE(changes.operations[0].item.has_value());
@@ -105,12 +89,12 @@ TEST(ModifyInventory, MovesRunAfterTheOtherOperationsWithTheTrailingKind) {
         int16_t slot;
         int32_t item_id;
     } cases[] = {
-        {"within a tab", {op(2, 2, 3, 5)}, 0, InventoryMove::WITHIN_TAB, InventoryType::USE, 5, 2000000},
-        {"kind absent means within a tab", {op(2, 2, 3, 5)}, -1000, InventoryMove::WITHIN_TAB, InventoryType::USE, 5,
+        {"within a tab", {inventory_op(2, 2, 3, 5)}, 0, InventoryMove::WITHIN_TAB, InventoryType::USE, 5, 2000000},
+        {"kind absent means within a tab", {inventory_op(2, 2, 3, 5)}, -1000, InventoryMove::WITHIN_TAB,
+         InventoryType::USE, 5, 2000000},
+        {"kind 7 moves nothing", {inventory_op(2, 2, 3, 5)}, 7, InventoryMove::NONE, InventoryType::USE, 3,
          2000000},
-        {"kind 7 moves nothing", {op(2, 2, 3, 5)}, 7, InventoryMove::NONE, InventoryType::USE, 3,
-         2000000},
-        {"unequip", {op(2, 1, -11, 4)}, 1, InventoryMove::UNEQUIP, InventoryType::EQUIP, 4, 1302000},
+        {"unequip", {inventory_op(2, 1, -11, 4)}, 1, InventoryMove::UNEQUIP, InventoryType::EQUIP, 4, 1302000},
     };
     for (const auto& c : cases) {
         const InventoryChanges changes = parse(body_of(testserver::modify_inventory(c.ops, c.move_kind)));
@@ -123,8 +107,8 @@ TEST(ModifyInventory, MovesRunAfterTheOtherOperationsWithTheTrailingKind) {
 
 TEST(ModifyInventory, CutBodiesRaiseAndLeaveTheInventoryAlone) {
     const std::vector<int8_t> bytes = body_of(testserver::modify_inventory(
-        {add(2, 9, testserver::wire_stack(2070000, 800)), op(1, 2, 3, 7), op(3, 2, 6),
-         add(9, 4, testserver::wire_pet(5000000, "Rex")), op(2, 2, 3, 5)},
+        {inventory_add(2, 9, testserver::wire_stack(2070000, 800)), inventory_op(1, 2, 3, 7), inventory_op(3, 2, 6),
+         inventory_add(9, 4, testserver::wire_pet(5000000, "Rex")), inventory_op(2, 2, 3, 5)},
         0));
     // The last byte is the optional move kind.
     for (size_t length = 0; length + 1 < bytes.size(); ++length) {
