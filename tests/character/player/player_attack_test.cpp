@@ -370,5 +370,26 @@ TEST_F(PlayerAttackTest, LadderHitSoonAfterATouchKeepsThePlayerOnIt) {
     EXPECT_EQ(player.get_ladder(), &ladder);
 }
 
+// Without a recent touch a hit throws a climber off (no stance), away from
+// the side the blow came from, and holds it off the ladders for a moment.
+TEST_F(PlayerAttackTest, LadderHitWithoutARecentTouchThrowsTheClimberOff) {
+    for (const bool toward_left : {true, false}) {
+        SCOPED_TRACE(toward_left ? "toward the left" : "toward the right");
+        const Ladder ladder(100, 0, 200, true);
+        Player player = make_player(SWORD_SPEED_4);
+        player.set_ladder(&ladder);
+        ASSERT_TRUE(player.is_climbing());
+        player.get_stats().set_stance_chance(0.0f);
+
+        player.check_ladder_knockback(toward_left);
+
+        EXPECT_EQ(player.get_ladder(), nullptr);
+        EXPECT_EQ(player.get_state(), Char::FALL);
+        EXPECT_FALSE(player.can_climb());
+        EXPECT_DOUBLE_EQ(player.get_physics_object().hspeed, toward_left ? -1.5 : 1.5);
+        EXPECT_DOUBLE_EQ(player.get_physics_object().vspeed, -2.0);
+    }
+}
+
 }  // namespace
 }  // namespace pq

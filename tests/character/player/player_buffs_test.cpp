@@ -197,6 +197,31 @@ TEST(DebuffTest, StrongerGrantTakesOverButTheEndOnlyMovesLater) {
     EXPECT_EQ(end, 13000 * MS);
 }
 
+// The slow reaches every movement figure of the player until it is cancelled;
+// a full slow leaves no walking force at all.
+TEST_F(PlayerBuffsTest, SlowCutsTheMovementFiguresUntilCancelled) {
+    struct Case {
+        int16_t value;
+        float factor;
+    };
+    for (const Case c : {Case{100, 0.0f}, Case{40, 0.6f}, Case{101, 0.7f}}) {
+        SCOPED_TRACE(c.value);
+        Player player = make_player();
+        const float walk = player.get_walk_force();
+        const float climb = player.get_climb_speed();
+        player.give_buff(Buff{69, c.value, 333, 60'000});
+        EXPECT_FLOAT_EQ(player.get_slow_factor(), c.factor);
+        EXPECT_FLOAT_EQ(player.get_walk_force(), walk * c.factor);
+        EXPECT_FLOAT_EQ(player.get_climb_speed(), climb * c.factor);
+        EXPECT_FLOAT_EQ(player.get_fly_force(), 0.25f * c.factor);
+        EXPECT_FLOAT_EQ(player.get_jump_force(), make_player().get_jump_force());
+
+        player.cancel_buff(buff_stat(69));
+        EXPECT_FLOAT_EQ(player.get_slow_factor(), 1.0f);
+        EXPECT_FLOAT_EQ(player.get_walk_force(), walk);
+    }
+}
+
 TEST_F(PlayerBuffsTest, BuffLogOnlyWithTheVariableSetAtTheFirstGrant) {
     {
         test::ScopedEnv unset("LARKSPIRE_AUTOPLAY_LOG", std::nullopt);
