@@ -1,11 +1,13 @@
 // The scenery of the two demo maps (Map.nx Map/Map1/100000000.img and
 // 100000001.img): a sky picture, a parallax hill layer, drifting clouds and a
 // front row of bushes; the sun, moon and stars with the day-cycle keys in
-// Etc.nx QuillBalance.img; a ground tile set laid along the floor at y 0 from
-// x 0 to 3000; an animated banner; a switchable mist plate; a screen effect;
+// Etc.nx QuillBalance.img; a ground tile set laid along the floor at y 0
+// across the whole camera range and down to its bottom, and along the
+// platform; the ladder and the rope up to it; an animated banner; a switchable mist plate; a screen effect;
 // and a snowfall weather item. The maps' info, footholds and portals are
 // written by the map contributor.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -18,8 +20,21 @@ namespace pq::demo {
 namespace {
 
 constexpr const char* kMaps[] = {"Map/Map1/100000000.img", "Map/Map1/100000001.img"};
-constexpr int kGroundWidth = 3000;
 constexpr int kTileWidth = 90;
+constexpr int kTileHeight = 60;
+// The camera range of the maps (their info node): the ground covers it.
+constexpr int kViewLeft = -100;
+constexpr int kViewRight = 3100;
+constexpr int kViewBottom = 300;
+// The platform, the ladder and the rope of the map contributor.
+constexpr int kPlatformLeft = 600;
+constexpr int kPlatformRight = 1100;
+constexpr int kPlatformY = -250;
+constexpr int kLadderX = 700;
+constexpr int kLadderBottom = -10;
+constexpr int kRopeX = 1000;
+constexpr int kRopeTop = kPlatformY + 5;
+constexpr int kRopeBottom = -30;
 constexpr float kPi = 3.14159265f;
 
 Canvas sky_picture() {
@@ -94,7 +109,7 @@ Canvas star_picture(int size) {
 }
 
 Canvas ground_picture() {
-    Canvas c(kTileWidth, 60);
+    Canvas c(kTileWidth, kTileHeight);
     c.fill([](float x, float y) {
         const float n = fbm(x / 12.0f, y / 12.0f, 31, 3);
         return mix(rgb(0x7A5433), rgb(0x5C3D22), n);
@@ -108,6 +123,30 @@ Canvas grass_edge_picture() {
     for (int x = 2; x < kTileWidth; x += 6) {
         const float fx = static_cast<float>(x);
         c.rect(fx, 0, fx + 2, 3, solid(rgb(0x62B44A)));
+    }
+    return c;
+}
+
+// Two rails with rungs every 12 px.
+Canvas ladder_picture(int height) {
+    Canvas c(24, height);
+    const Paint wood = solid(rgb(0x8A5A2E));
+    c.rect(1, 0, 4, static_cast<float>(height), wood);
+    c.rect(20, 0, 23, static_cast<float>(height), wood);
+    for (int y = 6; y < height; y += 12) {
+        const float fy = static_cast<float>(y);
+        c.rect(4, fy, 20, fy + 3, solid(rgb(0xA8733F)));
+    }
+    return c;
+}
+
+// A twisted rope: a light strand crossing a darker one.
+Canvas rope_picture(int height) {
+    Canvas c(6, height);
+    c.rect(1, 0, 5, static_cast<float>(height), solid(rgb(0xB89A62)));
+    for (int y = 0; y < height; y += 6) {
+        const float fy = static_cast<float>(y);
+        c.rect(1, fy, 5, fy + 2, solid(rgb(0x8C7344)));
     }
     return c;
 }
@@ -169,6 +208,11 @@ void add_art(DemoArchiveSet& set) {
     edge["z"] = 0;
     edge["zM"] = 2;
 
+    // The climbing art hangs from its top: the origin is the top middle.
+    set.frame("Map.nx", "Obj/demoDeco.img/climb/ladder/0", 0, ladder_picture(kLadderBottom - kPlatformY), {12, 0},
+              1000);
+    set.frame("Map.nx", "Obj/demoDeco.img/climb/rope/0", 0, rope_picture(kRopeBottom - kRopeTop), {3, 0}, 1000);
+
     for (int i = 0; i < 4; ++i) {
         set.frame("Map.nx", "Obj/demoDeco.img/town/flag/banner", i, banner_frame(i), {4, 90}, 180);
     }
@@ -193,14 +237,18 @@ void add_map(DemoArchiveSet& set, const std::string& map) {
     auto& layer = set.node("Map.nx", map + "/0");
     layer["info"]["tS"] = "demoGround";
     int index = 0;
-    for (int x = 0; x < kGroundWidth; x += kTileWidth) {
-        for (const char* u : {"bsc", "enH0"}) {
-            auto& tile = layer["tile"][std::to_string(index++)];
-            tile["u"] = u;
-            tile["no"] = 0;
-            tile["x"] = x;
-            tile["y"] = 0;
-        }
+    const auto add_tile = [](NxWriter::Node& tiles, int& next, const char* u, int x, int y) {
+        auto& tile = tiles[std::to_string(next++)];
+        tile["u"] = u;
+        tile["no"] = 0;
+        tile["x"] = x;
+        tile["y"] = y;
+    };
+    // From the left edge of the camera range to its right edge, so no gap
+    // shows beyond the walls, and down to its bottom.
+    for (int x = kViewLeft - kTileWidth; x < kViewRight; x += kTileWidth) {
+        add_tile(layer["tile"], index, "enH0", x, 0);
+        for (int y = 0; y < kViewBottom; y += kTileHeight) add_tile(layer["tile"], index, "bsc", x, y);
     }
     auto& banner = layer["obj"]["0"];
     banner["oS"] = "demoDeco";
@@ -211,6 +259,30 @@ void add_map(DemoArchiveSet& set, const std::string& map) {
     banner["y"] = 0;
     banner["z"] = 3;
     banner["f"] = 0;
+
+    // The platform sits on layer 1 with its foothold; the last tile ends
+    // flush with the platform's right end.
+    auto& upper = set.node("Map.nx", map + "/1");
+    upper["info"]["tS"] = "demoGround";
+    int upper_index = 0;
+    for (int x = kPlatformLeft; x < kPlatformRight; x += kTileWidth) {
+        const int left = std::min(x, kPlatformRight - kTileWidth);
+        add_tile(upper["tile"], upper_index, "bsc", left, kPlatformY);
+        add_tile(upper["tile"], upper_index, "enH0", left, kPlatformY);
+    }
+    const auto add_climb = [&upper](const char* id, const char* kind, int x, int y) {
+        auto& obj = upper["obj"][id];
+        obj["oS"] = "demoDeco";
+        obj["l0"] = "climb";
+        obj["l1"] = kind;
+        obj["l2"] = "0";
+        obj["x"] = x;
+        obj["y"] = y;
+        obj["z"] = 1;
+        obj["f"] = 0;
+    };
+    add_climb("0", "ladder", kLadderX, kPlatformY);
+    add_climb("1", "rope", kRopeX, kRopeTop);
 
     auto& mist = set.node("Map.nx", map + "/env/0");
     add_back_entry(mist, 4, 0, -100, -100, 1500, -40, 255);

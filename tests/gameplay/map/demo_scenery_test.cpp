@@ -55,9 +55,14 @@ TEST_F(DemoSceneryTest, BothMapsHaveTheirSceneryAndDuskShowsTheSky) {
         EXPECT_NE(backgrounds.back()[2].hspeed(), 0.0);
 
         const MapTilesObjs scenery(map);
-        EXPECT_EQ(scenery.layer(0).tiles.size(), 2u * ((3000 + 89) / 90)) << id;
+        // 90 px columns from left of the camera range (-100) past its right
+        // edge (3100), each a grass edge over five 60 px rows down to 300.
+        EXPECT_EQ(scenery.layer(0).tiles.size(), 37u * (1 + 5)) << id;
         ASSERT_EQ(scenery.layer(0).objs.size(), 1u) << id;
         EXPECT_TRUE(scenery.layer(0).objs.begin()->second.animation().is_animated());
+        // The platform (500 px: six columns) with its ladder and rope.
+        EXPECT_EQ(scenery.layer(1).tiles.size(), 6u * 2) << id;
+        EXPECT_EQ(scenery.layer(1).objs.size(), 2u) << id;
         EXPECT_EQ(MapObstacles(map["env"]).entries().size(), 1u) << id;
     }
 
