@@ -60,10 +60,12 @@ const uint32_t* GraphicsGL::upscale(const uint8_t* pixels, int16_t width, int16_
             const bool down_differs = !alike(d, p);
             uint32_t* top_row = out + static_cast<size_t>(2 * y) * ow + 2 * x;
             uint32_t* bottom_row = top_row + ow;
-            top_row[0] = alike(l, u) && up_differs ? blend(p, l, u) : p;
-            top_row[1] = alike(r, u) && up_differs ? blend(p, r, u) : p;
-            bottom_row[0] = alike(l, d) && down_differs ? blend(p, l, d) : p;
-            bottom_row[1] = alike(r, d) && down_differs ? blend(p, r, d) : p;
+            // The vertical test first: in flat areas it fails and the
+            // diagonal ones are never computed.
+            top_row[0] = up_differs && alike(l, u) ? blend(p, l, u) : p;
+            top_row[1] = up_differs && alike(r, u) ? blend(p, r, u) : p;
+            bottom_row[0] = down_differs && alike(l, d) ? blend(p, l, d) : p;
+            bottom_row[1] = down_differs && alike(r, d) ? blend(p, r, d) : p;
         }
     }
     return out;
