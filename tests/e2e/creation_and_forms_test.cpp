@@ -38,7 +38,6 @@ namespace {
 using namespace std::chrono_literals;
 using e2e::ArtMatch;
 using e2e::eventually;
-using e2e::Milestones;
 using testserver::Expect;
 using testserver::Packet;
 using testserver::Scenario;
@@ -109,37 +108,8 @@ constexpr int SLOT_Y = 374;
 constexpr int BOARD_X = 455;
 constexpr int BOARD_Y = 110;
 
-class CreationAndFormsEndToEnd : public ::testing::Test {
+class CreationAndFormsEndToEnd : public e2e::LoginEndToEndFixture {
 protected:
-    void SetUp() override {
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
-        // Mesa leaves a few bytes behind when GLFW unloads it at exit.
-        setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-        if (!window.has_display())
-            GTEST_SKIP() << "no X display (run under xvfb-run)";
-        demo::demo_write_archives(dir.path());
-        ui.open((dir.path() / "UI.nx").string());
-        login_img = ui.root()["Login.img"];
-    }
-
-    void TearDown() override {
-        save_failure_picture();
-        if (server_started)
-            server.stop();
-    }
-
-    void save_failure_picture() {
-        if (!HasFailure() || !found_window || picture_saved)
-            return;
-        const xdriver::Picture shot = window.capture();
-        const std::string path = std::string(PQ_BINARY_DIR) + "/e2e_creation_and_forms_" +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".ppm";
-        if (!shot.empty() && shot.save_ppm(path)) {
-            picture_saved = true;
-            std::cerr << "the client's window at the failure: " << path << '\n';
-        }
-    }
-
     // The handshake and the login window's start packet.
     Scenario connected() { return server.parse("accept within=120000\nexpect 35 end within=120000\n"); }
 
@@ -157,38 +127,9 @@ protected:
         scenario.send(testserver::char_list(three_characters(), 2, 6));
     }
 
-    void raise(Scenario& scenario, const std::string& name) {
-        scenario.call([this, name](testserver::Connection&) {
-            milestones.raise(name);
-            return std::string();
-        });
-    }
-    void finish(Scenario& scenario) {
-        scenario.call([this](testserver::Connection&) {
-            milestones.wait("release", 120s);
-            return std::string();
-        });
-        scenario.close();
-    }
-
     // Starts the server and the client and waits for the login window.
     void start(Scenario scenario) {
-        server.start(std::move(scenario));
-        server_started = true;
-        std::ofstream("Settings") << testserver::client_settings(server)
-                                  << "# Display\nWidth = 800\nHeight = 600\nFullscreen = false\nVSync = false\n";
-        client = std::make_unique<xdriver::ClientProcess>(PQ_CLIENT_PATH);
-        ASSERT_TRUE(client->started());
-        ASSERT_TRUE(client->wait_for_output("[Init] Ready.", 180s)) << client->output();
-        std::smatch view;
-        const std::string output = client->output();
-        ASSERT_TRUE(std::regex_search(output, view, std::regex("UI scale ([0-9.]+), logical view ([0-9]+)x([0-9]+)")))
-            << output;
-        ASSERT_EQ(view[1].str(), "1") << "the probes compare pictures at UI scale 1";
-        ASSERT_EQ(view[2].str(), "800");
-        ASSERT_EQ(view[3].str(), "600");
-        found_window = window.find(client->pid(), 20s);
-        ASSERT_TRUE(found_window) << "no window of the client";
+        ASSERT_NO_FATAL_FAILURE(launch(std::move(scenario)));
         ASSERT_TRUE(shows([&] { return art("Title/BtLogin/normal/0", 485, 225); }, 30s));
     }
 
@@ -225,32 +166,8 @@ protected:
         window.press(XK_Return);
     }
 
-    void end_and_check_secrets() {
-        save_failure_picture();
-        milestones.raise("release");
-        const testserver::Result result = server.wait(60s);
-        EXPECT_TRUE(result.passed) << result.report();
-        EXPECT_EQ(client->wait_exit(60s), 0) << client->output();
+    void end_and_check_secrets() { end_and_check({PASSWORD, NEW_PASSWORD, RESET_CODE}); }
 
-        std::string server_log;
-        for (const std::string& line : result.log)
-            server_log += line + "\n";
-        const std::string output = client->output();
-        for (const char* secret : {PASSWORD, NEW_PASSWORD, RESET_CODE}) {
-            SCOPED_TRACE(secret);
-            EXPECT_EQ(output.find(secret), std::string::npos) << output;
-            EXPECT_EQ(server_log.find(secret), std::string::npos) << server_log;
-            for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path())) {
-                if (entry.path().extension() == ".nx" || !entry.is_regular_file())
-                    continue;
-                EXPECT_EQ(test::read_file(entry.path()).find(secret), std::string::npos) << entry.path();
-            }
-        }
-    }
-
-    ArtMatch art(const std::string& path, int x, int y, bool interior = true) {
-        return e2e::match_art(window.capture(), login_img.resolve(path), x, y, interior);
-    }
     bool shows(const std::function<ArtMatch()>& probe, std::chrono::milliseconds timeout = 15s,
                double share = 0.9) {
         return eventually([&] { return probe().ratio() >= share; }, timeout);
@@ -309,16 +226,6 @@ protected:
         return eventually([&] { return name_tag(k) >= 0.9; }, 10s);
     }
 
-    test::AppTempDir dir;
-    Milestones milestones;
-    testserver::TestServer server;
-    bool server_started = false;
-    xdriver::XClientWindow window;
-    NxFile ui;
-    NxNode login_img;
-    std::unique_ptr<xdriver::ClientProcess> client;
-    bool found_window = false;
-    bool picture_saved = false;
 };
 
 TEST_F(CreationAndFormsEndToEnd, ANewCharacterIsMadeFromTheDemoListsAndJoinsTheDressedOnes) {

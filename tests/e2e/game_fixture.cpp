@@ -100,14 +100,6 @@ void GameEndToEndFixture::SetUp() {
     map_nx.open((dir.path() / "Map.nx").string());
 }
 
-void GameEndToEndFixture::TearDown() {
-    save_failure_picture();
-    // A test that stopped half-way lets the server's waiting steps end.
-    milestones.raise("release");
-    if (server_started)
-        server.stop();
-}
-
 testserver::WireCharBlock GameEndToEndFixture::character() {
     testserver::WireCharBlock block;
     block.id = 101;
@@ -126,41 +118,6 @@ testserver::Scenario GameEndToEndFixture::entering() {
     scenario.expect(testserver::Expect(207).end().within(60s));
     raise(scenario, "entered");
     return scenario;
-}
-
-void GameEndToEndFixture::raise(testserver::Scenario& scenario, const std::string& name) {
-    scenario.call([this, name](testserver::Connection&) {
-        milestones.raise(name);
-        return std::string();
-    });
-}
-
-void GameEndToEndFixture::finish(testserver::Scenario& scenario) {
-    scenario.call([this](testserver::Connection&) {
-        milestones.wait("release", 300s);
-        return std::string();
-    });
-    scenario.close();
-}
-
-void GameEndToEndFixture::start(testserver::Scenario scenario) {
-    server.start(std::move(scenario));
-    server_started = true;
-    std::ofstream("Settings") << testserver::client_settings(server)
-                              << "# Display\nWidth = 800\nHeight = 600\nFullscreen = false\nVSync = false\n";
-    client = std::make_unique<xdriver::ClientProcess>(PQ_CLIENT_PATH);
-    ASSERT_TRUE(client->started());
-    ASSERT_TRUE(client->wait_for_output("[Init] Ready.", 180s)) << client->output();
-    found_window = window.find(client->pid(), 20s);
-    ASSERT_TRUE(found_window) << "no window of the client";
-}
-
-void GameEndToEndFixture::end_and_check() {
-    save_failure_picture();
-    milestones.raise("release");
-    const testserver::Result result = server.wait(60s);
-    EXPECT_TRUE(result.passed) << result.report();
-    EXPECT_EQ(client->wait_exit(60s), 0) << client->output();
 }
 
 double GameEndToEndFixture::sky_share(const Picture& shot) const {
@@ -218,21 +175,6 @@ ArtMatch GameEndToEndFixture::notice(const Picture& shot) const {
             best = match;
     }
     return best;
-}
-
-void GameEndToEndFixture::save_failure_picture() {
-    if (!HasFailure() || !found_window || picture_saved)
-        return;
-    const xdriver::Picture shot = window.capture();
-    const std::string path = std::string(PQ_BINARY_DIR) + "/e2e_" +
-                             ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "_" +
-                             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".ppm";
-    if (!shot.empty() && shot.save_ppm(path)) {
-        picture_saved = true;
-        std::cerr << "the client's window at the failure: " << path << '\n';
-    }
-    if (client)
-        std::cerr << "the client's output:\n" << client->output() << '\n';
 }
 
 }  // namespace pq::e2e

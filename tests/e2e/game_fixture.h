@@ -74,22 +74,12 @@ protected:
     static constexpr int32_t SECOND_MAP = 100000001;
 
     void SetUp() override;
-    void TearDown() override;
 
     // A level-10 character on the first demo map with full HP.
     static testserver::WireCharBlock character();
     // The first steps of every game scenario: the client's first packet
     // (the login screen's 35), then the map entry, answered by 207.
     testserver::Scenario entering();
-    // The test raises "release" when done; then the server hangs up.
-    void finish(testserver::Scenario& scenario);
-    void raise(testserver::Scenario& scenario, const std::string& name);
-
-    // Starts the server and the client at 800 x 600 and finds its window.
-    void start(testserver::Scenario scenario);
-    // Lets the server hang up; the scenario passed and the client ended
-    // normally.
-    void end_and_check();
 
     // Probes of the drawn map, in window pixels.
     // The sky: most of the top band is blue.
@@ -104,13 +94,8 @@ protected:
     // The question box of window slot 20 (death notice, quit prompt).
     ArtMatch notice(const Picture& shot) const;
 
-    void save_failure_picture();
-
     LiveLine line;
     NxFile map_nx;
-    std::unique_ptr<xdriver::ClientProcess> client;
-    bool server_started = false;
-    bool picture_saved = false;
 };
 
 }  // namespace pq::e2e

@@ -1,15 +1,17 @@
 #pragma once
 
-// What the login end-to-end tests share: the milestones the scripted server
+// What the end-to-end tests share: the milestones the scripted server
 // raises, polling for what the screen shows, and a fixture that writes the
-// demo archives, opens UI.nx for the probes and holds the server and the
-// client's window.
+// demo archives, opens UI.nx for the probes, starts the server and the
+// client, holds the client's window and keeps a picture of it when a test
+// fails.
 
 #include "../support/app_temp_dir.h"
 #include "art_probe.h"
 #include "data/nx/nx_file.h"
 #include "demodata/demo_contributors.h"
 #include "testserver/test_server.h"
+#include "xdriver/client_process.h"
 #include "xdriver/x_client_window.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +20,14 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <filesystem>
+#include <initializer_list>
+#include <fstream>
 #include <functional>
+#include <iostream>
+#include <memory>
 #include <mutex>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -76,6 +84,101 @@ protected:
         login_img = ui.root()["Login.img"];
     }
 
+    void TearDown() override {
+        save_failure_picture();
+        // A test that stopped half-way lets the server's waiting steps end.
+        milestones.raise("release");
+        if (server_started)
+            server.stop();
+    }
+
+    // Starts the server with the scenario and the client at an 800 x 600
+    // view with the extra settings, checks the view is at UI scale 1 (the
+    // probes compare pictures at that scale) and finds the client's window.
+    void launch(testserver::Scenario scenario, const std::string& extra_settings = "") {
+        server.start(std::move(scenario));
+        server_started = true;
+        std::ofstream("Settings") << testserver::client_settings(server) << extra_settings
+                                  << "# Display\nWidth = 800\nHeight = 600\nFullscreen = false\nVSync = false\n";
+        client = std::make_unique<xdriver::ClientProcess>(PQ_CLIENT_PATH);
+        ASSERT_TRUE(client->started());
+        ASSERT_TRUE(client->wait_for_output("[Init] Ready.", std::chrono::seconds(180))) << client->output();
+        std::smatch view;
+        const std::string output = client->output();
+        ASSERT_TRUE(std::regex_search(output, view, std::regex("UI scale ([0-9.]+), logical view ([0-9]+)x([0-9]+)")))
+            << output;
+        ASSERT_EQ(view[1].str(), "1") << "the probes compare pictures at UI scale 1";
+        ASSERT_EQ(view[2].str(), "800");
+        ASSERT_EQ(view[3].str(), "600");
+        found_window = window.find(client->pid(), std::chrono::seconds(20));
+        ASSERT_TRUE(found_window) << "no window of the client";
+    }
+
+    // A scenario step that raises the milestone when the server reaches it.
+    void raise(testserver::Scenario& scenario, const std::string& name) {
+        scenario.call([this, name](testserver::Connection&) {
+            milestones.raise(name);
+            return std::string();
+        });
+    }
+    // The server waits for the test's "release", then hangs up.
+    void finish(testserver::Scenario& scenario, std::chrono::seconds wait = std::chrono::seconds(120)) {
+        scenario.call([this, wait](testserver::Connection&) {
+            milestones.wait("release", wait);
+            return std::string();
+        });
+        scenario.close();
+    }
+
+    // Lets the server hang up, then checks the run's end: the scenario
+    // passed, the client ended normally, and none of the secrets went
+    // anywhere but their packets (the client's output, the server's log, the
+    // files the client wrote).
+    void end_and_check(std::initializer_list<const char*> secrets = {}) {
+        save_failure_picture();
+        milestones.raise("release");
+        const testserver::Result result = server.wait(std::chrono::seconds(60));
+        EXPECT_TRUE(result.passed) << result.report();
+        EXPECT_EQ(client->wait_exit(std::chrono::seconds(60)), 0) << client->output();
+
+        std::string server_log;
+        for (const std::string& line : result.log)
+            server_log += line + "\n";
+        const std::string output = client->output();
+        for (const char* secret : secrets) {
+            SCOPED_TRACE(secret);
+            EXPECT_EQ(output.find(secret), std::string::npos) << output;
+            EXPECT_EQ(server_log.find(secret), std::string::npos) << server_log;
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path())) {
+                if (entry.path().extension() == ".nx" || !entry.is_regular_file())
+                    continue;
+                EXPECT_EQ(test::read_file(entry.path()).find(secret), std::string::npos) << entry.path();
+            }
+        }
+    }
+
+    // How well a Login.img picture shows with its origin at (x, y).
+    ArtMatch art(const std::string& path, int x, int y, bool interior = true) {
+        return match_art(window.capture(), login_img.resolve(path), x, y, interior);
+    }
+
+    // After a failure, the client's window in the build folder (once, while
+    // the client still shows it) and the client's output.
+    void save_failure_picture() {
+        if (!HasFailure() || !found_window || picture_saved)
+            return;
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        const xdriver::Picture shot = window.capture();
+        const std::string path =
+            std::string(PQ_BINARY_DIR) + "/e2e_" + test->test_suite_name() + "_" + test->name() + ".ppm";
+        if (!shot.empty() && shot.save_ppm(path)) {
+            picture_saved = true;
+            std::cerr << "the client's window at the failure: " << path << '\n';
+        }
+        if (client)
+            std::cerr << "the client's output:\n" << client->output() << '\n';
+    }
+
     // A capture may catch the window mid-update under load: presence and
     // absence are asked for until they hold.
     bool shows(const std::function<ArtMatch()>& probe,
@@ -94,6 +197,9 @@ protected:
     NxFile ui;
     NxNode login_img;
     bool found_window = false;
+    std::unique_ptr<xdriver::ClientProcess> client;
+    bool server_started = false;
+    bool picture_saved = false;
 };
 
 }  // namespace pq::e2e

@@ -82,26 +82,6 @@ constexpr int SLOT_Y = 374;
 
 class LoginRoadEndToEnd : public e2e::LoginEndToEndFixture {
 protected:
-    void TearDown() override {
-        save_failure_picture();
-        if (server_started)
-            server.stop();
-    }
-
-    // After a failure, the client's window in the build folder (once, while
-    // the client still shows it).
-    void save_failure_picture() {
-        if (!HasFailure() || !found_window || picture_saved)
-            return;
-        const xdriver::Picture shot = window.capture();
-        const std::string path = std::string(PQ_BINARY_DIR) + "/e2e_login_road_" +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".ppm";
-        if (!shot.empty() && shot.save_ppm(path)) {
-            picture_saved = true;
-            std::cerr << "the client's window at the failure: " << path << '\n';
-        }
-    }
-
     // The road up to the character list: the start packet, the login, the
     // world list with a world without channels before one with three, the
     // request of the second world's characters on the remembered channel,
@@ -124,41 +104,9 @@ protected:
         return scenario;
     }
 
-    // A step that raises the milestone.
-    void raise(Scenario& scenario, const std::string& name) {
-        scenario.call([this, name](testserver::Connection&) {
-            milestones.raise(name);
-            return std::string();
-        });
-    }
-    // The end of every road: the test says when, then the server hangs up.
-    void finish(Scenario& scenario) {
-        scenario.call([this](testserver::Connection&) {
-            milestones.wait("release", 120s);
-            return std::string();
-        });
-        scenario.close();
-    }
-
     // Starts the server and the client, logs in and waits for character select.
     void start(Scenario scenario, const std::string& extra_settings = "") {
-        server.start(std::move(scenario));
-        server_started = true;
-        std::ofstream("Settings") << testserver::client_settings(server) << extra_settings
-                                  << "# Display\nWidth = 800\nHeight = 600\nFullscreen = false\nVSync = false\n";
-
-        client = std::make_unique<xdriver::ClientProcess>(PQ_CLIENT_PATH);
-        ASSERT_TRUE(client->started());
-        ASSERT_TRUE(client->wait_for_output("[Init] Ready.", 180s)) << client->output();
-        std::smatch view;
-        const std::string output = client->output();
-        ASSERT_TRUE(std::regex_search(output, view, std::regex("UI scale ([0-9.]+), logical view ([0-9]+)x([0-9]+)")))
-            << output;
-        ASSERT_EQ(view[1].str(), "1") << "the probes compare pictures at UI scale 1";
-        ASSERT_EQ(view[2].str(), "800");
-        ASSERT_EQ(view[3].str(), "600");
-        found_window = window.find(client->pid(), 20s);
-        ASSERT_TRUE(found_window) << "no window of the client";
+        ASSERT_NO_FATAL_FAILURE(launch(std::move(scenario), extra_settings));
 
         const auto login_button = [&] { return art("Title/BtLogin/normal/0", 485, 225); };
         ASSERT_TRUE(shows(login_button, 30s)) << login_button().text();
@@ -172,35 +120,7 @@ protected:
         ASSERT_TRUE(shows(select_button, 60s)) << select_button().text() << "\n" << client->output();
     }
 
-    // Lets the server hang up, then checks the run's end: the scenario
-    // passed and the client ended normally; the password and the PICs went
-    // nowhere but their packets.
-    void end_and_check_secrets() {
-        save_failure_picture();
-        milestones.raise("release");
-        const testserver::Result result = server.wait(60s);
-        EXPECT_TRUE(result.passed) << result.report();
-        EXPECT_EQ(client->wait_exit(60s), 0) << client->output();
-
-        std::string server_log;
-        for (const std::string& line : result.log)
-            server_log += line + "\n";
-        const std::string output = client->output();
-        for (const char* secret : {PASSWORD, PIC, OTHER_PIC}) {
-            SCOPED_TRACE(secret);
-            EXPECT_EQ(output.find(secret), std::string::npos) << output;
-            EXPECT_EQ(server_log.find(secret), std::string::npos) << server_log;
-            for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path())) {
-                if (entry.path().extension() == ".nx" || !entry.is_regular_file())
-                    continue;
-                EXPECT_EQ(test::read_file(entry.path()).find(secret), std::string::npos) << entry.path();
-            }
-        }
-    }
-
-    ArtMatch art(const std::string& path, int x, int y, bool interior = true) {
-        return e2e::match_art(window.capture(), login_img.resolve(path), x, y, interior);
-    }
+    void end_and_check_secrets() { end_and_check({PASSWORD, PIC, OTHER_PIC}); }
 
     ArtMatch notice(int id) { return art("Notice/text/" + std::to_string(id), 275 + 17, 209 + 13, false); }
     // The keyboard's title band.
@@ -261,9 +181,6 @@ protected:
         std::this_thread::sleep_for(150ms);
     }
 
-    bool server_started = false;
-    std::unique_ptr<xdriver::ClientProcess> client;
-    bool picture_saved = false;
 };
 
 TEST_F(LoginRoadEndToEnd, WithoutAPicSelectingSendsNineteenAndTheRedirectEndsInTwenty) {
