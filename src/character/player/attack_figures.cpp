@@ -7,7 +7,7 @@
 #include "character/stats/char_stats.h"
 #include "data/cache/skill_data.h"
 #include "data/cache/skill_formulas.h"
-#include "gameplay/combat/special_move.h"
+#include "gameplay/combat/combat_move.h"
 
 namespace pq {
 namespace {

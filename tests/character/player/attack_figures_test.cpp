@@ -6,7 +6,7 @@
 #include "character/social/skill_book.h"
 #include "character/stats/char_stats.h"
 #include "character/stats/stat_balance_mode.h"
-#include "gameplay/combat/special_move.h"
+#include "gameplay/combat/combat_move.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "character/player/skill_pool.h"
 #include "character/stats/stat_balance_mode.h"
 #include "data/nx/nx_files.h"
-#include "gameplay/combat/special_move.h"
+#include "gameplay/combat/combat_move.h"
 #include "gameplay/map/map_info.h"
 #include "net/handlers/login/login_records.h"
 #include "nxwrite/nx_writer.h"

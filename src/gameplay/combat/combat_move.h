@@ -6,9 +6,8 @@
 
 namespace pq {
 
-// Anything the attack and skill keys can do: the plain weapon attack or one
-// skill. This interface holds what choosing a move needs: its kind, its id
-// and whether it can be used now.
+// A move of the attack and skill keys: the plain weapon attack or one skill,
+// with its kind, its id and whether the player can use it now.
 class SpecialMove {
 public:
     // Why a move cannot be used now; 0 means it can.
