@@ -4,6 +4,7 @@
 #include "character/player/buff_slots.h"
 #include "character/player/skill_pool.h"
 #include "character/social/skill_book.h"
+#include "character/stats/random_between.h"
 #include "character/stats/char_stats.h"
 #include "data/cache/skill_data.h"
 #include "data/cache/skill_formulas.h"
@@ -18,8 +19,6 @@ constexpr uint8_t STATE_ROPE = 16;
 constexpr uint8_t STATE_DEAD = 18;
 
 constexpr BuffStat BUFF_SHARP_EYES = buff_stat(5);
-constexpr BuffStat BUFF_STUN = buff_stat(40);
-constexpr BuffStat BUFF_COMBO = buff_stat(44);
 
 constexpr int32_t WEAPON_WAND = 137;
 constexpr int32_t WEAPON_STAFF = 138;
@@ -47,6 +46,7 @@ int32_t skill_value(int32_t skill_id, std::string_view key, int32_t level) {
 }  // namespace
 
 Attack prepare_attack(const AttackerView& view, bool skill) {
+    const bool custom = is_custom_class_mode();
     int32_t type = Attack::CLOSE;
     bool degenerate = false;
     if (view.state == STATE_PRONE) {
@@ -58,7 +58,7 @@ Attack prepare_attack(const AttackerView& view, bool skill) {
             degenerate = true;
         }
     } else if (shoots_ammunition(view.weapon_type)) {
-        if (view.inventory.has_bullet() || is_custom_class_mode()) {
+        if (view.inventory.has_bullet() || custom) {
             type = Attack::RANGED;
         } else {
             degenerate = true;
@@ -75,7 +75,6 @@ Attack prepare_attack(const AttackerView& view, bool skill) {
     }
     attack_critical(view, attack.critical, attack.critical_damage);
 
-    const bool custom = is_custom_class_mode();
     if (custom) {
         const int32_t watk = view.stats.get_total(EquipStat::ATTACK);
         attack.maxdamage = watk;
@@ -172,7 +171,7 @@ float attack_bonus(int32_t level, uint8_t balance_mode, bool weakened, float wea
 }
 
 int32_t can_use_move(const AttackerView& view, const SpecialMove& move, bool on_cooldown) {
-    if (view.buffs.value(BUFF_STUN) >= 1 || view.state == STATE_DEAD) {
+    if (view.buffs.is_stunned() || view.state == STATE_DEAD) {
         return SpecialMove::NOT_NOW;
     }
     if (move.is_skill() && view.state == STATE_PRONE) {
@@ -208,9 +207,10 @@ bool random_exceeds(float p, std::mt19937& engine) {
 }
 
 bool random_exceeds(float p) {
-    std::random_device device;
-    std::mt19937 engine(device());
-    return random_exceeds(p, engine);
+    // The same 24-bit draw from the thread's kept engine: seeding one per hit
+    // costs far more than the draw.
+    constexpr int32_t STEPS = 1 << 24;
+    return p < static_cast<float>(random_between(0, STEPS)) / static_cast<float>(STEPS);
 }
 
 }  // namespace pq

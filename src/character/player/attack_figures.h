@@ -48,7 +48,7 @@ float attack_bonus(int32_t level, uint8_t balance_mode, bool weakened, float wea
 // Reason code of a move (SpecialMove::Refusal, or the move's own answer).
 int32_t can_use_move(const AttackerView& view, const SpecialMove& move, bool on_cooldown);
 
-// True with probability 1 - p: a fresh engine seeded from the random device.
+// True with probability 1 - p, drawn from the thread's kept engine.
 bool random_exceeds(float p);
 // The same draw from an engine the caller keeps.
 bool random_exceeds(float p, std::mt19937& engine);

@@ -7,6 +7,10 @@
 
 namespace pq {
 
+// The buff statistics the player's character reads in more than one place.
+inline constexpr BuffStat BUFF_STUN = buff_stat(40);
+inline constexpr BuffStat BUFF_COMBO = buff_stat(44);
+
 // One of the player's buff slots as the buff packet fills it.
 struct Buff {
     int32_t stat = 0;  // the buff statistic id; 0 in an empty slot
@@ -25,6 +29,8 @@ public:
 
     int16_t value(BuffStat stat) const { return get(stat).value; }
     bool has_buff(BuffStat stat) const { return value(stat) > 0; }
+    // A stun (or freeze) drops key presses, attacks and skills.
+    bool is_stunned() const { return has_buff(BUFF_STUN); }
     // An empty slot (stat 0) never counts, whatever its skill field holds.
     bool has_buff_from_skill(int32_t skill_id) const;
 

@@ -45,6 +45,9 @@ public:
     static constexpr int64_t CLIMB_WAIT_MS = 250;
     static constexpr int32_t POTION_WAIT_STEPS = 120;
     static constexpr uint8_t MAX_AIR_JUMPS = 2;
+    // The combo skills whose buff carries the orbs; learning either keeps them alive.
+    static constexpr int32_t COMBO_SKILL = 1111002;
+    static constexpr int32_t COMBO_SKILL_KNIGHT = 11111001;
 
     // The placeholder: no look, no name, default statistics.
     Player();
@@ -96,7 +99,7 @@ public:
     bool is_key_down(int32_t id) const;
     bool is_attack_locked() const;
     bool is_underwater() const { return underwater_; }
-    bool can_climb() const { return !climb_wait_active_; }
+    bool can_climb() const { return climb_wait_ <= 0; }
     bool has_buff(BuffStat stat) const;
     bool has_buff_from_skill(int32_t skill_id) const;
     const Ladder* get_ladder() const { return ladder_; }
@@ -218,8 +221,7 @@ private:
     bool attack_pose_held_ = false;
     Movement last_move_;
     const Ladder* ladder_ = nullptr;
-    int64_t climb_wait_ = 0;  // milliseconds
-    bool climb_wait_active_ = false;
+    int64_t climb_wait_ = 0;  // milliseconds left; climbing waits while above 0
     bool underwater_ = false;
     int32_t chair_ = 0;
     Animation chair_effect_;

@@ -13,8 +13,6 @@
 namespace pq {
 namespace {
 
-constexpr BuffStat BUFF_STUN = buff_stat(40);
-
 constexpr double KNOCKBACK_HSPEED = 1.5;
 constexpr double KNOCKBACK_VFORCE = 3.5;
 // A hit on a ladder within this time of the last touch never knocks the
@@ -59,7 +57,7 @@ void Player::get_critical(float& chance, float& damage) const {
 
 bool Player::can_attack() const {
     return !attacking_ && !is_dead() && !is_climbing() && !is_sitting() && look_.get_equips().has_weapon() &&
-           buffs_.value(BUFF_STUN) < 1;
+           !buffs_.is_stunned();
 }
 
 int32_t Player::can_use_move(const SpecialMove& move) const {

@@ -12,8 +12,8 @@
 namespace pq {
 namespace {
 
-constexpr int32_t STAT_STUN = 40;
-constexpr int32_t STAT_COMBO = 44;
+constexpr int32_t STAT_STUN = buff_stat_id(BUFF_STUN);
+constexpr int32_t STAT_COMBO = buff_stat_id(BUFF_COMBO);
 constexpr int32_t STAT_RIDING = 65;
 constexpr int32_t STAT_WEAKEN = 68;
 constexpr int32_t STAT_SLOW = 69;
@@ -29,7 +29,7 @@ bool is_slot_id(int32_t id) {
 }
 
 bool is_orb_skill(int32_t skill) {
-    return skill == 1111002 || skill == 11111001;
+    return skill == Player::COMBO_SKILL || skill == Player::COMBO_SKILL_KNIGHT;
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ void Player::give_buff(const Buff& buff) {
     }
     switch (buff.stat) {
         case STAT_STUN:
-            if (buffs_.value(buff_stat(STAT_STUN)) > 0) {
+            if (buffs_.is_stunned()) {
                 return;
             }
             set_status_label(buff.value == FREEZE_VALUE ? "freeze" : "stun");

@@ -10,8 +10,6 @@
 namespace pq {
 namespace {
 
-// The stun debuff: while its value is 1 or more, presses are dropped.
-constexpr int32_t STUN_BUFF = 40;
 // Jumping on a ladder puts the climber on the map's top layer.
 constexpr uint8_t CLIMB_LAYER = 7;
 // A hit knocks a climber off sideways and a little up.
@@ -50,7 +48,7 @@ void Player::send_action(int32_t id, bool pressed) {
     if (is_dead() && pressed && id == KeyAction::RETURN)
         show_death_notice();
     // A stunned player drops presses entirely; releases and RETURN still count.
-    if (buffs_.value(buff_stat(STUN_BUFF)) < 1 || !pressed || id == KeyAction::RETURN) {
+    if (!buffs_.is_stunned() || !pressed || id == KeyAction::RETURN) {
         if (const PlayerState* object = get_player_state(state_))
             object->send_action(*this, id, pressed);
         keysdown_[id] = pressed;
@@ -91,7 +89,6 @@ void Player::set_ladder(const Ladder* ladder) {
 
 void Player::start_climb_wait() {
     climb_wait_ = CLIMB_WAIT_MS;
-    climb_wait_active_ = true;
 }
 
 void Player::fall_off_ladder(bool toward_left) {

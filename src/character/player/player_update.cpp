@@ -5,12 +5,11 @@
 #include "character/player/player_state.h"
 #include "character/player/regeneration.h"
 
+#include <algorithm>
+
 namespace pq {
 namespace {
 
-// Either combo skill keeps the orbs alive.
-constexpr int32_t COMBO_SKILL = 1111002;
-constexpr int32_t COMBO_SKILL_KNIGHT = 11111001;
 constexpr int64_t CLIMB_WAIT_STEP_MS = 8;
 
 bool differs(const Movement& a, const Movement& b) {
@@ -63,14 +62,8 @@ int8_t Player::update(const Physics& physics) {
         last_move_ = move;
     }
 
-    if (climb_wait_active_) {
-        if (climb_wait_ > CLIMB_WAIT_STEP_MS) {
-            climb_wait_ -= CLIMB_WAIT_STEP_MS;
-        } else {
-            climb_wait_ = 0;
-            climb_wait_active_ = false;
-        }
-    }
+    if (climb_wait_ > 0)
+        climb_wait_ = std::max<int64_t>(climb_wait_ - CLIMB_WAIT_STEP_MS, 0);
 
     if (chair_ > 0) {
         chair_effect_.update();
@@ -123,22 +116,17 @@ void Player::update_auto_potions() {
     const int32_t mp_potion = config.auto_mp_potion;
     if (is_dead() || (hp_potion == 0 && mp_potion == 0) || !has_pet())
         return;
-    // Wide: twice a value near the top of 32 bits must not wrap.
-    const int64_t hp = stats_.get_stat(BasicStat::HP);
-    const int64_t max_hp = stats_.get_stat(BasicStat::MAXHP);
-    const int64_t mp = stats_.get_stat(BasicStat::MP);
-    const int64_t max_mp = stats_.get_stat(BasicStat::MAXMP);
-    // The wait starts even when use_item refuses (the potion gap).
-    if (hp_potion != 0 && hp_potion_wait_ == 0 && hp * 2 < max_hp &&
-        inventory_.find_item(InventoryType::USE, hp_potion) != 0) {
-        use_item(hp_potion);
-        hp_potion_wait_ = POTION_WAIT_STEPS;
-    }
-    if (mp_potion != 0 && mp_potion_wait_ == 0 && mp * 2 < max_mp &&
-        inventory_.find_item(InventoryType::USE, mp_potion) != 0) {
-        use_item(mp_potion);
-        mp_potion_wait_ = POTION_WAIT_STEPS;
-    }
+    // The wait starts even when use_item refuses (the potion gap). Wide:
+    // twice a value near the top of 32 bits must not wrap.
+    const auto drink = [this](int32_t potion, int32_t& wait, BasicStat stat, BasicStat max_stat) {
+        if (potion != 0 && wait == 0 && int64_t{stats_.get_stat(stat)} * 2 < stats_.get_stat(max_stat) &&
+            inventory_.find_item(InventoryType::USE, potion) != 0) {
+            use_item(potion);
+            wait = POTION_WAIT_STEPS;
+        }
+    };
+    drink(hp_potion, hp_potion_wait_, BasicStat::HP, BasicStat::MAXHP);
+    drink(mp_potion, mp_potion_wait_, BasicStat::MP, BasicStat::MAXMP);
 }
 
 }  // namespace pq

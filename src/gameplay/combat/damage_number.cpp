@@ -82,7 +82,6 @@ DamageNumber::DamageNumber(int32_t kind, int32_t value, int16_t y, int16_t x)
         const std::string digits = std::to_string(value);
         first_digit_ = digits[0];
         rest_ = digits.substr(1);
-        multiple_ = digits.size() >= 2;
         int32_t total = digit_advance(kind_, first_digit_, true);
         for (size_t i = 0; i < rest_.size(); ++i) {
             total += rest_advance(i);
@@ -129,9 +128,6 @@ void DamageNumber::draw(double view_x, double view_y, float alpha) const {
         return;
     }
     sets[1].draw(first_digit_, DrawParams(Point<int16_t>(x, y), color));
-    if (!multiple_) {
-        return;
-    }
     int32_t pen = x + digit_advance(kind_, first_digit_, true);
     for (size_t i = 0; i < rest_.size(); ++i) {
         const int32_t dy = i % 2 == 0 ? 2 : -2;

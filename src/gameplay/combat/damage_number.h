@@ -48,7 +48,6 @@ private:
 
     int32_t kind_ = NORMAL;
     bool miss_ = false;
-    bool multiple_ = false;
     char first_digit_ = '\0';
     std::string rest_;
     int16_t shift_ = 0;

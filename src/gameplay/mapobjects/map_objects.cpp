@@ -56,14 +56,9 @@ MapObject* MapObjects::get(int32_t oid) const {
 
 void MapObjects::update(const Physics& physics) {
     for (auto it = objects_.begin(); it != objects_.end();) {
-        MapObject* object = it->second.get();
+        // add() never stores a null object.
         const int32_t oid = it->first;
-        if (object == nullptr) {
-            forget_layer(oid);
-            it = objects_.erase(it);
-            continue;
-        }
-        const int8_t new_layer = object->update(physics);
+        const int8_t new_layer = it->second->update(physics);
         if (new_layer == MapObject::REMOVE) {
             forget_layer(oid);
             it = objects_.erase(it);
