@@ -126,7 +126,7 @@ void EquipTooltip::set_equip(Tooltip::Parent parent, int16_t slot) {
         fill_card(compare_card_, compare_content_, *worn, true);
 }
 
-void EquipTooltip::fill_card(TooltipCard& card, Content& content, const Equip& piece, bool equipped_now) const {
+void EquipTooltip::fill_card(TooltipCard& card, Content& content, const Equip& piece, bool equipped_now) {
     card.clear();
     content = Content{};
 
@@ -171,9 +171,7 @@ void EquipTooltip::fill_card(TooltipCard& card, Content& content, const Equip& p
     stat_row("Magic Def", EquipStat::MAGIC_DEFENSE, "", "");
     stat_row("Crit Chance", EquipStat::ACCURACY, "+", "%");
     stat_row("Crit Damage", EquipStat::AVOID, "+", "%");
-    add_bonus_rows(content, id, piece.get_stat(EquipStat::MAXHP), piece.get_stat(EquipStat::MAXMP),
-                   piece.get_stat(EquipStat::SPEED), equip_bonus_percent(piece, EquipBonusKind::EXP_PCT),
-                   equip_bonus_percent(piece, EquipBonusKind::GOLD_PCT), piece);
+    add_bonus_rows(content, piece, data);
     add_text_row(content, "Upgrades",
                  std::to_string(piece.get_level()) + " / " + std::to_string(UPGRADE_CAP));
     const int32_t reforges = piece.get_reforge_count();
@@ -197,9 +195,13 @@ void EquipTooltip::fill_card(TooltipCard& card, Content& content, const Equip& p
     card.update_height();
 }
 
-void EquipTooltip::add_bonus_rows(Content& content, int32_t item_id, int32_t max_hp, int32_t max_mp, int32_t speed,
-                                  int32_t exp_percent, int32_t gold_percent, const Equip& piece) {
-    const EquipData& data = EquipData::get(item_id);
+void EquipTooltip::add_bonus_rows(Content& content, const Equip& piece, const EquipData& data) {
+    const int32_t item_id = piece.get_item_id();
+    const int32_t max_hp = piece.get_stat(EquipStat::MAXHP);
+    const int32_t max_mp = piece.get_stat(EquipStat::MAXMP);
+    const int32_t speed = piece.get_stat(EquipStat::SPEED);
+    const int32_t exp_percent = equip_bonus_percent(piece, EquipBonusKind::EXP_PCT);
+    const int32_t gold_percent = equip_bonus_percent(piece, EquipBonusKind::GOLD_PCT);
     add_share_row(content, piece, "Max HP", max_hp, difference(max_hp, default_stat(data, EquipStat::MAXHP)), "");
     add_share_row(content, piece, "Max MP", max_mp, difference(max_mp, default_stat(data, EquipStat::MAXMP)), "");
     const int32_t steps = equip_bonus_value(item_id, EquipBonusKind::SPEED_STEPS);

@@ -11,6 +11,8 @@
 
 namespace pq {
 
+class EquipData;
+
 // The tooltip of one owned equipment piece: its name with the upgrade count,
 // its kind, an unmet level requirement, its description and its statistics
 // with the part that came from upgrades and the part kept through a reforge.
@@ -47,12 +49,6 @@ public:
     void set_equip(Tooltip::Parent parent, int16_t slot);
     void draw(Point<int16_t> position) const override;
 
-    // Writes one piece into a card; content receives what the card shows.
-    void fill_card(TooltipCard& card, Content& content, const Equip& piece, bool equipped_now) const;
-    // The rows from Max HP to Gold.
-    static void add_bonus_rows(Content& content, int32_t item_id, int32_t max_hp, int32_t max_mp, int32_t speed,
-                               int32_t exp_percent, int32_t gold_percent, const Equip& piece);
-
     // Where the box's top-left goes for a wanted point: moved left and up so
     // that it stays inside the UI area, never right or down.
     Point<int16_t> place(Point<int16_t> position) const;
@@ -67,6 +63,11 @@ public:
     int16_t main_height() const { return main_card_.height(); }
 
 private:
+    // Writes one piece into a card; content receives what the card shows.
+    static void fill_card(TooltipCard& card, Content& content, const Equip& piece, bool equipped_now);
+    // The rows from Max HP to Gold.
+    static void add_bonus_rows(Content& content, const Equip& piece, const EquipData& data);
+
     Tooltip::Parent parent_ = Tooltip::NONE;
     int16_t slot_ = 0;
     TooltipCard main_card_;

@@ -56,6 +56,20 @@ bool is_valid_email(const std::string& text) {
     return dot != std::string::npos && dot + 1 < text.size();
 }
 
+std::optional<FormHint> password_hint(const std::string& password, const std::string& again, bool typing_password,
+                                      bool typing_again, bool new_password) {
+    const std::string noun = new_password ? "new password" : "password";
+    if (password.empty())
+        return FormHint{HintKind::INFO, "Choose a " + noun + " (8 to 30 characters)."};
+    if (password.size() <= 7)
+        return FormHint{typing_password ? HintKind::INFO : HintKind::BAD, "The password needs at least 8 characters."};
+    if (again.empty() || (again != password && typing_again && password.compare(0, again.size(), again) == 0))
+        return FormHint{HintKind::INFO, "Type the " + noun + " once more."};
+    if (again != password)
+        return FormHint{HintKind::BAD, "The two passwords are not the same."};
+    return std::nullopt;
+}
+
 FormHintLine::FormHintLine()
     : text_(Text::REGULAR_12, Text::LEFT, Text::CHARCOAL, "", 326, false) {
     const NxNode hint = nx_ui["Login.img"]["SignUp"]["hint"];

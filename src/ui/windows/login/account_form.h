@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace pq {
@@ -43,6 +44,13 @@ std::string trim_blanks(const std::string& text);
 // At most 45 bytes, no space, exactly one "@" not in first place, and a "."
 // at least two places after it that is not the last character.
 bool is_valid_email(const std::string& text);
+
+// The hint for a password and its repetition while they are not right yet,
+// nothing once they match. A repetition still being typed that matches the
+// start of the password only asks for the rest; new_password names it "new
+// password" in the texts.
+std::optional<FormHint> password_hint(const std::string& password, const std::string& again, bool typing_password,
+                                      bool typing_again, bool new_password);
 
 // The one-line hint under a form's fields: an icon by kind (UI.nx
 // Login.img/SignUp/hint) and the text centred in a 36-pixel band.

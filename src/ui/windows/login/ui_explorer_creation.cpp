@@ -67,10 +67,6 @@ std::string image_name(int32_t id) {
     return text;
 }
 
-uint64_t random_index(size_t count) {
-    return random_below(count);
-}
-
 }  // namespace
 
 UIExplorerCreation::UIExplorerCreation() : UICreationBase(JOB) {
@@ -224,22 +220,22 @@ void UIExplorerCreation::randomize() {
 
     auto pick = [](const std::vector<int32_t>& defaults, const std::vector<int32_t>& all, bool strip_colour) {
         if (!defaults.empty()) {
-            int32_t wanted = defaults[random_index(defaults.size())];
+            int32_t wanted = defaults[random_below(defaults.size())];
             if (strip_colour)
                 wanted = wanted / 10 * 10;
             const auto found = std::find(all.begin(), all.end(), wanted);
             if (found != all.end())
                 return static_cast<uint64_t>(found - all.begin());
         }
-        return random_index(all.size());
+        return random_below(all.size());
     };
     hair_index = pick(default_hairs[g], hairs[g], true);
     face_index = pick(default_faces[g], faces[g], false);
-    skin_index = random_index(skins[g].size());
-    hair_colour_index = random_index(hair_colours[g].size());
-    top_index = random_index(tops[g].size());
-    shoes_index = random_index(shoes[g].size());
-    weapon_index = random_index(weapons[g].size());
+    skin_index = random_below(skins[g].size());
+    hair_colour_index = random_below(hair_colours[g].size());
+    top_index = random_below(tops[g].size());
+    shoes_index = random_below(shoes[g].size());
+    weapon_index = random_below(weapons[g].size());
     bottom_index = 0;
 
     update_skin();
@@ -288,22 +284,20 @@ Point<int16_t> UIExplorerCreation::to_screen_ratio(int16_t x, int16_t y) const {
 }
 
 DrawParams UIExplorerCreation::place_image(const Texture& texture, int16_t x, int16_t y) const {
-    const Point<int16_t> origin = texture.get_origin();
-    const auto left = static_cast<int16_t>(x - origin.x());
-    const auto top = static_cast<int16_t>(y - origin.y());
-    const Point<int16_t> corner = to_screen(left, top);
-    const Point<int16_t> far = to_screen(static_cast<int16_t>(left + texture.width()),
-                                         static_cast<int16_t>(top + texture.height()));
-    return DrawParams(corner + origin, far - corner);
+    return place(texture, x, y, &UIExplorerCreation::to_screen);
 }
 
 DrawParams UIExplorerCreation::place_stretched(const Texture& texture, int16_t x, int16_t y) const {
+    return place(texture, x, y, &UIExplorerCreation::to_screen_ratio);
+}
+
+DrawParams UIExplorerCreation::place(const Texture& texture, int16_t x, int16_t y, ScreenMap map) const {
     const Point<int16_t> origin = texture.get_origin();
     const auto left = static_cast<int16_t>(x - origin.x());
     const auto top = static_cast<int16_t>(y - origin.y());
-    const Point<int16_t> corner = to_screen_ratio(left, top);
-    const Point<int16_t> far = to_screen_ratio(static_cast<int16_t>(left + texture.width()),
-                                               static_cast<int16_t>(top + texture.height()));
+    const Point<int16_t> corner = (this->*map)(left, top);
+    const Point<int16_t> far =
+        (this->*map)(static_cast<int16_t>(left + texture.width()), static_cast<int16_t>(top + texture.height()));
     return DrawParams(corner + origin, far - corner);
 }
 

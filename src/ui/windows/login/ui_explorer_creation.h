@@ -70,6 +70,10 @@ public:
     const Text& get_face_label() const { return face_label; }
 
 private:
+    using ScreenMap = Point<int16_t> (UIExplorerCreation::*)(int16_t, int16_t) const;
+    // The texture's corners mapped to the screen one by one.
+    DrawParams place(const Texture& texture, int16_t x, int16_t y, ScreenMap map) const;
+
     void load_lists();
     void show_step_buttons(int step);
     void set_look_buttons(bool active);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace pq {
 
@@ -175,17 +176,10 @@ FormHint UIRecovery::validate() const {
         return {HintKind::INFO, "Type the 6-digit reset code from the mail."};
     if (code.size() != CODE_DIGITS)
         return {focused(CODE) ? HintKind::INFO : HintKind::BAD, "The reset code has 6 digits."};
-    if (password.empty())
-        return {HintKind::INFO, "Choose a new password (8 to 30 characters)."};
-    if (password.size() <= 7)
-        return {focused(PASSWORD) ? HintKind::INFO : HintKind::BAD, "The password needs at least 8 characters."};
-    if (again.empty())
-        return {HintKind::INFO, "Type the new password once more."};
-    if (again == password)
-        return {HintKind::OK, "All set. Press Reset.", true};
-    if (focused(PASSWORD_AGAIN) && password.compare(0, again.size(), again) == 0)
-        return {HintKind::INFO, "Type the new password once more."};
-    return {HintKind::BAD, "The two passwords are not the same."};
+    const bool new_password = true;
+    if (const auto unmet = password_hint(password, again, focused(PASSWORD), focused(PASSWORD_AGAIN), new_password))
+        return *unmet;
+    return {HintKind::OK, "All set. Press Reset.", true};
 }
 
 std::string UIRecovery::snapshot(int16_t of_page) const {

@@ -6,6 +6,7 @@
 #include "ui/windows/login/ui_terms_of_service.h"
 
 #include <memory>
+#include <optional>
 
 namespace pq {
 
@@ -164,17 +165,9 @@ FormHint UISignUp::validate() const {
     }
     if (!is_account_text(account))
         return {HintKind::BAD, "Use only letters (a-z) and digits in the account name."};
-    if (password.empty())
-        return {HintKind::INFO, "Choose a password (8 to 30 characters)."};
-    if (password.size() <= 7)
-        return {focused(PASSWORD) ? HintKind::INFO : HintKind::BAD, "The password needs at least 8 characters."};
-    if (again.empty())
-        return {HintKind::INFO, "Type the password once more."};
-    if (again != password) {
-        if (focused(PASSWORD_AGAIN) && password.compare(0, again.size(), again) == 0)
-            return {HintKind::INFO, "Type the password once more."};
-        return {HintKind::BAD, "The two passwords are not the same."};
-    }
+    const bool new_password = false;
+    if (const auto unmet = password_hint(password, again, focused(PASSWORD), focused(PASSWORD_AGAIN), new_password))
+        return *unmet;
     if (!email.empty() && !is_valid_email(email)) {
         if (focused(EMAIL))
             return {HintKind::INFO, std::string("An email looks like ") + EMAIL_EXAMPLE + " (or leave it empty)."};

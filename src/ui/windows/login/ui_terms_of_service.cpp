@@ -3,6 +3,7 @@
 #include "data/nx/nx_files.h"
 #include "ui/framework/ui.h"
 #include "ui/widgets/key_mapping.h"
+#include "ui/windows/login/account_form.h"
 #include "ui/windows/login/terms_documents.h"
 
 #include <memory>
@@ -35,9 +36,7 @@ UITermsOfService::UITermsOfService(uint8_t shown, std::function<void()> close_ca
     buttons[BT_CLOSE_CORNER] = std::make_unique<PelkoButton>(nx_ui["Basic.img"]["BtClose3"], Point<int16_t>(518, 6));
     bullet = Text(Text::BOLD_12, Text::LEFT, Text::OCEAN_BLUE, "\xE2\x80\xA2", 0, false);
 
-    const Point<int16_t> screen = ui_screen_size();
-    position = {static_cast<int16_t>((screen.x() - DIMENSION.x()) / 2),
-                static_cast<int16_t>((screen.y() - DIMENSION.y()) / 2)};
+    position = form_position(DIMENSION);
     load_document(shown);
 }
 

@@ -43,7 +43,6 @@ UIQuestTracker::UIQuestTracker() : UIElement({0, 0}, {WIDTH, FOLDED_HEIGHT}) {
     track_ = Texture(art["bar"]["track"]);
     frame_ = Texture(art["bar"]["frame"]);
     fill_ = Texture(art["bar"]["fill"]);
-    ready_ = Texture(art["bar"]["ready"]);
     check_ = Texture(art["check"]);
     banner_left_ = Texture(art["banner"]["left"]);
     banner_mid_ = Texture(art["banner"]["mid"]);
@@ -92,8 +91,7 @@ void UIQuestTracker::refresh() {
     std::vector<int32_t> held;
     held.reserve(list.entries.size());
     for (const QuestTrackerEntry& entry : list.entries) {
-        const auto count = static_cast<int16_t>(inventory ? inventory->count_item(entry.item_id) : 0);
-        held.push_back(std::max<int32_t>(count, 0));
+        held.push_back(inventory ? int32_t{inventory->count_item(entry.item_id)} : 0);
     }
 
     bool changed = list.version != last_version_ || rows_.size() != list.entries.size();
@@ -173,8 +171,12 @@ void UIQuestTracker::layout() {
         }
         height = ROW_HEIGHT * shown + (shown < total ? 56 : 40);
         shown_rows_ = static_cast<std::size_t>(shown);
-        if (shown < total)
-            more_line_ = Text(Text::REGULAR_11, Text::LEFT, Text::SILVER, "+" + std::to_string(total - shown) + " more");
+        // Laid out anew only when the hidden count changes, not every step.
+        if (shown < total) {
+            const std::string more = "+" + std::to_string(total - shown) + " more";
+            if (more != more_line_.get_text())
+                more_line_ = Text(Text::REGULAR_11, Text::LEFT, Text::SILVER, more);
+        }
     }
 
     position = at(screen.x() - 226, top);

@@ -95,7 +95,6 @@ private:
     Texture track_;
     Texture frame_;
     Texture fill_;
-    Texture ready_;
     Texture check_;
     Texture banner_left_;
     Texture banner_mid_;
