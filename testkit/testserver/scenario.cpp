@@ -226,6 +226,23 @@ Packet packet_of(const std::vector<std::string>& tokens) {
     return packet;
 }
 
+// Packets written one after another, separated by "|".
+std::vector<Packet> packets_of(std::vector<std::string>::const_iterator begin,
+                               std::vector<std::string>::const_iterator end) {
+    std::vector<Packet> packets;
+    std::vector<std::string> current;
+    for (auto it = begin; it != end; ++it) {
+        if (*it == "|") {
+            packets.push_back(packet_of(current));
+            current.clear();
+        } else {
+            current.push_back(*it);
+        }
+    }
+    packets.push_back(packet_of(current));
+    return packets;
+}
+
 Expect expect_of(const std::vector<std::string>& tokens) {
     if (tokens.empty()) {
         throw SyntaxError("expect needs an opcode");
@@ -344,15 +361,11 @@ Scenario Scenario::parse(std::string_view text, const std::map<std::string, std:
                     scenario.steps_.back().time = *within;
                 }
             } else if (command == "send") {
-                std::vector<Packet> packets;
                 std::vector<size_t> splits;
                 std::chrono::milliseconds gap(50);
-                std::vector<std::string> current;
+                std::vector<std::string> fields;
                 for (const auto& arg : args) {
-                    if (arg == "|") {
-                        packets.push_back(packet_of(current));
-                        current.clear();
-                    } else if (arg.rfind("split=", 0) == 0) {
+                    if (arg.rfind("split=", 0) == 0) {
                         std::string list = arg.substr(6);
                         for (size_t pos = 0; pos <= list.size();) {
                             size_t comma = list.find(',', pos);
@@ -365,29 +378,17 @@ Scenario Scenario::parse(std::string_view text, const std::map<std::string, std:
                     } else if (arg.rfind("gap=", 0) == 0) {
                         gap = millis(arg.substr(4));
                     } else {
-                        current.push_back(arg);
+                        fields.push_back(arg);
                     }
                 }
-                packets.push_back(packet_of(current));
-                scenario.send(std::move(packets), std::move(splits), gap);
+                scenario.send(packets_of(fields.begin(), fields.end()), std::move(splits), gap);
             } else if (command == "on") {
                 const auto send_at = std::find(args.begin(), args.end(), "send");
                 if (send_at == args.begin() || send_at == args.end() || send_at + 1 == args.end()) {
                     throw SyntaxError("on takes OPCODE [FIELD...] send PACKET...");
                 }
                 const Packet match = packet_of(std::vector<std::string>(args.begin(), send_at));
-                std::vector<Packet> packets;
-                std::vector<std::string> current;
-                for (auto it = send_at + 1; it != args.end(); ++it) {
-                    if (*it == "|") {
-                        packets.push_back(packet_of(current));
-                        current.clear();
-                    } else {
-                        current.push_back(*it);
-                    }
-                }
-                packets.push_back(packet_of(current));
-                scenario.on(match, std::move(packets));
+                scenario.on(match, packets_of(send_at + 1, args.end()));
             } else if (command == "raw") {
                 std::string hex;
                 for (const auto& arg : args) {

@@ -285,6 +285,27 @@ Result TestServer::run(const Scenario& scenario) {
     return result_;
 }
 
+void TestServer::answer(Connection& client, const std::vector<uint8_t>& body) {
+    const std::vector<Packet>* replies = nullptr;
+    size_t longest = 0;
+    for (const auto& [match, packets] : replies_) {
+        if (match.size() <= body.size() && match.size() >= longest &&
+            std::equal(match.begin(), match.end(), body.begin())) {
+            replies = &packets;
+            longest = match.size();
+        }
+    }
+    if (replies == nullptr) {
+        return;
+    }
+    std::vector<uint8_t> bytes;
+    for (const auto& packet : *replies) {
+        std::vector<uint8_t> framed = client.frame(packet);
+        bytes.insert(bytes.end(), framed.begin(), framed.end());
+    }
+    client.write(bytes);
+}
+
 std::string TestServer::run_step(const Scenario::Step& step, std::unique_ptr<Connection>& connection) {
     using Kind = Scenario::Step::Kind;
     const auto deadline = Clock::now() + step.time;
@@ -302,24 +323,7 @@ std::string TestServer::run_step(const Scenario::Step& step, std::unique_ptr<Con
                     connection = std::make_unique<Connection>(
                         std::move(socket), key_, [this](const std::string& line) { log(line); }, stopping_);
                     connection->on_receive = [this](Connection& client, const std::vector<uint8_t>& body) {
-                        const std::vector<Packet>* replies = nullptr;
-                        size_t longest = 0;
-                        for (const auto& [match, packets] : replies_) {
-                            if (match.size() <= body.size() && match.size() >= longest &&
-                                std::equal(match.begin(), match.end(), body.begin())) {
-                                replies = &packets;
-                                longest = match.size();
-                            }
-                        }
-                        if (replies == nullptr) {
-                            return;
-                        }
-                        std::vector<uint8_t> bytes;
-                        for (const auto& packet : *replies) {
-                            std::vector<uint8_t> framed = client.frame(packet);
-                            bytes.insert(bytes.end(), framed.begin(), framed.end());
-                        }
-                        client.write(bytes);
+                        answer(client, body);
                     };
                     if (step.handshake) {
                         if (!connection->handshake(step.ivs)) {

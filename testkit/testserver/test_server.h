@@ -140,6 +140,8 @@ public:
 private:
     void log(const std::string& line);
     std::string run_step(const Scenario::Step& step, std::unique_ptr<Connection>& connection);
+    // Sends the replies of the rule whose match is the longest start of body, if any.
+    void answer(Connection& client, const std::vector<uint8_t>& body);
 
     // The reply rules of the running scenario, by the bytes a body must
     // begin with.

@@ -1,7 +1,5 @@
 #include "net/handlers/field/char_block.h"
 
-#include <map>
-
 namespace pq {
 
 namespace {
@@ -64,11 +62,10 @@ void skip_trailing_blocks(PacketReader& reader) {
         reader.skip(1 + 1 + 8);
         reader.skip_string();
     }
-    // Keyed texts: read in full (a repeated key keeps the last) and not used.
-    std::map<int16_t, std::string> texts;
+    // Keyed texts: not used.
     for (int32_t i = 0, n = read_count(reader); i < n; ++i) {
-        const int16_t key = reader.read_short();
-        texts[key] = reader.read_string();
+        reader.skip_short();
+        reader.skip_string();
     }
 }
 

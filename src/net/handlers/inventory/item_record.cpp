@@ -78,6 +78,27 @@ void fill_equip_body(PacketReader& reader, ItemRecord& record) {
     }
 }
 
+// The body after the head: the equip body when asked for, else the pet body
+// for kind 3 and the ordinary body for any other kind.
+void read_body(PacketReader& reader, ItemRecord& record, bool equip) {
+    if (equip)
+        fill_equip_body(reader, record);
+    else if (record.kind == KIND_PET)
+        read_pet_body(reader, record);
+    else
+        read_ordinary_body(reader, record);
+}
+
+// The head (kind and item id) of a record meant for (type, slot).
+ItemRecord read_head(PacketReader& reader, InventoryType type, int16_t slot) {
+    ItemRecord record;
+    record.kind = static_cast<uint8_t>(reader.read_byte());
+    record.item_id = reader.read_int();
+    record.type = type;
+    record.slot = slot;
+    return record;
+}
+
 }  // namespace
 
 ItemRecord read_equip_body(PacketReader& reader, InventoryType type, int16_t slot, int32_t item_id) {
@@ -91,22 +112,8 @@ ItemRecord read_equip_body(PacketReader& reader, InventoryType type, int16_t slo
 }
 
 ItemRecord read_item_record(PacketReader& reader, InventoryType type, int16_t slot) {
-    const auto kind = static_cast<uint8_t>(reader.read_byte());
-    const int32_t item_id = reader.read_int();
-    if (type == InventoryType::EQUIP || type == InventoryType::EQUIPPED) {
-        ItemRecord record = read_equip_body(reader, type, slot, item_id);
-        record.kind = kind;
-        return record;
-    }
-    ItemRecord record;
-    record.kind = kind;
-    record.type = type;
-    record.slot = slot;
-    record.item_id = item_id;
-    if (kind == KIND_PET)
-        read_pet_body(reader, record);
-    else
-        read_ordinary_body(reader, record);
+    ItemRecord record = read_head(reader, type, slot);
+    read_body(reader, record, type == InventoryType::EQUIP || type == InventoryType::EQUIPPED);
     return record;
 }
 
@@ -135,15 +142,8 @@ void parse_equip(PacketReader& reader, InventoryType type, int16_t slot, int32_t
 }
 
 ItemSummary read_item_summary(PacketReader& reader) {
-    ItemRecord record;
-    record.kind = static_cast<uint8_t>(reader.read_byte());
-    record.item_id = reader.read_int();
-    if (record.kind == KIND_EQUIP)
-        fill_equip_body(reader, record);
-    else if (record.kind == KIND_PET)
-        read_pet_body(reader, record);
-    else
-        read_ordinary_body(reader, record);
+    ItemRecord record = read_head(reader, InventoryType::NONE, 0);
+    read_body(reader, record, record.kind == KIND_EQUIP);
     return {record.kind, record.item_id, record.count};
 }
 
