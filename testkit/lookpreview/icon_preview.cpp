@@ -3,12 +3,12 @@
 #include <stb_image_write.h>
 
 #include <charconv>
-#include <filesystem>
 #include <iostream>
 #include <vector>
 
 #include "data/cache/item_data.h"
 #include "data/nx/nx_files.h"
+#include "lookpreview/look_extras.h"
 #include "render/texture.h"
 
 namespace pq::lookpreview {
@@ -19,21 +19,6 @@ constexpr int ZOOM = ICON_ZOOM;
 constexpr int BORDER = ICON_BORDER;
 // The preview's background, as the look preview's.
 constexpr uint8_t BACKGROUND[3] = {219, 230, 240};
-
-bool open_archive(const std::string& folder, const char* name, NxNode& root) {
-    const std::string path = (std::filesystem::path(folder) / name).string();
-    try {
-        root = nx_add_file(path);
-    } catch (const std::exception& error) {
-        std::cerr << "lookpreview: " << path << ": " << error.what() << "\n";
-        return false;
-    }
-    if (!root.exists()) {
-        std::cerr << "lookpreview: " << path << " is missing\n";
-        return false;
-    }
-    return true;
-}
 
 // The icon's pixels (blue, green, red, alpha): a generated block from the
 // image store, else the archive bitmap decoded.

@@ -21,13 +21,6 @@ namespace {
 // The demo's pieces with effects: a ring, a cap of each set.
 const std::vector<int32_t> DEMO_EFFECT_ITEMS = {1112000, 1002940};
 
-std::optional<int64_t> whole_number(const std::string& text) {
-    int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 bool read_number(const std::string& arg, const std::string& value, int64_t high, int32_t& out) {
     const std::optional<int64_t> n = whole_number(value);
     if (!n || *n < 0 || *n > high) {
@@ -57,12 +50,34 @@ EquipEffects::WornItems wear(const std::vector<int32_t>& ids) {
 
 }  // namespace
 
+std::optional<int64_t> whole_number(const std::string& text) {
+    int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+bool open_archive(const std::string& folder, const char* name, NxNode& root) {
+    const std::string path = (std::filesystem::path(folder) / name).string();
+    try {
+        root = nx_add_file(path);
+    } catch (const std::exception& error) {
+        std::cerr << "lookpreview: " << path << ": " << error.what() << "\n";
+        return false;
+    }
+    if (!root.exists()) {
+        std::cerr << "lookpreview: " << path << " is missing\n";
+        return false;
+    }
+    return true;
+}
+
 bool is_extra_option(const std::string& arg) {
     return arg == "--dead" || arg == "--mount" || arg == "--pet" || arg == "--effects";
 }
 
-bool read_extras(int argc, char** argv, LookExtras& extras) {
-    bool equip_given = false;
+bool read_extras(int argc, char** argv, const std::vector<int32_t>& worn, LookExtras& extras) {
+    extras.equips = worn.empty() ? DEMO_EFFECT_ITEMS : worn;
     for (int i = 1; i + 1 < argc; ++i) {
         const std::string arg = argv[i];
         const std::string value = argv[i + 1];
@@ -75,25 +90,11 @@ bool read_extras(int argc, char** argv, LookExtras& extras) {
             ok = read_number(arg, value, INT32_MAX, extras.pet);
         } else if (arg == "--effects") {
             ok = read_number(arg, value, 100000, extras.effect_steps);
-        } else if (arg == "--equip") {
-            equip_given = true;
-            std::size_t start = 0;
-            while (start <= value.size()) {
-                const std::size_t comma = std::min(value.find(',', start), value.size());
-                const std::optional<int64_t> id = whole_number(value.substr(start, comma - start));
-                if (id && *id > 0 && *id <= INT32_MAX) {
-                    extras.equips.push_back(static_cast<int32_t>(*id));
-                }
-                start = comma + 1;
-            }
         } else {
             continue;
         }
         if (!ok) return false;
         ++i;
-    }
-    if (!equip_given) {
-        extras.equips = DEMO_EFFECT_ITEMS;
     }
     return true;
 }

@@ -6,11 +6,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/core/point.h"
 #include "character/look/ghost_look.h"
+#include "data/nx/nx_node.h"
 
 namespace pq::lookpreview {
 
@@ -24,14 +26,20 @@ struct LookExtras {
     std::vector<int32_t> equips;
 };
 
+// The text as a whole decimal number; none when anything else is in it.
+std::optional<int64_t> whole_number(const std::string& text);
+// Opens one archive of the folder that must be there; prints why and returns
+// false when it cannot.
+bool open_archive(const std::string& folder, const char* name, NxNode& root);
+
 inline constexpr const char* EXTRAS_USAGE = " [--dead MS] [--mount ID] [--pet ID] [--effects STEPS]";
 
 // True for the options read here (each takes a value).
 bool is_extra_option(const std::string& arg);
-// Reads those options, and the item ids of "--equip" (read only, its owner
-// parses it), from the whole command line; prints what is wrong and returns
-// false on a bad value.
-bool read_extras(int argc, char** argv, LookExtras& extras);
+// Reads those options from the whole command line, the effects coming from
+// the look's worn items (the demo's pieces when it wears none); prints what
+// is wrong and returns false on a bad value.
+bool read_extras(int argc, char** argv, const std::vector<int32_t>& worn, LookExtras& extras);
 // Opens the further archives the extras need (Effect.nx, Item.nx, Skill.nx,
 // UI.nx), when present.
 void open_extra_archives(const std::string& folder, const LookExtras& extras);

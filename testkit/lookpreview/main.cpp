@@ -17,9 +17,7 @@
 #include <GLFW/glfw3.h>
 #include <stb_image_write.h>
 
-#include <charconv>
 #include <cstring>
-#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -69,13 +67,6 @@ constexpr const char* USAGE =
     "usage: lookpreview DIR OUT.png --skin N --face ID --hair ID --stance NAME --frame N --expression NAME\n"
     "                   [--equip ID,ID,...] [--flip] [--alert] [--sheet]\n";
 
-std::optional<int64_t> number(const std::string& text) {
-    int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 // Reads the arguments; prints what is wrong and returns nothing on an error.
 std::optional<Options> parse(int argc, char** argv) {
     Options options;
@@ -110,7 +101,7 @@ std::optional<Options> parse(int argc, char** argv) {
             while (start <= value.size()) {
                 const std::size_t comma = std::min(value.find(',', start), value.size());
                 const std::string item = value.substr(start, comma - start);
-                const std::optional<int64_t> id = number(item);
+                const std::optional<int64_t> id = whole_number(item);
                 if (!id || *id <= 0 || *id > INT32_MAX) {
                     std::cerr << "lookpreview: --equip needs item ids separated by commas, not \"" << item << "\"\n";
                     return std::nullopt;
@@ -125,7 +116,7 @@ std::optional<Options> parse(int argc, char** argv) {
                 return std::nullopt;
             }
         } else {
-            const std::optional<int64_t> n = number(value);
+            const std::optional<int64_t> n = whole_number(value);
             const bool is_frame = arg == "--frame";
             if (!n || *n < 0 || *n > (is_frame ? 255 : INT32_MAX)) {
                 std::cerr << "lookpreview: " << arg << " needs a number" << (is_frame ? " from 0 to 255" : "")
@@ -146,7 +137,7 @@ std::optional<Options> parse(int argc, char** argv) {
             }
         }
     }
-    if (!read_extras(argc, argv, options.extras)) {
+    if (!read_extras(argc, argv, options.equips, options.extras)) {
         return std::nullopt;
     }
     if (positional.size() != 2) {
@@ -156,22 +147,6 @@ std::optional<Options> parse(int argc, char** argv) {
     options.folder = positional[0];
     options.output = positional[1];
     return options;
-}
-
-// Opens one archive of the folder; an error message when it cannot.
-bool open_archive(const std::string& folder, const char* name, NxNode& root) {
-    const std::string path = (std::filesystem::path(folder) / name).string();
-    try {
-        root = nx_add_file(path);
-    } catch (const std::exception& error) {
-        std::cerr << "lookpreview: " << path << ": " << error.what() << "\n";
-        return false;
-    }
-    if (!root.exists()) {
-        std::cerr << "lookpreview: " << path << " is missing\n";
-        return false;
-    }
-    return true;
 }
 
 // The frame of the look's own animation: the stance set and stepped until

@@ -139,10 +139,7 @@ CharLook::CharLook(const LookEntry& entry) {
     set_hair(entry.hair);
     set_face(entry.face);
     // The record's slot numbers are not used: each item names its own slot.
-    for (const auto& [slot, id] : entry.equips) {
-        equips_.add_equip(id, get_drawinfo());
-        refit_to_weapon();
-    }
+    for (const auto& [slot, id] : entry.equips) add_equip(id);
 }
 
 void CharLook::reset() {

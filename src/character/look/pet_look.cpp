@@ -70,7 +70,7 @@ void PetLook::teleport(Point<int16_t> to) {
     body_.y = body_.last_y = to.y();
 }
 
-void PetLook::walk(int16_t dx, int16_t dead_zone, double force) {
+void PetLook::walk(int32_t dx, int32_t dead_zone, double force) {
     if (dx > dead_zone) {
         facing_right_ = true;
         body_.hforce = force;
@@ -111,19 +111,8 @@ void PetLook::update(const Physics& physics, Point<int16_t> owner) {
                 } else {
                     const Point<int16_t> target = looting_ ? loot_target_ : owner;
                     const int32_t dx = target.x() - pos.x();
-                    const int32_t dead_zone = looting_ ? 8 : 50;
-                    if (dx > dead_zone) {
-                        facing_right_ = true;
-                        body_.hforce = WALK_FORCE;
-                        set_stance(PetStance::MOVE);
-                    } else if (dx < -dead_zone) {
-                        facing_right_ = false;
-                        body_.hforce = -WALK_FORCE;
-                        set_stance(PetStance::MOVE);
-                    } else {
-                        body_.hforce = 0.0;
-                        set_stance(PetStance::STAND);
-                    }
+                    walk(dx, looting_ ? 8 : 50, WALK_FORCE);
+                    set_stance(body_.hforce != 0.0 ? PetStance::MOVE : PetStance::STAND);
                     if (body_.on_ground) {
                         // The target stands more than 40 pixels higher and close by: jump up to it.
                         if (pos.y() - target.y() > 40 && std::abs(dx) < 70) {
@@ -143,7 +132,7 @@ void PetLook::update(const Physics& physics, Point<int16_t> owner) {
                 } else if (distance > LEASH) {
                     teleport(owner);
                 } else {
-                    walk(static_cast<int16_t>(owner.x() - pos.x()), 50, WALK_FORCE);
+                    walk(owner.x() - pos.x(), 50, WALK_FORCE);
                 }
                 body_.type = PhysicsObject::NORMAL;
                 body_.clear_flag(PhysicsObject::NO_GRAVITY);
@@ -152,7 +141,7 @@ void PetLook::update(const Physics& physics, Point<int16_t> owner) {
                 if (distance > FLY_LEASH) {
                     teleport(owner);
                 } else {
-                    walk(static_cast<int16_t>(owner.x() - pos.x()), 50, FLY_FORCE);
+                    walk(owner.x() - pos.x(), 50, FLY_FORCE);
                     const int32_t dy = owner.y() - pos.y();
                     body_.vforce = dy > 50 ? FLY_FORCE : dy < -50 ? -FLY_FORCE : 0.0;
                 }

@@ -82,7 +82,7 @@ private:
     const Animation& current() const;
     void teleport(Point<int16_t> to);
     // Faces and pushes toward dx beyond the dead zone, else stops.
-    void walk(int16_t dx, int16_t dead_zone, double force);
+    void walk(int32_t dx, int32_t dead_zone, double force);
 
     bool looting_ = false;
     Point<int16_t> loot_target_;

@@ -251,7 +251,7 @@ std::optional<ProceduralWeapon::Placement> ProceduralWeapon::placement(Stance st
     bool attack = false;
     bool from_reference = false;
     WeaponPose reference;
-    if (stance == Stance::LADDER || stance == Stance::ROPE) {
+    if (stance_is_climbing(stance)) {
         angle = 28.0f * DEGREE;
         p.layer = ClothingLayer::BACK_WEAPON;
         climbing = true;

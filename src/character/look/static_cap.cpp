@@ -10,7 +10,6 @@ StaticCap::StaticCap(const NxNode& item, const BodyDrawInfo& info) {
     cap_ = Texture(front);
     cap_brow_ = anchor_vector(front["map"]["brow"]);
     cap_top_ = anchor_vector(front["map"]["top"]);
-    cap_size_ = cap_.get_dimensions();
     info_ = &info;
     valid_ = cap_.is_valid();
     replace_head_ = item["info"]["replaceHead"].get_integer() != 0;
@@ -20,7 +19,6 @@ StaticCap::StaticCap(const NxNode& item, const BodyDrawInfo& info) {
         back_ = Texture(back);
         back_brow_ = anchor_vector(back["map"]["brow"]);
         back_top_ = anchor_vector(back["map"]["top"]);
-        back_size_ = back_.get_dimensions();
         back_valid_ = back_.is_valid();
     }
     effect_.load(front["effect"]);

@@ -37,11 +37,9 @@ private:
     LayeredAnimation effect_;
     Point<int16_t> cap_brow_;
     Point<int16_t> cap_top_;
-    Point<int16_t> cap_size_;
     Texture back_;
     Point<int16_t> back_brow_;
     Point<int16_t> back_top_;
-    Point<int16_t> back_size_;
     bool back_valid_ = false;
     const BodyDrawInfo* info_ = nullptr;
     bool valid_ = false;
