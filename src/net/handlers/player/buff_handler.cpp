@@ -11,8 +11,6 @@ namespace pq {
 namespace {
 
 constexpr size_t BUFF_BODY_LENGTH = 10;
-// Stun, or freeze for value 7.
-constexpr BuffStat STUN = buff_stat(40);
 
 std::vector<BuffStat> read_buff_masks(PacketReader& reader) {
     const auto first = static_cast<uint64_t>(reader.read_long());
@@ -61,7 +59,7 @@ void ApplyBuffHandler::handle_buff(PacketReader& reader, BuffStat stat) {
         return;
     Player& player = Stage::get().get_player();
     // A second stun while one holds is ignored.
-    if (stat == STUN && player.has_buff(STUN))
+    if (stat == BUFF_STUN && player.get_buffs().is_stunned())
         return;
     player.give_buff({buff_stat_id(stat), buff->value, buff->skill_id, buff->duration});
     // The buff list window shows the skill's icon (add_buff) once that window exists.
