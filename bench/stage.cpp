@@ -14,7 +14,6 @@
 //    ratio (target within 2x), with the heap allocations per tile.
 
 #include "app/core/constants.h"
-#include "character/look/body_draw_info.h"
 #include "character/look/char_look.h"
 #include "character/other_char.h"
 #include "demodata/demo_archive_set.h"
@@ -31,12 +30,10 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 

@@ -95,12 +95,15 @@ uint8_t Char::get_orb_count() const {
     return static_cast<uint8_t>(std::min<int16_t>(orb_count_, 5));
 }
 
+float Char::orb_angle_of(int index) const {
+    return static_cast<float>(index) * TWO_PI / static_cast<float>(get_orb_count()) + orb_angle_;
+}
+
 Point<int16_t> Char::get_orb_position(int index, Point<int16_t> centre) const {
     if (orb_count_ < 0) {
         return centre;
     }
-    const float n = static_cast<float>(get_orb_count());
-    const float a = static_cast<float>(index) * TWO_PI / n + orb_angle_;
+    const float a = orb_angle_of(index);
     const int dx = static_cast<int>(std::trunc(std::cos(a) * 34.0f));
     const int dy = static_cast<int>(std::trunc(std::sin(a) * 16.0f));
     return Point<int16_t>(static_cast<int16_t>(centre.x() + dx), static_cast<int16_t>(centre.y() + dy - 36));
@@ -155,25 +158,27 @@ void Char::set_expression_by_emote(int emote) {
     look_.set_expression(expression_by_action(static_cast<uint32_t>(emote)));
 }
 
+void Char::begin_attack() {
+    attacking_ = true;
+    look_.set_alerted(ALERT_MS);
+}
+
 void Char::attack_action(const std::string& action) {
     if (is_dead()) return;
     look_.set_action(action);
-    attacking_ = true;
-    look_.set_alerted(ALERT_MS);
+    begin_attack();
 }
 
 void Char::attack_stance(uint8_t stance) {
     if (is_dead()) return;
     look_.attack_with_stance(stance_by_id(stance));
-    attacking_ = true;
-    look_.set_alerted(ALERT_MS);
+    begin_attack();
 }
 
 void Char::attack_weapon(bool degenerate) {
     if (is_dead()) return;
     look_.attack_with_weapon(degenerate);
-    attacking_ = true;
-    look_.set_alerted(ALERT_MS);
+    begin_attack();
 }
 
 void Char::set_afterimage(int32_t skill_id) {

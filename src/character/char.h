@@ -73,6 +73,7 @@ public:
     static constexpr int64_t FLASH_MS = 2000;
     static constexpr int64_t IRON_BODY_MS = 500;
     static constexpr int64_t ALERT_MS = 5000;
+    static constexpr int64_t STEP_MS = 8;
     static constexpr float TWO_PI = 6.2831855f;
 
     ~Char() override = default;
@@ -85,7 +86,7 @@ public:
     int8_t update(const Physics& physics) override;
     int8_t get_layer() const override;
 
-    virtual bool is_invincible() const { return invincible_; }
+    virtual bool is_invincible() const { return invincible_left_ > 0; }
     virtual bool is_invisible() const { return invisible_; }
     virtual bool has_shadow_copy() const { return false; }
     virtual uint16_t get_level() const = 0;
@@ -140,7 +141,7 @@ public:
     const std::list<DamageNumber>& get_damage_numbers() const { return damage_numbers_; }
     const std::list<FloatingText>& get_floating_texts() const { return floating_texts_; }
     const std::vector<FlyingOrb>& get_flying_orbs() const { return flying_orbs_; }
-    bool is_iron_body() const { return iron_body_; }
+    bool is_iron_body() const { return iron_body_left_ > 0; }
     int64_t get_invincible_left() const { return invincible_left_; }
     int64_t get_iron_body_left() const { return iron_body_left_; }
 
@@ -209,10 +210,8 @@ protected:
     Afterimage afterimage_;
     int64_t invincible_total_ = 0;
     int64_t invincible_left_ = 0;
-    bool invincible_ = false;
     int64_t iron_body_total_ = 0;
     int64_t iron_body_left_ = 0;
-    bool iron_body_ = false;
     bool invisible_ = false;
     std::list<DamageNumber> damage_numbers_;
     std::list<FloatingText> floating_texts_;
@@ -227,6 +226,10 @@ protected:
     std::vector<FlyingOrb> flying_orbs_;
 
 private:
+    // Marks the attack begun by the look's new action; the look stays alert.
+    void begin_attack();
+    // The angle of orb index on its circle now.
+    float orb_angle_of(int index) const;
     // The orbs whose angle lies behind (sin < 0) or in front of the body.
     void draw_orbs(Point<int16_t> centre, bool front) const;
     // Removes expired damage numbers and faded labels without reallocating.

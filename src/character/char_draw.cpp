@@ -24,8 +24,7 @@ void Char::draw_orbs(Point<int16_t> centre, bool front) const {
     if (orb_count_ < 0 || !orb_texture_.is_valid()) return;
     const uint8_t n = get_orb_count();
     for (int i = 0; i < n; ++i) {
-        const float a = static_cast<float>(i) * TWO_PI / static_cast<float>(n) + orb_angle_;
-        if ((std::sin(a) >= 0.0f) != front) continue;
+        if ((std::sin(orb_angle_of(i)) >= 0.0f) != front) continue;
         orb_texture_.draw(DrawParams(get_orb_position(i, centre)));
     }
 }
@@ -36,7 +35,7 @@ void Char::draw(double view_x, double view_y, float alpha) const {
     const bool dead = state_ == DIED;
 
     Color look_color(1.0f, 1.0f, 1.0f, 1.0f);
-    if (invincible_) {
+    if (invincible_left_ > 0) {
         const double done = invincible_total_ > 0
                                 ? 1.0 - static_cast<double>(invincible_left_) / static_cast<double>(invincible_total_)
                                 : 1.0;
@@ -88,7 +87,7 @@ void Char::draw(double view_x, double view_y, float alpha) const {
         afterimage_.draw(look_.get_frame(), DrawParams(pos, facing_right_), alpha);
     }
 
-    if (iron_body_) {
+    if (iron_body_left_ > 0) {
         const float t = iron_body_total_ > 0
                             ? 1.0f - static_cast<float>(iron_body_left_) / static_cast<float>(iron_body_total_)
                             : 1.0f;

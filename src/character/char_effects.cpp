@@ -1,5 +1,6 @@
 #include "character/char.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "character/look/stance.h"
@@ -43,22 +44,8 @@ bool Char::update_char(const Physics& physics, float speed) {
     effects_.update();
     chat_balloon_.update();
 
-    if (invincible_) {
-        if (invincible_left_ > 8) {
-            invincible_left_ -= 8;
-        } else {
-            invincible_ = false;
-            invincible_left_ = 0;
-        }
-    }
-    if (iron_body_) {
-        if (iron_body_left_ > 8) {
-            iron_body_left_ -= 8;
-        } else {
-            iron_body_ = false;
-            iron_body_left_ = 0;
-        }
-    }
+    invincible_left_ = std::max<int64_t>(invincible_left_ - STEP_MS, 0);
+    iron_body_left_ = std::max<int64_t>(iron_body_left_ - STEP_MS, 0);
 
     equip_effects_.update(phobj.hspeed, phobj.vspeed);
 
@@ -134,12 +121,10 @@ void Char::show_shield_text() {
 void Char::start_invincibility() {
     look_.set_alerted(ALERT_MS);
     invincible_total_ = invincible_left_ = FLASH_MS;
-    invincible_ = true;
 }
 
 void Char::show_iron_body() {
     iron_body_total_ = iron_body_left_ = IRON_BODY_MS;
-    iron_body_ = true;
 }
 
 void Char::speak(const std::string& text) { speak_styled(text, 0); }

@@ -30,7 +30,6 @@ GuildTag::GuildTag()
 void GuildTag::set_name(const std::string& name) {
     label_.change_text(name.empty() ? std::string() : "[" + name + "]");
     plate_ = ColorBox(static_cast<int16_t>(label_.width() + PLATE_PADDING), PLATE_HEIGHT, Text::BLACK, PLATE_OPACITY);
-    edge_ = ColorBox(1, 12, Text::BLACK, PLATE_OPACITY);
 }
 
 void GuildTag::draw(Point<int16_t> position) const {

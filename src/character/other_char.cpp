@@ -81,11 +81,6 @@ void OtherChar::send_movement(const std::vector<Movement>& movements) {
         }
         last_move_.x = to.x();
         last_move_.y = to.y();
-    }
-    if (target.stance) {
-        last_move_.stance = *target.stance;
-    }
-    if (!movements.empty() && target.position) {
         // The rest of the record (kind, foothold, duration) follows the
         // fragment that gave the position.
         const auto it = std::find_if(movements.rbegin(), movements.rend(),
@@ -96,6 +91,9 @@ void OtherChar::send_movement(const std::vector<Movement>& movements) {
         last_move_.last_y = it->last_y;
         last_move_.fh = it->fh;
         last_move_.duration = it->duration;
+    }
+    if (target.stance) {
+        last_move_.stance = *target.stance;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "net/handlers/login/login_records.h"
 #include "net/outgoing_opcodes.h"
 #include "net/packet_writer.h"
+#include "render/color.h"
 #include "render/graphics_gl.h"
 #include "ui/framework/ui.h"
 #include "ui/windows/hud/ui_status_bar.h"
@@ -40,6 +41,18 @@ uint16_t to_u16(int32_t v) {
 // value × 100 / max in 64 bits: HP above 21,474,836 overflows 32 bits.
 int64_t percent(int32_t value, int32_t max) {
     return static_cast<int64_t>(value) * 100 / max;
+}
+
+// A screen tint while value is at most warning percent of max: the colour's
+// opacity at the threshold, up to span more as the value nears 0.
+void draw_warning_tint(int32_t value, int32_t max, int32_t warning, Color tint, float span) {
+    if (max <= 0 || warning <= 0)
+        return;
+    const int64_t p = percent(value, max);
+    if (p > warning)
+        return;
+    const float opacity = (1.0f - static_cast<float>(p) / static_cast<float>(warning)) * span + tint.a();
+    GraphicsGL::get().draw_screen_fill(tint.r(), tint.g(), tint.b(), opacity);
 }
 
 }  // namespace
@@ -141,7 +154,7 @@ void Stage::apply_key_rules() {
         check_portals();
     if (player_.is_key_down(KeyAction::DOWN))
         check_ladders(false);
-    if (player_.is_key_down(KeyAction::SIT) && !player_.is_sitting() && !player_.is_attacking()) {
+    if (player_.is_key_down(KeyAction::SIT)) {
         const Seat* seat = map_info_.find_seat(player_.get_position());
         const Point<int16_t> spot = seat ? seat->get_pos() : Point<int16_t>();
         player_.sit_on_seat(seat ? &spot : nullptr);
@@ -227,25 +240,10 @@ void Stage::draw_warning_tints() const {
     if (hp_warning == 0 && mp_warning == 0)
         return;
     const CharStats& stats = player_.get_stats();
-    const int32_t hp = stats.get_stat(BasicStat::HP);
-    const int32_t max_hp = stats.get_total(EquipStat::MAXHP);
-    const int32_t mp = stats.get_stat(BasicStat::MP);
-    const int32_t max_mp = stats.get_total(EquipStat::MAXMP);
-    GraphicsGL& gl = GraphicsGL::get();
-    if (max_hp > 0 && hp_warning > 0) {
-        const int64_t p = percent(hp, max_hp);
-        if (p <= hp_warning) {
-            const float opacity = (1.0f - static_cast<float>(p) / static_cast<float>(hp_warning)) * 0.1f + 0.15f;
-            gl.draw_screen_fill(1.0f, 0.0f, 0.0f, opacity);
-        }
-    }
-    if (max_mp > 0 && mp_warning > 0) {
-        const int64_t p = percent(mp, max_mp);
-        if (p <= mp_warning) {
-            const float opacity = (1.0f - static_cast<float>(p) / static_cast<float>(mp_warning)) * 0.08f + 0.12f;
-            gl.draw_screen_fill(0.0f, 0.0f, 1.0f, opacity);
-        }
-    }
+    draw_warning_tint(stats.get_stat(BasicStat::HP), stats.get_total(EquipStat::MAXHP), hp_warning,
+                      {1.0f, 0.0f, 0.0f, 0.15f}, 0.1f);
+    draw_warning_tint(stats.get_stat(BasicStat::MP), stats.get_total(EquipStat::MAXMP), mp_warning,
+                      {0.0f, 0.0f, 1.0f, 0.12f}, 0.08f);
 }
 
 void Stage::send_key(KeyType type, int32_t action, bool pressed) {
@@ -300,8 +298,7 @@ Cursor::State Stage::send_cursor(bool pressed, Point<int16_t> cursor) {
 }
 
 Point<int16_t> Stage::map_point(Point<int16_t> cursor) const {
-    const Point<int16_t> camera = camera_.get_position();
-    return {static_cast<int16_t>(cursor.x() - camera.x()), static_cast<int16_t>(cursor.y() - camera.y())};
+    return cursor - camera_.get_position();
 }
 
 const Mob* Stage::find_mob_at(Point<int16_t>) const {
