@@ -9,6 +9,7 @@
 #include "character/quill_bounty_state.h"
 #include "character/social/party.h"
 #include "gameplay/physics/physics_object.h"
+#include "gameplay/stage/stage.h"
 
 namespace pq {
 
@@ -118,7 +119,8 @@ void Char::draw(double view_x, double view_y, float alpha) const {
 
     // The aura drawn in front of the character joins here with the custom skill objects.
 
-    name_tag_.draw(pos, get_level());
+    // Other characters' tags take the colour of their level gap to the player.
+    name_tag_.draw(pos, get_level(), Stage::get().get_player().get_level());
 
     const bool label_drawn = !status_text_.empty() && status_text_ != "stun";
     if (label_drawn) {

@@ -62,11 +62,6 @@ void CharNameTag::set_styled(bool styled) {
     }
 }
 
-void CharNameTag::draw(Point<int16_t> position, uint16_t level) const {
-    // The player's level joins here once the Stage holds the player.
-    draw(position, level, 0);
-}
-
 void CharNameTag::draw(Point<int16_t> position, uint16_t level, uint16_t player_level) const {
     if (level != shown_level_) {
         shown_level_ = level;

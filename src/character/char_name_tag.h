@@ -23,10 +23,9 @@ public:
     bool is_styled() const;
 
     // position: the character's point on the screen; level: its current
-    // level (0 shows the bare name).
-    void draw(Point<int16_t> position, uint16_t level) const;
-    // As above with the player's level for the gap colour (0: no gap).
-    void draw(Point<int16_t> position, uint16_t level, uint16_t player_level) const;
+    // level (0 shows the bare name); player_level: the player's, for the
+    // colour of the level gap (0: no gap).
+    void draw(Point<int16_t> position, uint16_t level, uint16_t player_level = 0) const;
 
     std::string get_name() const { return name_; }
 
