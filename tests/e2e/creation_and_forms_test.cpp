@@ -37,6 +37,8 @@ namespace {
 
 using namespace std::chrono_literals;
 using e2e::ArtMatch;
+using e2e::SLOT_Y;
+using e2e::slot_x;
 using e2e::eventually;
 using testserver::Expect;
 using testserver::Packet;
@@ -98,11 +100,6 @@ std::vector<int32_t> range(int32_t first, int32_t last) {
     return values;
 }
 
-// The pedestal of slot k on a page of character select.
-int slot_x(int k) {
-    return 278 + 72 * k;
-}
-constexpr int SLOT_Y = 374;
 
 // Creation at 800 x 600: scale 1, every design point moved by (3, 3).
 constexpr int BOARD_X = 455;
@@ -203,28 +200,6 @@ protected:
         return eventually([&] { return colour_at_slot(k, BLUE_TUNIC_COLOUR) >= 40; }, 10s);
     }
 
-    // How well a name tag shows below slot k (see the login road tests).
-    double name_tag(int k) {
-        const xdriver::Picture shot = window.capture();
-        double best = 0;
-        for (const char* state : {"0", "1"}) {
-            const std::string tag = std::string("CharSelect/nameTag/") + state + "/";
-            const NxNode left = login_img.resolve(tag + "0");
-            const NxNode right = login_img.resolve(tag + "2");
-            for (int width = 4; width <= 110; ++width) {
-                const int x = slot_x(k) + 3 - width / 2;
-                const double left_match = e2e::match_art(shot, left, x - 6, SLOT_Y + 8, true, 12).ratio();
-                if (left_match <= best)
-                    continue;
-                const double right_match = e2e::match_art(shot, right, x + width, SLOT_Y + 8, true, 12).ratio();
-                best = std::max(best, std::min(left_match, right_match));
-            }
-        }
-        return best;
-    }
-    bool tag_shows(int k) {
-        return eventually([&] { return name_tag(k) >= 0.9; }, 10s);
-    }
 
 };
 

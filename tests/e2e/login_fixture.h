@@ -70,6 +70,13 @@ inline bool eventually(const std::function<bool()>& check, std::chrono::millisec
     return true;
 }
 
+// The pedestal, name tag and free-slot places of slot k on the first page of
+// character select at 800 x 600.
+inline int slot_x(int k) {
+    return 278 + 72 * k;
+}
+inline constexpr int SLOT_Y = 374;
+
 class LoginEndToEndFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -160,6 +167,34 @@ protected:
     // How well a Login.img picture shows with its origin at (x, y).
     ArtMatch art(const std::string& path, int x, int y, bool interior = true) {
         return match_art(window.capture(), login_img.resolve(path), x, y, interior);
+    }
+
+    // How well a name tag shows below slot k of character select: the worse
+    // of its two caps, at the best of the widths a name can have. The tag is
+    // centred on the slot, so a neighbour's tag never lines up with both caps.
+    double name_tag(int k) {
+        const Picture shot = window.capture();
+        double best = 0;
+        for (const char* state : {"0", "1"}) {
+            const std::string tag = std::string("CharSelect/nameTag/") + state + "/";
+            const NxNode left = login_img.resolve(tag + "0");
+            const NxNode right = login_img.resolve(tag + "2");
+            // The caps are flat colours drawn unscaled: a close match only.
+            for (int width = 4; width <= 110; ++width) {
+                const int x = slot_x(k) + 3 - width / 2;
+                const double left_match = match_art(shot, left, x - 6, SLOT_Y + 8, true, 12).ratio();
+                if (left_match <= best)
+                    continue;
+                const double right_match = match_art(shot, right, x + width, SLOT_Y + 8, true, 12).ratio();
+                best = std::max(best, std::min(left_match, right_match));
+            }
+        }
+        return best;
+    }
+    // A capture may catch the window mid-update under load: presence is
+    // asked for until it shows.
+    bool tag_shows(int k) {
+        return eventually([&] { return name_tag(k) >= 0.9; }, std::chrono::seconds(10));
     }
 
     // After a failure, the client's window in the build folder (once, while

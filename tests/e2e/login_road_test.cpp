@@ -33,6 +33,8 @@ namespace {
 
 using namespace std::chrono_literals;
 using e2e::ArtMatch;
+using e2e::SLOT_Y;
+using e2e::slot_x;
 using e2e::eventually;
 using testserver::Expect;
 using testserver::Packet;
@@ -74,11 +76,6 @@ KeyPoint tab_centre(int n) {
 }
 constexpr KeyPoint OK_BUTTON = {104 + 75 + 32, 140 + 245 + 11};
 
-// The pedestal, name tag and free-slot places of slot k on the first page.
-int slot_x(int k) {
-    return 278 + 72 * k;
-}
-constexpr int SLOT_Y = 374;
 
 class LoginRoadEndToEnd : public e2e::LoginEndToEndFixture {
 protected:
@@ -126,35 +123,6 @@ protected:
     // The keyboard's title band.
     ArtMatch keyboard() { return art("Common/SoftKey/backgrnd2", 104, 140); }
     ArtMatch free_slot(int k) { return art("CharSelect/character/1/0", slot_x(k), SLOT_Y); }
-
-    // How well a name tag shows below slot k: the worse of its two caps, at
-    // the best of the widths a name can have. The tag is centred on the slot,
-    // so a neighbour's tag never lines up with both caps.
-    double name_tag(int k) {
-        const xdriver::Picture shot = window.capture();
-        double best = 0;
-        for (const char* state : {"0", "1"}) {
-            const std::string tag = std::string("CharSelect/nameTag/") + state + "/";
-            const NxNode left = login_img.resolve(tag + "0");
-            const NxNode right = login_img.resolve(tag + "2");
-            // The caps are flat colours drawn unscaled: a close match only.
-            for (int width = 4; width <= 110; ++width) {
-                const int x = slot_x(k) + 3 - width / 2;
-                const double left_match = e2e::match_art(shot, left, x - 6, SLOT_Y + 8, true, 12).ratio();
-                if (left_match <= best)
-                    continue;
-                const double right_match = e2e::match_art(shot, right, x + width, SLOT_Y + 8, true, 12).ratio();
-                best = std::max(best, std::min(left_match, right_match));
-            }
-        }
-        return best;
-    }
-
-    // A capture may catch the window mid-update under load: presence is
-    // asked for until it shows.
-    bool tag_shows(int k) {
-        return eventually([&] { return name_tag(k) >= 0.9; }, 10s);
-    }
 
     // Types the PIC with the pointer: digits on the first tab, letters as
     // first taps on the small letters' tab; then OK.
