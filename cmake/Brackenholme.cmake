@@ -14,6 +14,12 @@ if(PQ_WERROR AND NOT PQ_FUZZ)
   list(APPEND PQ_WARNING_FLAGS -Werror)
 endif()
 
+# The standard headers most of our translation units read. A target that
+# precompiles them parses them once instead of once per file
+# (-DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON turns this off, to check includes).
+set(PQ_PCH_STD <algorithm> <array> <chrono> <cmath> <cstddef> <cstdint> <cstdlib> <cstring> <filesystem>
+  <functional> <limits> <map> <memory> <optional> <string> <string_view> <unordered_map> <utility> <vector>)
+
 # Compile options for a target made of our own code.
 function(pq_target_options target)
   target_compile_options(${target} PRIVATE ${PQ_WARNING_FLAGS} ${PQ_SANITIZER_FLAGS})

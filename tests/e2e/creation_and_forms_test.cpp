@@ -40,18 +40,18 @@ using e2e::ArtMatch;
 using e2e::SLOT_Y;
 using e2e::slot_x;
 using e2e::eventually;
+using e2e::ACCOUNT;
+using e2e::PASSWORD;
+using e2e::FIRST_ID;
 using testserver::Expect;
 using testserver::Packet;
 using testserver::Scenario;
 
-constexpr const char* ACCOUNT = "tester7";
-constexpr const char* PASSWORD = "abcdEF12";
 constexpr const char* NEW_ACCOUNT = "heathwalker";
 constexpr const char* NEW_PASSWORD = "Fernhill42x";
 constexpr const char* RESET_CODE = "731945";
 constexpr const char* EMAIL = "walker@example.org";
 constexpr const char* NEW_NAME = "Wrenfield";
-constexpr int32_t FIRST_ID = 101;
 constexpr int32_t NEW_ID = 201;
 
 // The demo clothes of the listed characters; the blue tunic's colour is the
@@ -75,7 +75,7 @@ testserver::WireChar dressed(int32_t id, const std::string& name, int32_t top) {
     return entry;
 }
 
-std::vector<testserver::WireChar> three_characters() {
+std::vector<testserver::WireChar> three_dressed_characters() {
     std::vector<testserver::WireChar> characters;
     const char* names[] = {"Rowan", "Maren", "Tobin"};
     for (int i = 0; i < 3; ++i)
@@ -121,7 +121,7 @@ protected:
         open.loads = {120, 40, 300};
         scenario.send(testserver::world_list({open}));
         scenario.expect(Expect(5).i8(0).i8(1).any_i8().end().within(30s));
-        scenario.send(testserver::char_list(three_characters(), 2, 6));
+        scenario.send(testserver::char_list(three_dressed_characters(), 2, 6));
     }
 
     // Starts the server and the client and waits for the login window.

@@ -34,6 +34,12 @@
 
 namespace pq::e2e {
 
+// The account and password every end-to-end login types, and the id of the
+// first character the test server lists.
+constexpr const char* ACCOUNT = "tester7";
+constexpr const char* PASSWORD = "abcdEF12";
+constexpr int32_t FIRST_ID = 101;
+
 // Flags the server's scenario raises as it gets the client's packets, and the
 // test's permission for it to go on or close the connection.
 class Milestones {

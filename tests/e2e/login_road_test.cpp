@@ -36,17 +36,17 @@ using e2e::ArtMatch;
 using e2e::SLOT_Y;
 using e2e::slot_x;
 using e2e::eventually;
+using e2e::ACCOUNT;
+using e2e::PASSWORD;
+using e2e::FIRST_ID;
 using testserver::Expect;
 using testserver::Packet;
 using testserver::Scenario;
 
-constexpr const char* ACCOUNT = "tester7";
-constexpr const char* PASSWORD = "abcdEF12";
 // Typed on the keyboard: three digits, then a, d and g from the small
 // letters' first three keys.
 constexpr const char* PIC = "246adg";
 constexpr const char* OTHER_PIC = "135790";
-constexpr int32_t FIRST_ID = 101;
 
 std::vector<testserver::WireChar> three_characters() {
     std::vector<testserver::WireChar> characters;

@@ -33,13 +33,13 @@ namespace {
 using namespace std::chrono_literals;
 using e2e::ArtMatch;
 using e2e::eventually;
+using e2e::ACCOUNT;
+using e2e::PASSWORD;
 using xdriver::Picture;
 
-constexpr const char* ACCOUNT = "tester7";
 // Typed in two goes: the first four bytes are refused as too short.
 constexpr const char* PASSWORD_START = "abcd";
 constexpr const char* PASSWORD_END = "EF12";
-constexpr const char* PASSWORD = "abcdEF12";
 
 class LoginScreenEndToEnd : public e2e::LoginEndToEndFixture {
 protected:

@@ -15,7 +15,7 @@
 namespace pq {
 namespace {
 
-std::vector<int8_t> bytes_of(std::initializer_list<int> values) {
+std::vector<int8_t> written_bytes(std::initializer_list<int> values) {
     std::vector<int8_t> bytes;
     for (int v : values) {
         bytes.push_back(static_cast<int8_t>(v));
@@ -31,18 +31,18 @@ TEST(PacketWriter, FieldEncodings) {
     };
     const std::vector<Case> cases = {
         {"nothing", [](PacketWriter&) {}, {}},
-        {"byte", [](PacketWriter& w) { w.write_byte(-1); }, bytes_of({0xFF})},
-        {"short", [](PacketWriter& w) { w.write_short(-2); }, bytes_of({0xFE, 0xFF})},
-        {"int", [](PacketWriter& w) { w.write_int(1000000); }, bytes_of({0x40, 0x42, 0x0F, 0x00})},
-        {"point", [](PacketWriter& w) { w.write_point({10, -10}); }, bytes_of({0x0A, 0x00, 0xF6, 0xFF})},
-        {"string", [](PacketWriter& w) { w.write_string("abc"); }, bytes_of({0x03, 0x00, 'a', 'b', 'c'})},
-        {"empty string", [](PacketWriter& w) { w.write_string(""); }, bytes_of({0x00, 0x00})},
-        {"skip", [](PacketWriter& w) { w.skip(3); }, bytes_of({0, 0, 0})},
+        {"byte", [](PacketWriter& w) { w.write_byte(-1); }, written_bytes({0xFF})},
+        {"short", [](PacketWriter& w) { w.write_short(-2); }, written_bytes({0xFE, 0xFF})},
+        {"int", [](PacketWriter& w) { w.write_int(1000000); }, written_bytes({0x40, 0x42, 0x0F, 0x00})},
+        {"point", [](PacketWriter& w) { w.write_point({10, -10}); }, written_bytes({0x0A, 0x00, 0xF6, 0xFF})},
+        {"string", [](PacketWriter& w) { w.write_string("abc"); }, written_bytes({0x03, 0x00, 'a', 'b', 'c'})},
+        {"empty string", [](PacketWriter& w) { w.write_string(""); }, written_bytes({0x00, 0x00})},
+        {"skip", [](PacketWriter& w) { w.skip(3); }, written_bytes({0, 0, 0})},
     };
     for (const auto& c : cases) {
         PacketWriter writer(24);
         c.write(writer);
-        std::vector<int8_t> expected = bytes_of({0x18, 0x00});
+        std::vector<int8_t> expected = written_bytes({0x18, 0x00});
         expected.insert(expected.end(), c.appended.begin(), c.appended.end());
         EXPECT_EQ(writer.bytes(), expected) << c.name;
         EXPECT_TRUE(writer.valid()) << c.name;

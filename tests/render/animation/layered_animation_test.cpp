@@ -12,7 +12,7 @@ namespace {
 
 using test::AnimationTest;
 
-const DrawParams AT(Point<int16_t>(100, 100));
+const DrawParams LAYERED_AT(Point<int16_t>(100, 100));
 
 // The image widths of an animation's frames, stepping through it once.
 std::vector<int16_t> frame_widths(Animation animation) {
@@ -107,10 +107,10 @@ TEST_F(AnimationTest, LayeredDrawsPickTheirPart) {
     for (const auto& c : cases) {
         LayeredAnimation effect;
         effect.load(root[c.node]);
-        EXPECT_EQ(widths([&] { effect.draw_back(AT, 1.0f); }), c.back) << c.node;
-        EXPECT_EQ(widths([&] { effect.draw_front(AT, 1.0f); }), c.front) << c.node;
-        EXPECT_EQ(widths([&] { effect.draw_below(AT, 1.0f); }), c.below) << c.node;
-        EXPECT_EQ(widths([&] { effect.draw_above(AT, 1.0f); }), c.above) << c.node;
+        EXPECT_EQ(widths([&] { effect.draw_back(LAYERED_AT, 1.0f); }), c.back) << c.node;
+        EXPECT_EQ(widths([&] { effect.draw_front(LAYERED_AT, 1.0f); }), c.front) << c.node;
+        EXPECT_EQ(widths([&] { effect.draw_below(LAYERED_AT, 1.0f); }), c.below) << c.node;
+        EXPECT_EQ(widths([&] { effect.draw_above(LAYERED_AT, 1.0f); }), c.above) << c.node;
     }
 }
 
@@ -141,9 +141,9 @@ TEST_F(AnimationTest, LayeredPartsLoopAndClearEmpties) {
     EXPECT_FALSE(effect.has_back());
     effect.update();
     EXPECT_TRUE(widths([&] {
-                    effect.draw_below(AT, 1.0f);
-                    effect.draw_above(AT, 1.0f);
-                    effect.draw_front(AT, 1.0f);
+                    effect.draw_below(LAYERED_AT, 1.0f);
+                    effect.draw_above(LAYERED_AT, 1.0f);
+                    effect.draw_front(LAYERED_AT, 1.0f);
                 }).empty());
 }
 
