@@ -12,6 +12,7 @@
 #include "render/quad_tree.h"
 #include "render/range.h"
 #include "render/text_layout.h"
+#include "render/upscale.h"
 
 #include <array>
 #include <cstdint>
@@ -145,7 +146,11 @@ public:
     void clear_atlas();
     double used_fraction() const;
     void log_reset(int cause, int width, int height);
+    // The doubled image in the scratch buffer (valid until the next call).
     const uint32_t* upscale(const uint8_t* pixels, int16_t width, int16_t height);
+    // Which upscale loop the atlas runs (AUTO unless a comparison against
+    // the scalar reference asks for another).
+    void set_upscale_kernel(UpscaleKernel kernel) { upscale_kernel_ = kernel; }
 
     // Fonts.
     bool load_font(const char* face, int slot, int pixel_width, int pixel_height);
@@ -168,6 +173,7 @@ public:
     int16_t screen_height() const { return screen_height_; }
     const Shelf& shelf() const { return shelf_; }
     const Offset* find_offset(uint64_t id) const;
+    const std::unordered_map<uint64_t, Offset>& placements() const { return offsets_; }
     size_t placed_count() const { return offsets_.size(); }
     std::vector<Leftover> leftovers() const { return leftover_tree_.values(); }
     int64_t wasted_area() const { return wasted_; }
@@ -198,6 +204,7 @@ private:
 
     std::vector<uint32_t> upscale_buffer_;
     std::vector<uint32_t> border_buffer_;
+    UpscaleKernel upscale_kernel_ = UpscaleKernel::AUTO;
     std::vector<uint8_t> glyph_buffer_;
 
     int16_t screen_width_ = 0;

@@ -11,28 +11,18 @@ namespace {
 // Leftovers narrower or shorter than this are not kept.
 constexpr int32_t MIN_LEFTOVER = 32;
 
-uint32_t load_pixel(const uint8_t* pixels, int32_t index) {
-    uint32_t value;
-    std::memcpy(&value, pixels + static_cast<size_t>(index) * 4, 4);
-    return value;
-}
-
-bool alike(uint32_t a, uint32_t b) {
-    int32_t sum = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        sum += std::abs(static_cast<int32_t>((a >> shift) & 0xFF) - static_cast<int32_t>((b >> shift) & 0xFF));
+// Repeats the outer rows and columns of the w x h image held inside the
+// (w + 2) x (h + 2) buffer out once, so that linear filtering at the image's
+// edge reads its own pixels.
+void repeat_edges(uint32_t* out, int32_t w, int32_t h) {
+    const size_t stride = static_cast<size_t>(w) + 2;
+    for (int32_t y = 1; y <= h; ++y) {
+        uint32_t* row = out + static_cast<size_t>(y) * stride;
+        row[0] = row[1];
+        row[w + 1] = row[w];
     }
-    return sum < 40;
-}
-
-// Halves each byte on its own.
-uint32_t half(uint32_t p) {
-    return (p >> 1) & 0x7F7F7F7Fu;
-}
-
-// About p/2 + a/4 + b/4 per byte; no byte can carry into the next.
-uint32_t blend(uint32_t p, uint32_t a, uint32_t b) {
-    return half(p) + half(half(a) + half(b));
+    std::memcpy(out, out + stride, stride * 4);
+    std::memcpy(out + (static_cast<size_t>(h) + 1) * stride, out + static_cast<size_t>(h) * stride, stride * 4);
 }
 
 bool fits(const GraphicsGL::Leftover& request, const GraphicsGL::Leftover& candidate) {
@@ -42,33 +32,13 @@ bool fits(const GraphicsGL::Leftover& request, const GraphicsGL::Leftover& candi
 }  // namespace
 
 const uint32_t* GraphicsGL::upscale(const uint8_t* pixels, int16_t width, int16_t height) {
-    const int32_t w = width;
-    const int32_t h = height;
-    const int32_t ow = w * 2;
-    upscale_buffer_.resize(static_cast<size_t>(ow) * static_cast<size_t>(h * 2));
-    uint32_t* out = upscale_buffer_.data();
-    for (int32_t y = 0; y < h; ++y) {
-        const int32_t up = std::max(y - 1, 0);
-        const int32_t down = std::min(y + 1, h - 1);
-        for (int32_t x = 0; x < w; ++x) {
-            const uint32_t p = load_pixel(pixels, y * w + x);
-            const uint32_t u = load_pixel(pixels, up * w + x);
-            const uint32_t d = load_pixel(pixels, down * w + x);
-            const uint32_t l = load_pixel(pixels, y * w + std::max(x - 1, 0));
-            const uint32_t r = load_pixel(pixels, y * w + std::min(x + 1, w - 1));
-            const bool up_differs = !alike(u, p);
-            const bool down_differs = !alike(d, p);
-            uint32_t* top_row = out + static_cast<size_t>(2 * y) * ow + 2 * x;
-            uint32_t* bottom_row = top_row + ow;
-            // The vertical test first: in flat areas it fails and the
-            // diagonal ones are never computed.
-            top_row[0] = up_differs && alike(l, u) ? blend(p, l, u) : p;
-            top_row[1] = up_differs && alike(r, u) ? blend(p, r, u) : p;
-            bottom_row[0] = down_differs && alike(l, d) ? blend(p, l, d) : p;
-            bottom_row[1] = down_differs && alike(r, d) ? blend(p, r, d) : p;
-        }
+    const size_t w = static_cast<size_t>(std::max<int16_t>(width, 0));
+    const size_t h = static_cast<size_t>(std::max<int16_t>(height, 0));
+    upscale_buffer_.resize(4 * w * h);
+    if (w > 0 && h > 0) {
+        upscale_image(upscale_kernel_, pixels, width, height, upscale_buffer_.data(), 2 * w);
     }
-    return out;
+    return upscale_buffer_.data();
 }
 
 void GraphicsGL::insert_leftover(int16_t left, int16_t right, int16_t top, int16_t bottom) {
@@ -97,37 +67,37 @@ GraphicsGL::Offset GraphicsGL::upload_pixels(uint64_t id, int16_t width, int16_t
     const int32_t space = ATLAS_SIZE - band_limit_;
     auto placed_height = [](int32_t h, int32_t w) { return w <= ATLAS_SIZE - 2 && h <= ATLAS_SIZE - 2 ? h + 2 : h; };
 
-    int32_t w = width;
-    int32_t h = height;
-    const uint8_t* source = pixels;
-    const bool may_double = !no_upscale_.contains(id) && 2 * w < ATLAS_SIZE && 2 * h < ATLAS_SIZE;
-    if (may_double && placed_height(2 * h, 2 * w) <= space) {
-        source = reinterpret_cast<const uint8_t*>(upscale(pixels, width, height));
-        w *= 2;
-        h *= 2;
-    }
+    const bool may_double = !no_upscale_.contains(id) && 2 * width < ATLAS_SIZE && 2 * height < ATLAS_SIZE;
+    const bool doubled = may_double && placed_height(2 * height, 2 * width) <= space;
+    const int32_t w = doubled ? 2 * width : width;
+    const int32_t h = doubled ? 2 * height : height;
     if (w > ATLAS_SIZE || placed_height(h, w) > space) {
         refused_.insert(id);
         return Offset{};
     }
 
+    // A doubled image (at most 8190 wide and tall, so always bordered) is
+    // written straight into the bordered buffer.
     int32_t placed_w = w;
     int32_t placed_h = h;
     int32_t border = 0;
+    const uint8_t* source = pixels;
     if (w <= ATLAS_SIZE - 2 && h <= ATLAS_SIZE - 2) {
         placed_w = w + 2;
         placed_h = h + 2;
         border = 1;
         border_buffer_.resize(static_cast<size_t>(placed_w) * static_cast<size_t>(placed_h));
-        uint32_t* out = border_buffer_.data();
-        for (int32_t y = 0; y < placed_h; ++y) {
-            const int32_t sy = std::clamp(y - 1, 0, h - 1);
-            uint32_t* row = out + static_cast<size_t>(y) * placed_w;
-            std::memcpy(row + 1, source + static_cast<size_t>(sy) * w * 4, static_cast<size_t>(w) * 4);
-            row[0] = row[1];
-            row[placed_w - 1] = row[placed_w - 2];
+        uint32_t* inside = border_buffer_.data() + placed_w + 1;
+        if (doubled) {
+            upscale_image(upscale_kernel_, pixels, width, height, inside, static_cast<size_t>(placed_w));
+        } else {
+            for (int32_t y = 0; y < h; ++y) {
+                std::memcpy(inside + static_cast<size_t>(y) * placed_w, pixels + static_cast<size_t>(y) * w * 4,
+                            static_cast<size_t>(w) * 4);
+            }
         }
-        source = reinterpret_cast<const uint8_t*>(out);
+        repeat_edges(border_buffer_.data(), w, h);
+        source = reinterpret_cast<const uint8_t*>(border_buffer_.data());
     }
 
     int32_t column = 0;

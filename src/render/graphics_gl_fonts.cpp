@@ -45,6 +45,33 @@ int16_t whole_pixels(FT_Pos value) {
     return static_cast<int16_t>(value >> 6);
 }
 
+// Writes the glyph's coverage as one byte per pixel, rows packed, into out
+// (width x rows bytes); one-bit bitmaps become 0 or 255.
+void copy_coverage(const FT_Bitmap& bitmap, uint8_t* out) {
+    const int32_t w = static_cast<int32_t>(bitmap.width);
+    const int32_t rows = static_cast<int32_t>(bitmap.rows);
+    for (int32_t r = 0; r < rows; ++r) {
+        const uint8_t* line = bitmap.buffer + static_cast<ptrdiff_t>(r) * bitmap.pitch;
+        uint8_t* dest = out + static_cast<size_t>(r) * w;
+        if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO) {
+            for (int32_t c = 0; c < w; ++c) {
+                dest[c] = (line[c >> 3] & (0x80 >> (c & 7))) ? 255 : 0;
+            }
+        } else {
+            std::memcpy(dest, line, static_cast<size_t>(w));
+        }
+    }
+}
+
+// One printable ASCII glyph rendered while the strip is measured, kept so
+// that it is not rendered a second time for the upload.
+struct StripGlyph {
+    FT_ULong code = 0;
+    GraphicsGL::Glyph glyph;
+    size_t coverage = 0;  // start of its bytes in the strip's coverage buffer
+    bool has_pixels = false;
+};
+
 }  // namespace
 
 int GraphicsGL::open_face(const std::string& face, FT_FaceRec_** out) {
@@ -126,20 +153,42 @@ bool GraphicsGL::load_font(const char* face_value, int slot_index, int pixel_wid
         return false;
     }
 
+    // Each glyph is rendered once: measured, its coverage kept, uploaded
+    // once the strip has its place in the band.
+    std::vector<StripGlyph> rendered;
+    rendered.reserve(96);
+    std::vector<uint8_t> coverage;
     int32_t strip_width = 0;
     int32_t height = 0;
     for (FT_ULong c = 32; c < 128; ++c) {
-        if (FT_Load_Char(face, c, FT_LOAD_RENDER) == 0) {
-            strip_width += static_cast<int32_t>(face->glyph->bitmap.width);
-            height = std::max(height, static_cast<int32_t>(face->glyph->bitmap.rows));
+        if (FT_Load_Char(face, c, FT_LOAD_RENDER) != 0) {
+            continue;
         }
+        const FT_GlyphSlot g = face->glyph;
+        StripGlyph entry;
+        entry.code = c;
+        entry.glyph.advance_x = whole_pixels(g->advance.x);
+        entry.glyph.advance_y = whole_pixels(g->advance.y);
+        entry.glyph.width = static_cast<int16_t>(g->bitmap.width);
+        entry.glyph.rows = static_cast<int16_t>(g->bitmap.rows);
+        entry.glyph.left = static_cast<int16_t>(g->bitmap_left);
+        entry.glyph.top = static_cast<int16_t>(g->bitmap_top);
+        entry.has_pixels = g->bitmap.width > 0 && g->bitmap.rows > 0 && g->bitmap.buffer != nullptr;
+        if (entry.has_pixels) {
+            entry.coverage = coverage.size();
+            coverage.resize(coverage.size() + static_cast<size_t>(g->bitmap.width) * g->bitmap.rows);
+            copy_coverage(g->bitmap, coverage.data() + entry.coverage);
+        }
+        strip_width += static_cast<int32_t>(g->bitmap.width);
+        height = std::max(height, static_cast<int32_t>(g->bitmap.rows));
+        rendered.push_back(entry);
     }
+    FT_Done_Face(face);
 
     int16_t column = 0;
     int16_t row = 0;
     if (strip_width > ATLAS_SIZE || height > BAND_MAX ||
         !reserve_band(static_cast<int16_t>(strip_width), static_cast<int16_t>(height), column, row)) {
-        FT_Done_Face(face);
         return false;
     }
     int32_t x = column;
@@ -150,30 +199,20 @@ bool GraphicsGL::load_font(const char* face_value, int slot_index, int pixel_wid
     slot.pixel_width = pixel_width;
     slot.pixel_height = pixel_height;
 
-    for (FT_ULong c = 32; c < 128; ++c) {
-        if (FT_Load_Char(face, c, FT_LOAD_RENDER) != 0) {
-            continue;
-        }
-        const FT_GlyphSlot g = face->glyph;
-        const int32_t w = static_cast<int32_t>(g->bitmap.width);
-        const int32_t rows = static_cast<int32_t>(g->bitmap.rows);
+    for (StripGlyph& entry : rendered) {
+        const int32_t w = entry.glyph.width;
+        const int32_t rows = entry.glyph.rows;
         if (x + w > ATLAS_SIZE) {
             break;
         }
-        upload_glyph_bitmap(x, row, g);
-        Glyph glyph;
-        glyph.advance_x = whole_pixels(g->advance.x);
-        glyph.advance_y = whole_pixels(g->advance.y);
-        glyph.width = static_cast<int16_t>(w);
-        glyph.rows = static_cast<int16_t>(rows);
-        glyph.left = static_cast<int16_t>(g->bitmap_left);
-        glyph.top = static_cast<int16_t>(g->bitmap_top);
-        glyph.atlas = Offset{static_cast<int16_t>(x), static_cast<int16_t>(x + w), row,
-                             static_cast<int16_t>(row + rows)};
-        slot.glyphs[static_cast<int32_t>(c)] = glyph;
+        if (entry.has_pixels) {
+            backend_->upload_texture(x, row, w, rows, PixelFormat::RED, coverage.data() + entry.coverage);
+        }
+        entry.glyph.atlas = Offset{static_cast<int16_t>(x), static_cast<int16_t>(x + w), row,
+                                   static_cast<int16_t>(row + rows)};
+        slot.glyphs[static_cast<int32_t>(entry.code)] = entry.glyph;
         x += w;
     }
-    FT_Done_Face(face);
     return true;
 }
 
@@ -185,16 +224,7 @@ void GraphicsGL::upload_glyph_bitmap(int32_t x, int32_t y, FT_GlyphSlotRec_* gly
         return;
     }
     glyph_buffer_.resize(static_cast<size_t>(w) * static_cast<size_t>(rows));
-    for (int32_t r = 0; r < rows; ++r) {
-        const uint8_t* line = bitmap.buffer + static_cast<ptrdiff_t>(r) * bitmap.pitch;
-        if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO) {
-            for (int32_t c = 0; c < w; ++c) {
-                glyph_buffer_[static_cast<size_t>(r * w + c)] = (line[c >> 3] & (0x80 >> (c & 7))) ? 255 : 0;
-            }
-        } else {
-            std::memcpy(glyph_buffer_.data() + static_cast<size_t>(r) * w, line, static_cast<size_t>(w));
-        }
-    }
+    copy_coverage(bitmap, glyph_buffer_.data());
     backend_->upload_texture(x, y, w, rows, PixelFormat::RED, glyph_buffer_.data());
 }
 
