@@ -1,6 +1,7 @@
 #include "app/crash_log.h"
 
 #include "../support/app_temp_dir.h"
+#include "../support/deliberate_fault.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@ namespace {
 using test::AppTempDir;
 using test::read_file;
 using test::write_file;
+using test::write_through_null;
 
 std::string read_all(int fd) {
     std::string out;
@@ -71,11 +73,6 @@ TEST(CrashLog, ReportLayout) {
                              unknown.str(),
                          }));
     }
-}
-
-__attribute__((no_sanitize("undefined", "address"), noinline)) void write_through_null() {
-    volatile int* p = nullptr;
-    *p = 1;
 }
 
 struct Crash {

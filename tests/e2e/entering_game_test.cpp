@@ -60,9 +60,26 @@ protected:
         finish(scenario);
         ASSERT_NO_FATAL_FAILURE(launch(std::move(scenario)));
         ASSERT_TRUE(milestones.wait("entered", 120s)) << "no map-ready answer to the map entry\n" << client->output();
-        ASSERT_TRUE(eventually([&] { return ground_tile(window.capture(), 400, 90).match.ratio() >= 0.9; }, 30s))
-            << "no ground tile on the screen";
+        ASSERT_TRUE(map_shows(400)) << "no ground tile with the player above it on the screen";
     }
+
+    // Waits until one frame shows the ground tile (searched from x = left)
+    // and the player above it, and keeps that frame. The ground shows first,
+    // while the map fades in and the player lands; a loaded machine can
+    // capture a frame in between, so the wait is for the player itself.
+    bool map_shows(int left) {
+        return eventually(
+            [&] {
+                shown = window.capture();
+                const e2e::ArtSpot ground = ground_tile(shown, left, 90);
+                shown_floor = ground.y;
+                return ground.match.ratio() >= 0.9 &&
+                       player_skin(shown, 0, shown_floor - 100, shown.width, 100).count >= 30;
+            },
+            30s);
+    }
+    e2e::Picture shown;
+    int shown_floor = 0;
 
     // The floor line on the screen: where the ground tiles begin.
     int floor_y() { return ground_tile(window.capture(), 400, 90).y; }
@@ -149,13 +166,11 @@ TEST_F(EnteringGameEndToEnd, DeathNoticeOkAsksForTownAndTheNextMapShows) {
     // The second map's spawn point lies at its right end: the same sky and
     // ground, the player right of the middle where the view stops at the
     // map's edge, and no portal in sight.
-    ASSERT_TRUE(eventually([&] { return ground_tile(window.capture(), 100, 90).match.ratio() >= 0.9; }, 30s))
-        << "no ground tile on the second map";
-    const e2e::Picture map = window.capture();
-    const int floor = ground_tile(map, 100, 90).y;
+    ASSERT_TRUE(map_shows(100)) << "no ground tile with the player above it on the second map";
+    const e2e::Picture& map = shown;
+    const int floor = shown_floor;
     EXPECT_GE(sky_share(map), 0.5);
     const e2e::ColourSpot player = player_skin(map, 0, floor - 100, map.width, 100);
-    EXPECT_GE(player.count, 30u) << "no player above the floor";
     EXPECT_GT(player.x, map.width / 2 + 40);
     EXPECT_LT(portal_light(map, 0, floor - 140, map.width, 140), 5u);
     end_and_check();

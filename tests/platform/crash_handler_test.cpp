@@ -1,5 +1,7 @@
 #include "platform/crash_handler.h"
 
+#include "../support/deliberate_fault.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -17,6 +19,8 @@
 
 namespace pq::platform {
 namespace {
+
+using test::write_through_null;
 
 std::string read_all(int fd) {
     std::string out;
@@ -107,11 +111,6 @@ ChildResult run_child(CrashReporter reporter, const std::function<void()>& crash
     if (WIFEXITED(status))
         result.exit_code = WEXITSTATUS(status);
     return result;
-}
-
-__attribute__((no_sanitize("undefined", "address"), noinline)) void write_through_null() {
-    volatile int* p = nullptr;
-    *p = 1;
 }
 
 volatile bool keep_recursing = true;

@@ -46,7 +46,9 @@ void BerserkBuff::apply_to(CharStats& stats, const NxNode& level) const {
 }
 
 void raise_mastery(CharStats& stats, const NxNode& level) {
-    const float mastery = static_cast<float>(5 * level_int(level, "mastery") + 10) / 100.0f;
+    // In 64 bits: the archive's value may be any int32.
+    const int64_t wanted = int64_t{5} * level_int(level, "mastery") + 10;
+    const float mastery = static_cast<float>(wanted) / 100.0f;
     if (mastery > stats.get_mastery()) {
         stats.set_mastery(mastery - 0.5f);
     }

@@ -54,6 +54,8 @@ public:
     void set_char_interceptor(std::function<void()> interceptor);
     // Greater than 0: a password field showing this character per byte.
     void set_mask_char(int8_t character);
+    // A password field: its text never leaves it through the clipboard.
+    bool is_masked() const { return editor_.mask() > 0; }
     // 0: one line; otherwise the shown text wraps at this width.
     void set_wrap_width(int16_t width);
 

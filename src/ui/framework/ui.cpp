@@ -318,10 +318,11 @@ void UI::send_key(int32_t key, bool pressed) {
         } else {
             const KeyAction::Id action = keyboard_.get_ctrl_action(key);
             if ((action == KeyAction::COPY || action == KeyAction::PASTE) && field->clipboard_allowed()) {
-                if (action == KeyAction::COPY)
-                    host().set_clipboard(field->get_selected_text());
-                else
+                // A password never goes to the clipboard; pasting one in is fine.
+                if (action == KeyAction::PASTE)
                     field->insert_text(host().get_clipboard());
+                else if (!field->is_masked())
+                    host().set_clipboard(field->get_selected_text());
             }
         }
         held_keys_[key] = pressed;

@@ -206,6 +206,7 @@ UIStateGame::UIStateGame(std::span<const StartWindow> start) {
 UIStateGame::~UIStateGame() {
     dragged_ = nullptr;
     dragged_owner_ = nullptr;
+    cursor_window_ = nullptr;
     pending_.clear();
     for (auto& window : windows_)
         window.reset();
@@ -260,6 +261,8 @@ void UIStateGame::remove(UIElement::Type type) {
     if (std::unique_ptr<UIElement>& window = windows_[static_cast<size_t>(type)]) {
         if (grabbed_ == window.get())
             grabbed_ = nullptr;
+        if (cursor_window_ == window.get())
+            cursor_window_ = nullptr;
         // An icon of this window that is being dragged would outlive it.
         if (dragged_ && dragged_owner_ == window.get())
             cancel_drag();
@@ -447,7 +450,7 @@ Cursor::State UIStateGame::send_cursor(Cursor::State state, Point<int16_t> curso
     if (UIElement* focused = focused_ == T::NONE ? nullptr : get(focused_)) {
         if (focused->is_active()) {
             remove_other_cursors(focused_);
-            return focused->send_cursor(pressed || UI::get().is_mouse_pressed(), cursor);
+            return send_cursor_to(*focused, pressed || UI::get().is_mouse_pressed(), cursor);
         }
         focused_ = T::NONE;
     }
@@ -468,14 +471,14 @@ Cursor::State UIStateGame::send_cursor(Cursor::State state, Point<int16_t> curso
             }
         }
         if (grabbed_)
-            return grabbed_->send_cursor(true, cursor);
+            return send_cursor_to(*grabbed_, true, cursor);
         return host().stage_cursor(true, cursor);
     }
 
     if (!UI::get().is_mouse_pressed())
         grabbed_ = nullptr;
     if (grabbed_)
-        return grabbed_->send_cursor(true, cursor);
+        return send_cursor_to(*grabbed_, true, cursor);
 
     if (UIElement* front = get_front(cursor)) {
         if (tooltip_parent_ != Tooltip::NONE) {
@@ -484,12 +487,21 @@ Cursor::State UIStateGame::send_cursor(Cursor::State state, Point<int16_t> curso
                 clear_tooltip(tooltip_parent_);
         }
         remove_other_cursors(front->get_type());
-        return front->send_cursor(false, cursor);
+        return send_cursor_to(*front, false, cursor);
     }
     if (tooltip_parent_ != Tooltip::NONE)
         clear_tooltip(tooltip_parent_);
     remove_cursors();
     return host().stage_cursor(false, cursor);
+}
+
+Cursor::State UIStateGame::send_cursor_to(UIElement& window, bool clicked, Point<int16_t> cursor) {
+    // An icon dragged from inside this call belongs to this window.
+    UIElement* const outer = cursor_window_;
+    cursor_window_ = &window;
+    const Cursor::State state = window.send_cursor(clicked, cursor);
+    cursor_window_ = outer;
+    return state;
 }
 
 bool UIStateGame::drop_icon(Icon& icon, Point<int16_t> cursor) {
@@ -558,9 +570,10 @@ void UIStateGame::send_close() {
 
 void UIStateGame::drag_icon(Icon* icon) {
     dragged_ = icon;
-    // The drag starts inside a press on the icon's window, which the press
-    // grabbed; without one, the window under the cursor holds it.
-    dragged_owner_ = grabbed_ ? grabbed_ : get_front(UI::get().get_cursor_position());
+    // The drag starts inside a cursor event of the icon's window, whichever
+    // window lies under the cursor; outside one, only the icon's kind names
+    // its window.
+    dragged_owner_ = cursor_window_;
 }
 
 void UIStateGame::clear_icon(Icon* icon) {

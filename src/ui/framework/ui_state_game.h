@@ -136,6 +136,8 @@ private:
     UIElement* active(UIElement::Type type);
     void raise(UIElement::Type type);
     void show_tooltip(Tooltip& tooltip, Tooltip::Parent parent);
+    // Hands the cursor to a window, which owns any drag it starts meanwhile.
+    Cursor::State send_cursor_to(UIElement& window, bool clicked, Point<int16_t> cursor);
 
     std::array<std::unique_ptr<UIElement>, UIElement::NUM_TYPES> windows_;
     std::vector<UIElement::Type> zorder_;
@@ -152,6 +154,8 @@ private:
     Icon* dragged_ = nullptr;
     // The window that held the dragged icon when the drag began.
     UIElement* dragged_owner_ = nullptr;
+    // The window whose send_cursor runs now, if any.
+    UIElement* cursor_window_ = nullptr;
     Point<int16_t> ui_size_;
 };
 

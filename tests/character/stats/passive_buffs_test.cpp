@@ -31,6 +31,9 @@ const std::vector<SkillLevel>& skill_levels() {
         {3110000, 5, {{"speed", 12}}},
         {4000000, 3, {{"x", 6}, {"y", 7}}},
         {1000000, 1, {{"x", 99}}},
+        // Hostile masteries at the ends of the int32 range.
+        {1100000, 29, {{"mastery", -2147483648.0}}},
+        {1100000, 30, {{"mastery", 2147483647}}},
     };
     return levels;
 }
@@ -106,6 +109,12 @@ TEST_F(PassiveBuffsTest, HigherMasteryWins) {
     const CharStats reversed = apply(312, 145, {{3120005, 20}, {3100000, 15}});
     EXPECT_FLOAT_EQ(reversed.get_mastery(), 1.1f);  // the lower one does not replace it
     EXPECT_EQ(reversed.get_total(EquipStat::ACCURACY), 2);
+}
+
+TEST_F(PassiveBuffsTest, MasteryAtTheEndsOfTheInt32RangeDoesNotOverflow) {
+    EXPECT_FLOAT_EQ(apply(110, 140, {{1100000, 30}}).get_mastery(), (5.0f * 2147483647.0f + 10.0f) / 100.0f);
+    // Far below any mastery: the mastery stays unset.
+    EXPECT_FLOAT_EQ(apply(110, 140, {{1100000, 29}}).get_mastery(), 0.0f);
 }
 
 TEST_F(PassiveBuffsTest, BerserkBelowTheHpShare) {

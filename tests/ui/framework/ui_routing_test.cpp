@@ -290,6 +290,21 @@ TEST_F(RoutingTest, InterceptorTakesTheClipboardKeys) {
     EXPECT_EQ(field->get_text(), "secret");
 }
 
+TEST_F(RoutingTest, MaskedFieldCopiesAndCutsNothingButTakesAPaste) {
+    auto field = focused_field();
+    field->set_mask_char('*');
+    field->change_text("secret");
+    fx.host.clipboard = "before";
+    press(GLFW_KEY_LEFT_CONTROL);
+    for (int32_t key : {GLFW_KEY_C, GLFW_KEY_X}) {
+        tap(key);
+        EXPECT_EQ(fx.host.clipboard, "before") << key;
+        EXPECT_EQ(field->get_text(), "secret") << key;
+    }
+    tap(GLFW_KEY_V);
+    EXPECT_EQ(field->get_text(), "secretbefore");
+}
+
 TEST_F(RoutingTest, LosingFocusMutesAndReleasesHeldKeys) {
     test::write_file("Settings", "SFXVolume = 300\nBGMVolume = loud\n");
     Configuration::get().load();

@@ -260,17 +260,20 @@ TEST(UIStateGame, ClosingTheWindowOfADraggedIconEndsTheDrag) {
     EXPECT_FALSE(icon.get_drag());
 }
 
-// An icon that lives inside its window, as every real icon does.
-class WindowWithIcon : public TypedWindow<UIElement::STORAGE> {
+// An icon that lives inside its window, as every real icon does; a press
+// anywhere the window hears it starts the drag.
+template <UIElement::Type T = UIElement::STORAGE, bool Focused = false>
+class WindowWithIcon : public TypedWindow<T, false, Focused> {
 public:
     WindowWithIcon(EventLog* log, int32_t* drops)
-        : TypedWindow(log, {0, 0}), icon(std::make_unique<test::TestIconType>(Icon::MACRO, drops), Texture(), 1) {}
+        : TypedWindow<T, false, Focused>(log, {0, 0}),
+          icon(std::make_unique<test::TestIconType>(Icon::MACRO, drops), Texture(), 1) {}
     Cursor::State send_cursor(bool clicked, Point<int16_t> cursor) override {
         if (clicked) {
             icon.start_drag({0, 0});
             UI::get().drag_icon(&icon);
         }
-        return TypedWindow::send_cursor(clicked, cursor);
+        return TypedWindow<T, false, Focused>::send_cursor(clicked, cursor);
     }
     Icon icon;
 };
@@ -279,7 +282,7 @@ TEST(UIStateGame, ADraggedIconEndsWithTheWindowThatHoldsIt) {
     GameFixture fx;
     UIStateGame& state = fx.state();
     int32_t drops = 0;
-    state.emplace<WindowWithIcon>(&fx.events, &drops);
+    state.emplace<WindowWithIcon<>>(&fx.events, &drops);
     fx.move(10, 10);
     fx.press();
     fx.release();
@@ -295,6 +298,33 @@ TEST(UIStateGame, ADraggedIconEndsWithTheWindowThatHoldsIt) {
     fx.release();
     state.draw(1.0f, {20, 20});
     EXPECT_EQ(drops, 0);
+}
+
+// A focused window hears the cursor wherever it is: the drag it starts is
+// its own, whatever window lies under the cursor, and ends with it.
+TEST(UIStateGame, ADragFromAFocusedWindowEndsWithThatWindow) {
+    const struct {
+        const char* what;
+        Point<int16_t> cursor;
+    } cases[] = {{"another window in front under the cursor", {10, 10}}, {"no window under the cursor", {500, 400}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameFixture fx;
+        UIStateGame& state = fx.state();
+        int32_t drops = 0;
+        state.emplace<WindowWithIcon<UIElement::SHOP, true>>(&fx.events, &drops);
+        state.emplace<TypedWindow<UIElement::STATSINFO>>(&fx.events, Point<int16_t>(0, 0));
+        ASSERT_EQ(state.get_focused(), UIElement::SHOP);
+        fx.move(c.cursor.x(), c.cursor.y());
+        fx.press();
+        ASSERT_NE(state.get_dragged_icon(), nullptr);
+
+        fx.ui().remove(UIElement::SHOP);
+        EXPECT_EQ(state.get_dragged_icon(), nullptr);
+        state.update();
+        state.draw(1.0f, c.cursor);
+        EXPECT_EQ(drops, 0);
+    }
 }
 
 TEST(UIStateGame, TimerGivesMicrosecondsSinceTheLastLap) {

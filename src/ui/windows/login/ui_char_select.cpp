@@ -37,7 +37,7 @@ UICharSelect::UICharSelect(std::vector<CharEntry> entries, int8_t count, int32_t
     version = Text(Text::BOLD_11, Text::RIGHT, Text::DARK_SLATE, "Ver. " + Configuration::get().get_version(), 0,
                    true);
     selected = static_cast<uint8_t>(parse_int_or(Configuration::get<DefaultCharacter>().get_string(), 0));
-    page = selected / 3;
+    page = static_cast<int32_t>(selected / 3);
     page_count = static_cast<int32_t>((static_cast<int64_t>(slot_count) + 2) / 3);
 
     const NxNode login = nx_ui["Login.img"];
@@ -141,17 +141,17 @@ void UICharSelect::refresh_slot_count() {
 
 void UICharSelect::refresh_page_buttons() {
     for (int k = 0; k < 3; ++k)
-        buttons[static_cast<uint16_t>(BT_PEDESTAL0 + k)]->set_state(3 * page + k < size() ? Button::NORMAL
-                                                                                           : Button::DISABLED);
+        buttons[static_cast<uint16_t>(BT_PEDESTAL0 + k)]->set_state(first_on_page() + k < size() ? Button::NORMAL
+                                                                                                 : Button::DISABLED);
     buttons[BT_NEW]->set_state(size() >= slot_count ? Button::DISABLED : Button::NORMAL);
-    const bool any = 3 * page < size();
+    const bool any = first_on_page() < size();
     buttons[BT_SELECT]->set_active(any);
     buttons[BT_DELETE]->set_state(any ? Button::NORMAL : Button::DISABLED);
 }
 
 void UICharSelect::select_last_on_page() {
     for (int k = 2; k >= 0; --k) {
-        if (3 * page + k < size()) {
+        if (first_on_page() + k < size()) {
             button_pressed(static_cast<uint16_t>(BT_PEDESTAL0 + k));
             return;
         }
@@ -168,7 +168,7 @@ void UICharSelect::show_selected() {
     level_label.change_text("Lv. " + std::to_string(entry.stats.get_stat(BasicStat::LEVEL)));
 }
 
-void UICharSelect::deselect(int32_t index) {
+void UICharSelect::deselect(int64_t index) {
     if (index >= 0 && index < size()) {
         looks[static_cast<size_t>(index)].set_stance(Stance::STAND1);
         name_tags[static_cast<size_t>(index)].set_selected(false);
@@ -180,8 +180,8 @@ Button::State UICharSelect::button_pressed(uint16_t buttonid) {
     case BT_PEDESTAL0:
     case BT_PEDESTAL0 + 1:
     case BT_PEDESTAL0 + 2: {
-        const int32_t old = selected;
-        selected = 3 * page + (buttonid - BT_PEDESTAL0);
+        const int64_t old = selected;
+        selected = first_on_page() + (buttonid - BT_PEDESTAL0);
         if (selected != old) {
             deselect(old);
             if (selected < size())
@@ -287,7 +287,7 @@ void UICharSelect::draw(float alpha) const {
         sprite.draw(Point<int16_t>(), alpha);
 
     for (int k = 0; k < 3; ++k) {
-        const int32_t i = 3 * page + k;
+        const int64_t i = first_on_page() + k;
         const Point<int16_t> base = to_screen(static_cast<int16_t>(278 + 72 * k), 374);
         if (i < size()) {
             name_tags[static_cast<size_t>(i)].draw(base + scaled(2, 6));
@@ -335,7 +335,7 @@ Cursor::State UICharSelect::send_cursor(bool clicked, Point<int16_t> cursor) {
 }
 
 void UICharSelect::doubleclick(Point<int16_t> cursor) {
-    const int32_t k = selected - 3 * page;
+    const int64_t k = selected - first_on_page();
     if (k < 0 || k > 2)
         return;
     const auto& button = buttons[static_cast<uint16_t>(BT_PEDESTAL0 + k)];
@@ -373,12 +373,19 @@ void UICharSelect::remove_character(int32_t character_id) {
                                     [character_id](const CharEntry& entry) { return entry.id == character_id; });
     if (found == characters.end())
         return;
-    const auto index = static_cast<size_t>(found - characters.begin());
-    looks.erase(looks.begin() + static_cast<std::ptrdiff_t>(index));
-    name_tags.erase(name_tags.begin() + static_cast<std::ptrdiff_t>(index));
+    const std::ptrdiff_t index = found - characters.begin();
+    // The selection stays with its character: removing one before it moves
+    // it up a place (and perhaps to the page before). Removing the selected
+    // character hands the selection to the next one.
+    if (index < selected && selected < size())
+        --selected;
+    looks.erase(looks.begin() + index);
+    name_tags.erase(name_tags.begin() + index);
     characters.erase(found);
     --character_count;
-    if (page > 0 && (size() - 1) / 3 != page)
+    if (selected < size())
+        page = static_cast<int32_t>(selected / 3);
+    else if (page > 0 && (size() - 1) / 3 != page)
         button_pressed(BT_PAGE_LEFT);
     refresh_page_buttons();
     refresh_slot_count();

@@ -78,7 +78,7 @@ public:
     void start_pic_registration();
 
     const std::vector<CharEntry>& get_characters() const { return characters; }
-    int32_t get_selected() const { return selected; }
+    int64_t get_selected() const { return selected; }
     int32_t get_page() const { return page; }
     int32_t get_page_count() const { return page_count; }
     int16_t get_panel_offset() const { return panel_offset; }
@@ -97,7 +97,9 @@ private:
     // The character id of the selected entry; only when selected < size().
     int32_t selected_id() const { return characters[static_cast<size_t>(selected)].id; }
     void show_selected();
-    void deselect(int32_t index);
+    void deselect(int64_t index);
+    // The index of the page's first pedestal, wide enough for any slot count.
+    int64_t first_on_page() const { return int64_t{3} * page; }
     void refresh_page_buttons();
     void select_last_on_page();
     void draw_drifting(const Texture& texture, Point<int16_t> base, float speed) const;
@@ -120,7 +122,9 @@ private:
     int32_t slot_count = 0;
     int8_t pic_mode = 0;
     Text version;
-    int32_t selected = 0;
+    // Indices of pedestals, not only of characters: the last page of the
+    // largest slot count reaches past the int32 range.
+    int64_t selected = 0;
     int32_t page = 0;
     int32_t page_count = 0;
     std::vector<Sprite> badge;

@@ -204,11 +204,16 @@ void UIExplorerCreation::load_lists() {
 
 int32_t UIExplorerCreation::hair_id(int32_t style, uint8_t colour) {
     const NxNode hair = nx_character["Hair"];
-    if (hair[image_name(style + colour)].size() > 0)
-        return style + colour;
-    for (int32_t id = style; id <= style + 9; ++id)
-        if (hair[image_name(id)].size() > 0)
-            return id;
+    // Archive ids reach the top of the range, where a style has fewer than
+    // ten ids after it: count in 64 bits and stop at the largest id.
+    constexpr int64_t LARGEST = std::numeric_limits<int32_t>::max();
+    const int64_t wanted = int64_t{style} + colour;
+    if (wanted <= LARGEST && hair[image_name(static_cast<int32_t>(wanted))].size() > 0)
+        return static_cast<int32_t>(wanted);
+    const int64_t last = std::min(int64_t{style} + 9, LARGEST);
+    for (int64_t id = style; id <= last; ++id)
+        if (hair[image_name(static_cast<int32_t>(id))].size() > 0)
+            return static_cast<int32_t>(id);
     return style;
 }
 
@@ -328,7 +333,7 @@ bool UIExplorerCreation::step_list(uint16_t id) {
     switch (id) {
     case BT_FACE_PREV:
     case BT_FACE_NEXT:
-        if (step(face_index, faces[g].size()))
+        if (step(face_index, faces[g].size()) && choices_valid())
             update_face();
         return true;
     case BT_HAIR_PREV:
@@ -338,7 +343,7 @@ bool UIExplorerCreation::step_list(uint16_t id) {
         return true;
     case BT_SKIN_PREV:
     case BT_SKIN_NEXT:
-        if (step(skin_index, skins[g].size()))
+        if (step(skin_index, skins[g].size()) && choices_valid())
             update_skin();
         return true;
     case BT_TOP_PREV:

@@ -253,6 +253,9 @@ TEST_F(EquipEffects, ConfigurationKeys) {
         {{{"effectDrag", int64_t{0}}}, 1, 0, 1, 1, 1, 1},
         {{{"effectDrag", -1.0}}, 1, -1, 1, 1, 1, 1},
         {{{"effectDrag", 2.5}}, 1, 2.5f, 1, 1, 1, 1},
+        // Finite doubles that are no finite positive float keep the defaults.
+        {{{"effectScale", 1e300}, {"effectDrag", 1e300}}, 1, 1, 1, 1, 1, 1},
+        {{{"effectScale", 1e-300}, {"effectDrag", -1e300}, {"effectOpacity", 1e-300}}, 1, 1, 1, 1, 1, 1},
         {{{"effectTintColor", int64_t{0xFF8000}}, {"effectOpacity", 0.25}}, 1, 1, 0.25f, 1, orange, 0},
         // As text the colour is ignored and "effectTint" decides; without a material that is white.
         {{{"effectTintColor", std::string("16744448")}, {"effectTint", int64_t{1}}}, 1, 1, 1, 1, 1, 1},

@@ -28,8 +28,8 @@ std::string image_name(int32_t id) {
 }  // namespace
 
 std::array<CreationTest::Lists, 2> CreationTest::default_lists() {
-    return {{{{21000, 21001}, {31000}, {1041000}, {1061000, 1061001}, {1071000}, {1302000}},
-             {{20000, 20001}, {30000, 30010}, {1040000, 1040001}, {1060000, 1060001}, {1070000}, {1302000}}}};
+    return {{{{21000, 21001}, {31000}, {1041000}, {1061000, 1061001}, {1071000}, {1302000}, {}},
+             {{20000, 20001}, {30000, 30010}, {1040000, 1040001}, {1060000, 1060001}, {1070000}, {1302000}, {}}}};
 }
 
 void CreationTest::SetUp() {
@@ -135,17 +135,19 @@ void CreationTest::write_archives(const std::array<Lists, 2>& lists, const std::
     // Faces and hairs the archive holds, every hair in its eight colours,
     // and the skins 0 to 2.
     NxWriter character;
-    for (int32_t face : {20000, 20001, 21000, 21001})
-        character.root()["Face"][image_name(face)]["default"]["face"] = 1;
     for (int32_t style : {30000, 30010, 31000})
         for (int colour = 0; colour < 8; ++colour)
             character.root()["Hair"][image_name(style + colour)]["default"]["hair"] = 1;
-    for (int skin = 0; skin < 3; ++skin)
-        character.root()[image_name(2000 + skin)]["info"]["islot"] = "Bd";
-    // Bodies and coats that draw, so the preview shows on the screen.
-    std::vector<int32_t> tops = lists[0].tops;
-    tops.insert(tops.end(), lists[1].tops.begin(), lists[1].tops.end());
-    put_look_art(character.root(), {0, 1, 2}, tops);
+    if (archive_faces_and_skins) {
+        for (int32_t face : {20000, 20001, 21000, 21001})
+            character.root()["Face"][image_name(face)]["default"]["face"] = 1;
+        for (int skin = 0; skin < 3; ++skin)
+            character.root()[image_name(2000 + skin)]["info"]["islot"] = "Bd";
+        // Bodies and coats that draw, so the preview shows on the screen.
+        std::vector<int32_t> tops = lists[0].tops;
+        tops.insert(tops.end(), lists[1].tops.begin(), lists[1].tops.end());
+        put_look_art(character.root(), {0, 1, 2}, tops);
+    }
     reset_look_tables();
     nx_character = open(character, "CharacterCreation" + suffix);
     CharLook::init();
@@ -154,7 +156,7 @@ void CreationTest::write_archives(const std::array<Lists, 2>& lists, const std::
     const char* genders[] = {"CharFemale", "CharMale"};
     for (size_t g = 0; g < 2; ++g) {
         NxWriter::Node& info = etc.root()["MakeCharInfo.img"]["Info"][genders[g]];
-        const std::vector<int32_t>* categories[] = {&lists[g].faces, &lists[g].hairs, nullptr, nullptr,
+        const std::vector<int32_t>* categories[] = {&lists[g].faces, &lists[g].hairs, nullptr, &lists[g].skins,
                                                     &lists[g].tops,  &lists[g].bottoms, &lists[g].shoes,
                                                     &lists[g].weapons};
         for (size_t c = 0; c < 8; ++c)

@@ -20,10 +20,10 @@ protected:
     void TearDown() override;
 
     // The archives again with these MakeCharInfo lists per gender ([0]
-    // female, [1] male) of faces, hairs, tops, bottoms, shoes, weapons, and
-    // these forbidden names.
+    // female, [1] male) of faces, hairs, tops, bottoms, shoes, weapons,
+    // skins, and these forbidden names.
     struct Lists {
-        std::vector<int32_t> faces, hairs, tops, bottoms, shoes, weapons;
+        std::vector<int32_t> faces, hairs, tops, bottoms, shoes, weapons, skins;
     };
     void write_archives(const std::array<Lists, 2>& lists, const std::vector<std::string>& forbidden);
     static std::array<Lists, 2> default_lists();
@@ -34,6 +34,9 @@ protected:
     // A click on the window's button as the player makes it.
     static void click(UIElement& window, uint16_t id);
 
+    // Whether the next write_archives puts face and skin images in the
+    // Character archive; without them the MakeCharInfo lists stand.
+    bool archive_faces_and_skins = true;
     // The forms' clock, in nanoseconds.
     int64_t now = 1'000'000'000;
 };

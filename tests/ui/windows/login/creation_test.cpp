@@ -3,6 +3,7 @@
 #include "creation_fixture.h"
 
 #include "app/core/constants.h"
+#include "data/nx/nx_files.h"
 #include "net/session.h"
 #include "ui/framework/ui.h"
 #include "ui/windows/login/ui_char_select.h"
@@ -274,6 +275,56 @@ TEST_F(CharacterCreation, GenderSwitchRerollsFromThatGendersLists) {
         EXPECT_EQ(creation->get_look().get_hair_id() / 10 * 10 / 10000, 3);
         EXPECT_EQ(creation->get_look().get_equips().get_equip(EquipSlot::PANTS), 1060000);
     }
+}
+
+TEST_F(CharacterCreation, FaceAndSkinArrowsCheckTheirIndexAfterAGenderSwitch) {
+    // Without face and skin images the lists of MakeCharInfo stand, shorter
+    // for the female; she has no top either, so her random look gives up and
+    // keeps the male indices.
+    std::array<Lists, 2> lists = default_lists();
+    lists[1].faces = {20000, 20001, 20002, 20003};
+    lists[1].skins = {0, 1, 2, 3};
+    lists[0].faces = {21000};
+    lists[0].skins = {0};
+    lists[0].tops.clear();
+    archive_faces_and_skins = false;
+    write_archives(lists, {});
+    open_creation();
+    Creation* creation = get<Creation>();
+    ASSERT_NE(creation, nullptr);
+    click(*creation, Creation::BT_CONFIRM);
+    ASSERT_FALSE(creation->is_female());
+    while (creation->get_face_index() != 3)
+        click(*creation, Creation::BT_FACE_NEXT);
+    while (creation->get_look().get_skin_id() != 3)
+        click(*creation, Creation::BT_SKIN_NEXT);
+
+    click(*creation, Creation::BT_FEMALE);
+    ASSERT_TRUE(creation->is_female());
+    for (uint16_t arrow : {Creation::BT_FACE_PREV, Creation::BT_SKIN_PREV, Creation::BT_FACE_NEXT,
+                           Creation::BT_SKIN_NEXT}) {
+        click(*creation, arrow);
+        EXPECT_EQ(creation->get_look().get_face_id(), 20003) << arrow;
+        EXPECT_EQ(creation->get_look().get_skin_id(), 3) << arrow;
+    }
+}
+
+TEST_F(CharacterCreation, HairIdsAtTheTopOfTheIdRange) {
+    NxWriter character;
+    character.root()["Hair"]["2147483645.img"]["default"]["hair"] = 1;
+    nx_character = test::WidgetTest::open(character, "CharacterTopHair.nx");
+    const struct {
+        int32_t style;
+        uint8_t colour;
+        int32_t id;
+    } cases[] = {
+        {2147483640, 5, 2147483645},    // the colour itself
+        {2147483640, 7, 2147483645},    // missing: the first colour the style has
+        {2147483640, 255, 2147483645},  // a colour past the largest id
+        {2147483646, 0, 2147483646},    // no colour up to the largest id: the style
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Creation::hair_id(c.style, c.colour), c.id) << c.style << " " << int{c.colour};
 }
 
 // The preview on the recording renderer: bodies and coats are named, and the

@@ -155,6 +155,55 @@ TEST_F(CharSelect, EmptyAccountAndOddCounts) {
     }
 }
 
+TEST_F(CharSelect, TheLargestSlotCountTurnsPagesWithoutOverflow) {
+    UICharSelect* select = open(5, 2147483647);
+    EXPECT_EQ(select->get_page_count(), 715827883);
+    // From the first page back to the last: its pedestals lie past the int32
+    // range and hold no character, so the selection stays.
+    select->button_pressed(UICharSelect::BT_PAGE_LEFT);
+    EXPECT_EQ(select->get_page(), 715827882);
+    EXPECT_EQ(select->get_selected(), 0);
+    EXPECT_EQ(select->get_name_label().inner().get_text(), "Char0");
+    draw_frame();
+    select->button_pressed(UICharSelect::BT_PEDESTAL0 + 2);
+    EXPECT_EQ(select->get_selected(), 2147483648);
+    EXPECT_FALSE(select->get_name_tag(0).is_selected());
+    select->doubleclick(select->to_screen(253 + 72 * 2, 298));
+    draw_frame();
+    select->button_pressed(UICharSelect::BT_PAGE_RIGHT);
+    EXPECT_EQ(select->get_page(), 0);
+    EXPECT_EQ(select->get_selected(), 0);
+    EXPECT_TRUE(select->get_name_tag(0).is_selected());
+}
+
+TEST_F(CharSelect, DeletingACharacterBeforeTheSelectedOneKeepsTheSelection) {
+    const struct {
+        int characters;
+        int selected;        // before the delete, by index
+        int32_t page;        // after it: the page that shows the selection
+    } cases[] = {{3, 2, 0}, {4, 3, 0}, {5, 4, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.characters);
+        UICharSelect* select = open(c.characters, 6);
+        for (int turns = 0; turns < c.selected / 3; ++turns)
+            select->button_pressed(UICharSelect::BT_PAGE_RIGHT);
+        select->button_pressed(static_cast<uint16_t>(UICharSelect::BT_PEDESTAL0 + c.selected % 3));
+        ASSERT_EQ(select->get_selected(), c.selected);
+        const std::string name = select->get_characters()[static_cast<size_t>(c.selected)].stats.name;
+
+        select->remove_character(select->get_characters()[0].id);
+        EXPECT_EQ(select->get_selected(), c.selected - 1);
+        EXPECT_EQ(select->get_page(), c.page);
+        EXPECT_EQ(select->get_name_label().inner().get_text(), name);
+        for (size_t i = 0; i < select->get_characters().size(); ++i) {
+            const bool chosen = static_cast<int64_t>(i) == select->get_selected();
+            EXPECT_EQ(select->get_characters()[i].stats.name == name, chosen) << i;
+            EXPECT_EQ(select->get_name_tag(i).is_selected(), chosen) << i;
+            EXPECT_EQ(select->get_look(i).get_stance(), chosen ? Stance::WALK1 : Stance::STAND1) << i;
+        }
+    }
+}
+
 TEST_F(CharSelect, AddRemoveAndDoubleClick) {
     start_server("accept\nexpect 35 end\nexpect 19 i32:102 str:* str:* end\nquiet 200\n");
     UICharSelect* select = open(3, 6);
