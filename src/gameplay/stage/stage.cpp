@@ -28,6 +28,7 @@ constexpr int32_t MAX_ENERGY = 10000;
 // Quality thresholds of the GraphicsQuality setting.
 constexpr uint8_t FRONT_BACKGROUNDS_ABOVE = 10;
 constexpr uint8_t OBSTACLES_ABOVE = 25;
+constexpr uint8_t MISTS_ABOVE = 25;
 constexpr uint8_t WEATHER_ABOVE = 50;
 
 int16_t to16(int32_t v) {
@@ -82,6 +83,12 @@ void Stage::load_player(const CharEntry& entry) {
     playable_ = &player_;
 }
 
+Char* Stage::get_character(int32_t oid) {
+    if (is_player(oid))
+        return &player_;
+    return chars_.get_char(oid);
+}
+
 void Stage::load_map(int32_t map_id) {
     map_id_ = map_id;
     const NxNode src = nx_map.resolve(map_path(map_id));
@@ -108,8 +115,12 @@ void Stage::clear() {
     // Auto-play resets here, the mini-room balloons and hired merchants are
     // forgotten here, once those exist.
     state_ = INACTIVE;
-    // The containers clear here in order: other characters, NPCs, mobs,
-    // summons, drops, doors, mists; then the effect list, then reactors.
+    // The containers clear in order: other characters, NPCs, mobs, summons,
+    // drops, doors, mists; then the effect list, then reactors.
+    chars_.clear();
+    // NPCs, mobs, summons and drops clear here.
+    doors_.clear();
+    mists_.clear();
     effect_list_.clear();
     // Combat clears here; the Quill displays reset and the city id lists
     // empty here once they exist.
@@ -128,7 +139,11 @@ void Stage::update() {
     weather_.update();
     tiles_objs_.update();
     // Reactors and NPCs step here, then mob targeting on the player, then
-    // mobs, summons, other characters, drops, doors and mists.
+    // mobs and summons.
+    chars_.update(physics_);
+    // Drops step here.
+    doors_.update(physics_);
+    mists_.update(physics_);
     effect_list_.update();
     // Auto-play steps here.
     player_.update(physics_);
@@ -210,14 +225,16 @@ void Stage::draw(float alpha) const {
         backgrounds_.draw_front(view_x, view_y, alpha);
     for (int32_t layer = 0; layer < MapTilesObjs::LAYERS; ++layer) {
         tiles_objs_.draw(layer, view, alpha);
-        // Reactors, NPCs, mobs, summons, drops and doors draw this layer here,
-        // and mists above quality 25.
+        // Reactors, NPCs, mobs, summons and drops draw this layer here.
+        doors_.draw(layer, view_x, view_y, alpha);
+        if (quality > MISTS_ABOVE)
+            mists_.draw(layer, view_x, view_y, alpha);
         effect_list_.draw(layer, view_x, view_y, alpha);
     }
     // The outposts' flags draw here.
     // Characters cover all scenery: their own pass over the layers.
     for (int8_t layer = 0; layer < MapTilesObjs::LAYERS; ++layer) {
-        // Other characters draw this layer here.
+        chars_.draw(layer, view_x, view_y, alpha);
         player_.draw(layer, view_x, view_y, alpha);
     }
     DayCycle::draw_tint();
@@ -280,8 +297,11 @@ Cursor::State Stage::send_cursor(bool pressed, Point<int16_t> cursor) {
         if (statusbar->is_in_range(cursor))
             return statusbar->send_cursor(pressed, cursor);
     }
-    // Hired merchants, other characters and NPCs answer the cursor here, at
-    // cursor - camera position, whatever the state.
+    // Hired merchants answer the cursor here, at cursor - camera position.
+    // Characters and NPCs answer whatever the state.
+    if (const Cursor::State state = chars_.send_cursor(pressed, cursor, camera_.get_position()); state != Cursor::IDLE)
+        return state;
+    // NPCs answer the cursor here.
     if (state_ != ACTIVE)
         return Cursor::IDLE;
     // The player's own body: 61 x 71 px standing on its feet.
