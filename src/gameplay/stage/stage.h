@@ -13,7 +13,9 @@
 #include "gameplay/map/weather.h"
 #include "gameplay/mapobjects/map_chars.h"
 #include "gameplay/mapobjects/map_doors.h"
+#include "gameplay/mapobjects/map_drops.h"
 #include "gameplay/mapobjects/map_mists.h"
+#include "gameplay/mapobjects/map_reactors.h"
 #include "gameplay/physics/physics.h"
 #include "gameplay/stage/camera.h"
 #include "ui/widgets/cursor.h"
@@ -40,6 +42,8 @@ public:
 
     // Every value 0 or empty, INACTIVE; the camera's view is the screen's.
     Stage();
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
 
     // One-time preparation of the map objects' shared art at start-up.
     void init();
@@ -106,6 +110,8 @@ public:
     const Weather& get_weather() const { return weather_; }
     MapChars& get_chars() { return chars_; }
     const MapChars& get_chars() const { return chars_; }
+    MapReactors& get_reactors() { return reactors_; }
+    MapDrops& get_drops() { return drops_; }
     MapDoors& get_doors() { return doors_; }
     MapMists& get_mists() { return mists_; }
 
@@ -146,6 +152,8 @@ private:
     // The held-key rules after the player's step: climb, portal, seat.
     void apply_key_rules();
     void draw_warning_tints() const;
+    // The pick-up key held asks the server for the drop in reach.
+    void pick_up();
 
     Camera camera_;
     // Pet looting joins here with the pet-loot state (kept across maps).
@@ -159,8 +167,10 @@ private:
     MapBackgrounds backgrounds_;
     MapObstacles obstacles_;
     MapPortals portals_;
-    // The map-object containers (reactors, NPCs, mobs and summons join here).
+    // The map-object containers (NPCs, mobs and summons join here).
+    MapReactors reactors_;
     MapChars chars_;
+    MapDrops drops_;
     MapDoors doors_;
     MapMists mists_;
     MapScreenEffect screen_effect_;
