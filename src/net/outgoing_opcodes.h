@@ -29,7 +29,10 @@ enum OutOpcode : int16_t {
     NPC_TALK = 58,  // int32 oid of the NPC
     USE_ITEM = 72,  // int32 time, int16 slot, int32 item id
     HEAL_OVER_TIME = 89,  // 8 zero bytes, int16 HP amount, int16 MP amount
+    CHAR_INFO_REQUEST = 97,  // int32 random value, int32 oid of the character
+    PLAYER_INTERACTION = 123,  // byte mode; mode 4 (visit): int32 room id
     MAP_READY_ACCOUNT = 128,  // bytes 17, 12: after MAP_READY when the account flag is set
+    PICKUP_ITEM = 202,  // int32 0, byte 0, int16 x, int16 y, int32 oid of the drop
     MAP_READY = 207,  // empty: the client shows the new map
     SIGN_UP = 270,
     ACCOUNT_RECOVERY = 271,

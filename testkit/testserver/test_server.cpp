@@ -1,5 +1,7 @@
 #include "testserver/test_server.h"
 
+#include "testserver/body_text.h"
+
 #include "app/core/configuration.h"
 #include "app/core/settings.h"
 
@@ -16,30 +18,6 @@ using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 constexpr milliseconds SLICE{20};
-
-// The client's login request carries the typed password, the character
-// choice, deletion and PIC registration carry the secondary password, and
-// sign-up and recovery carry passwords and reset codes: their bytes never
-// reach the log, which the demo keeps on disk.
-bool holds_password(int opcode) {
-    return opcode == 1 || opcode == 23 || opcode == 29 || opcode == 30 || opcode == 270 || opcode == 271;
-}
-
-std::string body_text(const std::vector<uint8_t>& body) {
-    constexpr size_t SHOWN = 48;
-    const int opcode = body.size() >= 2 ? body[0] | body[1] << 8 : -1;
-    std::string text = std::to_string(opcode);
-    text.append(" (").append(std::to_string(body.size())).append(" bytes)");
-    if (holds_password(opcode)) {
-        text += ": (not shown: holds a password)";
-    } else if (body.size() > 2) {
-        text.append(": ").append(to_hex(body.data() + 2, std::min(body.size() - 2, SHOWN)));
-        if (body.size() - 2 > SHOWN) {
-            text += " ...";
-        }
-    }
-    return text;
-}
 
 milliseconds left_until(Clock::time_point deadline) {
     auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
@@ -98,7 +76,7 @@ std::vector<uint8_t> Connection::frame(const Packet& packet) {
     std::vector<uint8_t> bytes(header.size() + body.size());
     std::copy(header.begin(), header.end(), bytes.begin());
     std::copy(body.begin(), body.end(), bytes.begin() + static_cast<long>(header.size()));
-    log_(std::string("send ").append(body_text(packet.body())));
+    log_(std::string("send ").append(body_text(packet.body(), Sender::SERVER)));
     return bytes;
 }
 
@@ -164,7 +142,7 @@ std::optional<std::vector<uint8_t>> Connection::receive(milliseconds wait) {
                 std::vector<uint8_t> body(pending_.begin() + 4, pending_.begin() + 4 + static_cast<long>(length));
                 pending_.erase(pending_.begin(), pending_.begin() + 4 + static_cast<long>(length));
                 cipher_.decrypt(body.data(), body.size());
-                log_("recv " + body_text(body));
+                log_("recv " + body_text(body, Sender::CLIENT));
                 received.push_back(body);
                 if (on_receive) {
                     on_receive(*this, body);
@@ -392,7 +370,7 @@ std::string TestServer::run_step(const Scenario::Step& step, std::unique_ptr<Con
         case Kind::QUIET: {
             auto body = connection->receive(step.time);
             if (body) {
-                return "the client sent " + body_text(*body) + " where nothing was expected";
+                return "the client sent " + body_text(*body, Sender::CLIENT) + " where nothing was expected";
             }
             return connection->error();
         }
@@ -408,7 +386,7 @@ std::string TestServer::run_step(const Scenario::Step& step, std::unique_ptr<Con
         case Kind::EXPECT_CLOSE: {
             auto body = connection->receive(step.time);
             if (body) {
-                return "the client sent " + body_text(*body) + " instead of closing";
+                return "the client sent " + body_text(*body, Sender::CLIENT) + " instead of closing";
             }
             if (connection->closed()) {
                 return "";

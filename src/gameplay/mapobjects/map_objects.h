@@ -39,6 +39,9 @@ public:
     bool contains(int32_t oid) const { return objects_.count(oid) != 0; }
     size_t size() const { return objects_.size(); }
 
+    // The ids drawn in a layer (0..7; others give layer 0's or 7's).
+    const std::unordered_set<int32_t>& layer_ids(int8_t layer) const { return layers_[layer_index(layer)]; }
+
     Objects::const_iterator begin() const { return objects_.begin(); }
     Objects::const_iterator end() const { return objects_.end(); }
 

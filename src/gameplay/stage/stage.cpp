@@ -28,6 +28,7 @@ constexpr int32_t MAX_ENERGY = 10000;
 // Quality thresholds of the GraphicsQuality setting.
 constexpr uint8_t FRONT_BACKGROUNDS_ABOVE = 10;
 constexpr uint8_t OBSTACLES_ABOVE = 25;
+constexpr uint8_t MISTS_ABOVE = 25;
 constexpr uint8_t WEATHER_ABOVE = 50;
 
 int16_t to16(int32_t v) {
@@ -57,10 +58,23 @@ void draw_warning_tint(int32_t value, int32_t max, int32_t warning, Color tint, 
 
 }  // namespace
 
-Stage::Stage() = default;
+Stage::Stage() {
+    // A taken drop flies to its looter while the looter is on the map.
+    drops_.set_looter_finder([this](int32_t oid, int8_t pet) -> const PhysicsObject* {
+        const Char* looter = get_character(oid);
+        if (looter == nullptr)
+            return nullptr;
+        if (pet >= 0 && pet < Char::PET_SLOTS) {
+            const PetLook& look = looter->get_pet(static_cast<uint8_t>(pet));
+            if (look.get_item_id() != 0)
+                return &look.get_body();
+        }
+        return &looter->get_physics_object();
+    });
+}
 
 void Stage::init() {
-    // The drop container loads its gold-drop animations here once it exists.
+    drops_.init();
 }
 
 std::string Stage::map_path(int32_t map_id) {
@@ -80,6 +94,12 @@ void Stage::load(int32_t map_id, uint8_t portal_id) {
 void Stage::load_player(const CharEntry& entry) {
     player_ = Player(entry);
     playable_ = &player_;
+}
+
+Char* Stage::get_character(int32_t oid) {
+    if (is_player(oid))
+        return &player_;
+    return chars_.get_char(oid);
 }
 
 void Stage::load_map(int32_t map_id) {
@@ -108,9 +128,15 @@ void Stage::clear() {
     // Auto-play resets here, the mini-room balloons and hired merchants are
     // forgotten here, once those exist.
     state_ = INACTIVE;
-    // The containers clear here in order: other characters, NPCs, mobs,
-    // summons, drops, doors, mists; then the effect list, then reactors.
+    // The containers clear in order: other characters, NPCs, mobs, summons,
+    // drops, doors, mists; then the effect list, then reactors.
+    chars_.clear();
+    // NPCs, mobs and summons clear here.
+    drops_.clear();
+    doors_.clear();
+    mists_.clear();
     effect_list_.clear();
+    reactors_.clear();
     // Combat clears here; the Quill displays reset and the city id lists
     // empty here once they exist.
     weather_.clear();
@@ -127,8 +153,13 @@ void Stage::update() {
     screen_effect_.update();
     weather_.update();
     tiles_objs_.update();
-    // Reactors and NPCs step here, then mob targeting on the player, then
-    // mobs, summons, other characters, drops, doors and mists.
+    reactors_.update(physics_);
+    // NPCs step here, then mob targeting on the player, then mobs and
+    // summons.
+    chars_.update(physics_);
+    drops_.update(physics_);
+    doors_.update(physics_);
+    mists_.update(physics_);
     effect_list_.update();
     // Auto-play steps here.
     player_.update(physics_);
@@ -136,11 +167,24 @@ void Stage::update() {
     portals_.update(position);
     camera_.update(position);
     Sound::set_listener(position);
-    // Pick-up joins here with the drop container: the pick-up key (50) held
-    // asks the server (202) for the drop in reach.
+    pick_up();
     apply_key_rules();
     // Body contact joins here with the mob container and Combat: a touching
     // mob or a mob attack over the hurt box costs HP and reports it (48).
+}
+
+void Stage::pick_up() {
+    if (!player_.is_key_down(KeyAction::PICKUP))
+        return;
+    const MapDrops::Loot loot = drops_.find_loot_in_range(player_.get_position());
+    if (loot.oid == 0)
+        return;
+    PacketWriter packet(PICKUP_ITEM);
+    packet.write_int(0);
+    packet.write_byte(0);
+    packet.write_point(loot.position);
+    packet.write_int(loot.oid);
+    packet.dispatch();
 }
 
 void Stage::apply_key_rules() {
@@ -210,14 +254,18 @@ void Stage::draw(float alpha) const {
         backgrounds_.draw_front(view_x, view_y, alpha);
     for (int32_t layer = 0; layer < MapTilesObjs::LAYERS; ++layer) {
         tiles_objs_.draw(layer, view, alpha);
-        // Reactors, NPCs, mobs, summons, drops and doors draw this layer here,
-        // and mists above quality 25.
+        reactors_.draw(layer, view_x, view_y, alpha);
+        // NPCs, mobs and summons draw this layer here.
+        drops_.draw(layer, view_x, view_y, alpha);
+        doors_.draw(layer, view_x, view_y, alpha);
+        if (quality > MISTS_ABOVE)
+            mists_.draw(layer, view_x, view_y, alpha);
         effect_list_.draw(layer, view_x, view_y, alpha);
     }
     // The outposts' flags draw here.
     // Characters cover all scenery: their own pass over the layers.
     for (int8_t layer = 0; layer < MapTilesObjs::LAYERS; ++layer) {
-        // Other characters draw this layer here.
+        chars_.draw(layer, view_x, view_y, alpha);
         player_.draw(layer, view_x, view_y, alpha);
     }
     DayCycle::draw_tint();
@@ -280,8 +328,11 @@ Cursor::State Stage::send_cursor(bool pressed, Point<int16_t> cursor) {
         if (statusbar->is_in_range(cursor))
             return statusbar->send_cursor(pressed, cursor);
     }
-    // Hired merchants, other characters and NPCs answer the cursor here, at
-    // cursor - camera position, whatever the state.
+    // Hired merchants answer the cursor here, at cursor - camera position.
+    // Characters and NPCs answer whatever the state.
+    if (const Cursor::State state = chars_.send_cursor(pressed, cursor, camera_.get_position()); state != Cursor::IDLE)
+        return state;
+    // NPCs answer the cursor here.
     if (state_ != ACTIVE)
         return Cursor::IDLE;
     // The player's own body: 61 x 71 px standing on its feet.

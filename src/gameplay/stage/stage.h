@@ -11,6 +11,11 @@
 #include "gameplay/map/map_screen_effect.h"
 #include "gameplay/map/map_tiles_objs.h"
 #include "gameplay/map/weather.h"
+#include "gameplay/mapobjects/map_chars.h"
+#include "gameplay/mapobjects/map_doors.h"
+#include "gameplay/mapobjects/map_drops.h"
+#include "gameplay/mapobjects/map_mists.h"
+#include "gameplay/mapobjects/map_reactors.h"
 #include "gameplay/physics/physics.h"
 #include "gameplay/stage/camera.h"
 #include "ui/widgets/cursor.h"
@@ -21,6 +26,7 @@
 
 namespace pq {
 
+class Char;
 class Mob;
 struct CharEntry;
 
@@ -36,6 +42,8 @@ public:
 
     // Every value 0 or empty, INACTIVE; the camera's view is the screen's.
     Stage();
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
 
     // One-time preparation of the map objects' shared art at start-up.
     void init();
@@ -47,6 +55,10 @@ public:
     const Player& get_player() const { return player_; }
     // Null until the first character record.
     Playable* get_playable() { return playable_; }
+    // The player when the oid is the player's, else the other character with
+    // that oid; null when there is none.
+    Char* get_character(int32_t oid);
+    bool is_player(int32_t oid) const { return oid == player_.get_oid(); }
 
     // Loads the map and respawns the player at the portal, once per clear: on
     // an ACTIVE Stage nothing is loaded. The Stage is ACTIVE afterwards.
@@ -96,6 +108,12 @@ public:
     const MapScreenEffect& get_screen_effect() const { return screen_effect_; }
     MapEffectList& get_effect_list() { return effect_list_; }
     const Weather& get_weather() const { return weather_; }
+    MapChars& get_chars() { return chars_; }
+    const MapChars& get_chars() const { return chars_; }
+    MapReactors& get_reactors() { return reactors_; }
+    MapDrops& get_drops() { return drops_; }
+    MapDoors& get_doors() { return doors_; }
+    MapMists& get_mists() { return mists_; }
 
     bool is_clock_shown() const { return clock_shown_; }
     uint8_t get_clock_hour() const { return clock_hour_; }
@@ -134,6 +152,8 @@ private:
     // The held-key rules after the player's step: climb, portal, seat.
     void apply_key_rules();
     void draw_warning_tints() const;
+    // The pick-up key held asks the server for the drop in reach.
+    void pick_up();
 
     Camera camera_;
     // Pet looting joins here with the pet-loot state (kept across maps).
@@ -147,8 +167,12 @@ private:
     MapBackgrounds backgrounds_;
     MapObstacles obstacles_;
     MapPortals portals_;
-    // The map-object containers (reactors, NPCs, other characters, mobs,
-    // summons, drops, doors, mists) join here.
+    // The map-object containers (NPCs, mobs and summons join here).
+    MapReactors reactors_;
+    MapChars chars_;
+    MapDrops drops_;
+    MapDoors doors_;
+    MapMists mists_;
     MapScreenEffect screen_effect_;
     MapEffectList effect_list_;
     Weather weather_;

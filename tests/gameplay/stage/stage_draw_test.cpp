@@ -7,7 +7,7 @@
 
 #include "../../support/app_temp_dir.h"
 #include "../map/scenery_fixture.h"
-#include "stage_hero.h"
+#include "../../support/stage_hero.h"
 
 #include <gtest/gtest.h>
 

@@ -1,17 +1,8 @@
 #include "gameplay/stage/stage.h"
 
 #include "app/core/configuration.h"
-#include "app/core/constants.h"
-#include "data/nx/nx_file.h"
-#include "data/nx/nx_files.h"
-#include "demodata/demo_archive_set.h"
-#include "demodata/demo_contributors.h"
-#include "net/packet_writer.h"
-#include "net/session.h"
-#include "testserver/test_server.h"
 
-#include "../../support/app_temp_dir.h"
-#include "stage_hero.h"
+#include "../../support/stage_server_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -24,64 +15,9 @@
 namespace pq {
 namespace {
 
-// A marker packet the test sends between steps, so the server's log shows
-// when each of the Stage's packets left, and the one that ends the scenario.
-// The player's look has no art here: only its packets matter.
-constexpr int16_t MARKER = 998;
-constexpr int16_t END = 999;
-
-uint16_t opcode_of(const std::vector<uint8_t>& body) {
-    return body.size() < 2 ? 0 : static_cast<uint16_t>(body[0] | body[1] << 8);
-}
-
-// The demo maps in a fresh folder with default Settings, and the client's
-// Session connected to a scripted server that waits for the final marker.
-class StageServerTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Configuration::get().load();
-        Configuration::get().set_account_flag(false);
-        demo::DemoArchiveSet set;
-        demo::add_demo_maps(set);
-        set.save(dir.path());
-        map_file = std::make_unique<NxFile>((dir.path() / "Map.nx").string());
-        nx_map = map_file->root();
-
-        server.start("accept\nexpect 999 end within=10000\n");
-        testserver::configure_client(server);
-        ASSERT_EQ(Session::get().init().code, 0);
-    }
-
-    void TearDown() override {
-        Configuration::get().set_account_flag(false);
-        nx_map = NxNode();
-    }
-
-    // Ends the scenario and returns what the server received before the end.
-    std::vector<std::vector<uint8_t>> received() {
-        PacketWriter(END).dispatch();
-        const testserver::Result result = server.pump([] { Session::get().read(); });
-        EXPECT_TRUE(result.passed) << result.report();
-        return result.received;
-    }
-
-    // The player's own movement reports (41) left out.
-    static std::vector<std::vector<uint8_t>> without_movements(std::vector<std::vector<uint8_t>> bodies) {
-        std::erase_if(bodies, [](const auto& body) { return opcode_of(body) == 41; });
-        return bodies;
-    }
-
-    static std::vector<uint16_t> opcodes(const std::vector<std::vector<uint8_t>>& bodies) {
-        std::vector<uint16_t> out;
-        for (const auto& body : bodies) out.push_back(opcode_of(body));
-        return out;
-    }
-
-    test::AppTempDir dir;
-    std::unique_ptr<NxFile> map_file;
-    testserver::TestServer server;
-    Stage stage;
-};
+// The demo maps, the hero and the scripted server; the player's look has no
+// art here: only its packets matter.
+using test::StageServerTest;
 
 TEST_F(StageServerTest, MapReadyWithoutTheAccountFlagIsOnePacket) {
     stage.send_map_ready();
@@ -99,15 +35,14 @@ TEST_F(StageServerTest, MapReadyWithTheAccountFlagAddsItsSecondPacket) {
 }
 
 TEST_F(StageServerTest, HoldingRightWalksAndReleasingItStands) {
-    stage.load_player(test::hero_entry());
-    stage.load(100000000, 0);
-    for (int i = 0; i < 100; ++i) stage.update();  // lands on the floor
-    PacketWriter(MARKER).dispatch();
-    stage.send_key(KeyType::ACTION, KeyAction::RIGHT, true);
-    for (int i = 0; i < 30; ++i) stage.update();
-    PacketWriter(MARKER).dispatch();
-    stage.send_key(KeyType::ACTION, KeyAction::RIGHT, false);
-    for (int i = 0; i < 30; ++i) stage.update();
+    enter(100000000, 0);
+    step(100);  // lands on the floor
+    marker();
+    hold(KeyAction::RIGHT);
+    step(30);
+    marker();
+    release(KeyAction::RIGHT);
+    step(30);
     const auto bodies = received();
 
     // The movements after the first marker: walking right, then standing.
@@ -133,16 +68,15 @@ TEST_F(StageServerTest, HoldingRightWalksAndReleasingItStands) {
 
 TEST_F(StageServerTest, UpOnAPortalToAnotherMapAsksOncePerCooldown) {
     // Portal 1 of the first demo map (type 2, "east00") leads to the second map.
-    stage.load_player(test::hero_entry());
-    stage.load(100000000, 1);
+    enter(100000000, 1);
     ASSERT_EQ(stage.get_player().get_position(), Point<int16_t>(2850, -1));
-    stage.send_key(KeyType::ACTION, KeyAction::UP, true);
-    for (int i = 0; i < 47; ++i) stage.update();
-    PacketWriter(MARKER).dispatch();
+    hold(KeyAction::UP);
+    step(47);
+    marker();
     stage.update();  // step 48: the map's opening wait is over
-    PacketWriter(MARKER).dispatch();
-    for (int i = 0; i < 47; ++i) stage.update();
-    PacketWriter(MARKER).dispatch();
+    marker();
+    step(47);
+    marker();
     stage.update();
     const auto bodies = without_movements(received());
     ASSERT_EQ(opcodes(bodies), (std::vector<uint16_t>{MARKER, 38, MARKER, MARKER, 38, END}));
@@ -156,11 +90,10 @@ TEST_F(StageServerTest, UpOnAPortalToAnotherMapAsksOncePerCooldown) {
 
 TEST_F(StageServerTest, APortalInsideTheMapMovesWithoutAPacket) {
     // Portal 3 ("up00") leads to "down00" on the platform of the same map.
-    stage.load_player(test::hero_entry());
-    stage.load(100000000, 3);
+    enter(100000000, 3);
     ASSERT_EQ(stage.get_player().get_position(), Point<int16_t>(500, -1));
-    for (int i = 0; i < 47; ++i) stage.update();
-    stage.send_key(KeyType::ACTION, KeyAction::UP, true);
+    step(47);
+    hold(KeyAction::UP);
     stage.update();
     EXPECT_EQ(stage.get_player().get_position(), Point<int16_t>(1000, -251));
     EXPECT_FALSE(stage.get_player().is_key_down(KeyAction::UP)) << "the respawn lets go of the keys";
@@ -168,10 +101,9 @@ TEST_F(StageServerTest, APortalInsideTheMapMovesWithoutAPacket) {
 }
 
 TEST_F(StageServerTest, NoPortalWhileInactive) {
-    stage.load_player(test::hero_entry());
-    stage.load(100000000, 1);
+    enter(100000000, 1);
     stage.clear();
-    stage.send_key(KeyType::ACTION, KeyAction::UP, true);
+    hold(KeyAction::UP);
     for (int i = 0; i < 100; ++i) {
         stage.update();
         stage.check_portals();

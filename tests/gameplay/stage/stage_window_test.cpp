@@ -13,7 +13,7 @@
 
 #include "../../support/app_temp_dir.h"
 #include "../../support/render_gl_driver.h"
-#include "stage_hero.h"
+#include "../../support/stage_hero.h"
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
