@@ -1,6 +1,8 @@
 // Child lookup and path resolution on a 200,000-node archive, each beside a
 // std::unordered_map<std::string, ...> lookup of the same names in the same
-// run. The archive lookups must not allocate.
+// run (target: a warm child lookup within 2x the map's). The archive lookups
+// must not allocate: each reports its heap allocations per lookup, and the
+// bytes of the name keys the reader keeps for its lookups.
 
 #include <benchmark/benchmark.h>
 
@@ -10,7 +12,9 @@
 #include <vector>
 
 #include "data/nx/nx_file.h"
+#include "data/nx/nx_name_keys.h"
 #include "nx_bench_archive.h"
+#include "support/heap_counter.h"
 
 namespace {
 
@@ -55,6 +59,13 @@ struct Lookups {
     }
 };
 
+// Heap allocations per iteration since before, and the name keys' bytes.
+void report_lookup_costs(benchmark::State& state, int64_t before) {
+    state.counters["allocations_per_lookup"] = static_cast<double>(pq::bench::heap_allocations() - before) /
+                                               static_cast<double>(state.iterations());
+    state.counters["name_key_bytes"] = static_cast<double>(pq::NxNameKeys::bytes());
+}
+
 Lookups& lookups(int64_t images) {
     static Lookups one(1);
     static Lookups all(pq::bench::IMAGE_NODES);
@@ -64,11 +75,13 @@ Lookups& lookups(int64_t images) {
 void BM_NxChildLookup(benchmark::State& state) {
     Lookups& d = lookups(state.range(0));
     size_t i = 0;
+    const int64_t before = pq::bench::heap_allocations();
     for (auto _ : state) {
         NxNode found = d.parents[i].child_string(d.names[i]);
         benchmark::DoNotOptimize(found);
         i = (i + 1) & 4095;
     }
+    report_lookup_costs(state, before);
     state.SetLabel("binary search among 100 children, in place");
 }
 BENCHMARK(BM_NxChildLookup)->ArgName("images")->Arg(1)->Arg(pq::bench::IMAGE_NODES);
@@ -89,11 +102,13 @@ void BM_NxPathResolve(benchmark::State& state) {
     Lookups& d = lookups(state.range(0));
     NxNode root = d.file.root();
     size_t i = 0;
+    const int64_t before = pq::bench::heap_allocations();
     for (auto _ : state) {
         NxNode found = root.resolve(d.paths[i]);
         benchmark::DoNotOptimize(found);
         i = (i + 1) & 4095;
     }
+    report_lookup_costs(state, before);
     state.SetLabel("four steps: image/item/info/price");
 }
 BENCHMARK(BM_NxPathResolve)->ArgName("images")->Arg(1)->Arg(pq::bench::IMAGE_NODES);
@@ -116,12 +131,14 @@ void BM_NxLookupByNumber(benchmark::State& state) {
     NxNode img = root[pq::bench::image_name(3)];
     NxNode item = img.begin();
     int32_t price = 0;
+    const int64_t before = pq::bench::heap_allocations();
     for (auto _ : state) {
         // The usual "frames by number" walk: 0, 1, 2... until a miss.
         NxNode n = item["info"][price & 7];
         benchmark::DoNotOptimize(n);
         ++price;
     }
+    report_lookup_costs(state, before);
     state.SetLabel("integer-named lookup (text made on the stack)");
 }
 BENCHMARK(BM_NxLookupByNumber)->Arg(1);

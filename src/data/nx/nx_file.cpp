@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "data/nx/nx_name_keys.h"
+
 namespace pq {
 
 namespace {
@@ -112,6 +114,9 @@ void NxFile::open(const std::string& path) {
 }
 
 void NxFile::close() {
+    if (data_) {
+        NxNameKeys::drop(*data_);
+    }
     // The record's mapping unmaps and closes the file when it is destroyed.
     data_.reset();
 }

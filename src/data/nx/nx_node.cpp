@@ -1,15 +1,19 @@
 #include "data/nx/nx_node.h"
 
+#include <array>
 #include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 
 #include "data/nx/nx_format.h"
 #include "data/nx/nx_missing_log.h"
+#include "data/nx/nx_name_keys.h"
+#include "data/nx/nx_node_text.h"
 
 namespace pq {
 
@@ -112,6 +116,137 @@ inline int compare_names(const char* a, size_t a_length, const char* b, size_t b
     return a_length < b_length ? -1 : (a_length > b_length ? 1 : 0);
 }
 
+// Nodes with at most this many children are searched by their names alone.
+constexpr uint32_t SMALL_NODE = 8;
+
+// The name key of node index (below node_count), read on first use.
+inline const NxNameKey& name_key(const NxFileData& file, NxNameKey* keys, uint32_t index) {
+    NxNameKey& key = keys[index];
+    if (key.length_plus_one == 0) [[unlikely]] {
+        std::string_view name = file.string_at(file.node_table[index].name_id());
+        key = NxNameKey::of(name.data(), name.size());
+    }
+    return key;
+}
+
+// Order of node index's name against a name, as compare_names.
+int compare_name(const NxFileData& file, uint32_t index, const char* name, size_t length) {
+    std::string_view probe = file.string_at(file.node_table[index].name_id());
+    return compare_names(probe.data(), probe.size(), name, length);
+}
+
+// Binary search by full names over the sorted node indexes [lo, end).
+const NxNodeRecord* search_names(const NxFileData& file, uint32_t lo, uint32_t end, const char* name,
+                                 size_t length) {
+    uint32_t n = end - lo;
+    while (n > 0) {
+        const uint32_t half = n / 2;
+        const int order = compare_name(file, lo + half, name, length);
+        if (order == 0) {
+            return file.node_table + lo + half;
+        }
+        if (order < 0) {
+            lo += half + 1;
+            n -= half + 1;
+        } else {
+            n = half;
+        }
+    }
+    return nullptr;
+}
+
+// The few children [lo, end) of a small node in order, by their names.
+const NxNodeRecord* scan_names(const NxFileData& file, uint32_t lo, uint32_t end, const char* name, size_t length) {
+    for (; lo < end; ++lo) {
+        const int order = compare_name(file, lo, name, length);
+        if (order == 0) {
+            return file.node_table + lo;
+        }
+        if (order > 0) {
+            break;
+        }
+    }
+    return nullptr;
+}
+
+// The sorted children [lo, end) (names compared as unsigned bytes, a prefix
+// first; the order is relied on, not checked): the first child whose name key
+// is not below the query's is found without branches on the keys, then the
+// names that share the query's first eight bytes are compared in full. Only
+// those names are read from the string table.
+const NxNodeRecord* search_keys(const NxFileData& file, uint32_t lo, uint32_t end, const char* name, size_t length) {
+    const NxNameKey query = NxNameKey::of(name, length);
+    NxNameKey* keys = NxNameKeys::of(file);
+    for (uint32_t count = end - lo; count > 1;) {
+        const uint32_t half = count / 2;
+        lo = name_key(file, keys, lo + half - 1).prefix < query.prefix ? lo + half : lo;
+        count -= half;
+    }
+    lo += name_key(file, keys, lo).prefix < query.prefix ? 1 : 0;
+    for (uint32_t scanned = 0; lo < end; ++lo) {
+        const NxNameKey& key = name_key(file, keys, lo);
+        if (key.prefix != query.prefix) {
+            return nullptr;
+        }
+        if (key.length() <= 8 && length <= 8) {
+            if (key.length() == length) {
+                return file.node_table + lo;
+            }
+            if (key.length() > length) {
+                return nullptr;
+            }
+        } else {
+            const int order = compare_name(file, lo, name, length);
+            if (order == 0) {
+                return file.node_table + lo;
+            }
+            if (order > 0) {
+                return nullptr;
+            }
+        }
+        if (++scanned == 8) {
+            // Many names share these eight bytes: search the rest of them by
+            // their full names.
+            return search_names(file, lo + 1, end, name, length);
+        }
+    }
+    return nullptr;
+}
+
+// Room for any integer in decimal and any double with "%f".
+using TextBuffer = std::array<char, 400>;
+
+// The text get_string gives, in place or written into buffer; has_text is
+// false when get_string gives its default instead.
+std::string_view node_text(const NxNode& node, TextBuffer& buffer, bool& has_text) {
+    has_text = false;
+    const NxNodeRecord* record = node.record();
+    if (record == nullptr) {
+        return {};
+    }
+    switch (record->type()) {
+        case NxNode::INTEGER: {
+            auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), record->integer());
+            has_text = true;
+            return {buffer.data(), static_cast<size_t>(result.ptr - buffer.data())};
+        }
+        case NxNode::REAL: {
+            // As std::to_string: "%f", which fits the buffer for every double.
+            int length = std::snprintf(buffer.data(), buffer.size(), "%f", record->real());
+            has_text = length >= 0 && static_cast<size_t>(length) < buffer.size();
+            return has_text ? std::string_view(buffer.data(), static_cast<size_t>(length)) : std::string_view{};
+        }
+        case NxNode::STRING: {
+            // A string id or record outside the archive is no value at all.
+            std::string_view value = node.file()->string_at(record->string_id());
+            has_text = value.data() != nullptr;
+            return value;
+        }
+        default:
+            return {};
+    }
+}
+
 template <typename T>
 NxNode child_by_number(const NxNode& node, T number) {
     char text[24];
@@ -151,37 +286,13 @@ NxNode NxNode::find_child(const char* name, size_t length) const {
         return {nullptr, file_};
     }
     length &= 0xFFFF;
-    uint32_t n = size();
+    const uint32_t n = size();
     if (n > 0) {
-        // Binary search down to a handful of candidates (names compared as
-        // unsigned bytes, a prefix first; the order is relied on, not checked).
-        const NxNodeRecord* lo = file_->node_table + record_->first_child();
-        while (n > 8) {
-            uint32_t half = n / 2;
-            const NxNodeRecord* probe = lo + half;
-            std::string_view probe_name = file_->string_at(probe->name_id());
-            int order = compare_names(probe_name.data(), probe_name.size(), name, length);
-            if (order == 0) {
-                return {probe, file_};
-            }
-            if (order < 0) {
-                lo = probe + 1;
-                n -= half + 1;
-            } else {
-                n = half;
-            }
-        }
-        // The last few candidates are scanned in order: their loads do not
-        // depend on each other, and only the final test is hard to predict.
-        for (const NxNodeRecord* end = lo + n; lo != end; ++lo) {
-            std::string_view probe_name = file_->string_at(lo->name_id());
-            int order = compare_names(probe_name.data(), probe_name.size(), name, length);
-            if (order == 0) {
-                return {lo, file_};
-            }
-            if (order > 0) {
-                break;
-            }
+        const uint32_t first = record_->first_child();
+        const NxNodeRecord* found = n <= SMALL_NODE ? scan_names(*file_, first, first + n, name, length)
+                                                    : search_keys(*file_, first, first + n, name, length);
+        if (found != nullptr) {
+            return {found, file_};
         }
     }
     if (nx_missing_log() != nullptr) {
@@ -199,8 +310,11 @@ NxNode NxNode::child_string(std::string_view name) const {
 }
 
 NxNode NxNode::child_node(const NxNode& name) const {
-    std::string text = name.get_string("");
-    return find_child(text.data(), text.size());
+    TextBuffer buffer;
+    bool has_text = false;
+    std::string_view value = node_text(name, buffer, has_text);
+    // No text reads as "" (get_string's default).
+    return has_text ? find_child(value.data(), value.size()) : find_child("", 0);
 }
 
 NxNode NxNode::child_int32(int32_t name) const {
@@ -273,22 +387,10 @@ double NxNode::get_real(double def) const {
 }
 
 std::string NxNode::get_string(std::string def) const {
-    if (record_ == nullptr) {
-        return def;
-    }
-    switch (record_->type()) {
-        case INTEGER:
-            return std::to_string(record_->integer());
-        case REAL:
-            return std::to_string(record_->real());
-        case STRING: {
-            // A string id or record outside the archive is no value at all.
-            std::string_view text = file_->string_at(record_->string_id());
-            return text.data() == nullptr ? def : std::string(text);
-        }
-        default:
-            return def;
-    }
+    TextBuffer buffer;
+    bool has_text = false;
+    std::string_view value = node_text(*this, buffer, has_text);
+    return has_text ? std::string(value) : def;
 }
 
 NxNode::Vector NxNode::get_vector(Vector def) const {
@@ -397,6 +499,12 @@ std::string nx_concat_node_string(const NxNode& node, const std::string& text) {
 
 std::string nx_concat_string_node(const std::string& text, const NxNode& node) {
     return text + node.get_string("");
+}
+
+void nx_append_string(const NxNode& node, std::string& out) {
+    TextBuffer buffer;
+    bool has_text = false;
+    out += node_text(node, buffer, has_text);
 }
 
 }  // namespace pq

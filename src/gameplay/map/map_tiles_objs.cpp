@@ -1,22 +1,114 @@
 #include "gameplay/map/map_tiles_objs.h"
 
+#include "data/nx/nx_files.h"
+#include "render/graphics_gl.h"
+
+#include <algorithm>
 #include <string>
+#include <unordered_map>
 
 namespace pq {
 
+namespace {
+
+// The pictures of one map load. A picture that many tiles or objects show is
+// looked up, built and placed in the atlas once; every further use copies the
+// built value, which reads no node, decodes nothing and, for a tile, allocates
+// nothing.
+class SceneryArt {
+public:
+    struct TileArt {
+        Texture texture;
+        uint8_t z = 0;
+    };
+
+    const TileArt& tile(NxNode sprite) {
+        forget_after_atlas_reset();
+        auto [it, added] = tiles_.try_emplace(sprite.record());
+        TileArt& art = it->second;
+        if (added) {
+            art.texture = Texture(sprite);
+            art.z = Tile::sort_key(sprite);
+        } else {
+            // As when each tile built its own texture: a bitmap still placed
+            // costs one lookup here.
+            GraphicsGL::get().add_bitmap(art.texture.get_bitmap());
+        }
+        placed_ = GraphicsGL::get().placed_count();
+        return art;
+    }
+
+    const Animation& object(NxNode sprite) {
+        forget_after_atlas_reset();
+        auto [it, added] = objects_.try_emplace(sprite.record());
+        if (added) {
+            it->second = Animation(sprite);
+        }
+        placed_ = GraphicsGL::get().placed_count();
+        return it->second;
+    }
+
+private:
+    // An atlas that filled up and started over during the load no longer
+    // holds the pictures placed before; they are built and placed again at
+    // their next use, as when every tile and object built its own.
+    void forget_after_atlas_reset() {
+        if (GraphicsGL::get().placed_count() < placed_) {
+            tiles_.clear();
+            objects_.clear();
+        }
+    }
+
+    std::unordered_map<const NxNodeRecord*, TileArt> tiles_;
+    std::unordered_map<const NxNodeRecord*, Animation> objects_;
+    size_t placed_ = 0;
+};
+
+// Ascending z; equal keys keep their node order.
+template <typename Item>
+void sort_by_z(std::vector<std::pair<uint8_t, Item>>& items) {
+    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+}  // namespace
+
 MapTilesObjs::MapTilesObjs(NxNode map) {
+    SceneryArt art;
+    std::string set_name;
+    // Looked up at their first use, so that a map without tiles or objects
+    // asks for nothing.
+    NxNode tile_root;
+    NxNode obj_root;
     for (int32_t i = 0; i < LAYERS; ++i) {
         const NxNode source = map[i];
         TilesObjs& layer = layers_[static_cast<size_t>(i)];
-        const std::string tileset = source["info"]["tS"] + ".img";
-        // multimap::emplace places an entry after the others of equal z.
-        for (const NxNode tile : source["tile"]) {
-            Tile built(tile, tileset);
-            layer.tiles.emplace(built.z(), std::move(built));
+
+        const std::string tile_set_name = source["info"]["tS"] + ".img";
+        const NxNode tiles = source["tile"];
+        if (tiles.size() > 0) {
+            if (!tile_root) {
+                tile_root = nx_map["Tile"];
+            }
+            const NxNode tile_set = tile_root[tile_set_name];
+            layer.tiles.reserve(tiles.size());
+            for (const NxNode tile : tiles) {
+                const SceneryArt::TileArt& picture = art.tile(Tile::sprite(tile, tile_set));
+                layer.tiles.emplace_back(picture.z, Tile(picture.texture, tile, picture.z));
+            }
+            sort_by_z(layer.tiles);
         }
-        for (const NxNode obj : source["obj"]) {
-            Obj built(obj);
-            layer.objs.emplace(built.z(), std::move(built));
+
+        const NxNode objs = source["obj"];
+        if (objs.size() > 0) {
+            if (!obj_root) {
+                obj_root = nx_map["Obj"];
+            }
+            layer.objs.reserve(objs.size());
+            for (const NxNode obj : objs) {
+                Obj built(art.object(Obj::sprite(obj, obj_root, set_name)), obj);
+                layer.objs.emplace_back(built.z(), std::move(built));
+            }
+            sort_by_z(layer.objs);
         }
     }
 }

@@ -7,15 +7,16 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
+#include <utility>
+#include <vector>
 
 namespace pq {
 
-// The tiles and objects of one layer, each sorted by z; equal z keeps the
-// order of insertion.
+// The tiles and objects of one layer, each with its sort key and sorted by
+// it; equal keys keep the order of the map's nodes.
 struct TilesObjs {
-    std::multimap<uint8_t, Tile> tiles;
-    std::multimap<uint8_t, Obj> objs;
+    std::vector<std::pair<uint8_t, Tile>> tiles;
+    std::vector<std::pair<uint8_t, Obj>> objs;
 };
 
 // The still scenery of the current map in its eight layers.

@@ -1,11 +1,18 @@
 #include "gameplay/map/obj.h"
 
-#include "data/nx/nx_files.h"
+#include "data/nx/nx_node_text.h"
 
 namespace pq {
 
-Obj::Obj(NxNode src)
-    : animation_(nx_map["Obj"][src["oS"] + ".img"][src["l0"]][src["l1"]][src["l2"]]),
+NxNode Obj::sprite(NxNode src, NxNode obj_root, std::string& scratch) {
+    scratch.clear();
+    nx_append_string(src["oS"], scratch);
+    scratch += ".img";
+    return obj_root[scratch][src["l0"]][src["l1"]][src["l2"]];
+}
+
+Obj::Obj(const Animation& animation, NxNode src)
+    : animation_(animation),
       position_(src["x"].to_int16(), src["y"].to_int16()),
       z_(src["z"].to_uint8()),
       flipped_(src["f"].get_bool()) {}

@@ -5,13 +5,20 @@
 #include "render/animation.h"
 
 #include <cstdint>
+#include <string>
 
 namespace pq {
 
 // One picture or animation of a map layer, from Map.nx "Obj".
 class Obj {
 public:
-    explicit Obj(NxNode src);
+    // The picture or animation an object record names below Map.nx "Obj":
+    // its "oS" followed by ".img", then "l0", "l1" and "l2". The set's name
+    // is written into scratch, which a loader reuses from record to record.
+    static NxNode sprite(NxNode src, NxNode obj_root, std::string& scratch);
+
+    // Position from "x" and "y", z from "z" (low byte), mirrored when "f".
+    Obj(const Animation& animation, NxNode src);
 
     void draw(Point<int16_t> view, float alpha) const;
     // One fixed 8 ms step of the animation.

@@ -5,14 +5,20 @@
 #include "render/texture.h"
 
 #include <cstdint>
-#include <string>
 
 namespace pq {
 
 // One still picture of a map layer, from the layer's tile set.
 class Tile {
 public:
-    Tile(NxNode src, const std::string& tileset);
+    // The picture a tile record names: its "u", then its "no", below the
+    // layer's tile set node.
+    static NxNode sprite(NxNode src, NxNode tile_set);
+    // The sort key of a tile picture: its own "z", or "zM" when that is 0.
+    static uint8_t sort_key(NxNode sprite);
+
+    // Position from the record's "x" and "y".
+    Tile(const Texture& texture, NxNode src, uint8_t z);
 
     void draw(Point<int16_t> view) const;
 

@@ -77,6 +77,42 @@ TEST_F(NxNodeTest, LookupAmongHundredsOfChildren) {
     EXPECT_EQ(visited, 700);
 }
 
+// Lookups compare the first eight bytes of names before the rest: names that
+// share them, differ only past them, end in zero bytes or carry high bytes
+// there are all found, and their near misses are not.
+TEST_F(NxNodeTest, NamesSharingTheirFirstEightBytesAreToldApart) {
+    using namespace std::string_literals;
+    std::vector<std::string> names = {"abcdefgh"s, "abcdefg"s, "abcdefg\0"s, "abcdefgh\0"s, "abcdefghi"s,
+                                      "abcdefgh\xff"s, "abc"s, "abc\0\0\0\0\0x"s, "\xff\xfe"s, "\x80"s, "a"s};
+    // Long runs that share eight bytes, shorter and longer than the scan
+    // before the search by full names.
+    for (int i = 0; i < 40; ++i) {
+        names.push_back("sharedprefix/" + std::to_string(i * 7));
+    }
+    for (int i = 0; i < 5; ++i) {
+        names.push_back("samehead" + std::to_string(i));
+    }
+    NxWriter w;
+    for (size_t i = 0; i < names.size(); ++i) {
+        w.root()["list"][names[i]] = static_cast<int64_t>(i);
+    }
+    NxNode list = open(w)["list"];
+    ASSERT_EQ(list.size(), names.size());
+    // Twice: the first pass reads the names, the second uses what it kept.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (size_t i = 0; i < names.size(); ++i) {
+            NxNode found = list.child_string(names[i]);
+            ASSERT_TRUE(found.exists()) << i;
+            EXPECT_EQ(found.to_int64(), static_cast<int64_t>(i)) << i;
+        }
+        for (const std::string& miss : {"abcdefg\0\0"s, "abcdefgh\x01"s, "abcdefgha"s, "ab"s, "abc\0"s,
+                                        "sharedprefix/"s, "sharedprefix/1"s, "sharedprefix/280"s, "samehead"s,
+                                        "samehead5"s, "\xff"s, "\x7f"s, ""s, "b"s}) {
+            EXPECT_FALSE(list.child_string(miss).exists()) << miss;
+        }
+    }
+}
+
 TEST_F(NxNodeTest, NumberNamesAreDecimalWithoutLeadingZeros) {
     NxWriter w;
     w.root()["-5"] = 1;
@@ -100,10 +136,21 @@ TEST_F(NxNodeTest, ChildNodeLooksUpByTheOtherNodesStringValue) {
     w.root()["number"] = 12;
     w.root()["target"] = 7;
     w.root()["12"] = 8;
+    w.root()["negative"] = -3;
+    w.root()["-3"] = 9;
+    w.root()["real"] = 1.5;
+    w.root()["1.500000"] = 10;
+    w.root()["vector"] = NxVector{1, 2};
+    w.root()[""] = 11;
     NxNode root = open(w);
     EXPECT_EQ(root.child_node(root["key"]).to_int32(), 7);
     EXPECT_EQ(root[root["number"]].to_int32(), 8);
-    EXPECT_FALSE(root[root["absent"]].exists());
+    EXPECT_EQ(root[root["negative"]].to_int32(), 9);
+    EXPECT_EQ(root[root["real"]].to_int32(), 10);
+    // No text: the name is empty.
+    EXPECT_EQ(root[root["vector"]].to_int32(), 11);
+    EXPECT_EQ(root[root["absent"]].to_int32(), 11);
+    EXPECT_FALSE(root["key"][root["absent"]].exists());
 }
 
 TEST_F(NxNodeTest, ResolveWalksSlashSeparatedPaths) {

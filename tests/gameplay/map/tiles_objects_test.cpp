@@ -147,5 +147,63 @@ TEST_F(TilesObjsTest, UpdateStepsObjectAnimations) {
     EXPECT_EQ(widths([&] { scenery.draw(0, Point<int16_t>(0, 0), 1.0f); }), std::vector<int16_t>{21});
 }
 
+// Pictures shared by many tiles and objects are built once per load, yet the
+// atlas ends up as when every tile and object built its own picture in node
+// order: the same pictures at the same places.
+TEST_F(TilesObjsTest, SharedPicturesLandInTheAtlasAsWhenEachItemBuiltItsOwn) {
+    NxWriter w;
+    for (int no = 0; no < 3; ++no) tile_picture(w, "bsc", no, static_cast<uint16_t>(10 + no));
+    for (const char* l2 : {"a", "b"}) obj_picture(w, l2, l2[0] == 'a' ? 30 : 31);
+    auto& frames = w.root()["Obj"]["deco.img"]["town"]["sign"]["flag"];
+    for (int f = 0; f < 3; ++f) frames[std::to_string(f)] = picture(static_cast<uint16_t>(40 + f));
+    for (int layer = 0; layer < 3; ++layer) {
+        auto& node = w.root()["map"][std::to_string(layer)];
+        node["info"]["tS"] = "grass";
+        for (int i = 0; i < 12; ++i) {
+            place_tile(node["tile"][std::to_string(i)], "bsc", (i * 7 + layer) % 3, i, 0);
+            place_obj(node["obj"][std::to_string(i)], i % 3 == 0 ? "flag" : (i % 2 ? "a" : "b"), i % 4, i, 0);
+        }
+    }
+    // A tile and an object whose pictures are missing.
+    place_tile(w.root()["map"]["0"]["tile"]["20"], "bsc", 9, 0, 0);
+    place_obj(w.root()["map"]["0"]["obj"]["20"], "none", 0);
+    nx_map = open(w);
+
+    // Every picture's place, by its bitmap id.
+    std::vector<std::pair<uint64_t, AtlasRect>> places;
+    const auto record = [&](NxNode picture) {
+        const uint64_t id = picture.get_bitmap().id();
+        if (const AtlasRect* at = gl().find_offset(id)) places.emplace_back(id, *at);
+    };
+    const auto all_places = [&] {
+        places.clear();
+        for (NxNode set : nx_map["Tile"]["grass.img"]["bsc"]) record(set);
+        for (NxNode sign : nx_map["Obj"]["deco.img"]["town"]["sign"]) {
+            record(sign);
+            for (NxNode frame : sign) record(frame);
+        }
+        return places;
+    };
+
+    gl().clear_atlas();
+    std::vector<Animation> each_own;
+    for (int layer = 0; layer < 3; ++layer) {
+        const NxNode node = nx_map["map"][layer];
+        for (NxNode tile : node["tile"]) {
+            const Texture own(nx_map["Tile"]["grass.img"][tile["u"]][tile["no"]]);
+        }
+        for (NxNode obj : node["obj"])
+            each_own.emplace_back(nx_map["Obj"]["deco.img"][obj["l0"]][obj["l1"]][obj["l2"]]);
+    }
+    const auto expected = all_places();
+    ASSERT_EQ(expected.size(), 8u);
+
+    gl().clear_atlas();
+    const MapTilesObjs scenery(nx_map["map"]);
+    EXPECT_EQ(all_places(), expected);
+    EXPECT_EQ(scenery.layer(0).tiles.size(), 13u);
+    EXPECT_EQ(scenery.layer(0).objs.size(), 13u);
+}
+
 }  // namespace
 }  // namespace pq
