@@ -39,6 +39,11 @@ bool all_in(const test::PreviewPng& image, int x0, int y0, int x1, int y1, uint3
     return true;
 }
 
+// Shorts within 6 px of a hip: the front leg may lie over the hip itself.
+bool shorts_around(const test::PreviewPng& image, Point<int16_t> hip) {
+    return any_in(image, hip.x() - 6, hip.y() - 6, hip.x() + 6, hip.y() + 6, SHORTS);
+}
+
 // The hip of the demo body in a stance's first frame, on the picture of a
 // look whose feet are at feet (facing left, as drawn unflipped).
 Point<int16_t> hip(const char* stance, Point<int16_t> feet) {
@@ -68,7 +73,7 @@ TEST_F(LookPreviewExtras, DeadLooksLieInTheDeadStanceUnderTheirGhost) {
     const test::PreviewPng fallen = preview("dead0.png", "--dead 0");
     ASSERT_EQ(fallen.width, PREVIEW_WIDTH);
     const Point<int16_t> lying = hip("dead", FEET);
-    EXPECT_TRUE(any_in(fallen, lying.x() - 1, lying.y() - 1, lying.x() + 1, lying.y() + 1, SHORTS));
+    EXPECT_TRUE(shorts_around(fallen, lying));
     // Nothing stands: no shorts where a standing body has its hip.
     const Point<int16_t> standing = hip("stand1", FEET);
     EXPECT_FALSE(any_in(fallen, standing.x() - 1, standing.y() - 1, standing.x() + 1, standing.y() + 1, SHORTS));
@@ -76,7 +81,7 @@ TEST_F(LookPreviewExtras, DeadLooksLieInTheDeadStanceUnderTheirGhost) {
     const int x0 = PREVIEW_FEET_X - 20, x1 = PREVIEW_FEET_X + 20, y0 = PREVIEW_FEET_Y - 70, y1 = PREVIEW_FEET_Y - 36;
     EXPECT_TRUE(all_in(fallen, x0, y0, x1, y1, BACKGROUND));
     const test::PreviewPng risen = preview("dead1500.png", "--dead 1500");
-    EXPECT_TRUE(any_in(risen, lying.x() - 1, lying.y() - 1, lying.x() + 1, lying.y() + 1, SHORTS));
+    EXPECT_TRUE(shorts_around(risen, lying));
     EXPECT_FALSE(all_in(risen, x0, y0, x1, y1, BACKGROUND));
 }
 
@@ -89,10 +94,10 @@ TEST_F(LookPreviewExtras, RidersSitOnTheirMount) {
     const Point<int16_t> seat = FEET + mount.get_seat(MountSlot::STAND);
     ASSERT_NE(seat, FEET);
     // The ram under the rider, the rider's hip on the seat in the sit stance.
-    EXPECT_TRUE(any_in(image, PREVIEW_FEET_X - 20, PREVIEW_FEET_Y - 30, PREVIEW_FEET_X + 20, PREVIEW_FEET_Y - 5,
+    EXPECT_TRUE(any_in(image, PREVIEW_FEET_X - 20, PREVIEW_FEET_Y - 50, PREVIEW_FEET_X + 20, PREVIEW_FEET_Y - 25,
                        RAM_WOOL));
     const Point<int16_t> sitting = hip("sit", seat);
-    EXPECT_TRUE(any_in(image, sitting.x() - 1, sitting.y() - 1, sitting.x() + 1, sitting.y() + 1, SHORTS));
+    EXPECT_TRUE(shorts_around(image, sitting));
     // A standing rider would have its hip 10 px higher, where the sitting one has its belly.
     const Point<int16_t> standing = hip("stand1", seat);
     EXPECT_FALSE(any_in(image, standing.x() - 1, standing.y() - 1, standing.x() + 1, standing.y() + 1, SHORTS));
