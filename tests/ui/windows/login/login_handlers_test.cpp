@@ -259,10 +259,15 @@ TEST_F(LoginHandlers, CutBodiesChangeNothing) {
              creation->button_pressed(UIExplorerCreation::BT_CONFIRM);
              ASSERT_TRUE(creation->in_naming_stage());
              type("Rowan");
+             // The name check goes out; the field waits for its answer.
              press(GLFW_KEY_ENTER);
-             ASSERT_TRUE(creation->is_busy());
+             ASSERT_EQ(creation->get_name_field().get_state(), Textfield::DISABLED);
          },
-         [this] { return std::to_string(get<UIExplorerCreation>()->is_busy()); },
+         [this] {
+             const UIExplorerCreation* creation = get<UIExplorerCreation>();
+             return std::to_string(creation->get_name_field().get_state()) + " " +
+                    std::to_string(creation->is_busy());
+         },
          {}},
         {added, [this] { char_select(1); },
          [this] { return std::to_string(get<UICharSelect>()->get_characters().size()); },
