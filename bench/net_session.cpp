@@ -68,6 +68,7 @@ void BM_ProcessFullReceiveOfSmallPackets(benchmark::State& state) {
     }
     state.counters["packets_per_receive"] = static_cast<double>(pq::ServerSocket::BUFFER_SIZE / (body_size + 4));
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(pq::ServerSocket::BUFFER_SIZE));
+    state.SetItemsProcessed(static_cast<int64_t>(packets));
     server.stop();
 }
 BENCHMARK(BM_ProcessFullReceiveOfSmallPackets)->Arg(6)->Arg(32)->Unit(benchmark::kMillisecond);

@@ -116,8 +116,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const size_t before = counter.lines;
         try {
             dispatcher.dispatch(body.data(), body.size());
-        } catch (const std::exception&) {
-            // The session drops these without a line; the next body goes on.
+        } catch (const std::exception& error) {
+            // The dispatcher turns a short read into a log line; anything
+            // else a handler throws left it half-way, which the session would
+            // hide by dropping the packet.
+            std::cerr << "opcode " << opcode << " threw: " << error.what() << std::endl;
+            std::abort();
         }
         const size_t lines = counter.lines - before;
         if (!dispatcher.has_handler(opcode)) {

@@ -35,6 +35,10 @@ int main(int argc, char** argv) {
         // Inventory: no records, a count change, an unequip with kind 1, a trailing kind 7, a cut add; sort results.
         {{29, 0, 1, 0}, {29, 0, 1, 1, 1, 2, 3, 0, 7, 0}, {29, 0, 1, 1, 2, 1, 0xF5, 0xFF, 4, 0, 1},
          {29, 0, 0, 1, 2, 2, 3, 0, 5, 0, 7}, {29, 0, 0, 1, 0, 2, 9, 0, 2, 0x80, 0x96}, {52, 0}, {53, 0}},
+        // Upgrade results: hammer used ('9') and complete ('='), an unknown
+        // and a cut hammer answer; a Vega scroll result and an empty one.
+        {{0x62, 0x01, '9', 1, 0, 0, 0, 2, 0, 0, 0}, {0x62, 0x01, '=', 1, 0, 0, 0}, {0x62, 0x01, 7},
+         {0x62, 0x01, '9', 1, 0}, {0x66, 0x01, 3}, {0x66, 0x01}},
     };
     int index = 0;
     // Map entry: a character block with items, skills and quests, a map

@@ -116,6 +116,12 @@ void open_extra_archives(const std::string& folder, const LookExtras& extras) {
     open("Skill.nx", nx_skill);
 }
 
+Stance shown_stance(const LookExtras& extras, Stance asked) {
+    if (extras.dead_ms >= 0) return Stance::DEAD;
+    if (extras.mount != 0) return Stance::SIT;
+    return asked;
+}
+
 void paint_with_extras(const LookExtras& extras, bool flip, const GhostLook::Head& head,
                        const std::function<void(Point<int16_t> feet)>& paint_look) {
     const Point<int16_t> feet(PREVIEW_FEET_X, PREVIEW_FEET_Y);

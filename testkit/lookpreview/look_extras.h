@@ -12,6 +12,7 @@
 
 #include "app/core/point.h"
 #include "character/look/ghost_look.h"
+#include "character/look/stance.h"
 #include "data/nx/nx_node.h"
 
 namespace pq::lookpreview {
@@ -43,6 +44,11 @@ bool read_extras(int argc, char** argv, const std::vector<int32_t>& worn, LookEx
 // Opens the further archives the extras need (Effect.nx, Item.nx, Skill.nx,
 // UI.nx), when present.
 void open_extra_archives(const std::string& folder, const LookExtras& extras);
+
+// The stance the look shows with the extras: a dead character lies in the
+// dead stance under its ghost, a rider sits on the mount; otherwise the one
+// asked for.
+Stance shown_stance(const LookExtras& extras, Stance asked);
 
 // Paints the look through paint_look (which draws it with its feet at the
 // given point) together with the extras: the equipment effects behind and in

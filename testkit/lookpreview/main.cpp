@@ -229,7 +229,9 @@ int run(const Options& o) {
         }
     } else if (o.frame == 0 && !o.alert) {
         paint_with_extras(o.extras, o.flip, GhostLook::Head{look.get_body(), look.get_hair(), look.get_face()},
-                          [&](Point<int16_t> feet) { look.draw_at(feet, o.flip, o.stance, o.expression); });
+                          [&](Point<int16_t> feet) {
+                              look.draw_at(feet, o.flip, shown_stance(o.extras, o.stance), o.expression);
+                          });
     } else {
         if (!animate(look, o)) {
             std::cerr << "lookpreview: " << stance_name(o.stance) << " has no frame " << int{o.frame} << "\n";

@@ -110,10 +110,6 @@ Vec2 mid(Vec2 a, Vec2 b, float dx, float dy) {
     return {(a.x + b.x) / 2 + dx, (a.y + b.y) / 2 + dy};
 }
 
-Vec2 shoulder_of(const Pose& p) {
-    return {p.neck.x + 1, p.neck.y + 3};
-}
-
 void limb(Canvas& c, Vec2 from, Vec2 joint, Vec2 to, float radius, Rgba colour) {
     c.capsules({{at(from), at(joint)}, {at(joint), at(to)}}, radius, solid(colour));
 }

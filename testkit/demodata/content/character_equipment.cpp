@@ -33,10 +33,6 @@ Vec2 plus(Vec2 a, Vec2 b) {
     return {a.x + b.x, a.y + b.y};
 }
 
-Vec2 shoulder_of(const Pose& p) {
-    return {p.neck.x + 1, p.neck.y + 3};
-}
-
 Vec2 knee_of(Vec2 hip, Vec2 foot) {
     return {(hip.x + foot.x) / 2 - 2.5f, (hip.y + foot.y) / 2};
 }

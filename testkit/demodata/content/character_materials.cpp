@@ -21,6 +21,7 @@
 
 #include "demodata/art/canvas.h"
 #include "demodata/art/noise.h"
+#include "demodata/content/character_poses.h"
 #include "demodata/demo_contributors.h"
 
 namespace pq::demo {
@@ -144,39 +145,68 @@ Canvas sleeve() {
     return c;
 }
 
-// Stances of the top with their frame count, and the lean and sleeve swing
-// of each frame.
-struct StanceArt {
-    const char* name;
-    int frames;
-};
+// The torso lying on its back, 22 x 13, the shoulders on the left (the art
+// faces left, so a lying body has its neck on that side).
+Canvas lying_torso() {
+    Canvas c(22, 13);
+    outlined(c, {{1, 2}, {21, 1}, {21, 12}, {1, 11}}, vertical(1, kLight, 12, kBody));
+    c.polygon({{1.5f, 4.5f}, {1.5f, 8.5f}, {6, 6.5f}}, solid(kOutline));  // collar
+    c.capsule({8, 4}, {17, 3.5f}, 0.5f, solid(kFold));
+    c.capsule({8, 9}, {17, 9.5f}, 0.5f, solid(kFold));
+    return c;
+}
 
-const StanceArt kStances[] = {
-    {"stand1", 3},  {"stand2", 3}, {"walk1", 4}, {"walk2", 4},  {"alert", 3},   {"jump", 1},
-    {"sit", 1},     {"prone", 1},  {"proneStab", 2}, {"swingO1", 3}, {"stabO1", 2}, {"ladder", 2},
-    {"rope", 2},
-};
+// A sleeve lying along the body, 12 x 7, the shoulder end on the left.
+Canvas lying_sleeve() {
+    Canvas c(12, 7);
+    c.capsule({3, 3.5f}, {9, 3.5f}, 3.4f, solid(kOutline));
+    c.capsule({3, 3.5f}, {9, 3.5f}, 2.3f, vertical(1, kLight, 6, kBody));
+    return c;
+}
 
-// One torso part ("mail") and one sleeve part ("mailArm") per frame. The
-// torso's navel sits at (11, 17) of its image, the sleeve hangs 9 px above
-// the navel on the character's front side.
+NxVector rounded(Vec2 v) {
+    return {static_cast<int32_t>(std::lround(v.x)), static_cast<int32_t>(std::lround(v.y))};
+}
+
+// The torso part ("mail") of one frame of the demo body, fitted to its pose:
+// upright, its navel at (11, 17) of the image, the shoulders shifted by lean
+// (walking and attacking); lying, its navel 40 % of the way from the waist
+// to the shoulders, as the body's is.
+void add_mail(DemoArchiveSet& set, const std::string& frame, const Pose& pose, float lean) {
+    auto& mail = lying(pose) ? set.image("Character.nx", frame + "/mail", lying_torso(), {13, 6})
+                             : set.image("Character.nx", frame + "/mail", torso(lean), {11, 8});
+    mail["map"]["navel"] = lying(pose) ? NxVector{0, 0} : NxVector{0, 9};
+    mail["z"] = "mailChest";
+    set.node("Character.nx", frame + "/delay") = 180;
+}
+
+// One torso part and one sleeve part ("mailArm") for every frame the demo
+// body has. An upright sleeve hangs 9 px above the navel on the character's
+// front side; a lying one starts at the body's shoulder.
 void add_top_sprites(DemoArchiveSet& set) {
     const std::string base = kTop;
-    for (const StanceArt& stance : kStances) {
-        for (int f = 0; f < stance.frames; ++f) {
-            const float phase = static_cast<float>(f) / static_cast<float>(stance.frames);
-            const float lean = std::string(stance.name).starts_with("swing") || std::string(stance.name).starts_with("stab")
+    for (const StanceArt& stance : demo_body_stances()) {
+        const std::string name = stance.name;
+        const auto frames = static_cast<int>(stance.frames.size());
+        for (int f = 0; f < frames; ++f) {
+            const Pose& pose = stance.frames[static_cast<size_t>(f)];
+            const float phase = static_cast<float>(f) / static_cast<float>(frames);
+            const float lean = name.starts_with("swing") || name.starts_with("stab")
                                    ? -1.5f + 1.5f * static_cast<float>(f)
                                    : std::round(std::sin(phase * kTau));
-            const std::string frame = base + "/" + stance.name + "/" + std::to_string(f);
-            auto& mail = set.image("Character.nx", frame + "/mail", torso(lean), {11, 8});
-            mail["map"]["navel"] = NxVector{0, 9};
-            mail["z"] = "mailChest";
-            const int swing = static_cast<int>(std::round(2 * std::sin(phase * kTau)));
-            auto& arm = set.image("Character.nx", frame + "/mailArm", sleeve(), {3, 2});
-            arm["map"]["navel"] = NxVector{4 + swing, 13};
-            arm["z"] = "mailArm";
-            set.node("Character.nx", frame + "/delay") = 180;
+            const std::string frame = base + "/" + name + "/" + std::to_string(f);
+            add_mail(set, frame, pose, lean);
+            if (lying(pose)) {
+                auto& arm = set.image("Character.nx", frame + "/mailArm", lying_sleeve(), {3, 3});
+                arm["map"]["navel"] = rounded({navel_of(pose).x - shoulder_of(pose).x,
+                                               navel_of(pose).y - shoulder_of(pose).y});
+                arm["z"] = "mailArm";
+            } else {
+                const int swing = static_cast<int>(std::round(2 * std::sin(phase * kTau)));
+                auto& arm = set.image("Character.nx", frame + "/mailArm", sleeve(), {3, 2});
+                arm["map"]["navel"] = NxVector{4 + swing, 13};
+                arm["z"] = "mailArm";
+            }
         }
     }
 }
@@ -261,14 +291,11 @@ void add_overall(DemoArchiveSet& set) {
     lying.capsule({10, 16}, {42, 17}, 0.5f, solid(kFold));
     set.image("Character.nx", shell + "/prone", lying, {2, 11});
 
-    // The body-wear parts the shell stands for: a plain "mail" per frame.
-    for (const StanceArt& stance : kStances) {
-        for (int f = 0; f < stance.frames; ++f) {
-            const std::string frame = std::string(kOverall) + "/" + stance.name + "/" + std::to_string(f);
-            auto& mail = set.image("Character.nx", frame + "/mail", torso(0), {11, 8});
-            mail["map"]["navel"] = NxVector{0, 9};
-            mail["z"] = "mailChest";
-            set.node("Character.nx", frame + "/delay") = 180;
+    // The body-wear parts the shell stands for: a plain "mail" for every
+    // frame the demo body has.
+    for (const StanceArt& stance : demo_body_stances()) {
+        for (size_t f = 0; f < stance.frames.size(); ++f) {
+            add_mail(set, std::string(kOverall) + "/" + stance.name + "/" + std::to_string(f), stance.frames[f], 0);
         }
     }
     set.node("String.nx", "Eqp.img/Eqp/Longcoat/1052900/name") = "Wayfarer's Robe";

@@ -42,4 +42,14 @@ inline Vec2 navel_of(const Pose& p) {
     return {std::round(p.hip.x + (p.neck.x - p.hip.x) * 0.4f), std::round(p.hip.y + (p.neck.y - p.hip.y) * 0.4f)};
 }
 
+// Where the arms hang from.
+inline Vec2 shoulder_of(const Pose& p) {
+    return {p.neck.x + 1, p.neck.y + 3};
+}
+
+// A body lying on the ground (prone, dead): its spine runs more across than up.
+inline bool lying(const Pose& p) {
+    return std::fabs(p.neck.x - p.hip.x) > std::fabs(p.neck.y - p.hip.y);
+}
+
 }  // namespace pq::demo

@@ -12,19 +12,21 @@ namespace {
 
 using namespace wardrobe;
 using P = Point<int16_t>;
+// The fixture takes the class's name so that every case reports as CharLook.*.
+using Look = pq::CharLook;
 
-class CharLookTest : public Wardrobe {
+class CharLook : public Wardrobe {
 protected:
     // Calls update n times; the result of the last call.
-    static bool run(CharLook& look, int n, uint16_t timestep = 8) {
+    static bool run(Look& look, int n, uint16_t timestep = 8) {
         bool result = false;
         for (int i = 0; i < n; ++i) result = look.update(timestep);
         return result;
     }
 };
 
-TEST_F(CharLookTest, NewLookStandsAndDrawsNothingWithoutParts) {
-    const CharLook empty;
+TEST_F(CharLook, NewLookStandsAndDrawsNothingWithoutParts) {
+    const Look empty;
     EXPECT_EQ(empty.get_stance(), Stance::STAND1);
     EXPECT_EQ(empty.get_frame(), 0);
     EXPECT_TRUE(empty.get_flip());
@@ -34,7 +36,7 @@ TEST_F(CharLookTest, NewLookStandsAndDrawsNothingWithoutParts) {
     EXPECT_TRUE(drawn().empty());
 }
 
-TEST_F(CharLookTest, BuiltFromALookRecord) {
+TEST_F(CharLook, BuiltFromALookRecord) {
     LookEntry entry;
     entry.skin = SKIN;
     entry.hair = HAIR;
@@ -42,7 +44,7 @@ TEST_F(CharLookTest, BuiltFromALookRecord) {
     // The record's slot numbers are not used; each item names its own slot.
     entry.equips = {{-11, CLAYMORE}, {3, TOP}, {40, PANTS}};
     entry.masked_equips = {{-111, SWORD}};
-    const CharLook look(entry);
+    const Look look(entry);
     EXPECT_EQ(look.get_skin_id(), SKIN);
     EXPECT_EQ(look.get_hair_id(), HAIR);
     EXPECT_EQ(look.get_face_id(), FACE);
@@ -57,13 +59,13 @@ TEST_F(CharLookTest, BuiltFromALookRecord) {
     EXPECT_EQ(look.get_frame(), 0);
 
     // A copy shares the interned sprites.
-    const CharLook copy = look;
+    const Look copy = look;
     EXPECT_EQ(copy.get_body(), look.get_body());
     EXPECT_EQ(copy.get_equips().get_weapon(), CLAYMORE);
 }
 
-TEST_F(CharLookTest, WeaponChangesRefitStandingAndWalking) {
-    CharLook look = dressed({CLAYMORE});
+TEST_F(CharLook, WeaponChangesRefitStandingAndWalking) {
+    Look look = dressed({CLAYMORE});
     EXPECT_EQ(look.get_stance(), Stance::STAND2);
     run(look, 13);
     ASSERT_EQ(look.get_frame(), 1);
@@ -88,8 +90,8 @@ TEST_F(CharLookTest, WeaponChangesRefitStandingAndWalking) {
     EXPECT_EQ(look.get_stance(), Stance::JUMP);
 }
 
-TEST_F(CharLookTest, UpdateZeroOnlySettlesTheValues) {
-    CharLook look = dressed({});
+TEST_F(CharLook, UpdateZeroOnlySettlesTheValues) {
+    Look look = dressed({});
     look.set_alerted(5000);
     look.set_expression(Expression::SMILE);
     run(look, 13);
@@ -109,11 +111,11 @@ TEST_F(CharLookTest, UpdateZeroOnlySettlesTheValues) {
     EXPECT_FALSE(look.is_alerted());
 }
 
-TEST_F(CharLookTest, TimersCountEightPerCall) {
+TEST_F(CharLook, TimersCountEightPerCall) {
     struct Case { int64_t set; int calls_on; };
     const Case cases[] = {{5000, 624}, {8, 0}, {3, 0}, {9, 1}};
     for (const Case& c : cases) {
-        CharLook look = dressed({});
+        Look look = dressed({});
         look.set_alerted(c.set);
         run(look, c.calls_on, 16);  // any timestep counts 8
         EXPECT_TRUE(look.is_alerted()) << c.set;
@@ -122,8 +124,8 @@ TEST_F(CharLookTest, TimersCountEightPerCall) {
     }
 }
 
-TEST_F(CharLookTest, FrameAdvancesWithinTheStep) {
-    CharLook look = dressed({});
+TEST_F(CharLook, FrameAdvancesWithinTheStep) {
+    Look look = dressed({});
     EXPECT_FALSE(run(look, 12));
     EXPECT_EQ(look.get_frame(), 0);
     EXPECT_EQ(look.get_elapsed(), 96);
@@ -139,10 +141,10 @@ TEST_F(CharLookTest, FrameAdvancesWithinTheStep) {
     EXPECT_EQ(look.get_frame(), 0);
 }
 
-TEST_F(CharLookTest, ShortFramesAdvanceInsteadOfStalling) {
+TEST_F(CharLook, ShortFramesAdvanceInsteadOfStalling) {
     // heal: frame 0 lasts 10, frame 1 lasts 4, shorter than the time carried
     // into it.
-    CharLook look = dressed({});
+    Look look = dressed({});
     look.set_stance(Stance::HEAL);
     run(look, 2);
     ASSERT_EQ(look.get_frame(), 1);
@@ -153,7 +155,7 @@ TEST_F(CharLookTest, ShortFramesAdvanceInsteadOfStalling) {
 
     // A gun without a "handgun" action: the shot stance runs on from the
     // standing frame's elapsed time and advances on the next call.
-    CharLook gunner = dressed({GUN});
+    Look gunner = dressed({GUN});
     run(gunner, 10);
     ASSERT_EQ(gunner.get_elapsed(), 80);
     gunner.attack_with_weapon(false);
@@ -163,8 +165,8 @@ TEST_F(CharLookTest, ShortFramesAdvanceInsteadOfStalling) {
     EXPECT_EQ(gunner.get_frame(), 1);
 }
 
-TEST_F(CharLookTest, StanceAndActionRules) {
-    CharLook look = dressed({});
+TEST_F(CharLook, StanceAndActionRules) {
+    Look look = dressed({});
     look.set_stance(Stance::WALK1);
     run(look, 12);
     ASSERT_EQ(look.get_frame(), 1);
@@ -210,8 +212,8 @@ TEST_F(CharLookTest, StanceAndActionRules) {
     EXPECT_EQ(look.get_attack_delay(0, 0), 0);
 }
 
-TEST_F(CharLookTest, DefaultFaceBlinksAndExpressionsAreHeld) {
-    CharLook look = dressed({});
+TEST_F(CharLook, DefaultFaceBlinksAndExpressionsAreHeld) {
+    Look look = dressed({});
     // default lasts 300: 37 calls of 8 stay, the 38th blinks.
     run(look, 37);
     EXPECT_EQ(look.get_expression(), Expression::DEFAULT);
@@ -257,8 +259,8 @@ TEST_F(CharLookTest, DefaultFaceBlinksAndExpressionsAreHeld) {
     EXPECT_TRUE(look.is_expression_held());
 }
 
-TEST_F(CharLookTest, DeadHoldsItsLastFrameWithBlink) {
-    CharLook look = dressed({});
+TEST_F(CharLook, DeadHoldsItsLastFrameWithBlink) {
+    Look look = dressed({});
     look.set_expression(Expression::SMILE);
     look.set_stance(Stance::DEAD);
     EXPECT_FALSE(run(look, 13));
@@ -274,8 +276,8 @@ TEST_F(CharLookTest, DeadHoldsItsLastFrameWithBlink) {
     EXPECT_EQ(look.get_stance(), Stance::DEAD);
 }
 
-TEST_F(CharLookTest, AttackStances) {
-    CharLook look = dressed({});
+TEST_F(CharLook, AttackStances) {
+    Look look = dressed({});
     struct Case { uint8_t attack; bool degenerate; std::set<Stance> allowed; };
     const Case cases[] = {
         {0, false, {Stance::STAND1}},
@@ -301,8 +303,8 @@ TEST_F(CharLookTest, AttackStances) {
     EXPECT_EQ(look.get_attack_stance(3, true), Stance::PRONESTAB);
 }
 
-TEST_F(CharLookTest, AttackWithWeapon) {
-    CharLook bare = dressed({});
+TEST_F(CharLook, AttackWithWeapon) {
+    Look bare = dressed({});
     run(bare, 13);
     bare.attack_with_weapon(false);  // no weapon: nothing at all
     EXPECT_EQ(bare.get_stance(), Stance::STAND1);
@@ -316,7 +318,7 @@ TEST_F(CharLookTest, AttackWithWeapon) {
         {SWORD, true, {Stance::NONE}},
     };
     for (const Case& c : cases) {
-        CharLook look = dressed({c.weapon});
+        Look look = dressed({c.weapon});
         run(look, 13);
         look.attack_with_weapon(c.degenerate);
         EXPECT_TRUE(c.allowed.count(look.get_stance()) != 0) << c.weapon;
@@ -325,7 +327,7 @@ TEST_F(CharLookTest, AttackWithWeapon) {
         EXPECT_TRUE(look.in_attack_pose() || look.get_stance() == Stance::NONE);
     }
     // Without a "handgun" action a shot by stance changes nothing.
-    CharLook gunner = dressed({GUN});
+    Look gunner = dressed({GUN});
     gunner.attack_with_stance(Stance::SHOT);
     EXPECT_EQ(gunner.get_stance(), Stance::STAND1);
     gunner.attack_with_stance(Stance::NONE);

@@ -31,17 +31,6 @@ std::ostream& operator<<(std::ostream& out, const Mark& mark) {
 
 class GhostLook : public LookArchives {
 protected:
-    void SetUp() override {
-        LookArchives::SetUp();
-        Ghost::forget_frames();
-    }
-
-    void TearDown() override {
-        Ghost::forget_frames();
-        body_draw_info().init(NxNode());
-        LookArchives::TearDown();
-    }
-
     // A base body whose stand1 neck is (0, -26), a head, hair and face, and
     // ghost frames: 0 (24 wide, neck (3, -30), no delay), a child without
     // "body", and 1 (26 wide, delay 80).

@@ -14,6 +14,7 @@
 #include "nxwrite/nx_writer.h"
 #include "render/graphics_gl.h"
 
+#include "../../support/look_tables.h"
 #include "../../support/nx_temp_dir.h"
 #include "../../support/render_fixture.h"
 
@@ -51,11 +52,13 @@ class LookArchives : public test::RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
+        test::reset_look_tables();
         ASSERT_TRUE(start(test::default_font_paths()));
         gl().begin_frame();
     }
 
     void TearDown() override {
+        test::reset_look_tables();
         nx_character = NxNode();
         nx_string = NxNode();
     }

@@ -37,10 +37,9 @@ protected:
         LookArchives::TearDown();
     }
 
-    // The measured poses and the generated frames outlive a test; each test
-    // starts without them.
+    // The generated frames outlive a test; each test starts without them
+    // (the fixture empties the measured poses).
     static void forget() {
-        weapon_pose_table().clear();
         std::erase_if(Texture::image_cache(), [](const auto& entry) {
             return entry.first.starts_with("procwpn/") || entry.first.starts_with("aiweapon/");
         });

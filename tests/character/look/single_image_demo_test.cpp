@@ -33,7 +33,6 @@ protected:
         LookArchives::TearDown();
     }
     static void forget() {
-        weapon_pose_table().clear();
         std::erase_if(Texture::image_cache(),
                       [](const auto& entry) { return entry.first.starts_with("procwpn/"); });
     }

@@ -202,6 +202,18 @@ TEST_F(DemoScenario, EntersTheGameWithTheDemoCharacterOnTheFirstMap) {
         EXPECT_EQ(inventory.get_item_id(f.type, f.slot), f.item_id) << static_cast<int>(f.type) << "/" << f.slot;
     EXPECT_EQ(inventory.get_item_count(InventoryType::USE, 4), 800);
 
+    // Character select showed the same character: one level, one set of statistics.
+    const std::vector<Packet> lists = sent_with(11);
+    ASSERT_EQ(lists.size(), 1u);
+    PacketReader list = body_of(lists[0]);
+    list.skip(2);
+    const CharEntry listed = parse_char_entry(list);
+    ASSERT_EQ(listed.id, block.id);
+    for (const BasicStat stat : {BasicStat::LEVEL, BasicStat::JOB, BasicStat::STR, BasicStat::DEX, BasicStat::INT,
+                                 BasicStat::LUK, BasicStat::HP, BasicStat::MAXHP, BasicStat::MP, BasicStat::MAXMP,
+                                 BasicStat::EXP, BasicStat::FAME})
+        EXPECT_EQ(listed.stats.get_stat(stat), block.stats.get_stat(stat)) << static_cast<int>(stat);
+
     ASSERT_EQ(block.skills.size(), 1u);
     EXPECT_EQ(block.skills[0].id, 3100000);
     ASSERT_EQ(block.quests.started.size(), 1u);

@@ -4,13 +4,23 @@
 #include "character/stats/stat_tables.h"
 #include "gameplay/stage/stage.h"
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace pq {
 
 namespace {
 
 constexpr size_t BUFF_BODY_LENGTH = 10;
+
+// One buff given by the apply-buff packet.
+struct BuffRecord {
+    BuffStat stat{};
+    int16_t value = 0;
+    int32_t skill_id = 0;
+    int32_t duration = 0;  // milliseconds
+};
 
 std::vector<BuffStat> read_buff_masks(PacketReader& reader) {
     const auto first = static_cast<uint64_t>(reader.read_long());
@@ -31,21 +41,6 @@ std::optional<BuffRecord> read_buff_body(PacketReader& reader, BuffStat stat) {
 }
 
 }  // namespace
-
-std::vector<BuffRecord> parse_applied_buffs(PacketReader& reader) {
-    std::vector<BuffRecord> buffs;
-    for (BuffStat stat : read_buff_masks(reader)) {
-        std::optional<BuffRecord> buff = read_buff_body(reader, stat);
-        if (!buff)
-            break;
-        buffs.push_back(*buff);
-    }
-    return buffs;
-}
-
-std::vector<BuffStat> parse_cancelled_buffs(PacketReader& reader) {
-    return read_buff_masks(reader);
-}
 
 void BuffHandler::handle(PacketReader& reader) {
     for (BuffStat stat : read_buff_masks(reader))

@@ -41,7 +41,6 @@ class EquipEffects : public LookArchives {
 protected:
     void TearDown() override {
         nx_effect = NxNode();
-        body_draw_info().init(NxNode());
         LookArchives::TearDown();
     }
 

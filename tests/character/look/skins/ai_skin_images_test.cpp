@@ -36,7 +36,6 @@ protected:
 };
 
 constexpr uint8_t kGrey = 189;  // shades by the top band, 1.08
-constexpr Bgra kGreyPixel = {kGrey, kGrey, kGrey, 255};
 
 TEST_F(AiSkinImages, IconsFitAndCentreTheImage) {
     struct Case {

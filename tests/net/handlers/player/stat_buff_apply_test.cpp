@@ -216,6 +216,9 @@ TEST_F(BuffTest, BodiesGoToTheSlotsInMaskOrder) {
         {"21's bits and one more", apply_buffs(0, bit(0) | bit(6) | bit(33) | bit(35), 4),
          {{6, 2}, {23, 3}, {25, 4}, {68, 1}}},
         {"69 before 7", apply_buffs(0, bit(7) | bit(8), 2), {{7, 2}, {69, 1}}},
+        {"first word order", apply_buffs(bit(52) | bit(51) | bit(50) | bit(33), 0, 4),
+         {{55, 4}, {56, 3}, {57, 1}, {64, 2}}},
+        {"unused bits name no buff", apply_buffs(bit(0), bit(16) | bit(63), 1), {}},
         {"a last buff of nine bytes is dropped", [] {
              Packet p = apply_buffs(0, bit(1) | bit(2) | bit(3), 2);
              return std::move(p.i16(3).i32(1003).zeros(3));
@@ -252,6 +255,23 @@ TEST_F(BuffTest, CancelEmptiesTheNamedSlots) {
     dispatch(cancel_buffs(0, bit(6) | bit(33) | bit(35)));
     // Only 21 was named, whose slot was empty.
     EXPECT_EQ(given(player()), (std::vector<std::pair<int32_t, int16_t>>{{1, 2}, {23, 4}}));
+}
+
+TEST_F(BuffTest, CancelNamesWhatTheSameMasksGave) {
+    const std::pair<uint64_t, uint64_t> masks[] = {
+        {bit(33), bit(33)},
+        {0, bit(6) | bit(33) | bit(35)},
+        {0, bit(0) | bit(6) | bit(33) | bit(35)},
+        {bit(52) | bit(51) | bit(50) | bit(33), bit(7) | bit(8)},
+    };
+    for (const auto& [first, second] : masks) {
+        SCOPED_TRACE(std::to_string(first) + " " + std::to_string(second));
+        fresh_player();
+        dispatch(apply_buffs(first, second, 6));
+        EXPECT_FALSE(given(player()).empty());
+        EXPECT_EQ(dispatch(cancel_buffs(first, second)), "");
+        EXPECT_TRUE(given(player()).empty());
+    }
 }
 
 TEST_F(BuffTest, MasksCutShortChangeNothing) {

@@ -1,6 +1,6 @@
 // The login-phase handlers acting on the login windows, with what they send
 // checked by an in-process test server.
-#include "login_road_fixture.h"
+#include "creation_fixture.h"
 #include "../../../support/app_temp_dir.h"
 
 #include "app/core/configuration.h"
@@ -9,14 +9,22 @@
 #include "ui/framework/ui.h"
 #include "ui/windows/hud/channel_load_data.h"
 #include "ui/windows/login/ui_char_select.h"
+#include "ui/windows/login/ui_explorer_creation.h"
 #include "ui/windows/login/ui_login.h"
 #include "ui/windows/login/ui_login_notice.h"
 #include "ui/windows/login/ui_login_wait.h"
+#include "ui/windows/login/ui_recovery.h"
+#include "ui/windows/login/ui_sign_up.h"
 #include "ui/windows/login/ui_world_select.h"
 
 #include <gtest/gtest.h>
 
+#include <GLFW/glfw3.h>
+
 #include <filesystem>
+#include <functional>
+#include <set>
+#include <sstream>
 #include <string>
 
 namespace pq {
@@ -25,7 +33,8 @@ namespace {
 using testserver::Packet;
 using testserver::WireWorld;
 
-class LoginHandlers : public test::LoginRoadTest {
+// Creation's fixture, for the name check's window.
+class LoginHandlers : public test::CreationTest {
 protected:
     UILoginNotice* notice() { return get<UILoginNotice>(); }
     UILoginWait* waiting() {
@@ -37,6 +46,29 @@ protected:
         Packet packet(whole.opcode());
         packet.bytes(std::vector<uint8_t>(whole.body().begin() + 2, whole.body().end() - static_cast<long>(n)));
         return packet;
+    }
+    // What a handler may change: the windows (each by its address, so a
+    // window built anew counts) and whether they are active, the UI's input,
+    // the world and channel, the channel loads, the connections and the
+    // waiting box's runs.
+    std::string ui_state() {
+        std::ostringstream out;
+        for (int32_t type = 0; type < UIElement::NUM_TYPES; ++type)
+            if (const UIElement* element = window(static_cast<UIElement::Type>(type)))
+                out << type << (element->is_active() ? "+" : "-") << static_cast<const void*>(element) << " ";
+        out << "enabled " << UI::get().is_enabled() << " world " << int{Configuration::get().get_world()}
+            << " channel " << int{Configuration::get().get_channel()} << " loads";
+        for (int8_t world = 0; world < 5; ++world)
+            for (uint8_t channel = 0; channel < 3; ++channel)
+                out << " " << int{ChannelLoadData::get().get_load(world, channel)};
+        out << " connects " << Session::get().connect_count() << " completions " << completions;
+        return out.str();
+    }
+    // The character select of the login road with n characters.
+    UICharSelect* char_select(int n) {
+        open_login_state();
+        deliver(testserver::char_list(characters(n), UICharSelect::PIC_NONE, 6));
+        return get<UICharSelect>();
     }
 };
 
@@ -73,16 +105,6 @@ TEST_F(LoginHandlers, ResultWithoutActiveWaitingBoxIsIgnored) {
     get<UILoginWait>()->deactivate();
     deliver(testserver::login_refused(2));
     EXPECT_EQ(notice(), nullptr);
-}
-
-TEST_F(LoginHandlers, CutLoginResultChangesNothing) {
-    const Packet whole = testserver::login_success("admin");
-    for (size_t n : {size_t{1}, size_t{10}, whole.body().size() - 3}) {
-        wait_for_answer();
-        deliver(cut(whole, n));
-        EXPECT_NE(waiting(), nullptr) << "cut by " << n;
-        EXPECT_EQ(completions, 0);
-    }
 }
 
 TEST_F(LoginHandlers, SuccessAsksForTheWorldListAndRemembersTheServersName) {
@@ -191,25 +213,113 @@ TEST_F(LoginHandlers, CountThatDisagreesWithTheEntriesIsCaughtByTheReader) {
     EXPECT_NE(waiting(), nullptr);
 }
 
+// Each login handler gets its packet cut at every length, with the window it
+// acts on open: nothing may change. The whole packet then must change
+// something, or the case would prove nothing.
 TEST_F(LoginHandlers, CutBodiesChangeNothing) {
-    const Packet bodies[] = {
-        testserver::world_list({WireWorld{0, "Ash", 0, "", {1, 2}}}),
-        testserver::char_list(characters(2), 1, 6),
-        testserver::server_ip({127, 0, 0, 1}, 9999, 100),
-        testserver::delete_result(100, 0),
+    // Connected, so that a server address that got through would reconnect.
+    start_server("accept\nexpect 35 end\naccept redirect\nexpect 20 i32:100 end\n");
+    testserver::WireChar made = characters(2)[1];
+    made.stats.name = "Rowan";
+    Packet added(14);
+    added.i8(0);
+    testserver::put_char(added, made);
+
+    const struct {
+        Packet whole;
+        std::function<void()> open;
+        // Its own state besides the windows; empty for none.
+        std::function<std::string()> detail;
+        // Cuts that leave a whole packet of their own.
+        std::set<size_t> whole_cuts;
+    } cases[] = {
+        {testserver::login_success("admin"), [this] { wait_for_answer(); }, {}, {}},
+        {std::move(Packet(3).i16(1)), [this] { wait_for_answer(); }, {}, {}},
+        {testserver::world_list({WireWorld{0, "Ash", 0, "", {1, 2}}}),
+         [this] {
+             wait_for_answer();
+             UI::get().emplace<UIWorldSelect>()->deactivate();
+         },
+         [this] { return std::to_string(get<UIWorldSelect>()->get_worlds().size()); },
+         // Without its end marker the list is whole and waits for more.
+         {1}},
+        {testserver::char_list(characters(2), 1, 6),
+         [this] {
+             wait_for_answer();
+             deliver(testserver::world_list({WireWorld{0, "Ash", 0, "", {1}}}));
+         },
+         {},
+         {}},
+        {std::move(Packet(13).str("Rowan").boolean(true)),
+         [this] {
+             open_creation();
+             auto* creation = get<UIExplorerCreation>();
+             ASSERT_NE(creation, nullptr);
+             creation->button_pressed(UIExplorerCreation::BT_CONFIRM);
+             creation->button_pressed(UIExplorerCreation::BT_CONFIRM);
+             ASSERT_TRUE(creation->in_naming_stage());
+             type("Rowan");
+             // The name check goes out; the field waits for its answer.
+             press(GLFW_KEY_ENTER);
+             ASSERT_EQ(creation->get_name_field().get_state(), Textfield::DISABLED);
+         },
+         [this] {
+             const UIExplorerCreation* creation = get<UIExplorerCreation>();
+             return std::to_string(creation->get_name_field().get_state()) + " " +
+                    std::to_string(creation->is_busy());
+         },
+         {}},
+        {added, [this] { char_select(1); },
+         [this] { return std::to_string(get<UICharSelect>()->get_characters().size()); },
+         {}},
+        {testserver::delete_result(100, 0), [this] { char_select(2); },
+         [this] { return std::to_string(get<UICharSelect>()->get_characters().size()); },
+         {}},
+        {std::move(Packet(26).i32(3)), [this] { UI::get().emplace<UIWorldSelect>(); }, {}, {}},
+        {std::move(Packet(28).i8(1)),
+         [this] {
+             char_select(1);
+             UI::get().disable();
+         },
+         {},
+         {}},
+        {std::move(Packet(429).i8(0).str("")),
+         [this] {
+             open_login_state();
+             click(*get<UILogin>(), UILogin::BT_NEW);
+             ASSERT_NE(get<UISignUp>(), nullptr);
+         },
+         {},
+         {}},
+        {std::move(Packet(430).i8(1).i8(0).str("")),
+         [this] {
+             open_login_state();
+             click(*get<UILogin>(), UILogin::BT_LOGINID_LOST);
+             ASSERT_NE(get<UIRecovery>(), nullptr);
+         },
+         {},
+         {}},
+        // Last: the whole one moves the session to the redirect port.
+        {testserver::server_ip({127, 0, 0, 1}, server->redirect_port(), 100), [this] { char_select(2); }, {}, {}},
     };
-    for (const Packet& whole : bodies) {
-        wait_for_answer();
-        const size_t connects = Session::get().connect_count();
-        // Cutting only the world list's end marker leaves a whole packet.
-        for (size_t n = 2; n + 2 <= whole.body().size(); n += 3)
-            deliver(cut(whole, n));
-        EXPECT_EQ(get<UIWorldSelect>(), nullptr) << "opcode " << whole.opcode();
-        EXPECT_EQ(get<UICharSelect>(), nullptr) << "opcode " << whole.opcode();
-        EXPECT_EQ(ChannelLoadData::get().get_channel_count(0), 0);
-        EXPECT_NE(waiting(), nullptr);
-        EXPECT_EQ(Session::get().connect_count(), connects);
+    for (const auto& c : cases) {
+        const size_t length = c.whole.body().size() - 2;
+        const auto state = [&] { return ui_state() + (c.detail ? " | " + c.detail() : ""); };
+        for (size_t n = 1; n <= length; ++n) {
+            if (c.whole_cuts.count(n) != 0)
+                continue;
+            c.open();
+            const std::string before = state();
+            deliver(cut(c.whole, n));
+            EXPECT_EQ(state(), before) << "opcode " << c.whole.opcode() << " cut by " << n;
+        }
+        c.open();
+        const std::string before = state();
+        deliver(c.whole);
+        EXPECT_NE(state(), before) << "opcode " << c.whole.opcode() << " whole";
     }
+    const testserver::Result result = finish_server();
+    EXPECT_TRUE(result.passed) << result.report();
 }
 
 TEST_F(LoginHandlers, DeleteAnswers) {

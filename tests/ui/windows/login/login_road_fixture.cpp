@@ -1,9 +1,6 @@
 #include "login_road_fixture.h"
 
 #include "app/core/configuration.h"
-#include "character/look/body_draw_info.h"
-#include "character/look/char_equips.h"
-#include "character/look/char_look.h"
 #include "data/nx/nx_files.h"
 #include "net/handlers/handler_registry.h"
 #include "net/session.h"
@@ -153,14 +150,6 @@ std::vector<NxNode> look_tops(int32_t top) {
         for (const char* frame : {"0", "1"})
             pictures.push_back(nx_character["Coat"][image_name(top)][stance][frame]["mail"]);
     return pictures;
-}
-
-void reset_look_tables() {
-    body_cache().clear();
-    hair_cache().clear();
-    face_cache().clear();
-    clothing_cache().clear();
-    body_draw_info().init(NxNode());
 }
 
 void LoginRoadTest::SetUp() {

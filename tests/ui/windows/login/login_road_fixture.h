@@ -5,6 +5,7 @@
 // renderer with their art in generated archives (a 1280 x 720 UI screen).
 
 #include "login_window_fixture.h"
+#include "../../../support/look_tables.h"
 #include "testserver/login_wire.h"
 
 #include <cstdint>
@@ -27,10 +28,6 @@ void put_look_art(NxWriter::Node& character, const std::vector<int32_t>& skins, 
 // (each stance and frame), for naming them in the draw log.
 std::vector<NxNode> look_bodies(int32_t skin);
 std::vector<NxNode> look_tops(int32_t top);
-// Empties the process-wide look tables (bodies, hairs, faces, clothes and
-// the body anchors): their pictures point into the archives of the case
-// that built them.
-void reset_look_tables();
 
 class LoginRoadTest : public LoginWindowTest {
 protected:

@@ -81,19 +81,36 @@ TEST_F(WorldSelect, ScalesTheDesignToTheScreen) {
     Constants::get().set_viewwidth(1366);
     Constants::get().set_viewheight(768);
     open_login_state();
+    name_pictures({nx_ui["Login.img"]["Common"]["BtExit"]["normal"]["0"]}, "exit");
+    const auto exits = [this] {
+        std::vector<Point<int16_t>> found;
+        for (const test::DrawnQuad& quad : draw_frame())
+            if (quad.name == "exit")
+                found.push_back(quad.left_top());
+        return found;
+    };
     UIWorldSelect* select = UI::get().emplace<UIWorldSelect>();
     EXPECT_EQ(select->to_screen(8, 515), Point<int16_t>(181, 659));
-    // Shown only when no world has a channel; then the scene draws.
-    EXPECT_TRUE(draw_frame().size() < 3 || select->is_active());
+    // No world has a channel: the scene shows, its exit at the scaled place.
+    select->add_world(world_with(0, 0));
+    EXPECT_FALSE(select->finish_list());
+    EXPECT_EQ(exits(), std::vector<Point<int16_t>>{Point<int16_t>(181, 659)});
+    // A world with a channel is entered at once and the scene stays hidden.
+    select = UI::get().emplace<UIWorldSelect>();
+    select->deactivate();
+    select->add_world(world_with(0, 1));
+    EXPECT_TRUE(select->finish_list());
+    EXPECT_TRUE(exits().empty());
 }
 
 class CharSelect : public test::LoginRoadTest {
 protected:
-    // Characters with the top (none for 0), as the server lists them.
-    UICharSelect* open(int characters, int32_t slots, int8_t mode = 2, int32_t top = 0) {
+    // Characters with the top (none for 0) and the job, as the server lists them.
+    UICharSelect* open(int characters, int32_t slots, int8_t mode = 2, int32_t top = 0, int16_t job = 0) {
         open_login_state();
         std::vector<CharEntry> entries;
         for (testserver::WireChar& wire : test::LoginRoadTest::characters(characters)) {
+            wire.stats.job = job;
             if (top != 0)
                 wire.look.equips = {{5, top}};
             testserver::Packet packet(0);
@@ -465,14 +482,30 @@ TEST_F(PicFlows, RequiredPicGoesFirst) {
 }
 
 TEST_F(PicFlows, AdvancedJobAsksNoQuestionAndNoOnlyRefreshes) {
-    UICharSelect* select = open(1, 3, UICharSelect::PIC_REQUIRED);
-    for (int step = 0; step < 7000 / 8; ++step)
-        select->update();
-    select->button_pressed(UICharSelect::BT_DELETE);
-    ASSERT_NE(notice(), nullptr);
-    notice()->button_pressed(UILoginNotice::BT_NO);
-    EXPECT_EQ(select->get_panel_offset(), 0);
-    EXPECT_EQ(keyboard(), nullptr);
+    // The job compares as an unsigned 16-bit number: -1 is 65535.
+    const struct {
+        int16_t job;
+        uint16_t notice;
+    } cases[] = {{0, 13}, {999, 13}, {1000, 55}, {2112, 55}, {-1, 55}};
+    for (const auto& c : cases) {
+        UICharSelect* select = open(1, 3, UICharSelect::PIC_REQUIRED, 0, c.job);
+        for (int step = 0; step < 7000 / 8; ++step)
+            select->update();
+        select->button_pressed(UICharSelect::BT_DELETE);
+        ASSERT_NE(notice(), nullptr) << "job " << c.job;
+        EXPECT_EQ(notice()->get_id(), c.notice) << "job " << c.job;
+        if (c.notice == 55) {
+            // One button, straight to the keyboard.
+            EXPECT_FALSE(notice()->has_two_buttons()) << "job " << c.job;
+            notice()->button_pressed(UILoginNotice::BT_YES);
+            EXPECT_NE(keyboard(), nullptr) << "job " << c.job;
+        } else {
+            EXPECT_TRUE(notice()->has_two_buttons()) << "job " << c.job;
+            notice()->button_pressed(UILoginNotice::BT_NO);
+            EXPECT_EQ(select->get_panel_offset(), 0);
+            EXPECT_EQ(keyboard(), nullptr) << "job " << c.job;
+        }
+    }
 }
 
 TEST_F(PicFlows, RegistrationAsksTwiceAndStartsOverOnAMismatch) {
