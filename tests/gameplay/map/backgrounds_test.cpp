@@ -28,6 +28,7 @@ protected:
         auto& glow = back["2"];
         glow = picture(64, 64);
         glow["blend"] = 1;
+        back["3"] = picture(2, 2);
         auto& ani = w.root()["Back"]["hills.img"]["ani"]["0"];
         ani["0"] = picture(30);
         ani["0"]["delay"] = 100;
@@ -218,6 +219,33 @@ TEST_F(BackgroundTest, LongDriftKeepsThePictureAndStaysBounded) {
     const std::vector<SceneQuad> quads = drawn([&] { cloud.draw(55.0, 0.0, 1.0f); });
     ASSERT_FALSE(quads.empty());
     EXPECT_EQ(quads[0].left, wrapped);
+}
+
+// A hostile map tiling a 2x2 picture every pixel would cost a quad per pixel.
+TEST_F(BackgroundTest, TinyTilesAreStretchedToSixteenPixelSteps) {
+    const Background tiny = build([](NxWriter::Node& n) {
+        entry(n, 3, Background::TILE_HV, 0.0);
+        n["cx"] = 1;
+        n["cy"] = 1;
+    });
+    EXPECT_EQ(tiny.cx(), 16);
+    EXPECT_EQ(tiny.cy(), 16);
+    wide_screen();
+    const std::vector<SceneQuad> quads = drawn([&] { tiny.draw(0.0, 0.0, 1.0f); });
+    ASSERT_EQ(quads.size(), (1280u / 16 + 3) * (720u / 16 + 3));
+    EXPECT_EQ(quads[0].width(), 32);  // 16 times the picture
+    EXPECT_EQ(quads[0].bottom - quads[0].top, 32);
+    EXPECT_EQ(quads[1].top - quads[0].top, 16);
+
+    // Its own 2 px steps stretch 8 times; an axis that does not tile keeps
+    // the picture as it is.
+    const Background strip = build([](NxWriter::Node& n) { entry(n, 3, Background::TILE_H, 0.0); });
+    EXPECT_EQ(strip.cx(), 16);
+    EXPECT_EQ(strip.cy(), 2);
+    const std::vector<SceneQuad> row = drawn([&] { strip.draw(0.0, 0.0, 1.0f); });
+    ASSERT_EQ(row.size(), 1280u / 16 + 3);
+    EXPECT_EQ(row[0].width(), 16);
+    EXPECT_EQ(row[0].bottom - row[0].top, 2);
 }
 
 TEST_F(BackgroundTest, BadSpacingAndMissingPicturesEndTheirLoops) {
