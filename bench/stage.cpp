@@ -394,6 +394,68 @@ BENCHMARK(BM_StageUpdateAndDraw)
     ->Args({200, 0})
     ->Args({0, 1});
 
+// Hostile pictures: a map tiling a 2x2 background every pixel (both ways and
+// sideways only) under a 1x1 fog the server names. Each costs no more quads
+// than 16-px tiles over the view; a frame stays under 2 ms CPU.
+void BM_StageTinyPictures(benchmark::State& state) {
+    busy_map();  // the view size and the characters
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("pq_bench_stage_tiny_" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    pq::NxWriter w;
+    auto& root = w.root();
+    root["Back"]["tiny.img"]["back"]["0"] = pq::NxPixels::pattern(2, 2, 1);
+    root["Effect"]["fogdot"]["0"] = pq::NxPixels::pattern(1, 1, 2);
+    auto& map = root["Map"]["Map0"]["000000002.img"];
+    for (int i = 0; i < 2; ++i) {
+        auto& back = map["back"][std::to_string(i)];
+        back["bS"] = "tiny";
+        back["no"] = 0;
+        back["a"] = 255;
+        back["type"] = i == 0 ? 3 : 1;  // tiled both ways, then sideways only
+        back["cx"] = 1;
+        back["cy"] = 1;
+    }
+    auto& floor = map["foothold"]["0"]["0"]["1"];
+    floor["x1"] = -2000;
+    floor["x2"] = 2000;
+    const std::string path = (folder / "Map.nx").string();
+    w.save(path);
+    {
+        const auto file = std::make_unique<pq::NxFile>(path);
+        pq::nx_map = file->root();
+        pq::nx_character = busy_map().characters();
+        pq::CharLook::init();
+        pq::MapPortals::init(pq::nx_map);
+        auto stage = std::make_unique<pq::Stage>();
+        pq::CharEntry hero;
+        hero.id = 1;
+        hero.stats.name = "Hero";
+        hero.look = demo_look();
+        stage->load_player(hero);
+        stage->load(2, 0);
+        stage->set_weather("Effect/fogdot", "");
+        pq::GraphicsGL& gl = pq::GraphicsGL::get();
+        const auto frame = [&] {
+            stage->update();
+            gl.begin_frame();
+            stage->draw(0.5f);
+        };
+        for (int i = 0; i < 10; ++i) frame();
+        for (auto _ : state) {
+            frame();
+            benchmark::DoNotOptimize(gl.quads().size());
+        }
+        state.counters["quads_per_frame"] = static_cast<double>(gl.quads().size());
+        stage.reset();
+        pq::MapPortals::init(pq::NxNode());
+        pq::nx_map = pq::NxNode();
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+BENCHMARK(BM_StageTinyPictures)->Unit(benchmark::kMicrosecond);
+
 // Times one cold load with its first frame and one plain decode of the same
 // bitmaps from another fresh reader, iteration by iteration, and reports both
 // and their ratio; range(0) is the map (0 busy, 1 realistic).

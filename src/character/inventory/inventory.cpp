@@ -116,8 +116,17 @@ void Inventory::modify(InventoryType type, int16_t slot, int8_t mode, int16_t va
             const auto target = static_cast<int16_t>(amount);
             switch (move) {
                 case InventoryMove::WITHIN_TAB: swap(type, source, type, target); break;
-                case InventoryMove::UNEQUIP: swap(InventoryType::EQUIPPED, source, InventoryType::EQUIP, target); break;
-                case InventoryMove::EQUIP: swap(InventoryType::EQUIP, source, InventoryType::EQUIPPED, target); break;
+                case InventoryMove::UNEQUIP:
+                case InventoryMove::EQUIP: {
+                    // Servers disagree on which of the two kinds means "equip",
+                    // so the slots' signs decide: a worn slot is negative, so a
+                    // negative source comes off and a negative target goes on.
+                    const auto tab_of = [](int32_t wire_slot) {
+                        return wire_slot < 0 ? InventoryType::EQUIPPED : InventoryType::EQUIP;
+                    };
+                    swap(tab_of(slot), source, tab_of(value), target);
+                    break;
+                }
                 default: break;
             }
             break;
@@ -276,11 +285,12 @@ int16_t Inventory::find_free_slot(InventoryType type) const {
     return next <= get_slotmax(type) ? static_cast<int16_t>(next) : 0;
 }
 
-uint16_t Inventory::count_item(int32_t item_id) const {
-    uint16_t total = 0;
+int32_t Inventory::count_item(int32_t item_id) const {
+    // At most 32767 slots of at most 32767 each: the sum fits 32 bits.
+    int32_t total = 0;
     for (const auto& [slot, entry] : slots_[index(get_inventory_type(item_id))]) {
-        if (entry.item_id == item_id) {
-            total = static_cast<uint16_t>(total + static_cast<uint16_t>(entry.count));
+        if (entry.item_id == item_id && entry.count > 0) {
+            total += entry.count;
         }
     }
     return total;

@@ -38,7 +38,9 @@ public:
     void set_slotmax(InventoryType type, uint8_t limit) { slot_limits_[index(type)] = limit; }
 
     // Changing: mode 1 sets a count, 2 moves, 3 removes; a negative slot means
-    // the worn tab. Anything else, and any slot 0, is ignored.
+    // the worn tab. Anything else, and any slot 0, is ignored. A move of
+    // either equip kind goes between the equipment tab and the worn tab, its
+    // direction set by which slot is negative.
     void modify(InventoryType type, int16_t slot, int8_t mode, int16_t value, InventoryMove move);
     void remove(InventoryType type, int16_t slot);
     // Exchanges two slot entries whole (records stay under their keys) and
@@ -57,8 +59,8 @@ public:
     bool has_equipped(int16_t slot) const;
     int16_t find_item(InventoryType type, int32_t item_id) const;
     int16_t find_free_slot(InventoryType type) const;
-    // Sum of the counts in the id's tab, wrapping in 16 bits.
-    uint16_t count_item(int32_t item_id) const;
+    // Sum of the counts in the id's tab; a negative stack counts 0.
+    int32_t count_item(int32_t item_id) const;
     uint8_t get_slotmax(InventoryType type) const { return slot_limits_[index(type)]; }
     int64_t get_gold() const { return gold_; }
     int32_t get_stat(EquipStat stat) const { return totals_[static_cast<std::size_t>(stat)]; }

@@ -26,9 +26,11 @@ Face::Face(int32_t id) {
     const std::string id_text = std::to_string(id);
     const NxNode face_node = nx_character["Face"]["000" + id_text + ".img"];
 
-    const NxNode default_node = face_node[face_expression_names[0]];
-    if (default_node.exists()) {
-        expressions_[0].emplace(uint8_t{0}, Frame(default_node));
+    // A face that exists has exactly one default frame, even without a
+    // "default" node (a frame that draws nothing): without it the resting
+    // face would take the missing-frame delay and change every 100 ms.
+    if (face_node.exists()) {
+        expressions_[0].emplace(uint8_t{0}, Frame(face_node[face_expression_names[0]]));
     }
     for (std::size_t e = 1; e < EXPRESSION_COUNT; ++e) {
         const NxNode expression_node = face_node[face_expression_names[e]];

@@ -192,7 +192,7 @@ int32_t can_use_move(const AttackerView& view, const SpecialMove& move, bool on_
             case 3: item = 4000016; break;
             default: break;
         }
-        if (static_cast<int16_t>(view.inventory.count_item(item)) < 1) {
+        if (view.inventory.count_item(item) < 1) {
             return SpecialMove::NO_ITEM;
         }
     }

@@ -157,7 +157,7 @@ public:
     void send_expression_text(const std::string& text);
     void change_equip(int16_t slot);
     void change_level(int16_t level);
-    void change_job(int16_t job);
+    void change_job(uint16_t job);
     void change_skill(int32_t skill_id, int32_t level, int32_t master_level, int64_t expiration);
     bool select_bullet(int32_t item_id);
     void recalc_stats(bool equips_changed);

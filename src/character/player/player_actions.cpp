@@ -216,9 +216,9 @@ void Player::change_level(int16_t level) {
     recalc_stats(false);
 }
 
-void Player::change_job(int16_t job) {
+void Player::change_job(uint16_t job) {
     show_effect(JOBCHANGE);
-    stats_.change_job(static_cast<uint16_t>(job));
+    stats_.change_job(job);
 }
 
 void Player::change_skill(int32_t skill_id, int32_t level, int32_t master_level, int64_t expiration) {

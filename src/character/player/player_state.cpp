@@ -161,7 +161,12 @@ void PlayerWalkState::update_state(Player& player) const {
         player.set_state(Char::FALL);
         return;
     }
-    if ((left(player) || right(player)) && ph.hspeed != 0.0)
+    const bool l = left(player);
+    const bool r = right(player);
+    // One arrow held keeps the walk even when a wall stops it: standing
+    // there, the stand state would walk again next step, and the state
+    // (and a movement packet) would change every step.
+    if (l != r || ((l || r) && ph.hspeed != 0.0))
         return;
     player.set_state(Char::STAND);
 }

@@ -38,6 +38,7 @@ int8_t Player::update(const Physics& physics) {
     // The object of the state the step began in picks the next state: a
     // state entered during this step's update has not pushed yet.
     if (const PlayerState* object = get_player_state(state_)) {
+        const bool was_climbing = is_climbing();
         object->update(*this);
         physics.move_object(phobj);
         const bool finished = update_char(physics, attack_pose_held_ ? get_attack_speed_factor() : get_stance_speed());
@@ -51,6 +52,11 @@ int8_t Player::update(const Physics& physics) {
         } else {
             object->update_state(*this);
         }
+        // Climbing down off a ladder's bottom can take the feet past a floor
+        // the bottom touches, and the floor search from there would only
+        // find the floors further down: the player stands on the one it is in.
+        if (was_climbing && !is_climbing() && phobj.vspeed > 0.0)
+            physics.get_fht().settle_on_floor(phobj);
     } else if (state_ == DIED) {
         // No move: this settles a body that died in the air on the floor.
         update_char(physics, get_stance_speed());

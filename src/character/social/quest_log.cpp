@@ -63,7 +63,7 @@ bool QuestLog::can_complete(int16_t id, const Inventory& inventory) const {
         const int32_t needed = item["count"].to_int32();
         if (item_id > 0 && needed > 0) {
             found = true;
-            if (static_cast<int16_t>(inventory.count_item(item_id)) < needed) {
+            if (inventory.count_item(item_id) < needed) {
                 return false;
             }
         }

@@ -2,6 +2,7 @@
 
 #include "app/core/constants.h"
 #include "data/nx/nx_files.h"
+#include "gameplay/map/tile_stretch.h"
 #include "render/graphics_gl.h"
 
 #include <cmath>
@@ -129,6 +130,18 @@ Background::Background(NxNode src, bool read_blend) {
         default:
             break;
     }
+    // A tiled axis with a tiny spacing steps in a whole multiple of it, the
+    // picture stretched alike.
+    if (htile_ > 1) {
+        stretch_x_ = tile_stretch(cx_);
+        cx_ = static_cast<int16_t>(cx_ * stretch_x_);
+        htile_ = static_cast<int16_t>(view_width_ / cx_ + 3);
+    }
+    if (vtile_ > 1) {
+        stretch_y_ = tile_stretch(cy_);
+        cy_ = static_cast<int16_t>(cy_ * stretch_y_);
+        vtile_ = static_cast<int16_t>(view_height_ / cy_ + 3);
+    }
 }
 
 Background::Anchor Background::anchor(double view_x, double view_y, float alpha) const {
@@ -155,7 +168,8 @@ void Background::draw(double view_x, double view_y, float alpha) const {
     // Positions are worked out wide: a copy beyond the 16-bit range is off
     // every screen, and wrapping it would bring it back on.
     constexpr int32_t limit = std::numeric_limits<int16_t>::max();
-    const float xscale = flipped_ ? -1.0f : 1.0f;
+    const float xscale = static_cast<float>(flipped_ ? -stretch_x_ : stretch_x_);
+    const auto yscale = static_cast<float>(stretch_y_);
     for (int32_t column = 0; column < htile_; ++column) {
         const int32_t x = at.x + column * cx_;
         if (x > limit || x < -limit) {
@@ -167,7 +181,7 @@ void Background::draw(double view_x, double view_y, float alpha) const {
                 break;
             }
             const Point<int16_t> position(static_cast<int16_t>(x), static_cast<int16_t>(y));
-            animation_.draw(DrawParams(position, position, Point<int16_t>(), xscale, 1.0f, opacity_ / 255.0f, 0.0f),
+            animation_.draw(DrawParams(position, position, Point<int16_t>(), xscale, yscale, opacity_ / 255.0f, 0.0f),
                             alpha);
         }
     }

@@ -45,6 +45,7 @@ public:
     bool is_empty() const { return empty_; }
     bool is_additive() const { return additive_; }
     bool is_animated() const { return animated_; }
+    // The spacing of the copies, stretched when tiled below MIN_TILE_STEP.
     int16_t cx() const { return cx_; }
     int16_t cy() const { return cy_; }
     int16_t htile() const { return htile_; }
@@ -71,6 +72,9 @@ private:
     double ry_ = 0.0;
     int16_t htile_ = 1;
     int16_t vtile_ = 1;
+    // How many times a tiled axis stretches a picture with a tiny spacing.
+    int16_t stretch_x_ = 1;
+    int16_t stretch_y_ = 1;
     float opacity_ = 0.0f;
     bool flipped_ = false;
     bool additive_ = false;

@@ -1,6 +1,7 @@
 #include "gameplay/map/weather.h"
 
 #include "app/core/constants.h"
+#include "gameplay/map/tile_stretch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,7 +76,7 @@ void Weather::update() {
     }
     if (kind_ == IMAGE) {
         scroll_ += scroll_speed_;
-        const auto width = static_cast<float>(texture_.width());
+        const auto width = static_cast<float>(texture_.width() * tile_stretch(texture_.width()));
         if (width >= 1.0f && scroll_ >= width) {
             scroll_ -= width;
         }
@@ -103,15 +104,20 @@ void Weather::draw(float) const {
         return;
     }
     if (kind_ == IMAGE) {
-        const int16_t w = texture_.width();
-        const int16_t h = texture_.height();
-        if (w <= 0 || h <= 0) {
+        if (texture_.width() <= 0 || texture_.height() <= 0) {
             return;
         }
+        // A tiny picture is drawn stretched, so it costs no more copies than
+        // a picture of MIN_TILE_STEP pixels would.
+        const int16_t xstretch = tile_stretch(texture_.width());
+        const int16_t ystretch = tile_stretch(texture_.height());
+        const int32_t w = texture_.width() * xstretch;
+        const int32_t h = texture_.height() * ystretch;
         for (int32_t x = -static_cast<int32_t>(scroll_); x < view_width_; x += w) {
             for (int32_t y = 0; y < view_height_; y += h) {
                 const Point<int16_t> at(static_cast<int16_t>(x), static_cast<int16_t>(y));
-                texture_.draw(DrawParams(at, at, Point<int16_t>(), 1.0f, 1.0f, image_opacity_, 0.0f));
+                texture_.draw(DrawParams(at, at, Point<int16_t>(), static_cast<float>(xstretch),
+                                         static_cast<float>(ystretch), image_opacity_, 0.0f));
             }
         }
         return;

@@ -137,6 +137,19 @@ void FootholdTree::build_columns(const std::vector<uint16_t>& order) {
     }
 }
 
+// A link leads on only to a foothold the map stores that reaches further
+// that way: a link to an id the map lacks, or one back into the chain (a
+// loop), ends the platform, so no walker goes past the chain's own extent.
+bool FootholdTree::continues_right(const Foothold& fh) const {
+    const Foothold& next = get_fh(fh.next());
+    return next.exists() && next.right() > fh.right();
+}
+
+bool FootholdTree::continues_left(const Foothold& fh) const {
+    const Foothold& prev = get_fh(fh.prev());
+    return prev.exists() && prev.left() < fh.left();
+}
+
 size_t FootholdTree::memory_bytes() const {
     return footholds_.capacity() * sizeof(Foothold) + slot_by_id_.capacity() * sizeof(uint16_t) +
            column_start_.capacity() * sizeof(uint32_t) + column_slots_.capacity() * sizeof(uint16_t);
@@ -194,9 +207,9 @@ void FootholdTree::update_fh(PhysicsObject& phobj) const {
 
     if (phobj.on_ground) {
         if (std::floor(x) > cur.right()) {
-            phobj.fhid = cur.next();
+            phobj.fhid = continues_right(cur) ? cur.next() : 0;
         } else if (std::ceil(x) < cur.left()) {
-            phobj.fhid = cur.prev();
+            phobj.fhid = continues_left(cur) ? cur.prev() : 0;
         }
         if (phobj.fhid != 0) {
             check_slope = true;
@@ -208,7 +221,7 @@ void FootholdTree::update_fh(PhysicsObject& phobj) const {
     }
 
     const Foothold& nxt = get_fh(phobj.fhid);
-    // A link to an id the map does not store leads nowhere.
+    // An id the map does not store (from elsewhere) is no floor.
     phobj.fhid = nxt.id();
     const bool has_floor = nxt.exists();
     // Without a floor the slope is 0 and the ground unknown: nothing below
@@ -280,10 +293,11 @@ void FootholdTree::limit_movement(PhysicsObject& phobj) const {
                     at = wall;
                 } else if (phobj.is_flag_set(PhysicsObject::TURN_AT_EDGES)) {
                     // Without a foothold there is no platform: only the map's
-                    // wall counts, not an edge at x 0. A link to an id the map
-                    // does not store ends the platform like a link to none.
+                    // wall counts, not an edge at x 0. A link that leads
+                    // nowhere or back into the chain ends the platform; a
+                    // wall may lead down a step.
                     double edge = walls_.first;
-                    if (fh.exists() && (fh.prev() == 0 || !p.exists())) {
+                    if (fh.exists() && !continues_left(fh) && !p.is_wall()) {
                         edge = fh.left();
                     } else if (fh.exists() && p.prev() == 0) {
                         edge = p.left();
@@ -306,7 +320,7 @@ void FootholdTree::limit_movement(PhysicsObject& phobj) const {
                     at = wall;
                 } else if (phobj.is_flag_set(PhysicsObject::TURN_AT_EDGES)) {
                     double edge = walls_.second;
-                    if (fh.exists() && (fh.next() == 0 || !n.exists())) {
+                    if (fh.exists() && !continues_right(fh) && !n.is_wall()) {
                         edge = fh.right();
                     } else if (fh.exists() && n.next() == 0) {
                         edge = n.right();

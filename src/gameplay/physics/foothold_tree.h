@@ -65,6 +65,10 @@ private:
     // Builds the x-column index from the non-wall footholds, given as slots
     // in insertion order (a slot may repeat).
     void build_columns(const std::vector<uint16_t>& order);
+    // Whether the foothold's link on that side leads on to a stored foothold
+    // that reaches further that way.
+    bool continues_right(const Foothold& fh) const;
+    bool continues_left(const Foothold& fh) const;
 
     // Slot 0 is the null foothold; slot_by_id_ maps an id to its slot (0 for
     // ids that are not stored) and is empty while the tree is.

@@ -199,17 +199,23 @@ TEST_F(InventoryTest, MovesRelocateEntriesWithTheirKeys) {
     EXPECT_EQ(tab.at(1).item_id, kPotion);
 }
 
-TEST_F(InventoryTest, EquipAndUnequipMoveBetweenTabs) {
-    add_piece(InventoryType::EQUIP, 5, kHat, {4});
-    inventory.modify(InventoryType::ETC, 5, 2, -1, InventoryMove::EQUIP);
-    EXPECT_TRUE(inventory.get_tab(InventoryType::EQUIP).empty());
-    ASSERT_NE(inventory.get_equip(InventoryType::EQUIPPED, 1), nullptr);
-    EXPECT_EQ(inventory.get_equip(InventoryType::EQUIPPED, 1)->get_stat(EquipStat::STR), 4);
+// Servers send either kind for either direction: the negative slot decides.
+TEST_F(InventoryTest, EquipAndUnequipMoveBetweenTabsWhicheverKind) {
+    for (const InventoryMove kind : {InventoryMove::EQUIP, InventoryMove::UNEQUIP}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        inventory = Inventory();
+        add_piece(InventoryType::EQUIP, 5, kHat, {4});
+        inventory.modify(InventoryType::ETC, 5, 2, -1, kind);
+        EXPECT_TRUE(inventory.get_tab(InventoryType::EQUIP).empty());
+        ASSERT_NE(inventory.get_equip(InventoryType::EQUIPPED, 1), nullptr);
+        EXPECT_EQ(inventory.get_equip(InventoryType::EQUIPPED, 1)->get_stat(EquipStat::STR), 4);
 
-    inventory.modify(InventoryType::EQUIP, -1, 2, 2, InventoryMove::UNEQUIP);
-    EXPECT_FALSE(inventory.has_equipped(1));
-    ASSERT_NE(inventory.get_equip(InventoryType::EQUIP, 2), nullptr);
-    EXPECT_EQ(inventory.get_equip(InventoryType::EQUIP, 2)->get_stat(EquipStat::STR), 4);
+        inventory.modify(InventoryType::EQUIP, -1, 2, 2, kind);
+        EXPECT_FALSE(inventory.has_equipped(1));
+        ASSERT_NE(inventory.get_equip(InventoryType::EQUIP, 2), nullptr);
+        EXPECT_EQ(inventory.get_equip(InventoryType::EQUIP, 2)->get_stat(EquipStat::STR), 4);
+        EXPECT_EQ(inventory.record_count(), 1u);
+    }
 }
 
 TEST_F(InventoryTest, CashRemovalErasesItemAndPetRecords) {
@@ -231,9 +237,15 @@ TEST_F(InventoryTest, FindAndCountItems) {
     EXPECT_EQ(inventory.find_item(InventoryType::USE, kPotion), 2);
     EXPECT_EQ(inventory.find_item(InventoryType::SETUP, kPotion), 0);
     EXPECT_EQ(inventory.count_item(kPotion), 60000);
-    add_stack(InventoryType::USE, 10, kPotion, 6000);
-    EXPECT_EQ(inventory.count_item(kPotion), 464);  // 66000 wraps in 16 bits
+    add_stack(InventoryType::USE, 10, kPotion, 30000);
+    EXPECT_EQ(inventory.count_item(kPotion), 90000);  // past 16 bits
+    add_stack(InventoryType::USE, 11, kPotion, -5);   // a garbled stack holds nothing
+    EXPECT_EQ(inventory.count_item(kPotion), 90000);
     EXPECT_EQ(inventory.count_item(7000000), 0);
+
+    Inventory only_garbled;
+    only_garbled.add_item(InventoryType::USE, 1, kPotion, false, -1, -5, "", 0);
+    EXPECT_EQ(only_garbled.count_item(kPotion), 0);
 }
 
 TEST_F(InventoryTest, TotalsSumWornPiecesOnly) {

@@ -203,6 +203,30 @@ TEST_F(PlayerStatesTest, LadderGrabClimbAndFallOffTheTop) {
     EXPECT_TRUE(player.can_climb());
 }
 
+// The far floor lies 900 px under the ladder: a player who left the ladder
+// under the upper floor would land there.
+TEST_F(PlayerStatesTest, LeavingALadderAtItsBottomStandsOnTheFloorItTouches) {
+    for (const int16_t bottom : {UPPER_Y, static_cast<int16_t>(UPPER_Y - 3)}) {
+        for (const int climbed : {0, 30}) {
+            SCOPED_TRACE("bottom " + std::to_string(bottom) + ", climbed " + std::to_string(climbed));
+            const Ladder short_ladder{700, -200, bottom, true};
+            place(700, false);
+            player.set_ladder(&short_ladder);
+            press(K::UP);
+            steps(climbed);
+            release(K::UP);
+            press(K::DOWN);
+            steps(100);
+            release(K::DOWN);
+            steps(2);
+            EXPECT_EQ(player.get_ladder(), nullptr);
+            EXPECT_EQ(player.get_state(), Char::STAND);
+            EXPECT_TRUE(body().on_ground);
+            EXPECT_EQ(player.get_position(), Point<int16_t>(700, UPPER_Y));
+        }
+    }
+}
+
 TEST_F(PlayerStatesTest, JumpingOffARopeWithBothArrowsFacesRightAndMovesLeft) {
     place(320, false);
     player.set_ladder(&rope);

@@ -100,6 +100,30 @@ TEST_F(PlayerUpdateTest, WalkingRightSendsEveryChangedStepByteExact) {
     EXPECT_GT(sent.back().x, sent.front().x);
 }
 
+TEST_F(PlayerUpdateTest, PushingAgainstAWallKeepsOneStateAndSendsNothing) {
+    place(950, false);
+    press(K::RIGHT);
+    steps(200);
+    ASSERT_DOUBLE_EQ(body().x, 975.0);  // the map's right wall
+    marker();
+    const uint8_t state = player.get_state();
+    int changes = 0;
+    for (int i = 0; i < 600; ++i) {
+        steps(1);
+        if (player.get_state() != state) ++changes;
+    }
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(player.get_state(), Char::WALK);
+    EXPECT_DOUBLE_EQ(body().x, 975.0);
+    // As many movement packets as standing still sends: none.
+    EXPECT_TRUE(after_marker().empty());
+
+    // Letting go stands.
+    release(K::RIGHT);
+    steps(1);
+    EXPECT_EQ(player.get_state(), Char::STAND);
+}
+
 // Each case runs against a server of its own.
 class PlayerRegenerationTest : public test::PlayerMotionTest {};
 

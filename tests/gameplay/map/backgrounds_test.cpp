@@ -28,6 +28,7 @@ protected:
         auto& glow = back["2"];
         glow = picture(64, 64);
         glow["blend"] = 1;
+        back["3"] = picture(2, 2);
         auto& ani = w.root()["Back"]["hills.img"]["ani"]["0"];
         ani["0"] = picture(30);
         ani["0"]["delay"] = 100;
@@ -220,6 +221,32 @@ TEST_F(BackgroundTest, LongDriftKeepsThePictureAndStaysBounded) {
     EXPECT_EQ(quads[0].left, wrapped);
 }
 
+// A hostile map tiling a 2x2 picture every pixel would cost a quad per pixel.
+TEST_F(BackgroundTest, TinyTilesAreStretchedToSixteenPixelSteps) {
+    const Background tiny = build([](NxWriter::Node& n) {
+        entry(n, 3, Background::TILE_HV, 0.0);
+        n["cx"] = 1;
+        n["cy"] = 1;
+    });
+    // Its own 2 px steps stretch 8 times; an axis that does not tile keeps
+    // the picture as it is.
+    const Background strip = build([](NxWriter::Node& n) { entry(n, 3, Background::TILE_H, 0.0); });
+    EXPECT_EQ(tiny.cx(), 16);
+    EXPECT_EQ(tiny.cy(), 16);
+    EXPECT_EQ(strip.cx(), 16);
+    EXPECT_EQ(strip.cy(), 2);
+    wide_screen();
+    const std::vector<SceneQuad> quads = drawn([&] { tiny.draw(0.0, 0.0, 1.0f); });
+    ASSERT_EQ(quads.size(), (1280u / 16 + 3) * (720u / 16 + 3));
+    EXPECT_EQ(quads[0].width(), 32);  // 16 times the picture
+    EXPECT_EQ(quads[0].bottom - quads[0].top, 32);
+    EXPECT_EQ(quads[1].top - quads[0].top, 16);
+    const std::vector<SceneQuad> row = drawn([&] { strip.draw(0.0, 0.0, 1.0f); });
+    ASSERT_EQ(row.size(), 1280u / 16 + 3);
+    EXPECT_EQ(row[0].width(), 16);
+    EXPECT_EQ(row[0].bottom - row[0].top, 2);
+}
+
 TEST_F(BackgroundTest, BadSpacingAndMissingPicturesEndTheirLoops) {
     // A negative spacing counts as none: the sprite's own size.
     const Background negative = build([](NxWriter::Node& n) {
@@ -228,9 +255,9 @@ TEST_F(BackgroundTest, BadSpacingAndMissingPicturesEndTheirLoops) {
         n["cy"] = -7;
     });
     EXPECT_EQ(negative.cx(), 400);
-    EXPECT_EQ(negative.cy(), 10);
+    EXPECT_EQ(negative.cy(), 20);  // 10 px tall, tiled: stretched to 20 px steps
     wide_screen();
-    EXPECT_EQ(drawn([&] { negative.draw(0.0, 0.0, 1.0f); }).size(), 6u * 75u);
+    EXPECT_EQ(drawn([&] { negative.draw(0.0, 0.0, 1.0f); }).size(), 6u * 39u);
 
     // No picture: nothing to tile, nothing drawn.
     const Background missing = build([](NxWriter::Node& n) { entry(n, 99, Background::TILE_HV_MOVE_H, 10.0); });

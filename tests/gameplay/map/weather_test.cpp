@@ -17,6 +17,7 @@ protected:
         NxWriter w;
         w.root()["Effect"]["fog"]["0"] = picture(100, 50);
         w.root()["Effect"]["snow"] = picture(6, 6);
+        w.root()["Effect"]["fogdot"]["0"] = picture(1, 1);
         nx_map = open(w);
     }
 };
@@ -38,6 +39,23 @@ TEST_F(WeatherTest, FogScrollsHalfAPixelPerStepAndWraps) {
 
     for (int i = 0; i < 193; ++i) weather.update();
     EXPECT_FLOAT_EQ(weather.scroll(), 0.0f);  // 200 steps: one picture width
+}
+
+// The server names the weather item: a 1x1 fog must not cost a quad per pixel.
+TEST_F(WeatherTest, TinyFogIsStretchedToSixteenPixelTiles) {
+    Weather weather;
+    weather.set(nx_map["Effect"]["fogdot"], "Effect/fogdot", "");
+    ASSERT_EQ(weather.kind(), Weather::IMAGE);
+    const auto quads = drawn([&] { weather.draw(0.0f); });
+    ASSERT_EQ(quads.size(), (1280u / 16) * (720u / 16));
+    EXPECT_EQ(quads[0].width(), 16);
+    EXPECT_EQ(quads[0].bottom - quads[0].top, 16);
+
+    // The scroll wraps at the stretched width.
+    for (int i = 0; i < 31; ++i) weather.update();
+    EXPECT_FLOAT_EQ(weather.scroll(), 15.5f);
+    weather.update();
+    EXPECT_FLOAT_EQ(weather.scroll(), 0.0f);
 }
 
 TEST_F(WeatherTest, ParticlesStayAtOneHundredTwentyAndAreRebornAtTheTop) {

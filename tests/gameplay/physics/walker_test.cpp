@@ -2,6 +2,9 @@
 
 #include "gameplay/physics/physics.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "../../support/map_ground_archive.h"
 
 namespace pq {
@@ -71,6 +74,71 @@ TEST_F(WalkerTest, WalksTheSlopeStopsAtTheWallAndTurnsAtTheEdge) {
     EXPECT_DOUBLE_EQ(p.x, 0.0);
     EXPECT_EQ(p.fhid, 1);
 }
+
+// A platform of two footholds 0..200 at y 300 over a floor -1800..2900 at y
+// 700; far floors keep the map walls out of the way. The platform's outer
+// links name ids the map lacks, or run back into the platform (a loop).
+class BrokenLinkTest : public ::testing::TestWithParam<std::pair<uint16_t, uint16_t>> {
+protected:
+    GeneratedArchives archives;
+    Physics physics{archives.footholds({
+        {"1", 0, 300, 100, 300, GetParam().first, 2},
+        {"2", 100, 300, 200, 300, 1, GetParam().second},
+        {"3", -1800, 700, 2900, 700},
+        {"8", -2000, 900, -1900, 900},
+        {"9", 3000, 900, 3100, 900},
+    })};
+};
+
+// Whether the walker pushes right or left, it leaves the platform at its end
+// and falls onto the floor below, never walking on air nor thrown back.
+TEST_P(BrokenLinkTest, WalkerLeavingThePlatformFallsToTheFloorBelow) {
+    for (const double direction : {1.0, -1.0}) {
+        SCOPED_TRACE(direction);
+        PhysicsObject p(Point<int16_t>{100, 290});
+        p.on_ground = false;
+        for (int step = 0; step < 100 && !p.on_ground; ++step) physics.move_object(p);
+        ASSERT_TRUE(p.on_ground);
+        ASSERT_DOUBLE_EQ(p.y, 300.0);
+
+        double farthest = 0.0;
+        for (int step = 0; step < 300; ++step) {
+            p.hforce = 0.5 * direction;
+            physics.move_object(p);
+            if (p.y == 300.0) {
+                farthest = std::max(farthest, (p.x - 100.0) * direction);
+            }
+            ASSERT_GE((p.x - 100.0) * direction, -1.0) << "thrown back at step " << step;
+        }
+        EXPECT_LE(farthest, 100.0 + 5.0);  // the platform's end, within one step
+        EXPECT_TRUE(p.on_ground);
+        EXPECT_DOUBLE_EQ(p.y, 700.0);
+        EXPECT_EQ(p.fhid, 3);
+    }
+}
+
+// A mob that turns at edges turns at the platform's end.
+TEST_P(BrokenLinkTest, MobTurnsAtThePlatformsEnd) {
+    for (const double direction : {1.0, -1.0}) {
+        SCOPED_TRACE(direction);
+        PhysicsObject p(Point<int16_t>{100, 290});
+        p.on_ground = false;
+        for (int step = 0; step < 100 && !p.on_ground; ++step) physics.move_object(p);
+        p.set_flag(PhysicsObject::TURN_AT_EDGES);
+        for (int step = 0; step < 600 && p.is_flag_set(PhysicsObject::TURN_AT_EDGES); ++step) {
+            p.hforce = 0.5 * direction;
+            physics.move_object(p);
+        }
+        EXPECT_FALSE(p.is_flag_set(PhysicsObject::TURN_AT_EDGES));
+        EXPECT_DOUBLE_EQ(p.x, direction > 0 ? 200.0 : 0.0);
+        EXPECT_DOUBLE_EQ(p.y, 300.0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, BrokenLinkTest,
+                         ::testing::Values(std::pair<uint16_t, uint16_t>{77, 78},  // ids the map lacks
+                                           std::pair<uint16_t, uint16_t>{2, 1}),   // a loop
+                         [](const auto& info) { return info.index == 0 ? "MissingIds" : "Loop"; });
 
 }  // namespace
 }  // namespace pq

@@ -27,9 +27,11 @@ CharStatsRecord parse_stats(PacketReader& reader, uint8_t* skin, int32_t* face, 
     for (int i = 0; i < PET_COUNT; ++i)
         record.pet_ids.push_back(reader.read_long());
 
-    // The level is the one unsigned 16-bit value of the block.
+    // Level and job are the unsigned 16-bit values of the block; the job
+    // reads as the stat-change packet reads it.
     record.set_stat(BasicStat::LEVEL, reader.read_raw<uint16_t>());
-    for (BasicStat stat : {BasicStat::JOB, BasicStat::STR, BasicStat::DEX, BasicStat::INT, BasicStat::LUK})
+    record.set_stat(BasicStat::JOB, reader.read_raw<uint16_t>());
+    for (BasicStat stat : {BasicStat::STR, BasicStat::DEX, BasicStat::INT, BasicStat::LUK})
         record.set_stat(stat, reader.read_short());
     for (BasicStat stat : {BasicStat::HP, BasicStat::MAXHP, BasicStat::MP, BasicStat::MAXMP})
         record.set_stat(stat, reader.read_int());

@@ -79,11 +79,12 @@ bool apply_stat_change(Player& player, const StatChange& change) {
             player.change_look(2, clamped<int32_t>(change.value));
             return false;
         case BasicStat::LEVEL:
-            // Level and job arrive unsigned; the model keeps them in 16 signed bits.
+            // The level arrives unsigned; the model keeps it in 16 signed bits.
             player.change_level(clamped<int16_t>(change.value));
             return false;
         case BasicStat::JOB:
-            player.change_job(clamped<int16_t>(change.value));
+            // Unsigned as read, like the job of the character data.
+            player.change_job(clamped<uint16_t>(change.value));
             // The stats window's job text and the skill book's job follow once those windows exist.
             return false;
         case BasicStat::HP:

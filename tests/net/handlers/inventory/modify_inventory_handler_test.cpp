@@ -114,6 +114,49 @@ TEST_F(ModifyInventoryTest, WornPiecesFollowTheLook) {
     }
 }
 
+// The two kinds name the two directions the other way round in different
+// servers: a move of either kind goes by the negative slot. The Player also
+// wears a top (attack 100) in slot 5, which no move of the weapon touches.
+TEST_F(ModifyInventoryTest, EitherEquipKindMovesByTheNegativeSlot) {
+    const auto attack = [](int32_t value) {
+        EquipStats stats{};
+        stats[static_cast<std::size_t>(EquipStat::ATTACK)] = value;
+        return stats;
+    };
+    const struct {
+        const char* name;
+        WireInventoryOp op;
+        int move_kind;
+        int32_t worn_weapon;
+        int16_t equip_tab_slot;
+        int32_t attack;
+    } cases[] = {
+        {"unequip with kind 2", inventory_op(2, 1, -11, 4), 2, 0, 4, 100},
+        {"unequip with kind 1", inventory_op(2, 1, -11, 4), 1, 0, 4, 100},
+        {"equip with kind 1", inventory_op(2, 1, 5, -11), 1, 1302001, 5, 115},
+        {"equip with kind 2", inventory_op(2, 1, 5, -11), 2, 1302001, 5, 115},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh_player();
+        Inventory& inventory = player().get_inventory();
+        inventory.add_equip(InventoryType::EQUIPPED, 11, 1302000, false, 0, 7, 0, attack(8), "", 0, 0, 0, 0, 0);
+        inventory.add_equip(InventoryType::EQUIPPED, 5, 1040002, false, 0, 7, 0, attack(100), "", 0, 0, 0, 0, 0);
+        inventory.add_equip(InventoryType::EQUIP, 5, 1302001, false, 0, 7, 0, attack(15), "", 0, 0, 0, 0, 0);
+        player().change_equip(11);
+        player().recalc_stats(true);
+        ASSERT_EQ(player().get_stats().get_total(EquipStat::ATTACK), 108);
+
+        EXPECT_EQ(dispatch(testserver::modify_inventory({c.op}, c.move_kind)), "");
+        EXPECT_EQ(inventory.get_item_id(InventoryType::EQUIPPED, 11), c.worn_weapon);
+        // The piece that came off, or the one the new piece replaced.
+        EXPECT_EQ(inventory.get_item_id(InventoryType::EQUIP, c.equip_tab_slot), 1302000);
+        EXPECT_EQ(inventory.get_item_id(InventoryType::EQUIPPED, 5), 1040002);
+        EXPECT_EQ(player().get_look().get_equips().get_equip(EquipSlot::WEAPON), c.worn_weapon);
+        EXPECT_EQ(player().get_stats().get_total(EquipStat::ATTACK), c.attack);
+    }
+}
+
 TEST_F(ModifyInventoryTest, CutBodyChangesNothingAndEnablesTheUi) {
     const Packet packet = testserver::modify_inventory(
         {inventory_op(1, 2, 3, 7), inventory_add(2, 9, testserver::wire_stack(2070000, 800)), inventory_op(3, 2, 6),

@@ -131,7 +131,7 @@ TEST(LoginRecords, StatsBlock) {
     int32_t hair = 0;
     const CharStatsRecord stats = parse_stats(reader, &skin, &face, &hair);
     EXPECT_EQ(stats.get_stat(BasicStat::LEVEL), 40000);
-    EXPECT_EQ(stats.get_stat(BasicStat::JOB), -1);
+    EXPECT_EQ(stats.get_stat(BasicStat::JOB), 65535);  // as the stat-change packet reads it
     EXPECT_EQ(stats.get_stat(BasicStat::STR), 12);
     EXPECT_EQ(stats.get_stat(BasicStat::MAXHP), 99999);
     EXPECT_EQ(stats.get_stat(BasicStat::FAME), -3);

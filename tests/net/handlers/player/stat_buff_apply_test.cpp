@@ -85,6 +85,11 @@ TEST_F(StatChangeTest, EachStatLandsInItsModel) {
              EXPECT_EQ(p.get_level(), 10);
              EXPECT_EQ(p.get_stats().get_job().get_id(), 500);
          }},
+        {"a job past 32767 reads unsigned, as in the character data", std::move(stat_change(0x20).i16(-1)),
+         [](const Player& p) {
+             EXPECT_EQ(p.get_stats().get_stat(BasicStat::JOB), 65535);
+             EXPECT_EQ(p.get_stats().get_job().get_id(), 65535);
+         }},
         {"bit 3 is stat 18", std::move(stat_change(0x8).i16(-2)),
          [](const Player& p) { EXPECT_EQ(p.get_stats().get_stat(BasicStat::EXTRA1), -2); }},
         {"fame, gold and stat 19", std::move(stat_change(0x20000 | 0x40000 | 0x200000).i16(-5).i32(2000000000).i16(9)),
