@@ -14,6 +14,7 @@
 #include "gameplay/mapobjects/map_chars.h"
 #include "gameplay/mapobjects/map_doors.h"
 #include "gameplay/mapobjects/map_mists.h"
+#include "gameplay/mapobjects/map_mobs.h"
 #include "gameplay/physics/physics.h"
 #include "gameplay/stage/camera.h"
 #include "ui/widgets/cursor.h"
@@ -108,6 +109,8 @@ public:
     const MapChars& get_chars() const { return chars_; }
     MapDoors& get_doors() { return doors_; }
     MapMists& get_mists() { return mists_; }
+    MapMobs& get_mobs() { return mobs_; }
+    const MapMobs& get_mobs() const { return mobs_; }
 
     bool is_clock_shown() const { return clock_shown_; }
     uint8_t get_clock_hour() const { return clock_hour_; }
@@ -146,6 +149,9 @@ private:
     // The held-key rules after the player's step: climb, portal, seat.
     void apply_key_rules();
     void draw_warning_tints() const;
+    // Body contact and mob shots after the player's step: a touching mob or
+    // a shot over the hurt box costs HP and reports it (48).
+    void apply_mob_hits();
 
     Camera camera_;
     // Pet looting joins here with the pet-loot state (kept across maps).
@@ -159,8 +165,9 @@ private:
     MapBackgrounds backgrounds_;
     MapObstacles obstacles_;
     MapPortals portals_;
-    // The map-object containers (reactors, NPCs, mobs and summons join here).
+    // The map-object containers (reactors, NPCs and summons join here).
     MapChars chars_;
+    MapMobs mobs_;
     MapDoors doors_;
     MapMists mists_;
     MapScreenEffect screen_effect_;
