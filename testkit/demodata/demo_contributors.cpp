@@ -3,6 +3,7 @@
 namespace pq::demo {
 
 void add_room_balloons(DemoArchiveSet& set);
+void add_demo_monsters(DemoArchiveSet& set);
 
 const std::vector<DemoContributor>& demo_contributors() {
     static const std::vector<DemoContributor> contributors = {
@@ -33,6 +34,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"character select", add_character_select},
         {"soft keyboard", add_soft_keyboard},
         {"demo chair", add_demo_chair},
+        {"demo monsters", add_demo_monsters},
     };
     return contributors;
 }
