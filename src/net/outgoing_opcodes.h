@@ -25,6 +25,9 @@ enum OutOpcode : int16_t {
     MOVE_PLAYER = 41,  // 9 zero bytes, then a one-fragment movement list
     LEAVE_CHAIR = 42,  // int16 -1
     SIT_ON_CHAIR = 43,  // int32 chair item id
+    // int32 time, byte attack index (255 body contact), byte 0, int32 damage,
+    // int32 mob id, int32 mob oid, byte 1 when the player is at or right of the hit
+    TAKE_DAMAGE = 48,
     FACE_EXPRESSION = 51,  // int32 expression 1 to 23
     NPC_TALK = 58,  // int32 oid of the NPC
     USE_ITEM = 72,  // int32 time, int16 slot, int32 item id
@@ -32,6 +35,9 @@ enum OutOpcode : int16_t {
     CHAR_INFO_REQUEST = 97,  // int32 random value, int32 oid of the character
     PLAYER_INTERACTION = 123,  // byte mode; mode 4 (visit): int32 room id
     MAP_READY_ACCOUNT = 128,  // bytes 17, 12: after MAP_READY when the account flag is set
+    // int32 oid, int16 1, byte flag, byte action, 2 zero bytes, aim low and
+    // high byte, 13 zero bytes, the start position, a one-fragment movement list
+    MOVE_MONSTER = 188,
     PICKUP_ITEM = 202,  // int32 0, byte 0, int16 x, int16 y, int32 oid of the drop
     MAP_READY = 207,  // empty: the client shows the new map
     SIGN_UP = 270,

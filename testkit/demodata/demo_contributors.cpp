@@ -4,6 +4,7 @@ namespace pq::demo {
 
 void add_room_balloons(DemoArchiveSet& set);
 void add_demo_drops(DemoArchiveSet& set);
+void add_demo_monsters(DemoArchiveSet& set);
 
 const std::vector<DemoContributor>& demo_contributors() {
     static const std::vector<DemoContributor> contributors = {
@@ -35,6 +36,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"soft keyboard", add_soft_keyboard},
         {"demo chair", add_demo_chair},
         {"drops, reactor and door", add_demo_drops},
+        {"demo monsters", add_demo_monsters},
     };
     return contributors;
 }

@@ -23,4 +23,19 @@ int32_t random_between(int32_t lower, int32_t upper) {
     return distribution(engine());
 }
 
+bool random_chance(float p) {
+    const double u = static_cast<double>(engine()() >> 8) * 0x1p-24;
+    return static_cast<double>(p) > u;
+}
+
+double random_real(double lo, double hi) {
+    if (lo >= hi) {
+        return lo;
+    }
+    const uint64_t first = engine()();
+    const uint64_t second = engine()();
+    const double u = static_cast<double>((second << 21) | (first >> 11)) * 0x1p-53;
+    return lo + (hi - lo) * u;
+}
+
 }  // namespace pq

@@ -12,7 +12,7 @@ namespace pq {
 struct Attack {
     enum Type : int32_t { CLOSE = 0, RANGED = 1, MAGIC = 2 };
     // damagetype FIXED: fixdamage replaces the damage range.
-    enum DamageType : int32_t { WEAPON = 0, FIXED = 2 };
+    enum DamageType : int32_t { WEAPON = 0, MAGIC_DAMAGE = 1, FIXED = 2 };
 
     int32_t type = CLOSE;
     int32_t damagetype = WEAPON;

@@ -131,7 +131,9 @@ void Stage::clear() {
     // The containers clear in order: other characters, NPCs, mobs, summons,
     // drops, doors, mists; then the effect list, then reactors.
     chars_.clear();
-    // NPCs, mobs and summons clear here.
+    // NPCs clear here.
+    mobs_.clear();
+    // Summons clear here.
     drops_.clear();
     doors_.clear();
     mists_.clear();
@@ -154,8 +156,11 @@ void Stage::update() {
     weather_.update();
     tiles_objs_.update();
     reactors_.update(physics_);
-    // NPCs step here, then mob targeting on the player, then mobs and
-    // summons.
+    // NPCs step here.
+    MapMobs::set_target(player_.get_position(), !player_.is_dead() && !player_.is_invisible());
+    MapMobs::set_player_level(static_cast<int16_t>(player_.get_stats().get_stat(BasicStat::LEVEL)));
+    mobs_.update(physics_);
+    // Summons step here.
     chars_.update(physics_);
     drops_.update(physics_);
     doors_.update(physics_);
@@ -169,8 +174,39 @@ void Stage::update() {
     Sound::set_listener(position);
     pick_up();
     apply_key_rules();
-    // Body contact joins here with the mob container and Combat: a touching
-    // mob or a mob attack over the hurt box costs HP and reports it (48).
+    apply_mob_hits();
+}
+
+void Stage::apply_mob_hits() {
+    if (player_.is_invincible() || player_.is_invisible())
+        return;
+    // A skill dome that separates the player from the mob blocks both kinds
+    // of hit here once Combat keeps the domes.
+    const auto report = [](uint8_t index, const MobAttackResult& result) {
+        PacketWriter packet(TAKE_DAMAGE);
+        packet.write_time();
+        packet.write_byte(static_cast<int8_t>(index));
+        packet.write_byte(0);
+        packet.write_int(result.damage);
+        packet.write_int(result.mobid);
+        packet.write_int(result.oid);
+        packet.write_byte(result.direction ? 1 : 0);
+        packet.dispatch();
+    };
+    const PhysicsObject& body = player_.get_physics_object();
+    if (const int32_t oid = mobs_.find_colliding(body.x, body.last_x, body.y, body.last_y); oid != 0) {
+        const MobAttack touch = mobs_.get_touch_attack(oid);
+        if (touch.valid) {
+            report(touch.index, player_.take_touch_damage(touch));
+            return;
+        }
+    }
+    const Point<int16_t> p = player_.get_position();
+    const Rectangle<int16_t> hurt(static_cast<int16_t>(p.x() - 15), static_cast<int16_t>(p.x() + 15),
+                                  static_cast<int16_t>(p.y() - 60), p.y());
+    const MobAttack shot = mobs_.find_attack_hit(hurt);
+    if (shot.valid)
+        report(shot.index, player_.take_touch_damage(shot));
 }
 
 void Stage::pick_up() {
@@ -255,7 +291,9 @@ void Stage::draw(float alpha) const {
     for (int32_t layer = 0; layer < MapTilesObjs::LAYERS; ++layer) {
         tiles_objs_.draw(layer, view, alpha);
         reactors_.draw(layer, view_x, view_y, alpha);
-        // NPCs, mobs and summons draw this layer here.
+        // NPCs draw this layer here.
+        mobs_.draw(static_cast<int8_t>(layer), view_x, view_y, alpha);
+        // Summons draw this layer here.
         drops_.draw(layer, view_x, view_y, alpha);
         doors_.draw(layer, view_x, view_y, alpha);
         if (quality > MISTS_ABOVE)
@@ -340,7 +378,9 @@ Cursor::State Stage::send_cursor(bool pressed, Point<int16_t> cursor) {
     const Point<int16_t> feet = player_.get_position();
     if (std::abs(m.x() - feet.x()) > 30 || m.y() > feet.y() || m.y() < feet.y() - 70)
         return Cursor::IDLE;
-    // A mob under the cursor (find_mob_at) takes precedence over the body here.
+    // A mob under the cursor takes precedence over the body.
+    if (find_mob_at(cursor) != nullptr)
+        return Cursor::IDLE;
     if (!pressed)
         return Cursor::CANCLICK;
     // The click opens the character-info window on the player's object id
@@ -352,10 +392,12 @@ Point<int16_t> Stage::map_point(Point<int16_t> cursor) const {
     return cursor - camera_.get_position();
 }
 
-const Mob* Stage::find_mob_at(Point<int16_t>) const {
-    // The last active, living mob whose frame overlaps the 7 x 7 px box at
-    // cursor - camera position, once the mob container exists.
-    return nullptr;
+const Mob* Stage::find_mob_at(Point<int16_t> cursor) const {
+    if (state_ != ACTIVE)
+        return nullptr;
+    const Point<int16_t> m = map_point(cursor);
+    return mobs_.find_last_in(Rectangle<int16_t>(static_cast<int16_t>(m.x() - 3), static_cast<int16_t>(m.x() + 3),
+                                                 static_cast<int16_t>(m.y() - 3), static_cast<int16_t>(m.y() + 3)));
 }
 
 bool Stage::is_pet_at(Point<int16_t> cursor) const {

@@ -15,6 +15,7 @@
 #include "gameplay/mapobjects/map_doors.h"
 #include "gameplay/mapobjects/map_drops.h"
 #include "gameplay/mapobjects/map_mists.h"
+#include "gameplay/mapobjects/map_mobs.h"
 #include "gameplay/mapobjects/map_reactors.h"
 #include "gameplay/physics/physics.h"
 #include "gameplay/stage/camera.h"
@@ -114,6 +115,8 @@ public:
     MapDrops& get_drops() { return drops_; }
     MapDoors& get_doors() { return doors_; }
     MapMists& get_mists() { return mists_; }
+    MapMobs& get_mobs() { return mobs_; }
+    const MapMobs& get_mobs() const { return mobs_; }
 
     bool is_clock_shown() const { return clock_shown_; }
     uint8_t get_clock_hour() const { return clock_hour_; }
@@ -154,6 +157,9 @@ private:
     void draw_warning_tints() const;
     // The pick-up key held asks the server for the drop in reach.
     void pick_up();
+    // Body contact and mob shots after the player's step: a touching mob or
+    // a shot over the hurt box costs HP and reports it (48).
+    void apply_mob_hits();
 
     Camera camera_;
     // Pet looting joins here with the pet-loot state (kept across maps).
@@ -167,9 +173,10 @@ private:
     MapBackgrounds backgrounds_;
     MapObstacles obstacles_;
     MapPortals portals_;
-    // The map-object containers (NPCs, mobs and summons join here).
+    // The map-object containers (NPCs and summons join here).
     MapReactors reactors_;
     MapChars chars_;
+    MapMobs mobs_;
     MapDrops drops_;
     MapDoors doors_;
     MapMists mists_;

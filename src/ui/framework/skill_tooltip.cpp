@@ -2,6 +2,7 @@
 
 #include "data/cache/skill_data.h"
 #include "data/nx/nx_files.h"
+#include "gameplay/custom_skills/skill_kinds.h"
 #include "ui/framework/ui_element.h"
 
 #include <algorithm>
@@ -89,10 +90,6 @@ std::string duration_text(int32_t seconds) {
 }
 
 }  // namespace
-
-NxNode custom_skill_node(int32_t skill_id) {
-    return nx_skill["001.img"]["skill"][seven_digits(skill_id)];
-}
 
 SkillTooltip::SkillTooltip()
     : icon_base_(nx_ui["UIToolTip.img"]["Item"]["ItemIcon"]["base"]),

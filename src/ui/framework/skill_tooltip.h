@@ -2,6 +2,7 @@
 
 #include "data/cache/skill_class_table.h"
 #include "data/nx/nx_node.h"
+#include "gameplay/custom_skills/skill_kinds.h"
 #include "render/solid_shapes.h"
 #include "render/text.h"
 #include "render/texture.h"
@@ -61,9 +62,5 @@ private:
     NineFrame frame_;
     ColorLine separator_;
 };
-
-// Skill.nx 001.img/skill/<id in 7 digits>: the node of one of the server's
-// own skills.
-NxNode custom_skill_node(int32_t skill_id);
 
 }  // namespace pq

@@ -65,10 +65,11 @@ Cursor::State UIHost::stage_cursor(bool pressed, Point<int16_t> position) {
     return Stage::get().send_cursor(pressed, position);
 }
 
-// The mob's id and name are read from Stage::find_mob_at once the mob
-// container exists; until then the map holds no mob.
-std::optional<StageMob> UIHost::find_mob_at(Point<int16_t>) {
-    return std::nullopt;
+std::optional<StageMob> UIHost::find_mob_at(Point<int16_t> position) {
+    const Mob* mob = Stage::get().find_mob_at(position);
+    if (mob == nullptr)
+        return std::nullopt;
+    return StageMob{mob->get_id(), mob->get_name()};
 }
 
 bool UIHost::is_pet_at(Point<int16_t> position) {

@@ -1,0 +1,85 @@
+#include "gameplay/custom_skills/skill_kinds.h"
+
+#include "app/string_utils.h"
+#include "data/nx/nx_files.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <unordered_map>
+
+namespace pq {
+namespace {
+
+constexpr std::array<std::string_view, 9> ZONE_KINDS = {"hex",    "trap",  "hammer", "sentry", "twins",
+                                                        "sweep",  "decoy", "door",   "recall"};
+constexpr std::array<std::string_view, 8> SUPPORT_KINDS = {"warcry", "bodyguard", "roar",   "eagle",
+                                                           "rescue", "mend",      "spring", "revive"};
+
+bool contains(auto& kinds, std::string_view kind) {
+    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+}
+
+// Main thread only: every caller runs in the Stage's step or a handler.
+std::unordered_map<int32_t, std::string>& kind_cache() {
+    static std::unordered_map<int32_t, std::string> cache;
+    return cache;
+}
+
+std::unordered_map<int32_t, int32_t>& base_cache() {
+    static std::unordered_map<int32_t, int32_t> cache;
+    return cache;
+}
+
+}  // namespace
+
+bool is_custom_skill(int32_t skill_id) {
+    return skill_id >= FIRST_CUSTOM_SKILL && skill_id <= LAST_CUSTOM_SKILL;
+}
+
+NxNode custom_skill_node(int32_t skill_id) {
+    return nx_skill["001.img"]["skill"][zero_pad(skill_id, 7)];
+}
+
+const std::string& skill_zone_kind(int32_t skill_id) {
+    static const std::string none;
+    if (!is_custom_skill(skill_id))
+        return none;
+    auto& cache = kind_cache();
+    if (const auto found = cache.find(skill_id); found != cache.end())
+        return found->second;
+    std::string kind = custom_skill_node(skill_id)["quillZone"].get_string();
+    if (!contains(ZONE_KINDS, kind) && !contains(SUPPORT_KINDS, kind))
+        kind.clear();
+    return cache.emplace(skill_id, std::move(kind)).first->second;
+}
+
+bool is_support_zone_kind(const std::string& kind) {
+    return contains(SUPPORT_KINDS, kind);
+}
+
+bool is_support_skill(int32_t skill_id) {
+    return is_support_zone_kind(skill_zone_kind(skill_id));
+}
+
+bool is_rescue_or_revive(const std::string& kind) {
+    return kind == "rescue" || kind == "revive";
+}
+
+int32_t skill_quill_base(int32_t skill_id) {
+    if (!is_custom_skill(skill_id))
+        return 0;
+    auto& cache = base_cache();
+    if (const auto found = cache.find(skill_id); found != cache.end())
+        return found->second;
+    const auto base = static_cast<int32_t>(custom_skill_node(skill_id)["quillBase"].get_integer(0));
+    cache.emplace(skill_id, base);
+    return base;
+}
+
+void reset_skill_kinds() {
+    kind_cache().clear();
+    base_cache().clear();
+}
+
+}  // namespace pq

@@ -1,0 +1,10 @@
+#include "gameplay/custom_skills/skill_zone_manager.h"
+
+namespace pq {
+
+SkillZoneManager& SkillZoneManager::get() {
+    static SkillZoneManager manager;
+    return manager;
+}
+
+}  // namespace pq
