@@ -4,6 +4,8 @@
 #include "data/nx/nx_files.h"
 #include "render/graphics_gl.h"
 
+#include <cstdio>
+
 namespace pq::test {
 
 namespace {
@@ -95,6 +97,17 @@ NxWriter::Node& put_picture(NxWriter::Node& node, uint16_t width, uint16_t heigh
     node = NxPixels::solid(width, height, shade, static_cast<uint8_t>(255 - shade), 7);
     node["origin"] = NxVector{origin_x, origin_y};
     return node;
+}
+
+void put_button_states(NxWriter::Node& node, uint16_t width, uint16_t height) {
+    for (const char* state : {"normal", "mouseOver", "pressed", "disabled"})
+        put_picture(node[state]["0"], width, height);
+}
+
+std::string image_name_of(int32_t id) {
+    char text[16];
+    std::snprintf(text, sizeof(text), "%08d.img", id);
+    return text;
 }
 
 }  // namespace pq::test

@@ -65,4 +65,10 @@ private:
 NxWriter::Node& put_picture(NxWriter::Node& node, uint16_t width, uint16_t height, int32_t origin_x = 0,
                             int32_t origin_y = 0);
 
+// A button's four states, each one solid picture of the given size.
+void put_button_states(NxWriter::Node& node, uint16_t width = 40, uint16_t height = 20);
+
+// The archive image name of an id: eight digits and ".img".
+std::string image_name_of(int32_t id);
+
 }  // namespace pq::test

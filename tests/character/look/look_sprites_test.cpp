@@ -14,7 +14,7 @@ namespace {
 
 using P = Point<int16_t>;
 
-const DrawParams AT(P(400, 300));
+const DrawParams SPRITE_AT(P(400, 300));
 
 // The base body of skin 0 in stand1 frame 0: navel (-2, -10), neck (0, -26),
 // hand (1, 1), head (0, -28), hair and face (0, -38).
@@ -32,7 +32,7 @@ protected:
     // Everything the body draws for one stance and frame, layer by layer.
     std::vector<Box> draw_frame(const Body& body, Stance stance, uint8_t frame) {
         for (std::size_t layer = 0; layer < BODY_LAYER_COUNT; ++layer) {
-            body.draw(stance, static_cast<BodyLayer>(layer), frame, AT);
+            body.draw(stance, static_cast<BodyLayer>(layer), frame, SPRITE_AT);
         }
         return drawn();
     }
@@ -56,8 +56,8 @@ TEST_F(BodySprites, NodeNamesBySkin) {
     mount_character(character);
     for (const auto& c : cases) {
         const Body body(c.skin, info);
-        body.draw(Stance::WALK1, BodyLayer::BODY, 0, AT);
-        body.draw(Stance::WALK1, BodyLayer::HEAD, 0, AT);
+        body.draw(Stance::WALK1, BodyLayer::BODY, 0, SPRITE_AT);
+        body.draw(Stance::WALK1, BodyLayer::HEAD, 0, SPRITE_AT);
         EXPECT_EQ(drawn(), (std::vector<Box>{{400, 300, c.width, 1}, {400, 300, c.width, 2}})) << c.skin;
     }
     EXPECT_TRUE(draw_frame(Body(-1, info), Stance::WALK1, 0).empty());
@@ -105,8 +105,8 @@ TEST_F(BodySprites, FirstPartOfALayerKeepsItsPlace) {
     info.init();
 
     const Body body(0, info);
-    body.draw(Stance::STAND1, BodyLayer::ARM, 0, AT);
-    body.draw(Stance::STAND1, BodyLayer::HEAD, 0, AT);
+    body.draw(Stance::STAND1, BodyLayer::ARM, 0, SPRITE_AT);
+    body.draw(Stance::STAND1, BodyLayer::HEAD, 0, SPRITE_AT);
     const P navel = info.get_body_position(Stance::STAND1, 0);
     EXPECT_EQ(drawn(), (std::vector<Box>{{400, 291, 6, 12}, {400 + navel.x(), 300 + navel.y(), 9, 9}}));
 }
@@ -136,11 +136,11 @@ TEST_F(BodySprites, MissingKeysDrawNothing) {
     mount_character(character);
     info.init();
     const Body body(0, info);
-    body.draw(Stance::STAND1, BodyLayer::ARM_OVER_HAIR, 0, AT);
-    body.draw(Stance::STAND1, BodyLayer::BODY, 1, AT);
-    body.draw(Stance::STAND2, BodyLayer::BODY, 0, AT);
-    body.draw(static_cast<Stance>(39), BodyLayer::BODY, 0, AT);
-    body.draw(Stance::STAND1, static_cast<BodyLayer>(11), 0, AT);
+    body.draw(Stance::STAND1, BodyLayer::ARM_OVER_HAIR, 0, SPRITE_AT);
+    body.draw(Stance::STAND1, BodyLayer::BODY, 1, SPRITE_AT);
+    body.draw(Stance::STAND2, BodyLayer::BODY, 0, SPRITE_AT);
+    body.draw(static_cast<Stance>(39), BodyLayer::BODY, 0, SPRITE_AT);
+    body.draw(Stance::STAND1, static_cast<BodyLayer>(11), 0, SPRITE_AT);
     EXPECT_TRUE(drawn().empty());
 }
 
@@ -167,12 +167,12 @@ TEST_F(HairSprites, NodeNamesAndDisplayName) {
     for (const auto& c : cases) {
         const Hair hair(c.id, info);
         EXPECT_EQ(hair.get_name(), c.name);
-        hair.draw(Stance::JUMP, HairLayer::HAIR, 0, AT);
+        hair.draw(Stance::JUMP, HairLayer::HAIR, 0, SPRITE_AT);
         EXPECT_EQ(drawn(), (std::vector<Box>{{400, 300, c.width, 1}})) << c.id;
     }
     const Hair missing(30001, info);
     EXPECT_EQ(missing.get_name(), "");
-    missing.draw(Stance::JUMP, HairLayer::HAIR, 0, AT);
+    missing.draw(Stance::JUMP, HairLayer::HAIR, 0, SPRITE_AT);
     EXPECT_TRUE(drawn().empty());
 }
 
@@ -190,14 +190,14 @@ TEST_F(HairSprites, PartsByNameOnTheBrow) {
 
     const Hair hair(30000, info);
     for (std::size_t layer = 0; layer < HAIR_LAYER_COUNT; ++layer) {
-        hair.draw(Stance::STAND1, static_cast<HairLayer>(layer), 0, AT);
+        hair.draw(Stance::STAND1, static_cast<HairLayer>(layer), 0, SPRITE_AT);
     }
     // The brow lands on the hair position (0, -38); a part without a brow
     // has its origin there.
     EXPECT_EQ(drawn(), (std::vector<Box>{{395, 259, 10, 10}, {394, 262, 12, 14}}));
-    hair.draw(Stance::STAND1, HairLayer::HAIR, 1, AT);
-    hair.draw(static_cast<Stance>(40), HairLayer::HAIR, 0, AT);
-    hair.draw(Stance::STAND1, static_cast<HairLayer>(10), 0, AT);
+    hair.draw(Stance::STAND1, HairLayer::HAIR, 1, SPRITE_AT);
+    hair.draw(static_cast<Stance>(40), HairLayer::HAIR, 0, SPRITE_AT);
+    hair.draw(Stance::STAND1, static_cast<HairLayer>(10), 0, SPRITE_AT);
     EXPECT_TRUE(drawn().empty());
 }
 
@@ -214,9 +214,9 @@ TEST_F(FaceSprites, NodeNameAndDisplayName) {
 
     const Face face(20000);
     EXPECT_EQ(face.get_name(), "Motivated Look");
-    face.draw(Expression::DEFAULT, 0, AT);
-    Face(21001).draw(Expression::DEFAULT, 0, AT);
-    Face(20001).draw(Expression::DEFAULT, 0, AT);  // no such face
+    face.draw(Expression::DEFAULT, 0, SPRITE_AT);
+    Face(21001).draw(Expression::DEFAULT, 0, SPRITE_AT);
+    Face(20001).draw(Expression::DEFAULT, 0, SPRITE_AT);  // no such face
     // The brow lands on the point drawn at.
     EXPECT_EQ(drawn(), (std::vector<Box>{{393, 299, 12, 8}, {400, 300, 2, 2}}));
     EXPECT_EQ(Face(21001).get_name(), "");
@@ -252,12 +252,12 @@ TEST_F(FaceSprites, FramesAndDelays) {
             << static_cast<int>(c.expression) << "/" << int{c.frame};
     }
 
-    f.draw(Expression::DEFAULT, 0, AT);
-    f.draw(Expression::DEFAULT, 1, AT);
-    f.draw(Expression::BLINK, 1, AT);
-    f.draw(Expression::BLINK, 3, AT);
-    f.draw(Expression::SMILE, 1, AT);
-    f.draw(static_cast<Expression>(24), 0, AT);
+    f.draw(Expression::DEFAULT, 0, SPRITE_AT);
+    f.draw(Expression::DEFAULT, 1, SPRITE_AT);
+    f.draw(Expression::BLINK, 1, SPRITE_AT);
+    f.draw(Expression::BLINK, 3, SPRITE_AT);
+    f.draw(Expression::SMILE, 1, SPRITE_AT);
+    f.draw(static_cast<Expression>(24), 0, SPRITE_AT);
     EXPECT_EQ(drawn(), (std::vector<Box>{{400, 300, 4, 4}, {400, 300, 6, 6}}));
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 constexpr int32_t COMBO_SKILL = 1111002;
 constexpr int32_t MOUNT_ITEM = 1902000;
-constexpr int64_t MS = 1'000'000;
+constexpr int64_t ONE_MS = 1'000'000;
 
 // A Player from a character record (level 59, a mount in slot 18), in a
 // temporary directory, with the buff log undecided.
@@ -176,25 +176,25 @@ TEST(DebuffTest, StrongerGrantTakesOverButTheEndOnlyMovesLater) {
     EXPECT_FLOAT_EQ(factor, 0.8f);
     extend_debuff(50, 1000, WEAKEN_MAX_PERCENT, 0, end, factor);
     EXPECT_FLOAT_EQ(factor, 0.5f);
-    EXPECT_EQ(end, 5000 * MS);
+    EXPECT_EQ(end, 5000 * ONE_MS);
 
     // Weaken 50 % for 5 s, then 20 % for 10 s while it runs: 0.5 until 10 s.
     end = 0;
     factor = 1.0f;
     extend_debuff(50, 5000, WEAKEN_MAX_PERCENT, 0, end, factor);
-    extend_debuff(20, 10000, WEAKEN_MAX_PERCENT, 2000 * MS, end, factor);
+    extend_debuff(20, 10000, WEAKEN_MAX_PERCENT, 2000 * ONE_MS, end, factor);
     EXPECT_FLOAT_EQ(factor, 0.5f);
-    EXPECT_EQ(end, 12000 * MS);
+    EXPECT_EQ(end, 12000 * ONE_MS);
 
     // Once it has run out, a weaker grant replaces the factor.
-    extend_debuff(20, 1000, WEAKEN_MAX_PERCENT, 12000 * MS, end, factor);
+    extend_debuff(20, 1000, WEAKEN_MAX_PERCENT, 12000 * ONE_MS, end, factor);
     EXPECT_FLOAT_EQ(factor, 0.8f);
-    EXPECT_EQ(end, 13000 * MS);
+    EXPECT_EQ(end, 13000 * ONE_MS);
 
     // No duration, no change.
-    extend_debuff(70, 0, WEAKEN_MAX_PERCENT, 12500 * MS, end, factor);
+    extend_debuff(70, 0, WEAKEN_MAX_PERCENT, 12500 * ONE_MS, end, factor);
     EXPECT_FLOAT_EQ(factor, 0.8f);
-    EXPECT_EQ(end, 13000 * MS);
+    EXPECT_EQ(end, 13000 * ONE_MS);
 }
 
 // The slow reaches every movement figure of the player until it is cancelled;

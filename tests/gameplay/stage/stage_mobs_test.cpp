@@ -12,7 +12,7 @@
 
 #include "../../support/app_temp_dir.h"
 #include "../../support/process_state.h"
-#include "stage_hero.h"
+#include "../../support/stage_hero.h"
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,6 @@ using namespace pq::lookpreview;
 
 constexpr uint32_t TOP_BLUE = 0x3A62B8;  // the demo top 1040002
 constexpr uint32_t CAP_TEAL = 0x2E7A78;  // the demo cap 1002000
-constexpr uint32_t BACKGROUND = 0xDBE5EF;
 
 class LookPreviewEquipment : public test::LookPreviewFixture {
 protected:
@@ -61,7 +60,7 @@ TEST_F(LookPreviewEquipment, UnknownIdsDrawNothing) {
     const test::PreviewPng image = test::load_preview_png(out("empty.png"));
     ASSERT_EQ(image.width, PREVIEW_WIDTH);
     for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) ASSERT_TRUE(image.near(x, y, BACKGROUND, 3)) << x << ", " << y;
+        for (int x = 0; x < image.width; ++x) ASSERT_TRUE(image.near(x, y, test::PREVIEW_BACKGROUND, 3)) << x << ", " << y;
     }
 }
 

@@ -16,7 +16,6 @@ namespace {
 
 using namespace pq::lookpreview;
 
-constexpr uint32_t BACKGROUND = 0xDBE5EF;
 constexpr uint32_t SHORTS = 0x3B5D8C;     // the demo body's shorts, around its hip
 constexpr uint32_t RAM_WOOL = 0xF1E9D8;   // the demo mount 1902000
 constexpr uint32_t FOX_FUR = 0xF08A3C;    // the demo pet 5000000
@@ -79,10 +78,10 @@ TEST_F(LookPreviewExtras, DeadLooksLieInTheDeadStanceUnderTheirGhost) {
     EXPECT_FALSE(any_in(fallen, standing.x() - 1, standing.y() - 1, standing.x() + 1, standing.y() + 1, SHORTS));
     // Above the lying head nothing yet; once risen, the ghost is there.
     const int x0 = PREVIEW_FEET_X - 20, x1 = PREVIEW_FEET_X + 20, y0 = PREVIEW_FEET_Y - 70, y1 = PREVIEW_FEET_Y - 36;
-    EXPECT_TRUE(all_in(fallen, x0, y0, x1, y1, BACKGROUND));
+    EXPECT_TRUE(all_in(fallen, x0, y0, x1, y1, test::PREVIEW_BACKGROUND));
     const test::PreviewPng risen = preview("dead1500.png", "--dead 1500");
     EXPECT_TRUE(shorts_around(risen, lying));
-    EXPECT_FALSE(all_in(risen, x0, y0, x1, y1, BACKGROUND));
+    EXPECT_FALSE(all_in(risen, x0, y0, x1, y1, test::PREVIEW_BACKGROUND));
 }
 
 TEST_F(LookPreviewExtras, RidersSitOnTheirMount) {

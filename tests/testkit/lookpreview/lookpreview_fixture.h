@@ -21,6 +21,9 @@
 
 namespace pq::test {
 
+// The colour lookpreview fills the picture with before it draws the look.
+constexpr uint32_t PREVIEW_BACKGROUND = 0xDBE5EF;
+
 struct PreviewPng {
     int width = 0;
     int height = 0;

@@ -17,8 +17,8 @@ class AiSkinMaterial : public test::AiSkinFixture {};
 
 // Source art at this grey has luminance 0.741, which the default shading
 // turns into the top band, 1.08.
-constexpr uint8_t kGrey = 189;
-constexpr Bgra kGreyPixel = {kGrey, kGrey, kGrey, 255};
+constexpr uint8_t kMailGrey = 189;
+constexpr Bgra kMailGreyPixel = {kMailGrey, kMailGrey, kMailGrey, 255};
 constexpr float kTop = 1.08f;
 
 uint8_t shaded(uint8_t channel) { return static_cast<uint8_t>(kTop * static_cast<float>(channel)); }
@@ -78,7 +78,7 @@ TEST_F(AiSkinMaterial, WithoutUsableSkinNothingIsLoadedGeneratedOrPrinted) {
 
 TEST_F(AiSkinMaterial, SpritesNeedTheMaterialAskedForFirst) {
     item(1049005)["aiSkin"] = NxPixels::solid(2, 2, 0, 0, 200);
-    item(1049005)["stand1"]["0"]["mail"] = NxPixels::solid(3, 3, kGrey, kGrey, kGrey);
+    item(1049005)["stand1"]["0"]["mail"] = NxPixels::solid(3, 3, kMailGrey, kMailGrey, kMailGrey);
     mount_items();
     const NxNode part = info(1049005)["stand1"]["0"]["mail"];
     EXPECT_FALSE(AiSkin::skin_sprite(1049005, "stand1", 0, "mail", part).is_valid());
@@ -288,7 +288,7 @@ TEST_F(AiSkinMaterial, SamplingWrapsAndAveragesUpToFourByFourTaps) {
     item(fine)["aiSkin"] = marked;
     item(fine)["aiSkinScale"] = 256;  // one texel per pixel
     // One visible pixel 9 px right of and below the origin.
-    item(id)["part"] = image_of(10, 10, [](int x, int y) { return x == 9 && y == 9 ? kGreyPixel : Bgra{}; });
+    item(id)["part"] = image_of(10, 10, [](int x, int y) { return x == 9 && y == 9 ? kMailGreyPixel : Bgra{}; });
     mount_items();
 
     const AiSkin::Material& m = AiSkin::get_material(id, info(id));
@@ -328,7 +328,7 @@ TEST_F(AiSkinMaterial, DecalReplacesTheColourFromHalfOpacity) {
     for (const Case& c : cases) {
         item(c.id)["aiSkin"] = NxPixels::solid(2, 2, 200, 0, 0);
         item(c.id)["aiSkinDecal"] = NxPixels::solid(1, 1, 0, 0, 200, c.decal_alpha);
-        item(c.id)["part"] = NxPixels::solid(1, 1, kGrey, kGrey, kGrey);
+        item(c.id)["part"] = NxPixels::solid(1, 1, kMailGrey, kMailGrey, kMailGrey);
     }
     mount_items();
     for (const Case& c : cases) {
@@ -345,10 +345,10 @@ TEST_F(AiSkinMaterial, TrimColoursEdgePixelsOnly) {
     const int32_t id = 1049055;
     item(id)["aiSkin"] = NxPixels::solid(2, 2, 200, 0, 0);
     item(id)["aiSkinTrim"] = 0xFF8000;
-    item(id)["thin"] = NxPixels::solid(1, 5, kGrey, kGrey, kGrey);
-    item(id)["square"] = NxPixels::solid(3, 3, kGrey, kGrey, kGrey);
+    item(id)["thin"] = NxPixels::solid(1, 5, kMailGrey, kMailGrey, kMailGrey);
+    item(id)["square"] = NxPixels::solid(3, 3, kMailGrey, kMailGrey, kMailGrey);
     // A hole at (2, 2) makes its four neighbours edges too.
-    item(id)["holed"] = image_of(5, 5, [](int x, int y) { return x == 2 && y == 2 ? Bgra{} : kGreyPixel; });
+    item(id)["holed"] = image_of(5, 5, [](int x, int y) { return x == 2 && y == 2 ? Bgra{} : kMailGreyPixel; });
     mount_items();
     const AiSkin::Material& m = AiSkin::get_material(id, info(id));
     const Bgra trim = {0, shaded(128), 255, 255};
@@ -422,10 +422,10 @@ TEST_F(AiSkinMaterial, SpritePartsFollowTheirAnchorOrTheirCentre) {
         item(id)["aiSkin"] = columns({kRed, kGreen});
         item(id)["aiSkinScale"] = 2;
         auto& frame = item(id)["stand1"]["0"];
-        frame["mailArm"] = columns({kGreyPixel, kGreyPixel});
+        frame["mailArm"] = columns({kMailGreyPixel, kMailGreyPixel});
         frame["mailArm"]["origin"] = NxVector{7, 3};
         // Anchored at origin + navel = (0, 0).
-        frame["mail"] = columns({kGreyPixel, kGreyPixel});
+        frame["mail"] = columns({kMailGreyPixel, kMailGreyPixel});
         frame["mail"]["origin"] = NxVector{1, 0};
         frame["mail"]["map"]["navel"] = NxVector{-1, 0};
     }
@@ -469,9 +469,9 @@ TEST_F(AiSkinMaterial, LyingPoseTurnsThePattern) {
     // A column two pixels high: upright it stays on texel column 0; turned,
     // its second pixel moves to column -1, which wraps to the green texel.
     for (const char* stance : {"prone", "proneStab", "stand1", "ladder"}) {
-        item(id)[stance]["0"]["mail"] = image_of(1, 2, [](int, int) { return kGreyPixel; });
+        item(id)[stance]["0"]["mail"] = image_of(1, 2, [](int, int) { return kMailGreyPixel; });
     }
-    item(id)["shell"] = image_of(1, 2, [](int, int) { return kGreyPixel; });
+    item(id)["shell"] = image_of(1, 2, [](int, int) { return kMailGreyPixel; });
     mount_items();
     ASSERT_TRUE(AiSkin::has_material(id, info(id)));
 
@@ -500,7 +500,7 @@ TEST_F(AiSkinMaterial, LyingPoseTurnsThePattern) {
 TEST_F(AiSkinMaterial, WeaponPixelsAreSkinnedWhenTheItemHasAMaterial) {
     const int32_t id = 1049075;
     item(id)["aiSkin"] = NxPixels::solid(2, 2, 0, 0, 200);
-    item(id)["weapon"] = NxPixels::solid(3, 2, kGrey, kGrey, kGrey);
+    item(id)["weapon"] = NxPixels::solid(3, 2, kMailGrey, kMailGrey, kMailGrey);
     item(id)["weapon"]["origin"] = NxVector{1, 1};
     item(id)["not a bitmap"] = 5;
     mount_items();

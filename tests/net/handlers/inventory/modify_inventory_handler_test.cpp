@@ -17,7 +17,7 @@ using testserver::inventory_add;
 using testserver::inventory_op;
 using testserver::WireInventoryOp;
 
-constexpr uint8_t WORN = 255;
+constexpr uint8_t WORN_TAB = 255;
 
 // The Player holds potions in use slots 3 (5 of them) and 6 (7) and wears a
 // sword in slot 11; the UI waits for the server.
@@ -73,7 +73,7 @@ TEST_F(ModifyInventoryTest, RecordsLandInThePlayersInventory) {
              EXPECT_FALSE(i.has_equipped(11));
              EXPECT_EQ(i.get_item_id(InventoryType::EQUIP, 4), 1302000);
          }},
-        {"a worn piece removed", testserver::modify_inventory({inventory_op(3, WORN, -11)}),
+        {"a worn piece removed", testserver::modify_inventory({inventory_op(3, WORN_TAB, -11)}),
          [](const Inventory& i) { EXPECT_FALSE(i.has_equipped(11)); }},
     };
     for (const auto& c : cases) {
@@ -95,9 +95,9 @@ TEST_F(ModifyInventoryTest, WornPiecesFollowTheLook) {
     } cases[] = {
         {"unequip drops slot 11", testserver::modify_inventory({inventory_op(2, 1, -11, 4)}, 1), 0},
         {"equip puts on the new piece", testserver::modify_inventory({inventory_op(2, 1, 5, -11)}, 2), 1302001},
-        {"a worn piece removed", testserver::modify_inventory({inventory_op(3, WORN, -11)}), 0},
+        {"a worn piece removed", testserver::modify_inventory({inventory_op(3, WORN_TAB, -11)}), 0},
         {"a worn piece added",
-         testserver::modify_inventory({inventory_add(WORN, -11, testserver::wire_equip(1302001))}),
+         testserver::modify_inventory({inventory_add(WORN_TAB, -11, testserver::wire_equip(1302001))}),
          1302001},
         {"a move of kind 7 changes nothing", testserver::modify_inventory({inventory_op(2, 1, -11, 4)}, 7), 1302000},
     };
@@ -160,7 +160,7 @@ TEST_F(ModifyInventoryTest, EitherEquipKindMovesByTheNegativeSlot) {
 TEST_F(ModifyInventoryTest, CutBodyChangesNothingAndEnablesTheUi) {
     const Packet packet = testserver::modify_inventory(
         {inventory_op(1, 2, 3, 7), inventory_add(2, 9, testserver::wire_stack(2070000, 800)), inventory_op(3, 2, 6),
-         inventory_add(9, 4, testserver::wire_pet(5000000, "Rex")), inventory_op(2, WORN, -11, -1),
+         inventory_add(9, 4, testserver::wire_pet(5000000, "Rex")), inventory_op(2, WORN_TAB, -11, -1),
          inventory_op(2, 2, 3, 5)},
         0);
     const std::string before = snapshot();

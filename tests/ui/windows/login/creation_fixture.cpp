@@ -12,21 +12,6 @@
 
 namespace pq::test {
 
-namespace {
-
-void put_button(NxWriter::Node& node, uint16_t width = 40, uint16_t height = 20) {
-    for (const char* state : {"normal", "mouseOver", "pressed", "disabled"})
-        put_picture(node[state]["0"], width, height);
-}
-
-std::string image_name(int32_t id) {
-    char text[16];
-    std::snprintf(text, sizeof(text), "%08d.img", id);
-    return text;
-}
-
-}  // namespace
-
 std::array<CreationTest::Lists, 2> CreationTest::default_lists() {
     return {{{{21000, 21001}, {31000}, {1041000}, {1061000, 1061001}, {1071000}, {1302000}, {}},
              {{20000, 20001}, {30000, 30010}, {1040000, 1040001}, {1060000, 1060001}, {1070000}, {1302000}, {}}}};
@@ -57,9 +42,9 @@ void CreationTest::write_archives(const std::array<Lists, 2>& lists, const std::
     put_picture(notice["backgrnd"]["1"], 250, 140);
     for (int id : {5, 10})
         put_picture(notice["text"][std::to_string(id)], 200, 60);
-    put_button(notice["BtYes"]);
-    put_button(notice["BtNo"]);
-    put_button(login["Common"]["BtStart"], 50, 30);
+    put_button_states(notice["BtYes"]);
+    put_button_states(notice["BtNo"]);
+    put_button_states(login["Common"]["BtStart"], 50, 30);
 
     NxWriter::Node& race = login["RaceSelect_new"];
     put_picture(race["Back"]["1"]["0"], 800, 600);
@@ -67,23 +52,23 @@ void CreationTest::write_archives(const std::array<Lists, 2>& lists, const std::
     for (const char* n : {"1", "2", "3"}) {
         for (const char* layer : {"Back0", "Back2", "Back3"})
             put_picture(race[layer][n]["0"], 300, 300);
-        put_button(race["button"][n], 100, 30);
+        put_button_states(race["button"][n], 100, 30);
     }
-    put_button(race["make"], 100, 40);
+    put_button_states(race["make"], 100, 40);
 
     NxWriter::Node& art = login["Common"]["CustomizeChar"]["000"];
     put_picture(art["board"]["genderTop"], 200, 100);
-    put_button(art["genderSelect"]["male"], 80, 30);
-    put_button(art["genderSelect"]["female"], 80, 30);
+    put_button_states(art["genderSelect"]["male"], 80, 30);
+    put_button_states(art["genderSelect"]["female"], 80, 30);
     put_picture(art["charSet"], 240, 250);
     for (int k = 0; k < 6; ++k)
         put_picture(art["avatarSel"][std::to_string(k)]["normal"]["0"], 10, 10);
-    put_button(art["BtLeft"], 16, 16);
-    put_button(art["BtRight"], 16, 16);
+    put_button_states(art["BtLeft"], 16, 16);
+    put_button_states(art["BtRight"], 16, 16);
     for (int k = 0; k < 8; ++k)
-        put_button(art["hairSelect"][std::to_string(k)], 12, 12);
+        put_button_states(art["hairSelect"][std::to_string(k)], 12, 12);
     for (const char* button : {"BtRandom", "BtYes", "BtNo"})
-        put_button(art[button], 60, 24);
+        put_button_states(art[button], 60, 24);
     put_picture(art["charName"], 200, 150);
 
     NxWriter::Node& sign_up = login["SignUp"];
@@ -94,9 +79,9 @@ void CreationTest::write_archives(const std::array<Lists, 2>& lists, const std::
     for (const char* hint : {"info", "bad", "ok"})
         put_picture(sign_up["hint"][hint], 26, 26);
     for (const char* button : {"BtCreate", "BtCancel"})
-        put_button(sign_up[button], 100, 28);
-    put_button(sign_up["BtTerms"], 60, 14);
-    put_button(sign_up["BtPrivacy"], 60, 14);
+        put_button_states(sign_up[button], 100, 28);
+    put_button_states(sign_up["BtTerms"], 60, 14);
+    put_button_states(sign_up["BtPrivacy"], 60, 14);
 
     NxWriter::Node& recovery = login["Recovery"];
     for (const char* p : {"0", "1"}) {
@@ -105,7 +90,7 @@ void CreationTest::write_archives(const std::array<Lists, 2>& lists, const std::
         put_picture(recovery["Tab"]["off"][p], 140, 26);
     }
     for (const char* button : {"BtSend", "BtReset", "BtCancel"})
-        put_button(recovery[button], 100, 28);
+        put_button_states(recovery[button], 100, 28);
     // Placed by its art, away from the fields and the tabs.
     for (const char* state : {"normal", "mouseOver", "pressed", "disabled"})
         put_picture(recovery["BtHaveCode"][state]["0"], 120, 14, -140, -200);
@@ -116,11 +101,11 @@ void CreationTest::write_archives(const std::array<Lists, 2>& lists, const std::
         put_picture(terms["Tab"]["on"][t], 140, 26, -12, -32);
         put_picture(terms["Tab"]["off"][t], 140, 26, -12, -32);
     }
-    put_button(terms["BtClose"], 110, 28);
+    put_button_states(terms["BtClose"], 110, 28);
 
     NxWriter::Node& basic = ui.root()["Basic.img"];
-    put_button(basic["BtClose3"], 16, 16);
-    put_button(basic["BtOK4"], 40, 18);
+    put_button_states(basic["BtClose3"], 16, 16);
+    put_button_states(basic["BtOK4"], 40, 18);
     for (const char* piece : {"t", "c", "c_box", "box", "box2", "s", "s_box"})
         put_picture(basic["Notice6"][piece], 262, 10);
     nx_ui = open(ui, "UICreation" + suffix);
@@ -137,12 +122,12 @@ void CreationTest::write_archives(const std::array<Lists, 2>& lists, const std::
     NxWriter character;
     for (int32_t style : {30000, 30010, 31000})
         for (int colour = 0; colour < 8; ++colour)
-            character.root()["Hair"][image_name(style + colour)]["default"]["hair"] = 1;
+            character.root()["Hair"][image_name_of(style + colour)]["default"]["hair"] = 1;
     if (archive_faces_and_skins) {
         for (int32_t face : {20000, 20001, 21000, 21001})
-            character.root()["Face"][image_name(face)]["default"]["face"] = 1;
+            character.root()["Face"][image_name_of(face)]["default"]["face"] = 1;
         for (int skin = 0; skin < 3; ++skin)
-            character.root()[image_name(2000 + skin)]["info"]["islot"] = "Bd";
+            character.root()[image_name_of(2000 + skin)]["info"]["islot"] = "Bd";
         // Bodies and coats that draw, so the preview shows on the screen.
         std::vector<int32_t> tops = lists[0].tops;
         tops.insert(tops.end(), lists[1].tops.begin(), lists[1].tops.end());

@@ -18,17 +18,13 @@ namespace pq::test {
 
 namespace {
 
-void put_button(NxWriter::Node& node, uint16_t width = 40, uint16_t height = 20) {
-    for (const char* state : {"normal", "mouseOver", "pressed", "disabled"})
-        put_picture(node[state]["0"], width, height);
-}
 
 void put_login_art(NxWriter& ui, NxWriter& map) {
     NxWriter::Node& login = ui.root()["Login.img"];
     NxWriter::Node& title = login["Title"];
     for (const char* button : {"BtLogin", "BtNew", "BtHomePage", "BtPasswdLost", "BtLoginIDLost", "BtLoginIDSave",
                                "BtQuit", "BtGuestLogin"})
-        put_button(title[button]);
+        put_button_states(title[button]);
 
     NxWriter::Node& notice = login["Notice"];
     put_picture(notice["backgrnd"]["0"], 250, 140);
@@ -36,26 +32,26 @@ void put_login_art(NxWriter& ui, NxWriter& map) {
     for (int id : {0, 2, 11, 13, 16, 17, 18, 20, 21, 36, 41, 53, 55, 93, 94, 95})
         put_picture(notice["text"][std::to_string(id)], 200, 60);
     for (const char* button : {"BtYes", "BtNo", "BtCancel"})
-        put_button(notice[button]);
+        put_button_states(notice[button]);
     put_picture(notice["Loading"]["backgrnd"], 240, 130);
     put_picture(notice["Loading"]["circle"]["0"], 30, 30);
 
     NxWriter::Node& world = login["WorldSelect"];
-    put_button(world["BtViewAll"], 60, 30);
-    put_button(world["BtViewChoice"], 60, 30);
+    put_button_states(world["BtViewAll"], 60, 30);
+    put_button_states(world["BtViewChoice"], 60, 30);
     put_picture(world["signboard"]["0"]["0"], 300, 80);
     put_picture(world["scroll"]["0"]["0"], 500, 300);
 
     NxWriter::Node& common = login["Common"];
     put_picture(common["step"]["1"], 100, 20);
     put_picture(common["step"]["2"], 100, 20);
-    put_button(common["BtExit"], 50, 30);
-    put_button(common["BtStart"], 50, 30);
+    put_button_states(common["BtExit"], 50, 30);
+    put_button_states(common["BtStart"], 50, 30);
     put_picture(common["selectWorld"], 120, 40);
 
     NxWriter::Node& select = login["CharSelect"];
     for (const char* button : {"BtSelect", "BtNew", "BtDelete"})
-        put_button(select[button], 90, 30);
+        put_button_states(select[button], 90, 30);
     for (const char* page : {"pageL", "pageR"}) {
         put_picture(select[page]["0"]["0"], 20, 30);
         put_picture(select[page]["1"]["0"], 20, 30);
@@ -81,13 +77,13 @@ void put_login_art(NxWriter& ui, NxWriter& map) {
     put_picture(keys["backgrnd"], 160, 290);
     put_picture(keys["backgrnd2"], 150, 280);
     put_picture(keys["backgrnd3"], 140, 270);
-    put_button(keys["BtCancel"], 60, 24);
-    put_button(keys["BtOK"], 60, 24);
-    put_button(keys["BtDel"], 30, 20);
+    put_button_states(keys["BtCancel"], 60, 24);
+    put_button_states(keys["BtOK"], 60, 24);
+    put_button_states(keys["BtDel"], 30, 20);
     for (int k = 0; k < 10; ++k) {
-        put_button(keys["BtNum"][std::to_string(k)], 40, 34);
-        put_button(keys["BtLowCase"][std::to_string(k)], 40, 34);
-        put_button(keys["BtHighCase"][std::to_string(k)], 40, 34);
+        put_button_states(keys["BtNum"][std::to_string(k)], 40, 34);
+        put_button_states(keys["BtLowCase"][std::to_string(k)], 40, 34);
+        put_button_states(keys["BtHighCase"][std::to_string(k)], 40, 34);
     }
     for (int n = 0; n < 3; ++n) {
         put_picture(keys["Tab"]["normal"][std::to_string(n)], 39, 17, -12 - 40 * n, -70);
@@ -106,11 +102,6 @@ void put_login_art(NxWriter& ui, NxWriter& map) {
     put_picture(objects["Title"]["signboard"]["0"]["0"], 300, 170, 150, 100);
 }
 
-std::string image_name(int32_t id) {
-    char text[16];
-    std::snprintf(text, sizeof(text), "%08d.img", id);
-    return text;
-}
 
 // A picture standing on its pivot: centred on it, its bottom on it.
 void put_standing(NxWriter::Node& node, uint16_t width, uint16_t height, const char* z) {
@@ -127,12 +118,12 @@ void put_look_art(NxWriter::Node& character, const std::vector<int32_t>& skins, 
     for (const int32_t skin : skins)
         for (const char* stance : LOOK_STANCES)
             for (const char* frame : {"0", "1"})
-                put_standing(character[image_name(2000 + skin)][stance][frame]["body"], BODY_WIDTH, BODY_HEIGHT,
+                put_standing(character[image_name_of(2000 + skin)][stance][frame]["body"], BODY_WIDTH, BODY_HEIGHT,
                              "body");
     for (const int32_t top : tops)
         for (const char* stance : LOOK_STANCES)
             for (const char* frame : {"0", "1"})
-                put_standing(character["Coat"][image_name(top)][stance][frame]["mail"], TOP_WIDTH, TOP_HEIGHT,
+                put_standing(character["Coat"][image_name_of(top)][stance][frame]["mail"], TOP_WIDTH, TOP_HEIGHT,
                              "mailChest");
 }
 
@@ -140,7 +131,7 @@ std::vector<NxNode> look_bodies(int32_t skin) {
     std::vector<NxNode> pictures;
     for (const char* stance : LOOK_STANCES)
         for (const char* frame : {"0", "1"})
-            pictures.push_back(nx_character[image_name(2000 + skin)][stance][frame]["body"]);
+            pictures.push_back(nx_character[image_name_of(2000 + skin)][stance][frame]["body"]);
     return pictures;
 }
 
@@ -148,7 +139,7 @@ std::vector<NxNode> look_tops(int32_t top) {
     std::vector<NxNode> pictures;
     for (const char* stance : LOOK_STANCES)
         for (const char* frame : {"0", "1"})
-            pictures.push_back(nx_character["Coat"][image_name(top)][stance][frame]["mail"]);
+            pictures.push_back(nx_character["Coat"][image_name_of(top)][stance][frame]["mail"]);
     return pictures;
 }
 
