@@ -398,7 +398,7 @@ BENCHMARK(BM_StageUpdateAndDraw)
 // sideways only) under a 1x1 fog the server names. Each costs no more quads
 // than 16-px tiles over the view; a frame stays under 2 ms CPU.
 void BM_StageTinyPictures(benchmark::State& state) {
-    busy_map();  // the view size and the characters
+    world();  // the view size and the characters
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("pq_bench_stage_tiny_" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
@@ -424,7 +424,7 @@ void BM_StageTinyPictures(benchmark::State& state) {
     {
         const auto file = std::make_unique<pq::NxFile>(path);
         pq::nx_map = file->root();
-        pq::nx_character = busy_map().characters();
+        pq::nx_character = world().characters();
         pq::CharLook::init();
         pq::MapPortals::init(pq::nx_map);
         auto stage = std::make_unique<pq::Stage>();
