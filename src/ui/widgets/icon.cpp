@@ -5,6 +5,7 @@
 #include "ui/widgets/button_sound.h"
 #include "ui/widgets/charset.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -15,12 +16,23 @@ namespace {
 constexpr Point<int16_t> ICON_SHIFT(0, 32);
 
 // The digits of every icon's count, loaded the first time a count is drawn.
-const Charset& count_charset() {
-    static const Charset charset(nx_ui["Basic.img"]["ItemNo"], Charset::LEFT);
+std::optional<Charset>& count_charset_slot() {
+    static std::optional<Charset> charset;
     return charset;
 }
 
+const Charset& count_charset() {
+    std::optional<Charset>& charset = count_charset_slot();
+    if (!charset)
+        charset.emplace(nx_ui["Basic.img"]["ItemNo"], Charset::LEFT);
+    return *charset;
+}
+
 }  // namespace
+
+void Icon::reload_count_digits() {
+    count_charset_slot().reset();
+}
 
 Icon::Icon() : type_(std::make_unique<NullType>()) {}
 

@@ -15,6 +15,10 @@ namespace pq {
 // to the window that made the icon, through its Icon::Type.
 class Icon {
 public:
+    // Forgets the count digits, so the next count drawn reads them from the
+    // archive open then (tests that open another UI.nx).
+    static void reload_count_digits();
+
     // Which window an icon came from.
     enum IconType : uint8_t { NONE = 0, SKILL = 1, EQUIP = 2, ITEM = 3, KEY = 4, MACRO = 5 };
 

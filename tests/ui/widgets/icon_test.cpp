@@ -56,6 +56,7 @@ protected:
         test::put_picture(w.root()["pics"]["disabled"], 32, 32, 0, 32);
         test::put_picture(w.root()["pics"]["over"], 32, 32, 0, 32);
         nx_ui = open(w, "UI.nx");
+        Icon::reload_count_digits();
         for (int i = 0; i <= 9; ++i) {
             name(nx_ui["Basic.img"]["ItemNo"][std::to_string(i)], std::to_string(i));
         }
