@@ -332,12 +332,9 @@ std::vector<pq::NxBitmap> map_bitmaps(pq::NxNode root) {
     return out;
 }
 
-// One update plus one draw per frame; range(0) other characters, range(1)
-// the map (0 busy, 1 realistic).
-void BM_StageUpdateAndDraw(benchmark::State& state) {
-    world();
-    const std::unique_ptr<pq::NxFile> file = bench_map(state.range(1)).open();
-    pq::nx_map = file->root();
+// A Stage on map_id of the open map archive, with the hero in the demo look.
+std::unique_ptr<pq::Stage> stage_with_hero(const pq::NxFile& file, int32_t map_id) {
+    pq::nx_map = file.root();
     pq::nx_character = world().characters();
     pq::CharLook::init();
     pq::MapPortals::init(pq::nx_map);
@@ -347,7 +344,16 @@ void BM_StageUpdateAndDraw(benchmark::State& state) {
     hero.stats.name = "Hero";
     hero.look = demo_look();
     stage->load_player(hero);
-    stage->load(MAP_ID, 0);
+    stage->load(map_id, 0);
+    return stage;
+}
+
+// One update plus one draw per frame; range(0) other characters, range(1)
+// the map (0 busy, 1 realistic).
+void BM_StageUpdateAndDraw(benchmark::State& state) {
+    world();
+    const std::unique_ptr<pq::NxFile> file = bench_map(state.range(1)).open();
+    auto stage = stage_with_hero(*file, MAP_ID);
     stage->set_weather("Effect/snow", "");
     std::vector<std::unique_ptr<pq::OtherChar>> others;
     const pq::CharLook look(demo_look());
@@ -423,17 +429,7 @@ void BM_StageTinyPictures(benchmark::State& state) {
     w.save(path);
     {
         const auto file = std::make_unique<pq::NxFile>(path);
-        pq::nx_map = file->root();
-        pq::nx_character = world().characters();
-        pq::CharLook::init();
-        pq::MapPortals::init(pq::nx_map);
-        auto stage = std::make_unique<pq::Stage>();
-        pq::CharEntry hero;
-        hero.id = 1;
-        hero.stats.name = "Hero";
-        hero.look = demo_look();
-        stage->load_player(hero);
-        stage->load(2, 0);
+        auto stage = stage_with_hero(*file, 2);
         stage->set_weather("Effect/fogdot", "");
         pq::GraphicsGL& gl = pq::GraphicsGL::get();
         const auto frame = [&] {
