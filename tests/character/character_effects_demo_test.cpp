@@ -4,9 +4,9 @@
 #include "character/char_name_tag.h"
 #include "character/emblem_images.h"
 #include "data/nx/nx_files.h"
-#include "demodata/demo_contributors.h"
 #include "gameplay/combat/damage_number.h"
 
+#include "../support/demo_archive_copy.h"
 #include "../support/ui_widget_fixture.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ class DemoCharacterEffects : public test::WidgetTest {
 protected:
     void SetUp() override {
         WidgetTest::SetUp();
-        demo::demo_write_archives(dir.path());
+        test::put_demo_archives(dir.path());
         const InitError result = nx_init_files();
         ASSERT_EQ(result.code, 0) << result.detail;
         DamageNumber::init();

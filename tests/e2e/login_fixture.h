@@ -7,9 +7,9 @@
 // fails.
 
 #include "../support/app_temp_dir.h"
+#include "../support/demo_archive_copy.h"
 #include "art_probe.h"
 #include "data/nx/nx_file.h"
-#include "demodata/demo_contributors.h"
 #include "testserver/test_server.h"
 #include "xdriver/client_process.h"
 #include "xdriver/x_client_window.h"
@@ -92,7 +92,7 @@ protected:
         setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
         if (!window.has_display())
             GTEST_SKIP() << "no X display (run under xvfb-run)";
-        demo::demo_write_archives(dir.path());
+        test::put_demo_archives(dir.path());
         ui.open((dir.path() / "UI.nx").string());
         login_img = ui.root()["Login.img"];
     }

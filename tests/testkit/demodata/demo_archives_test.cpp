@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/demo_archive_copy.h"
 #include "../../support/nx_temp_dir.h"
 #include "data/nx/nx_files.h"
 #include "data/nx/nx_node.h"
@@ -252,7 +253,7 @@ std::string kind_problem(const NxNode& node, Kind kind) {
 class DemoArchives : public ::testing::Test {
 protected:
     void SetUp() override {
-        demo::demo_write_archives(dir.path());
+        test::put_demo_archives(dir.path());
         InitError result = nx_init_files();
         ASSERT_EQ(result.code, 0) << result.detail;
     }

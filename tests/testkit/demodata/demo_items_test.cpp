@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../../support/demo_archive_copy.h"
 #include "../../support/nx_temp_dir.h"
 #include "character/inventory/inventory.h"
 #include "character/social/quest_log.h"
@@ -11,7 +12,6 @@
 #include "data/cache/item_data.h"
 #include "data/cache/skill_data.h"
 #include "data/nx/nx_files.h"
-#include "demodata/demo_contributors.h"
 
 namespace pq {
 namespace {
@@ -19,7 +19,7 @@ namespace {
 class DemoItems : public ::testing::Test {
 protected:
     void SetUp() override {
-        demo::demo_write_archives(dir.path());
+        test::put_demo_archives(dir.path());
         InitError result = nx_init_files();
         ASSERT_EQ(result.code, 0) << result.detail;
     }

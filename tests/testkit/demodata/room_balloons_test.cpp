@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "../../support/demo_archive_copy.h"
 #include "../../support/nx_temp_dir.h"
 #include "data/nx/nx_files.h"
-#include "demodata/demo_contributors.h"
 #include "render/texture.h"
 
 namespace pq {
@@ -15,7 +15,7 @@ namespace {
 class DemoRoomBalloons : public ::testing::Test {
 protected:
     void SetUp() override {
-        demo::demo_write_archives(dir.path());
+        test::put_demo_archives(dir.path());
         InitError result = nx_init_files();
         ASSERT_EQ(result.code, 0) << result.detail;
     }

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "../../support/demo_archive_copy.h"
 #include "../../support/nx_temp_dir.h"
 #include "../nx_tool_run.h"
-#include "demodata/demo_contributors.h"
 
 namespace pq::test {
 
@@ -62,7 +62,7 @@ protected:
     // The demo set is written once for each suite (it takes a few seconds).
     static void SetUpTestSuite() {
         folder_ = new NxTempDir();
-        demo::demo_write_archives(folder_->path() / "demo");
+        test::put_demo_archives(folder_->path() / "demo");
     }
     static void TearDownTestSuite() {
         delete folder_;
