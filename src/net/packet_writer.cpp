@@ -3,9 +3,11 @@
 #include "app/core/configuration.h"
 #include "net/session.h"
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <random>
+#include <utility>
 
 namespace pq {
 
@@ -20,11 +22,26 @@ void append(std::vector<int8_t>& bytes, T value) {
     }
 }
 
+// The buffer of the thread's last finished packet: the next packet writes
+// into it, so the packets of a steady step (mob reports, movement) allocate
+// nothing. A packet built while another is open gets a buffer of its own.
+constexpr size_t KEPT_CAPACITY = 4096;
+thread_local std::vector<int8_t> spare_buffer;
+
 }  // namespace
 
-PacketWriter::PacketWriter(int16_t opcode) {
-    bytes_.reserve(16);
+PacketWriter::PacketWriter(int16_t opcode) : bytes_(std::move(spare_buffer)) {
+    bytes_.clear();
+    bytes_.reserve(64);
     write_short(opcode);
+}
+
+PacketWriter::~PacketWriter() {
+    if (bytes_.capacity() <= KEPT_CAPACITY && bytes_.capacity() > spare_buffer.capacity()) {
+        // No body (a login's password included) lingers in the kept buffer.
+        std::fill(bytes_.begin(), bytes_.end(), int8_t{0});
+        spare_buffer = std::move(bytes_);
+    }
 }
 
 void PacketWriter::write_byte(int8_t value) {

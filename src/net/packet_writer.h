@@ -18,7 +18,8 @@ public:
     static constexpr size_t MAX_STRING_LENGTH = 65535;
 
     explicit PacketWriter(int16_t opcode);
-    virtual ~PacketWriter() = default;
+    // Hands the buffer back for the thread's next packet.
+    virtual ~PacketWriter();
 
     PacketWriter(const PacketWriter&) = default;
     PacketWriter& operator=(const PacketWriter&) = default;

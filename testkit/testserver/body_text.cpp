@@ -18,11 +18,13 @@ bool holds_password(int opcode) {
     return opcode == 1 || opcode == 23 || opcode == 29 || opcode == 30 || opcode == 270 || opcode == 271;
 }
 
-enum class Kind { I8, I16, I32 };
+// BYTES shows a run of `count` bytes in hex.
+enum class Kind { U8, I8, I16, I32, BYTES };
 
 struct Field {
     const char* name;
     Kind kind;
+    size_t count = 0;
 };
 
 struct Layout {
@@ -33,21 +35,39 @@ struct Layout {
 // The client's packets whose fields the log names; a later subsystem adds
 // its rows here.
 const Layout LAYOUTS[] = {
+    {48, {{"time", Kind::I32}, {"attack", Kind::U8}, {"zero", Kind::I8}, {"damage", Kind::I32}, {"mob", Kind::I32},
+          {"oid", Kind::I32}, {"direction", Kind::I8}}},
     {97, {{"random", Kind::I32}, {"oid", Kind::I32}}},
     {123, {{"mode", Kind::I8}, {"room", Kind::I32}}},
+    {188, {{"oid", Kind::I32}, {"one", Kind::I16}, {"flag", Kind::U8}, {"action", Kind::U8}, {"zero", Kind::I8},
+           {"zero", Kind::I8}, {"aim", Kind::I16}, {"zeros", Kind::BYTES, 13}, {"start_x", Kind::I16},
+           {"start_y", Kind::I16}, {"fragments", Kind::U8}, {"command", Kind::U8}, {"x", Kind::I16}, {"y", Kind::I16},
+           {"hspeed", Kind::I16}, {"vspeed", Kind::I16}, {"foothold", Kind::I16}, {"stance", Kind::U8},
+           {"duration", Kind::I16}}},
     {202, {{"zero", Kind::I32}, {"zero", Kind::I8}, {"x", Kind::I16}, {"y", Kind::I16}, {"oid", Kind::I32}}},
 };
 
-size_t width(Kind kind) { return kind == Kind::I8 ? 1 : kind == Kind::I16 ? 2 : 4; }
+size_t width(const Field& field) {
+    switch (field.kind) {
+    case Kind::U8:
+    case Kind::I8: return 1;
+    case Kind::I16: return 2;
+    case Kind::I32: return 4;
+    case Kind::BYTES: return field.count;
+    }
+    return 0;
+}
 
-// Little-endian and signed, as the client writes them.
+// Little-endian, as the client writes them; signed except U8.
 int64_t read(const uint8_t* bytes, Kind kind) {
     switch (kind) {
+    case Kind::U8: return bytes[0];
     case Kind::I8: return static_cast<int8_t>(bytes[0]);
     case Kind::I16: return static_cast<int16_t>(bytes[0] | bytes[1] << 8);
     case Kind::I32:
         return static_cast<int32_t>(static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
                                     static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24);
+    case Kind::BYTES: return 0;
     }
     return 0;
 }
@@ -66,12 +86,21 @@ std::string fields_text(const std::vector<uint8_t>& body, const Layout& layout) 
     std::string text;
     size_t at = 2;
     for (const Field& field : layout.fields) {
-        if (body.size() - at < width(field.kind)) {
+        const size_t size = width(field);
+        if (body.size() - at < size) {
             text += " (short)";
             break;
         }
-        text.append(" ").append(field.name).append("=").append(std::to_string(read(body.data() + at, field.kind)));
-        at += width(field.kind);
+        std::string value;
+        if (field.kind == Kind::BYTES) {
+            // One word, so the log stays name=value pairs.
+            value = to_hex(body.data() + at, size);
+            std::erase(value, ' ');
+        } else {
+            value = std::to_string(read(body.data() + at, field.kind));
+        }
+        text.append(" ").append(field.name).append("=").append(value);
+        at += size;
     }
     if (at < body.size())
         text.append(" + ").append(hex_text(body, at));

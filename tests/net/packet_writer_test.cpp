@@ -150,6 +150,23 @@ TEST(PacketWriter, DispatchWhileNotConnectedLeavesTheBodyPlain) {
     EXPECT_EQ(writer.bytes(), before);
 }
 
+TEST(PacketWriter, EachPacketStartsEmptyThoughTheBufferIsReused) {
+    {
+        PacketWriter first(7);
+        first.skip(40);
+        first.write_string("secret");
+    }
+    PacketWriter outer(8);
+    outer.write_byte(1);
+    {
+        // Built while another packet is open: a buffer of its own.
+        PacketWriter inner(9);
+        inner.write_byte(2);
+        EXPECT_EQ(inner.bytes(), written_bytes({9, 0, 2}));
+    }
+    EXPECT_EQ(outer.bytes(), written_bytes({8, 0, 1}));
+}
+
 TEST(HexToInt, UpperCaseDigitsOnly) {
     struct Case {
         std::string text;

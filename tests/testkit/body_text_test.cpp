@@ -18,6 +18,15 @@ TEST(BodyText, TheClientsTabledOpcodesShowNamedFields) {
          "202 (15 bytes): zero=0 zero=0 x=-100 y=200 oid=5"},
         {{97, 0, 0xFF, 0xFF, 0xFF, 0x7F, 7, 0, 0, 0}, "97 (10 bytes): random=2147483647 oid=7"},
         {{123, 0, 4, 4, 3, 2, 1}, "123 (7 bytes): mode=4 room=16909060"},
+        // Body contact: attack 255 reads unsigned.
+        {{48, 0, 0xE8, 3, 0, 0, 255, 0, 17, 0, 0, 0, 0x04, 0x87, 1, 0, 0xF6, 1, 0, 0, 1},
+         "48 (21 bytes): time=1000 attack=255 zero=0 damage=17 mob=100100 oid=502 direction=1"},
+        // A controlled mob's move: the 13 padding bytes stay one word.
+        {{188, 0, 0xF5, 1, 0, 0, 1, 0, 1, 25, 0, 0, 0xFE, 0x01, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+          100, 0, 0xEC, 0xFF, 1, 0, 101, 0, 0xEC, 0xFF, 0x83, 0xFF, 0, 0, 7, 0, 3, 1, 0},
+         "188 (46 bytes): oid=501 one=1 flag=1 action=25 zero=0 zero=0 aim=510 zeros=00000000000000000000000000 "
+         "start_x=100 start_y=-20 fragments=1 command=0 x=101 y=-20 hspeed=-125 vspeed=0 foothold=7 stance=3 "
+         "duration=1"},
         // Extra bytes follow in hex; a cut field is marked.
         {{123, 0, 4, 1, 0, 0, 0, 0xAB}, "123 (8 bytes): mode=4 room=1 + ab"},
         {{202, 0, 0, 0}, "202 (4 bytes): (short) + 00 00"},

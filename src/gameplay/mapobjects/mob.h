@@ -185,6 +185,8 @@ public:
 
 private:
     void load(int8_t team);
+    // A kept ball of a finished shot, or a new empty one.
+    Animation take_spare_ball();
     bool is_mirrored() const;
     // The middle of the mob: the mean of its feet and head y.
     int16_t middle_y(Point<int16_t> p) const;
@@ -199,6 +201,9 @@ private:
 
     std::vector<Attack> attacks;
     std::vector<Shot> shots;
+    // The balls of finished shots, kept so that a new shot copies its ball
+    // into frames already allocated.
+    std::vector<Animation> spare_balls;
     int8_t attack_index = -1;
     uint16_t attack_steps = 0;
     bool attack_released = false;

@@ -100,7 +100,9 @@ void Mob::update_attack() {
         if (attack_steps < attack.after && !ended)
             return;
         attack_released = true;
-        Shot shot;
+        // A ball shot starts from a kept ball, so copying this attack's ball
+        // into it below allocates nothing.
+        Shot shot{.ball = attack.has_ball ? take_spare_ball() : Animation()};
         shot.index = attack_index;
         shot.area = !attack.has_ball;
         const Point<int16_t> s = get_position();
@@ -145,7 +147,20 @@ void Mob::update_attack() {
         attack_index = -1;
 }
 
+Animation Mob::take_spare_ball() {
+    if (spare_balls.empty())
+        return Animation();
+    Animation ball = std::move(spare_balls.back());
+    spare_balls.pop_back();
+    return ball;
+}
+
 void Mob::update_shots() {
+    for (Shot& shot : shots) {
+        const bool ball = static_cast<size_t>(shot.index) < attacks.size() && attacks[static_cast<size_t>(shot.index)].has_ball;
+        if ((shot.area || shot.done) && ball)
+            spare_balls.push_back(std::move(shot.ball));
+    }
     std::erase_if(shots, [](const Shot& shot) { return shot.area || shot.done; });
     for (Shot& shot : shots) {
         shot.x += shot.speed_x;

@@ -105,12 +105,14 @@ void add_demo_drops(DemoArchiveSet& set) {
         for (int f = 0; f < frames; ++f) set.frame("Item.nx", path, f, gold_frame(kind, f, frames), {13, 26}, 120);
     }
 
+    // A reactor is drawn lifted by the origin height of its state-0 frame, so
+    // its frames hang from their middle: the box then stands on its point.
     const std::string reactor = "2000000.img/";
-    for (int f = 0; f < 2; ++f) set.frame("Reactor.nx", reactor + "0", f, box(0, 0), {22, 40}, 200);
+    for (int f = 0; f < 2; ++f) set.frame("Reactor.nx", reactor + "0", f, box(0, 0), {22, 20}, 200);
     set.node("Reactor.nx", reactor + "0/event/0/type") = 0;
-    for (int f = 0; f < 3; ++f) set.frame("Reactor.nx", reactor + "0/hit", f, box(0, f % 2 ? 2.0f : -2.0f), {22, 40}, 80);
-    for (int f = 0; f < 2; ++f) set.frame("Reactor.nx", reactor + "1", f, box(1, 0), {22, 40}, 200);
-    for (int f = 0; f < 4; ++f) set.frame("Reactor.nx", reactor + "1/hit", f, burst(f), {30, 50}, 90);
+    for (int f = 0; f < 3; ++f) set.frame("Reactor.nx", reactor + "0/hit", f, box(0, f % 2 ? 2.0f : -2.0f), {22, 20}, 80);
+    for (int f = 0; f < 2; ++f) set.frame("Reactor.nx", reactor + "1", f, box(1, 0), {22, 20}, 200);
+    for (int f = 0; f < 4; ++f) set.frame("Reactor.nx", reactor + "1/hit", f, burst(f), {30, 40}, 90);
     set.sound("Sound.nx", "Reactor.img/2000000/hit",
               wav_file(synthesize({{0, 0.08f, 180, 120, Wave::NOISE, 0.5f, 0.002f, 30},
                                    {0, 0.1f, 160, 110, Wave::TRIANGLE, 0.35f, 0.002f, 25}})));
