@@ -138,7 +138,8 @@ void BuddyMemos::load() {
 }
 
 bool BuddyMemos::save() const {
-    const std::string temp_name = std::string(FILE_NAME) + ".tmp";
+    std::filesystem::path temp_name = FILE_NAME;
+    temp_name += ".tmp";
     std::error_code ec;
     {
         // Text mode: the lines end as the platform's text files do.

@@ -28,7 +28,8 @@ std::map<int32_t, QuestTrackerFlags> read_settings_file() {
 // Writes beside the file and renames over it, so a failed write leaves the
 // old file whole.
 bool write_settings_file(const std::map<int32_t, QuestTrackerFlags>& settings) {
-    const std::string temp_name = std::string(QUEST_TRACKER_FILE) + ".tmp";
+    std::filesystem::path temp_name = QUEST_TRACKER_FILE;
+    temp_name += ".tmp";
     std::error_code ec;
     {
         std::ofstream out(temp_name, std::ios::binary | std::ios::trunc);
