@@ -18,7 +18,8 @@ bool holds_password(int opcode) {
     return opcode == 1 || opcode == 23 || opcode == 29 || opcode == 30 || opcode == 270 || opcode == 271;
 }
 
-enum class Kind { I8, I16, I32 };
+// COUNTS: one byte of two 4-bit counts, targets high and lines low.
+enum class Kind { I8, I16, I32, COUNTS };
 
 struct Field {
     const char* name;
@@ -34,16 +35,24 @@ struct Layout {
 // its rows here.
 const Layout LAYOUTS[] = {
     {97, {{"random", Kind::I32}, {"oid", Kind::I32}}},
+    {44, {{"zero", Kind::I8}, {"counts", Kind::COUNTS}, {"skill", Kind::I32}}},
+    {45, {{"zero", Kind::I8}, {"counts", Kind::COUNTS}, {"skill", Kind::I32}}},
+    {46, {{"zero", Kind::I8}, {"counts", Kind::COUNTS}, {"skill", Kind::I32}}},
+    {91, {{"time", Kind::I32}, {"skill", Kind::I32}, {"level", Kind::I16}}},
+    {93, {{"skill", Kind::I32}, {"level", Kind::I8}, {"zero", Kind::I8}, {"speed", Kind::I8}, {"left", Kind::I8}}},
     {123, {{"mode", Kind::I8}, {"room", Kind::I32}}},
     {202, {{"zero", Kind::I32}, {"zero", Kind::I8}, {"x", Kind::I16}, {"y", Kind::I16}, {"oid", Kind::I32}}},
+    {205, {{"oid", Kind::I32}, {"x", Kind::I16}, {"y", Kind::I16}, {"pose", Kind::I16}}},
+    {261, {{"count", Kind::I8}, {"skill", Kind::I32}, {"hits", Kind::I8}}},
 };
 
-size_t width(Kind kind) { return kind == Kind::I8 ? 1 : kind == Kind::I16 ? 2 : 4; }
+size_t width(Kind kind) { return kind == Kind::I16 ? 2 : kind == Kind::I32 ? 4 : 1; }
 
 // Little-endian and signed, as the client writes them.
 int64_t read(const uint8_t* bytes, Kind kind) {
     switch (kind) {
     case Kind::I8: return static_cast<int8_t>(bytes[0]);
+    case Kind::COUNTS: return bytes[0];
     case Kind::I16: return static_cast<int16_t>(bytes[0] | bytes[1] << 8);
     case Kind::I32:
         return static_cast<int32_t>(static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
@@ -70,7 +79,11 @@ std::string fields_text(const std::vector<uint8_t>& body, const Layout& layout) 
             text += " (short)";
             break;
         }
-        text.append(" ").append(field.name).append("=").append(std::to_string(read(body.data() + at, field.kind)));
+        const int64_t value = read(body.data() + at, field.kind);
+        if (field.kind == Kind::COUNTS)
+            text.append(" targets=").append(std::to_string(value >> 4)).append(" lines=").append(std::to_string(value & 0xF));
+        else
+            text.append(" ").append(field.name).append("=").append(std::to_string(value));
         at += width(field.kind);
     }
     if (at < body.size())
