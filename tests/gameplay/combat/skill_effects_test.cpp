@@ -3,7 +3,11 @@
 
 #include "gameplay/combat/attack_result.h"
 #include "gameplay/mapobjects/mob.h"
+#include "audio/audio_engine.h"
+#include "audio/sound.h"
 #include "render/effect_layer.h"
+
+#include "../../support/audio_wav.h"
 
 #include <gtest/gtest.h>
 
@@ -136,6 +140,37 @@ TEST_F(SkillEffects, TwoHandedEffectsTakeChildZeroForTwoHands) {
     Mob one = make_mob();
     effect.apply(AttackUser{1, 10, false, false}, one);
     EXPECT_EQ(depths(one), std::vector<int8_t>{5});
+}
+
+TEST_F(SkillEffects, HitSoundIsHeardFromTheListenerOnly) {
+    skill(9000209)["level"]["1"]["damage"] = 100;
+    NxWriter sounds;
+    const auto wav = test::with_audio_header(test::make_wav({}));
+    sounds.root()["Skill.img"]["9000209"]["Use"] = sounds.audio(wav);
+    sounds.root()["Skill.img"]["9000209"]["Hit"] = sounds.audio(wav);
+    mount_skills();
+    mount(sounds, "Sound.nx", nx_sound);
+    Sound::reset();
+    test::use_dummy_audio_driver();
+    ASSERT_EQ(Sound::init().code, 0);
+    const auto voices = [] {
+        int n = 0;
+        for (std::size_t i = 0; i < AudioEngine::VOICE_COUNT; ++i)
+            n += audio_engine().voice(i).in_use ? 1 : 0;
+        return n;
+    };
+    Sound::set_listener({0, 0});
+
+    const Skill move(9000209);
+    const Skill silent(9000210);  // no Sound.nx entry
+    Mob far(100, 9999999, 0, 0, 1, false, 0, {1200, 0});
+    move.apply_hit_effects(AttackUser{1, 10, false, false}, far);
+    EXPECT_EQ(voices(), 0);
+    Mob near(101, 9999999, 0, 0, 1, false, 0, {100, 0});
+    silent.apply_hit_effects(AttackUser{1, 10, false, false}, near);
+    EXPECT_EQ(voices(), 0);
+    move.apply_hit_effects(AttackUser{1, 10, false, false}, near);
+    EXPECT_EQ(voices(), 1);
 }
 
 }  // namespace

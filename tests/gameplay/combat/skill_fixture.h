@@ -1,12 +1,13 @@
 #pragma once
 
-// Generated Skill.nx and Effect.nx for the move tests, a fresh Stage (combo
-// count and map effects) and the built-in skill pool, all restored after
-// each case. Skill data records are cached for the whole run, so each id
+// Generated Skill.nx and Effect.nx (and Sound.nx) for the move tests, a
+// fresh Stage (combo count and map effects) and the built-in skill pool, all
+// restored after each case, with the audio closed again. Skill data records are cached for the whole run, so each id
 // stands for the same generated node in every case.
 
 #include "app/core/configuration.h"
 #include "app/string_utils.h"
+#include "audio/sound.h"
 #include "character/player/player.h"
 #include "character/player/skill_pool.h"
 #include "data/cache/skill_class_table.h"
@@ -32,6 +33,8 @@ protected:
     }
 
     void TearDown() override {
+        Sound::reset();
+        nx_sound = NxNode();
         nx_skill = NxNode();
         nx_effect = NxNode();
         ASSERT_TRUE(replace_skill_pool(builtin_skill_pool()));
