@@ -21,7 +21,7 @@ public:
 
     // Due at clock + delay; a delay of 0 is due at once.
     void push(int64_t delay, T value) {
-        entries_.push_back(Entry{std::move(value), clock_ + delay});
+        entries_.push_back(TimedEntry{std::move(value), clock_ + delay});
         sift_up(entries_.size() - 1);
     }
 
@@ -40,13 +40,13 @@ public:
     bool empty() const { return entries_.empty(); }
 
 private:
-    struct Entry {
+    struct TimedEntry {
         T value;
         int64_t due;
     };
 
     void sift_up(std::size_t index) {
-        Entry moving = std::move(entries_[index]);
+        TimedEntry moving = std::move(entries_[index]);
         while (index > 0) {
             const std::size_t parent = (index - 1) / 2;
             if (!(moving.due < entries_[parent].due)) {
@@ -82,7 +82,7 @@ private:
         }
     }
 
-    std::vector<Entry> entries_;
+    std::vector<TimedEntry> entries_;
     Action action_;
     int64_t clock_ = 0;
 };
