@@ -13,6 +13,7 @@
 #include "data/cache/skill_class_table.h"
 #include "data/nx/nx_files.h"
 #include "gameplay/combat/skill/skill.h"
+#include "gameplay/combat/skill/skill_map_effects.h"
 #include "gameplay/stage/stage.h"
 #include "nxwrite/nx_writer.h"
 
@@ -30,9 +31,11 @@ protected:
         renew<Configuration>();
         ASSERT_TRUE(replace_skill_pool(builtin_skill_pool()));
         renew<Stage>();
+        reset_tile_skill_marks();
     }
 
     void TearDown() override {
+        reset_tile_skill_marks();
         Sound::reset();
         nx_sound = NxNode();
         nx_skill = NxNode();

@@ -3,7 +3,12 @@
 #include "skill_fixture.h"
 
 #include "gameplay/combat/skill/skill_map_effects.h"
+#include "app/core/constants.h"
 #include "gameplay/map/map_effect_list.h"
+#include "render/graphics_gl.h"
+
+#include "../../support/render_fixture.h"
+#include "../../support/render_recording_backend.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +104,43 @@ TEST_F(SkillMapEffects, PreloadFollowsTheFixedOrder) {
         player.get_skills().set_skill(id, 1, 30, 0);
     EXPECT_EQ(preload_skill_tiles(player), (std::vector<int32_t>{2321008, 2121007, 2221007}));
     EXPECT_TRUE(is_tile_skill_marked(2221007));
+}
+
+// A started renderer over a recording backend, renewed again afterwards.
+struct RecordingRenderer {
+    RecordingRenderer() {
+        test::renew<Constants>();
+        test::renew<GraphicsGL>();
+        GraphicsGL::get().set_backend(std::make_unique<test::RecordingGlBackend>());
+        started = !GraphicsGL::get().init(test::default_font_paths()).failed();
+        GraphicsGL::get().reinit();
+    }
+    ~RecordingRenderer() {
+        test::renew<GraphicsGL>();
+        test::renew<Constants>();
+    }
+    // The width the bitmap takes in the atlas.
+    static int width(NxNode node) {
+        const GraphicsGL::Offset placed = GraphicsGL::get().add_bitmap(node.get_bitmap());
+        return placed.right - placed.left;
+    }
+    bool started = false;
+};
+
+TEST_F(SkillMapEffects, TileSkillArtIsUploadedAtItsOwnSize) {
+    frames(skill(2321008)["tile"]["0"], 1, 10);
+    frames(skill(2321008)["hit"]["0"], 1, 11);
+    frames(skill(9003005)["effect"], 1, 12);
+    mount_skills();
+    RecordingRenderer renderer;
+    ASSERT_TRUE(renderer.started);
+    Player player;
+    player.get_skills().set_skill(2321008, 1, 30, 0);
+    preload_skill_tiles(player);
+    preload_skill_art(9003005);
+    EXPECT_EQ(RecordingRenderer::width(skill_node(2321008)["tile"]["0"]["0"]), 10);
+    EXPECT_EQ(RecordingRenderer::width(skill_node(2321008)["hit"]["0"]["0"]), 11);
+    EXPECT_EQ(RecordingRenderer::width(skill_node(9003005)["effect"]["0"]), 24);  // any other art is doubled
 }
 
 }  // namespace

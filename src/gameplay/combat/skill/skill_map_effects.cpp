@@ -80,6 +80,8 @@ void mark_tile_skill_art(int32_t skill_id) {
 
 bool is_tile_skill_marked(int32_t skill_id) { return tile_skill_ids().contains(skill_id); }
 
+void reset_tile_skill_marks() { tile_skill_ids().clear(); }
+
 std::vector<int32_t> preload_skill_tiles(const Player& player) {
     std::vector<int32_t> handled;
     for (const int32_t id : TILE_SKILLS) {

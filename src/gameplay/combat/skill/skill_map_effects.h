@@ -30,6 +30,9 @@ bool is_tile_skill(int32_t skill_id);
 void mark_tile_skill_art(int32_t skill_id);
 // Whether mark_tile_skill_art has handled that skill in this run.
 bool is_tile_skill_marked(int32_t skill_id);
+// Forgets every mark, as at the start of a run (for tests, which renew the
+// renderer that holds the exclusions).
+void reset_tile_skill_marks();
 // After a map load: marks and preloads the art of each tile skill the player
 // has, 2321008, 2121007, 2221007 in that order. Gives the ids handled.
 std::vector<int32_t> preload_skill_tiles(const Player& player);

@@ -11,7 +11,11 @@
 namespace pq {
 namespace {
 
-class SetFieldSkillTiles : public test::StageHandlerTest {};
+class SetFieldSkillTiles : public test::StageHandlerTest {
+protected:
+    SetFieldSkillTiles() { reset_tile_skill_marks(); }
+    ~SetFieldSkillTiles() override { reset_tile_skill_marks(); }
+};
 
 TEST_F(SetFieldSkillTiles, MapLoadPreloadsTheTileSkillsThePlayerHas) {
     testserver::WireCharBlock block;
