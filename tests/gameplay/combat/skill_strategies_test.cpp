@@ -3,10 +3,13 @@
 #include "skill_fixture.h"
 
 #include "data/nx/nx_files.h"
+#include "character/look/stance.h"
 #include "gameplay/combat/skill/regular_attack.h"
+#include "net/handlers/login/login_records.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <typeindex>
 
@@ -169,6 +172,37 @@ TEST_F(SkillStrategies, LoadBallTakesTheFirstSubAnimationOnly) {
     const Animation first = load_ball(skill_node(9000117)["ball"]);
     EXPECT_EQ(first.get_dimensions().x(), 5);
     EXPECT_EQ(Skill(9000117).get_bullet(player, 0).get_dimensions().x(), 5);
+}
+
+// A character holding that weapon (no weapon archive: its kind comes from its id).
+Player armed(int32_t weapon) {
+    CharEntry entry;
+    entry.stats.name = "Archer";
+    entry.look.equips[11] = weapon;
+    return Player(entry);
+}
+
+TEST_F(SkillStrategies, RegularActionPicksTheWeaponsStance) {
+    using S = Stance;
+    const struct {
+        int32_t weapon;
+        int32_t attack_type;
+        std::vector<S> stances;
+    } cases[] = {
+        {1452000, 1, {S::SHOOT1}},                // a bow shoots a ranged attack
+        {1452000, 0, {S::SWINGT1, S::SWINGT3}},   // and swings it when close
+        {1452000, 2, {S::SWINGT1, S::SWINGT3}},   // magic always takes the degenerate stance
+        {1302000, 0, {S::STABO1, S::STABO2, S::SWINGO1, S::SWINGO2, S::SWINGO3}},
+        {1302000, 2, {S::NONE}},
+    };
+    const RegularAttack regular;
+    for (const auto& c : cases) {
+        Player player = armed(c.weapon);
+        regular.apply_action(player, c.attack_type);
+        const S stance = player.get_look().get_stance();
+        EXPECT_NE(std::find(c.stances.begin(), c.stances.end(), stance), c.stances.end())
+            << c.weapon << " type " << c.attack_type << " gave " << static_cast<int>(stance);
+    }
 }
 
 }  // namespace
