@@ -25,6 +25,10 @@ enum OutOpcode : int16_t {
     MOVE_PLAYER = 41,  // 9 zero bytes, then a one-fragment movement list
     LEAVE_CHAIR = 42,  // int16 -1
     SIT_ON_CHAIR = 43,  // int32 chair item id
+    // The player's attacks; 44 also carries the gold explosion.
+    CLOSE_ATTACK = 44,
+    RANGED_ATTACK = 45,
+    MAGIC_ATTACK = 46,
     // int32 time, byte attack index (255 body contact), byte 0, int32 damage,
     // int32 mob id, int32 mob oid, byte 1 when the player is at or right of the hit
     TAKE_DAMAGE = 48,
@@ -32,6 +36,8 @@ enum OutOpcode : int16_t {
     NPC_TALK = 58,  // int32 oid of the NPC
     USE_ITEM = 72,  // int32 time, int16 slot, int32 item id
     HEAL_OVER_TIME = 89,  // 8 zero bytes, int16 HP amount, int16 MP amount
+    USE_SKILL = 91,  // int32 time, int32 skill id, int16 level, then the skill's own fields
+    AIM_SKILL = 93,  // int32 skill id, byte level, byte 0, byte attack speed, byte facing left
     CHAR_INFO_REQUEST = 97,  // int32 random value, int32 oid of the character
     PLAYER_INTERACTION = 123,  // byte mode; mode 4 (visit): int32 room id
     MAP_READY_ACCOUNT = 128,  // bytes 17, 12: after MAP_READY when the account flag is set
@@ -39,7 +45,9 @@ enum OutOpcode : int16_t {
     // high byte, 13 zero bytes, the start position, a one-fragment movement list
     MOVE_MONSTER = 188,
     PICKUP_ITEM = 202,  // int32 0, byte 0, int16 x, int16 y, int32 oid of the drop
+    HIT_REACTOR = 205,  // int32 oid, point player position, int16 pose, 4 zero bytes, int32 0
     MAP_READY = 207,  // empty: the client shows the new map
+    PVP_ATTACK = 261,  // byte count, int32 skill id, byte hits, count x (int32 character id, int32 damage)
     SIGN_UP = 270,
     ACCOUNT_RECOVERY = 271,
 };

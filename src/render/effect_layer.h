@@ -41,6 +41,8 @@ public:
 
     // The number of effects playing.
     std::size_t size() const;
+    // The effects playing, by depth.
+    const std::map<int8_t, std::vector<Effect>>& entries() const { return effects_; }
     // How many effects a layer accepts at once with the current setting:
     // EffectsQuality x 48 / 100 + 2.
     static std::size_t limit();

@@ -18,8 +18,9 @@ bool holds_password(int opcode) {
     return opcode == 1 || opcode == 23 || opcode == 29 || opcode == 30 || opcode == 270 || opcode == 271;
 }
 
-// BYTES shows a run of `count` bytes in hex.
-enum class Kind { U8, I8, I16, I32, BYTES };
+// BYTES shows a run of `count` bytes in hex; COUNTS is one byte of two 4-bit
+// counts, targets high and lines low.
+enum class Kind { U8, I8, I16, I32, BYTES, COUNTS };
 
 struct Field {
     const char* name;
@@ -35,8 +36,13 @@ struct Layout {
 // The client's packets whose fields the log names; a later subsystem adds
 // its rows here.
 const Layout LAYOUTS[] = {
+    {44, {{"zero", Kind::I8}, {"counts", Kind::COUNTS}, {"skill", Kind::I32}}},
+    {45, {{"zero", Kind::I8}, {"counts", Kind::COUNTS}, {"skill", Kind::I32}}},
+    {46, {{"zero", Kind::I8}, {"counts", Kind::COUNTS}, {"skill", Kind::I32}}},
     {48, {{"time", Kind::I32}, {"attack", Kind::U8}, {"zero", Kind::I8}, {"damage", Kind::I32}, {"mob", Kind::I32},
           {"oid", Kind::I32}, {"direction", Kind::I8}}},
+    {91, {{"time", Kind::I32}, {"skill", Kind::I32}, {"level", Kind::I16}}},
+    {93, {{"skill", Kind::I32}, {"level", Kind::I8}, {"zero", Kind::I8}, {"speed", Kind::I8}, {"left", Kind::I8}}},
     {97, {{"random", Kind::I32}, {"oid", Kind::I32}}},
     {123, {{"mode", Kind::I8}, {"room", Kind::I32}}},
     {188, {{"oid", Kind::I32}, {"one", Kind::I16}, {"flag", Kind::U8}, {"action", Kind::U8}, {"zero", Kind::I8},
@@ -45,12 +51,15 @@ const Layout LAYOUTS[] = {
            {"hspeed", Kind::I16}, {"vspeed", Kind::I16}, {"foothold", Kind::I16}, {"stance", Kind::U8},
            {"duration", Kind::I16}}},
     {202, {{"zero", Kind::I32}, {"zero", Kind::I8}, {"x", Kind::I16}, {"y", Kind::I16}, {"oid", Kind::I32}}},
+    {205, {{"oid", Kind::I32}, {"x", Kind::I16}, {"y", Kind::I16}, {"pose", Kind::I16}}},
+    {261, {{"count", Kind::I8}, {"skill", Kind::I32}, {"hits", Kind::I8}}},
 };
 
 size_t width(const Field& field) {
     switch (field.kind) {
     case Kind::U8:
-    case Kind::I8: return 1;
+    case Kind::I8:
+    case Kind::COUNTS: return 1;
     case Kind::I16: return 2;
     case Kind::I32: return 4;
     case Kind::BYTES: return field.count;
@@ -63,6 +72,7 @@ int64_t read(const uint8_t* bytes, Kind kind) {
     switch (kind) {
     case Kind::U8: return bytes[0];
     case Kind::I8: return static_cast<int8_t>(bytes[0]);
+    case Kind::COUNTS: return bytes[0];
     case Kind::I16: return static_cast<int16_t>(bytes[0] | bytes[1] << 8);
     case Kind::I32:
         return static_cast<int32_t>(static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
@@ -96,6 +106,11 @@ std::string fields_text(const std::vector<uint8_t>& body, const Layout& layout) 
             // One word, so the log stays name=value pairs.
             value = to_hex(body.data() + at, size);
             std::erase(value, ' ');
+        } else if (field.kind == Kind::COUNTS) {
+            const int64_t counts = read(body.data() + at, field.kind);
+            text.append(" targets=").append(std::to_string(counts >> 4)).append(" lines=").append(std::to_string(counts & 0xF));
+            at += size;
+            continue;
         } else {
             value = std::to_string(read(body.data() + at, field.kind));
         }

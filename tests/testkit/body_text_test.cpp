@@ -27,6 +27,13 @@ TEST(BodyText, TheClientsTabledOpcodesShowNamedFields) {
          "188 (46 bytes): oid=501 one=1 flag=1 action=25 zero=0 zero=0 aim=510 zeros=00000000000000000000000000 "
          "start_x=100 start_y=-20 fragments=1 command=0 x=101 y=-20 hspeed=-125 vspeed=0 foothold=7 stance=3 "
          "duration=1"},
+        // The combat packets.
+        {{44, 0, 0, 0x21, 0x2C, 0x46, 0x0F, 0, 9}, "44 (9 bytes): zero=0 targets=2 lines=1 skill=1001004 + 09"},
+        {{46, 0, 0, 0xF3, 0, 0, 0, 0}, "46 (8 bytes): zero=0 targets=15 lines=3 skill=0"},
+        {{91, 0, 1, 0, 0, 0, 0x2C, 0x46, 0x0F, 0, 5, 0}, "91 (12 bytes): time=1 skill=1001004 level=5"},
+        {{93, 0, 0xE5, 0x2E, 0, 0, 1, 0, 6, 1}, "93 (10 bytes): skill=12005 level=1 zero=0 speed=6 left=1"},
+        {{205, 0, 77, 0, 0, 0, 100, 0, 0xFB, 0xFF, 3, 0}, "205 (12 bytes): oid=77 x=100 y=-5 pose=3"},
+        {{5, 1, 2, 0, 0, 0, 0, 1}, "261 (8 bytes): count=2 skill=0 hits=1"},
         // Extra bytes follow in hex; a cut field is marked.
         {{123, 0, 4, 1, 0, 0, 0, 0xAB}, "123 (8 bytes): mode=4 room=1 + ab"},
         {{202, 0, 0, 0}, "202 (4 bytes): (short) + 00 00"},

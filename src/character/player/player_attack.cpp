@@ -5,7 +5,7 @@
 #include "audio/sound.h"
 #include "character/stats/stat_balance_mode.h"
 #include "data/cache/weapon_data.h"
-#include "gameplay/combat/combat_move.h"
+#include "gameplay/combat/skill/special_move.h"
 
 // The attack figures Combat asks for and the damage the player takes from a
 // mob's touch. The figures themselves are computed in attack_figures.cpp;

@@ -1,5 +1,6 @@
 #include "gameplay/mapobjects/map_mobs.h"
 
+#include "gameplay/combat/skill/special_move.h"
 #include "gameplay/mapobjects/mobs_log.h"
 #include "gameplay/physics/quill_log.h"
 
@@ -141,10 +142,10 @@ void MapMobs::send_attack(AttackResult& result, const Attack& attack, const std:
     }
 }
 
-void MapMobs::apply_damage(int32_t oid, int32_t damage, bool to_left, const AttackUser&, SpecialMove&) {
+void MapMobs::apply_damage(int32_t oid, int32_t damage, bool to_left, const AttackUser& user, SpecialMove& move) {
     if (Mob* mob = get_mob(oid)) {
         mob->apply_damage(damage, to_left);
-        // The move's hit effects on the mob join here with the skills.
+        move.apply_hit_effects(user, *mob);
     }
 }
 

@@ -140,6 +140,7 @@ public:
     int32_t get_max_hp() const { return max_hp; }
 
     void show_effect(const Animation& effect, bool at_feet, int8_t z, bool flip_effect);
+    const EffectLayer& get_effects() const { return effects; }
     void show_hp(int8_t percent, int16_t player_level);
     MobAttack get_touch_attack() const;
 

@@ -6,7 +6,8 @@
 #include "character/social/skill_book.h"
 #include "character/stats/char_stats.h"
 #include "character/stats/stat_balance_mode.h"
-#include "gameplay/combat/combat_move.h"
+#include "gameplay/combat/skill/special_move.h"
+#include "../../support/inert_move.h"
 
 #include <gtest/gtest.h>
 
@@ -189,7 +190,7 @@ TEST(AttackBonusTest, LevelBonusAndWeaken) {
 }
 
 // A move that answers with a fixed code and records what it was asked.
-class FakeMove : public SpecialMove {
+class FakeMove : public test::InertMove {
 public:
     FakeMove(int32_t id, bool attack, bool skill) : id_(id), attack_(attack), skill_(skill) {}
     bool is_attack() const override { return attack_; }

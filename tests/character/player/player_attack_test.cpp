@@ -4,7 +4,8 @@
 #include "character/player/skill_pool.h"
 #include "character/stats/stat_balance_mode.h"
 #include "data/nx/nx_files.h"
-#include "gameplay/combat/combat_move.h"
+#include "gameplay/combat/skill/special_move.h"
+#include "../../support/inert_move.h"
 #include "gameplay/map/map_info.h"
 #include "net/handlers/login/login_records.h"
 #include "nxwrite/nx_writer.h"
@@ -228,7 +229,7 @@ TEST_F(PlayerAttackTest, CanAttackOnlyArmedFreeAndStanding) {
 }
 
 // A move that answers with a fixed code and records the level it was asked with.
-class FixedMove : public SpecialMove {
+class FixedMove : public test::InertMove {
 public:
     FixedMove(int32_t id, bool attack, bool skill) : id_(id), attack_(attack), skill_(skill) {}
     bool is_attack() const override { return attack_; }

@@ -1,6 +1,7 @@
 #include "gameplay/mapobjects/map_mobs.h"
 
 #include "../../support/app_temp_dir.h"
+#include "../../support/inert_move.h"
 #include "mob_fixture.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +130,26 @@ TEST_F(MapMobs, MobsLogHasOneLinePerEvent) {
     mobs.send_spawn(record(5, 0));
     update();
     EXPECT_EQ(log("mobs.log"), "spawn-new oid 5\nkill oid 5 animation 1\nrespawn-existing oid 5 mode 0\n");
+}
+
+// Counts the hit effects it is asked to show.
+class CountingMove : public pq::test::InertMove {
+public:
+    void apply_hit_effects(const pq::AttackUser&, Mob& target) const override { hits.push_back(target.get_oid()); }
+    bool is_attack() const override { return true; }
+    bool is_skill() const override { return true; }
+    int32_t get_id() const override { return 1001004; }
+    int32_t can_use(int32_t, int32_t, const pq::Job&, int32_t, int32_t, int16_t) const override { return 0; }
+    mutable std::vector<int32_t> hits;
+};
+
+TEST_F(MapMobs, AppliedDamageShowsTheMovesHitEffectOnPresentMobs) {
+    mobs.send_spawn(record(5));
+    update();
+    CountingMove move;
+    mobs.apply_damage(5, 10, false, pq::AttackUser{}, move);
+    mobs.apply_damage(9, 10, false, pq::AttackUser{}, move);  // not on the map
+    EXPECT_EQ(move.hits, std::vector<int32_t>{5});
 }
 
 TEST_F(MapMobs, QueriesOfMissingMobsAreEmpty) {

@@ -214,8 +214,9 @@ TEST_F(DemoScenario, EntersTheGameWithTheDemoCharacterOnTheFirstMap) {
                                  BasicStat::EXP, BasicStat::FAME})
         EXPECT_EQ(listed.stats.get_stat(stat), block.stats.get_stat(stat)) << static_cast<int>(stat);
 
-    ASSERT_EQ(block.skills.size(), 1u);
+    ASSERT_EQ(block.skills.size(), 2u);
     EXPECT_EQ(block.skills[0].id, 3100000);
+    EXPECT_EQ(block.skills[1].id, 1001004);
     ASSERT_EQ(block.quests.started.size(), 1u);
     EXPECT_EQ(block.quests.started[0].first, 1000);
 

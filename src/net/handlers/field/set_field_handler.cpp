@@ -6,6 +6,7 @@
 #include "app/timer.h"
 #include "app/window.h"
 #include "audio/sound.h"
+#include "gameplay/combat/skill/skill_map_effects.h"
 #include "gameplay/stage/stage.h"
 #include "net/handlers/login/login_records.h"
 #include "render/graphics_gl.h"
@@ -115,7 +116,7 @@ void change_map(int32_t map_id, uint8_t portal_id) {
         Timer::get().start();
         GraphicsGL::get().unlock();
         Stage::get().send_map_ready();
-        // The player's skill tiles are preloaded here once the skill tiles exist.
+        preload_skill_tiles(Stage::get().get_player());
     });
     GraphicsGL::get().lock();
     Stage::get().clear();

@@ -1,0 +1,51 @@
+// The demo character's attack skill read back as the client's own move.
+
+#include <gtest/gtest.h>
+
+#include "../../support/nx_temp_dir.h"
+#include "audio/sound.h"
+#include "data/cache/skill_class_table.h"
+#include "data/cache/skill_data.h"
+#include "data/nx/nx_files.h"
+#include "demodata/demo_contributors.h"
+#include "gameplay/combat/skill/skill.h"
+
+namespace pq {
+namespace {
+
+class DemoSkills : public ::testing::Test {
+protected:
+    void SetUp() override {
+        demo::demo_write_archives(dir.path());
+        InitError result = nx_init_files();
+        ASSERT_EQ(result.code, 0) << result.detail;
+    }
+
+    test::NxTempDir dir;
+};
+
+TEST_F(DemoSkills, HeavyStrikeIsASwordAttackWithItsArt) {
+    const SkillData& data = SkillData::get(1001004);
+    EXPECT_TRUE(data.is_attack());
+    EXPECT_EQ(data.get_name(), "Heavy Strike");
+    EXPECT_EQ(data.get_masterlevel(), 20);
+    EXPECT_EQ(data.get_stats(20).mobcount, 3);
+    EXPECT_NE(data.get_stats(1).range.left(), 0);
+
+    const Skill skill(1001004);
+    EXPECT_EQ(typeid(skill.action()), typeid(SingleAction));
+    EXPECT_EQ(typeid(skill.use_effect()), typeid(SingleUseEffect));
+    EXPECT_EQ(typeid(skill.hit_effect()), typeid(SingleHitEffect));
+    EXPECT_TRUE(nx_sound.resolve("Skill.img/1001004/Use").exists());
+    EXPECT_TRUE(nx_sound.resolve("Skill.img/1001004/Hit").exists());
+    EXPECT_TRUE(nx_effect.resolve("BasicEff.img/Flying/0").exists());
+
+    // The demo sword (weapon type 130) may use it.
+    const SkillPoolEntry* row = find_skill_class(1001004);
+    ASSERT_NE(row, nullptr);
+    EXPECT_NE(row->weapon_mask & weapon_mask_bit(130), 0u);
+    EXPECT_EQ(skill.can_use(5, 130, Job(100), 100, 100, 0), SpecialMove::USABLE);
+}
+
+}  // namespace
+}  // namespace pq
