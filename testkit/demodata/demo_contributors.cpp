@@ -5,6 +5,7 @@ namespace pq::demo {
 void add_room_balloons(DemoArchiveSet& set);
 void add_demo_drops(DemoArchiveSet& set);
 void add_demo_monsters(DemoArchiveSet& set);
+void add_demo_npcs(DemoArchiveSet& set);
 
 const std::vector<DemoContributor>& demo_contributors() {
     static const std::vector<DemoContributor> contributors = {
@@ -37,6 +38,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"demo chair", add_demo_chair},
         {"drops, reactor and door", add_demo_drops},
         {"demo monsters", add_demo_monsters},
+        {"demo NPCs", add_demo_npcs},
     };
     return contributors;
 }

@@ -33,6 +33,7 @@ struct Layout {
 // The client's packets whose fields the log names; a later subsystem adds
 // its rows here.
 const Layout LAYOUTS[] = {
+    {58, {{"oid", Kind::I32}}},
     {97, {{"random", Kind::I32}, {"oid", Kind::I32}}},
     {123, {{"mode", Kind::I8}, {"room", Kind::I32}}},
     {202, {{"zero", Kind::I32}, {"zero", Kind::I8}, {"x", Kind::I16}, {"y", Kind::I16}, {"oid", Kind::I32}}},
