@@ -68,9 +68,10 @@ bool MapNpcs::send_cursor(bool pressed, Point<int16_t> cursor, Point<int16_t> vi
 
 void MapNpcs::refresh_quest_marks() {
     const QuestMarkInputs inputs = QuestMarkInputs::of_player();
+    const QuestStarts starts = QuestStarts::read();
     for (const auto& [oid, object] : npcs_)
         if (object->is_active())
-            static_cast<Npc&>(*object).update_quest_mark(inputs);
+            static_cast<Npc&>(*object).update_quest_mark(inputs, starts);
 }
 
 void MapNpcs::clear() {

@@ -25,10 +25,11 @@ constexpr int32_t PAUSE_MS = 2000;
 
 bool is_walking(const std::string& stance) { return stance == "move" || stance == "walk"; }
 
-// A uniform pick among count states, from a freshly seeded generator.
+// A uniform pick among count states. One generator seeded once serves every
+// NPC: a pose needs no fresh seed, and opening the random device on every
+// pick would cost a system call in the step.
 std::size_t random_state(std::size_t count) {
-    std::random_device device;
-    std::mt19937 generator(device());
+    static std::mt19937 generator{std::random_device{}()};
     return std::uniform_int_distribution<std::size_t>(0, count - 1)(generator);
 }
 
@@ -62,7 +63,7 @@ Npc::Npc(int32_t id, int32_t oid, bool spawn_flip, int16_t foothold, Point<int16
         }
         for (const NxNode line : child["speak"]) {
             const NxNode text = line.data_type() == NxNode::STRING ? strings[line.get_string()] : NxNode();
-            speech[name].push_back(text.data_type() == NxNode::STRING ? text.get_string() : std::string());
+            speech[name].push_back(text.get_string());
         }
     }
 

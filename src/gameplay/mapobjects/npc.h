@@ -2,6 +2,7 @@
 
 #include "app/core/point.h"
 #include "character/look/char_look.h"
+#include "data/nx/nx_node.h"
 #include "gameplay/mapobjects/map_object.h"
 #include "render/animation.h"
 #include "render/text.h"
@@ -10,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,26 @@ struct QuestMarkInputs {
 
     // The Stage's player.
     static QuestMarkInputs of_player();
+};
+
+// One quest an NPC starts: QuestInfo.img/<quest> and Check.img/<quest>/0.
+struct QuestStart {
+    int32_t npc = 0;
+    int16_t quest = 0;
+    NxNode info;
+    NxNode start;
+};
+
+// The quests of QuestInfo.img that have start and end requirements, by the
+// NPC that starts them, each NPC's in node order. One walk of the quest data
+// serves every NPC of a refresh.
+class QuestStarts {
+public:
+    static QuestStarts read();
+    std::span<const QuestStart> of(int32_t npc) const;
+
+private:
+    std::vector<QuestStart> starts_;
 };
 
 // A character the server places on the map: an animated sprite from Npc.nx
@@ -67,6 +89,7 @@ public:
     // The mark from the Stage's player's quests.
     void update_quest_mark();
     void update_quest_mark(const QuestMarkInputs& inputs);
+    void update_quest_mark(const QuestMarkInputs& inputs, const QuestStarts& starts);
     // The three marks' art (UI.nx UIWindow.img/QuestIcon/0..2 with older
     // places as fallbacks), once per process.
     static void load_quest_mark_art();
@@ -95,7 +118,7 @@ private:
     const Animation* reference_animation() const;
     void update_speech();
     // The first mark that the quest data gives this NPC.
-    uint8_t find_quest_mark(const QuestMarkInputs& inputs) const;
+    uint8_t find_quest_mark(const QuestMarkInputs& inputs, const QuestStarts& starts) const;
 
     std::map<std::string, Animation> animations_;
     std::vector<std::string> states_;

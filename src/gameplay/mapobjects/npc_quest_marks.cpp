@@ -123,19 +123,49 @@ void Npc::load_quest_mark_art() {
 
 void Npc::reset_quest_mark_art() { quest_mark_art() = QuestMarkArt(); }
 
-void Npc::update_quest_mark() { update_quest_mark(QuestMarkInputs::of_player()); }
+QuestStarts QuestStarts::read() {
+    QuestStarts starts;
+    const NxNode checks = nx_quest["Check.img"];
+    for (const NxNode info : nx_quest["QuestInfo.img"]) {
+        const std::string name = info.name();
+        int16_t quest = 0;
+        if (!quest_id_of(name, quest))
+            continue;
+        const NxNode check = checks[name];
+        const NxNode start = check["0"];
+        if (!start.exists() || !check["1"].exists())
+            continue;
+        const int32_t npc = int_or_zero(start["npc"]);
+        if (npc >= 1)
+            starts.starts_.push_back({npc, quest, info, start});
+    }
+    // By NPC, each NPC's quests still in node order.
+    std::stable_sort(starts.starts_.begin(), starts.starts_.end(),
+                     [](const QuestStart& a, const QuestStart& b) { return a.npc < b.npc; });
+    return starts;
+}
 
-void Npc::update_quest_mark(const QuestMarkInputs& inputs) {
+std::span<const QuestStart> QuestStarts::of(int32_t npc) const {
+    const auto [first, last] = std::equal_range(starts_.begin(), starts_.end(), QuestStart{npc, 0, {}, {}},
+                                                [](const QuestStart& a, const QuestStart& b) { return a.npc < b.npc; });
+    return {first, last};
+}
+
+void Npc::update_quest_mark() { update_quest_mark(QuestMarkInputs::of_player(), QuestStarts::read()); }
+
+void Npc::update_quest_mark(const QuestMarkInputs& inputs) { update_quest_mark(inputs, QuestStarts::read()); }
+
+void Npc::update_quest_mark(const QuestMarkInputs& inputs, const QuestStarts& starts) {
     quest_mark_ = NO_MARK;
     // A talk request is on its way: the conversation will tell.
     if (NpcResponseTracker::get().is_pending(id_))
         return;
-    quest_mark_ = find_quest_mark(inputs);
+    quest_mark_ = find_quest_mark(inputs, starts);
     if (quest_mark_ != NO_MARK)
         mark_animation_ = quest_mark_art().marks[quest_mark_ - 1];
 }
 
-uint8_t Npc::find_quest_mark(const QuestMarkInputs& inputs) const {
+uint8_t Npc::find_quest_mark(const QuestMarkInputs& inputs, const QuestStarts& starts) const {
     if (inputs.quests == nullptr)
         return NO_MARK;
     const QuestLog& quests = *inputs.quests;
@@ -156,18 +186,10 @@ uint8_t Npc::find_quest_mark(const QuestMarkInputs& inputs) const {
     }
 
     const int32_t level = inputs.level;
-    for (const NxNode info : nx_quest["QuestInfo.img"]) {
-        int16_t quest = 0;
-        if (!quest_id_of(info.name(), quest))
-            continue;
-        if (quests.is_started(quest) || quests.get_completed().count(quest) != 0)
-            continue;
-        const NxNode check = checks[info.name()];
-        const NxNode start = check["0"];
-        if (!start.exists() || !check["1"].exists())
-            continue;
-        const int32_t npc = int_or_zero(start["npc"]);
-        if (npc < 1 || npc != id_)
+    for (const QuestStart& offer : starts.of(id_)) {
+        const NxNode info = offer.info;
+        const NxNode start = offer.start;
+        if (quests.is_started(offer.quest) || quests.get_completed().count(offer.quest) != 0)
             continue;
         if (is_set(start["normalAutoStart"]) || is_set(start["autoStart"]) || is_set(start["autoPreComplete"]) ||
             is_set(info["blocked"]) || is_set(info["autoStart"]) || is_set(info["autoPreComplete"]))
