@@ -23,12 +23,21 @@ constexpr int32_t ITEM = 5030000;
 
 // Item.nx with the employee art of item 5030000 (a 40 x 70 figure) and UI.nx
 // with the seven balloon styles (style 0 is 100 x 30, the others 100 x 80),
-// on a renderer that records quads. The shops are forgotten after each test.
-class HiredMerchants : public test::RenderTest {
+// on a renderer that records quads; the shared Stage on the demo maps with
+// the scripted server for the clicks. The shops and mini rooms are forgotten
+// after each test.
+class HiredMerchants : public test::StageServerTest {
 protected:
+    struct Probe : test::RenderTest {
+        void TestBody() override {}
+        using RenderTest::SetUp;
+        using RenderTest::start;
+    };
+
     void SetUp() override {
-        RenderTest::SetUp();
-        ASSERT_TRUE(start(test::default_font_paths()));
+        StageServerTest::SetUp();
+        render.SetUp();
+        ASSERT_TRUE(render.start(test::default_font_paths()));
         NxWriter item;
         item.root()["Cash"]["0503.img"]["05030000"]["employee"]["say"]["0"] = NxPixels::solid(40, 70, 9, 9, 9);
         nx_item = archives.open(item, "Item.nx");
@@ -43,8 +52,10 @@ protected:
     void TearDown() override {
         shops().clear();
         shops().reset_art();
+        MiniRooms::get().clear();
         nx_item = NxNode();
         nx_ui = NxNode();
+        StageServerTest::TearDown();
     }
 
     static pq::HiredMerchants& shops() { return pq::HiredMerchants::get(); }
@@ -53,9 +64,9 @@ protected:
     }
     // The quads of one draw of the shops with the view at (0, 0).
     std::vector<Quad> drawn() {
-        gl().begin_frame();
+        GraphicsGL::get().begin_frame();
         shops().draw(P(), 1.0f);
-        return gl().quads();
+        return GraphicsGL::get().quads();
     }
     static int height_of(const Quad& q) { return static_cast<int>(q.vertices[2].y - q.vertices[0].y); }
     // The glyphs of the balloon line: quads neither the figure nor a balloon.
@@ -66,6 +77,7 @@ protected:
         return out;
     }
 
+    Probe render;
     test::GeneratedArchives archives;
 };
 
@@ -131,18 +143,9 @@ TEST_F(HiredMerchants, ClickBoxAndOverlap) {
     EXPECT_EQ(*room, 33) << "the smaller key";
 }
 
-// The Stage's part: a click on a shop sends its room id, a map change
-// forgets the shops and the characters' room balloons.
-class HiredMerchantsOnStage : public test::StageServerTest {
-protected:
-    void TearDown() override {
-        pq::HiredMerchants::get().clear();
-        MiniRooms::get().clear();
-        StageServerTest::TearDown();
-    }
-};
-
-TEST_F(HiredMerchantsOnStage, ClickSendsTheRoomIdAndMapChangeForgets) {
+// On the Stage: a click on a shop sends its room id, a map change forgets
+// the shops and the characters' room balloons.
+TEST_F(HiredMerchants, ClickSendsTheRoomIdAndMapChangeForgets) {
     enter();
     const P feet = stage.get_player().get_position();
     const P at(static_cast<int16_t>(feet.x() + 150), feet.y());
