@@ -16,6 +16,7 @@
 #include "character/stats/stat_tables.h"
 #include "data/nx/nx_bitmap.h"
 #include "data/nx/nx_files.h"
+#include "gameplay/mapobjects/hired_merchants.h"
 #include "gameplay/mapobjects/npc_response_tracker.h"
 #include "gameplay/stage/stage.h"
 #include "net/handlers/handler_registry.h"
@@ -68,6 +69,7 @@ constexpr Entry ENTRIES[] = {
     {"Configuration", [] { Configuration::get(); }},  // reads the Settings file
     {"UI", [] { UI::get(); }},
     {"NpcResponseTracker", [] { NpcResponseTracker::get(); }},
+    {"HiredMerchants", [] { HiredMerchants::get(); }},  // no art until the first draw
     {"Window", [] { Window::get(); }},
     {"Timer", [] { Timer::get(); }},  // its lap begins now
     {"Session", [] { register_handlers(Session::get().dispatcher()); }},  // its dispatcher filled, no socket yet

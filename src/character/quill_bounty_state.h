@@ -1,9 +1,12 @@
 #pragma once
 
 #include "app/core/point.h"
+#include "character/look/char_look.h"
 #include "data/nx/nx_node.h"
+#include "render/text.h"
 #include "render/texture.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -12,14 +15,25 @@
 
 namespace pq {
 
+// One wanted poster of the board over the bounty NPC: the wanted character's
+// head, name and reward, crossed out and stamped while the bounty is closed.
+struct BountyPoster {
+    bool shown = false;
+    bool open = false;
+    std::string stamp;  // the name on the stamp
+    CharLook look;
+    Text name;
+    Text reward;
+};
+
 // The client's side of the server's bounty feature: which characters carry a
 // bounty, and the feature's art (the mark over those characters, the wanted
 // poster pieces and the name stamps). Created at its first use; the art is
 // taken from the archives when first drawn.
 //
 // The bounty and claim lists, the amounts, the player's own gold, the list
-// header, the update counters and the board's poster views join this state
-// with the bounty packet handler and the board window that define them.
+// header and the update counters join this state with the bounty packet
+// handler and the board window that define them.
 class QuillBountyState {
 public:
     static QuillBountyState& get();
@@ -29,6 +43,9 @@ public:
     bool has_target(int32_t id) const { return target_ids_.count(id) != 0; }
     const std::set<int32_t>& get_target_ids() const { return target_ids_; }
     void set_target_ids(std::set<int32_t> ids) { target_ids_ = std::move(ids); }
+
+    // The two posters of the board, left and right.
+    std::array<BountyPoster, 2>& get_posters() { return posters_; }
 
     // UI.nx UIWindow2.img/QuillBounty, once; missing nodes give empty art.
     void load_art();
@@ -66,6 +83,7 @@ private:
     QuillBountyState() = default;
 
     std::set<int32_t> target_ids_;
+    std::array<BountyPoster, 2> posters_;
 
     bool art_loaded_ = false;
     Texture mark_;

@@ -6,6 +6,7 @@ void add_room_balloons(DemoArchiveSet& set);
 void add_demo_drops(DemoArchiveSet& set);
 void add_demo_monsters(DemoArchiveSet& set);
 void add_demo_skills(DemoArchiveSet& set);
+void add_demo_npcs(DemoArchiveSet& set);
 
 const std::vector<DemoContributor>& demo_contributors() {
     static const std::vector<DemoContributor> contributors = {
@@ -39,6 +40,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"drops, reactor and door", add_demo_drops},
         {"demo monsters", add_demo_monsters},
         {"demo skills", add_demo_skills},
+        {"demo NPCs", add_demo_npcs},
     };
     return contributors;
 }

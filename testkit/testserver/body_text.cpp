@@ -43,6 +43,7 @@ const Layout LAYOUTS[] = {
           {"oid", Kind::I32}, {"direction", Kind::I8}}},
     {91, {{"time", Kind::I32}, {"skill", Kind::I32}, {"level", Kind::I16}}},
     {93, {{"skill", Kind::I32}, {"level", Kind::I8}, {"zero", Kind::I8}, {"speed", Kind::I8}, {"left", Kind::I8}}},
+    {58, {{"oid", Kind::I32}}},
     {97, {{"random", Kind::I32}, {"oid", Kind::I32}}},
     {123, {{"mode", Kind::I8}, {"room", Kind::I32}}},
     {188, {{"oid", Kind::I32}, {"one", Kind::I16}, {"flag", Kind::U8}, {"action", Kind::U8}, {"zero", Kind::I8},

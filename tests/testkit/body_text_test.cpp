@@ -16,6 +16,7 @@ TEST(BodyText, TheClientsTabledOpcodesShowNamedFields) {
     const Case cases[] = {
         {{202, 0, 0, 0, 0, 0, 0, 0x9C, 0xFF, 200, 0, 5, 0, 0, 0},
          "202 (15 bytes): zero=0 zero=0 x=-100 y=200 oid=5"},
+        {{58, 0, 50, 0, 0, 0}, "58 (6 bytes): oid=50"},
         {{97, 0, 0xFF, 0xFF, 0xFF, 0x7F, 7, 0, 0, 0}, "97 (10 bytes): random=2147483647 oid=7"},
         {{123, 0, 4, 4, 3, 2, 1}, "123 (7 bytes): mode=4 room=16909060"},
         // Body contact: attack 255 reads unsigned.

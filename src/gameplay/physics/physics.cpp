@@ -30,12 +30,7 @@ void move_normal(PhysicsObject& p) {
         if (p.hacc == 0.0 && p.hspeed > -ground_slide && p.hspeed < ground_slide) {
             p.hspeed = 0.0;
         } else {
-            const double inertia = p.hspeed / 3.0;
-            const double s = std::clamp(p.fhslope, -0.5, 0.5);
-            // Downhill the slope lightens the drag; at high speed it would turn
-            // negative and speed the object up without bound, so it stops at 0.
-            const double drag = std::max(0.0, (1.0 - s * inertia) * 0.1 + p.friction * 0.3);
-            p.hacc -= drag * inertia;
+            p.hacc -= Physics::ground_drag(p);
         }
     } else if (!p.is_flag_set(PhysicsObject::NO_GRAVITY)) {
         // In the air forces do nothing; the owner steers by setting hspeed.
@@ -158,6 +153,15 @@ void Physics::move_object(PhysicsObject& phobj) const {
     phobj.last_y = phobj.y;
     phobj.x += phobj.hspeed;
     phobj.y += phobj.vspeed;
+}
+
+double Physics::ground_drag(const PhysicsObject& p) {
+    const double inertia = p.hspeed / 3.0;
+    const double s = std::clamp(p.fhslope, -0.5, 0.5);
+    // Downhill the slope lightens the drag; at high speed it would turn
+    // negative and speed the object up without bound, so it stops at 0.
+    const double drag = std::max(0.0, (1.0 - s * inertia) * 0.1 + p.friction * 0.3);
+    return drag * inertia;
 }
 
 Point<int16_t> Physics::get_y_below(Point<int16_t> position) const {

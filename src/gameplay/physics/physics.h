@@ -20,6 +20,10 @@ public:
     // domes, leash, then the move itself. Allocates nothing.
     void move_object(PhysicsObject& phobj) const;
 
+    // The slowing a NORMAL object on the ground takes in one step at its
+    // speed when no force acts: a walker that pushes this hard keeps its pace.
+    static double ground_drag(const PhysicsObject& phobj);
+
     // The point one pixel above the floor under position (or above the
     // bottom border when there is none): where spawned objects stand.
     Point<int16_t> get_y_below(Point<int16_t> position) const;

@@ -4,8 +4,10 @@
 #include "app/core/settings.h"
 #include "audio/music.h"
 #include "audio/sound.h"
+#include "character/mini_rooms.h"
 #include "data/nx/nx_files.h"
 #include "gameplay/map/day_cycle.h"
+#include "gameplay/mapobjects/hired_merchants.h"
 #include "gameplay/physics/quill_log.h"
 #include "net/handlers/login/login_records.h"
 #include "net/outgoing_opcodes.h"
@@ -24,6 +26,8 @@ namespace pq {
 namespace {
 
 constexpr int32_t MAX_ENERGY = 10000;
+// The mode of the player-interaction packet that enters a shop room.
+constexpr int8_t VISIT_ROOM = 4;
 
 // Quality thresholds of the GraphicsQuality setting.
 constexpr uint8_t FRONT_BACKGROUNDS_ABOVE = 10;
@@ -125,13 +129,14 @@ void Stage::respawn(uint8_t portal_id) {
 }
 
 void Stage::clear() {
-    // Auto-play resets here, the mini-room balloons and hired merchants are
-    // forgotten here, once those exist.
+    // Auto-play resets here.
+    HiredMerchants::get().clear();
+    MiniRooms::get().clear();
     state_ = INACTIVE;
     // The containers clear in order: other characters, NPCs, mobs, summons,
     // drops, doors, mists; then the effect list, then reactors.
     chars_.clear();
-    // NPCs clear here.
+    npcs_.clear();
     mobs_.clear();
     // Summons clear here.
     drops_.clear();
@@ -149,14 +154,15 @@ void Stage::update() {
         return;
     // Combat steps first here (its skill domes bound this step's movement).
     // The Quill displays and the town-area notice advance here.
-    // Hired merchants and pet looting step here.
+    HiredMerchants::get().update();
+    // Pet looting steps here.
     backgrounds_.update();
     obstacles_.update();
     screen_effect_.update();
     weather_.update();
     tiles_objs_.update();
     reactors_.update(physics_);
-    // NPCs step here.
+    npcs_.update(physics_);
     MapMobs::set_target(player_.get_position(), !player_.is_dead() && !player_.is_invisible());
     MapMobs::set_player_level(static_cast<int16_t>(player_.get_stats().get_stat(BasicStat::LEVEL)));
     mobs_.update(physics_);
@@ -291,7 +297,7 @@ void Stage::draw(float alpha) const {
     for (int32_t layer = 0; layer < MapTilesObjs::LAYERS; ++layer) {
         tiles_objs_.draw(layer, view, alpha);
         reactors_.draw(layer, view_x, view_y, alpha);
-        // NPCs draw this layer here.
+        npcs_.draw(static_cast<int8_t>(layer), view_x, view_y, alpha);
         mobs_.draw(static_cast<int8_t>(layer), view_x, view_y, alpha);
         // Summons draw this layer here.
         drops_.draw(layer, view_x, view_y, alpha);
@@ -307,8 +313,11 @@ void Stage::draw(float alpha) const {
         player_.draw(layer, view_x, view_y, alpha);
     }
     DayCycle::draw_tint();
-    // NPC names, the outpost, boss-clock and city-siege labels and hired
-    // merchants draw here.
+    for (int8_t layer = 0; layer < MapTilesObjs::LAYERS; ++layer)
+        npcs_.draw_names(layer, view_x, view_y, alpha);
+    // The outpost, boss-clock and city-siege labels draw here.
+    // Shops lie above every map object and label.
+    HiredMerchants::get().draw(view, alpha);
     portals_.draw(view, alpha);
     // Combat's effects, bullets and damage numbers draw here.
     if (quality > OBSTACLES_ABOVE)
@@ -366,11 +375,21 @@ Cursor::State Stage::send_cursor(bool pressed, Point<int16_t> cursor) {
         if (statusbar->is_in_range(cursor))
             return statusbar->send_cursor(pressed, cursor);
     }
-    // Hired merchants answer the cursor here, at cursor - camera position.
+    if (const int32_t* room = HiredMerchants::get().find(map_point(cursor))) {
+        if (!pressed)
+            return Cursor::CANCLICK;
+        // The shop room needs the room id (not the shop's key) to open.
+        PacketWriter packet(PLAYER_INTERACTION);
+        packet.write_byte(VISIT_ROOM);
+        packet.write_int(*room);
+        packet.dispatch();
+        return Cursor::CLICKING;
+    }
     // Characters and NPCs answer whatever the state.
     if (const Cursor::State state = chars_.send_cursor(pressed, cursor, camera_.get_position()); state != Cursor::IDLE)
         return state;
-    // NPCs answer the cursor here.
+    if (npcs_.send_cursor(pressed, cursor, camera_.get_position()))
+        return Cursor::CANCLICK;
     if (state_ != ACTIVE)
         return Cursor::IDLE;
     // The player's own body: 61 x 71 px standing on its feet.

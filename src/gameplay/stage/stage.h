@@ -16,6 +16,7 @@
 #include "gameplay/mapobjects/map_drops.h"
 #include "gameplay/mapobjects/map_mists.h"
 #include "gameplay/mapobjects/map_mobs.h"
+#include "gameplay/mapobjects/map_npcs.h"
 #include "gameplay/mapobjects/map_reactors.h"
 #include "gameplay/physics/physics.h"
 #include "gameplay/stage/camera.h"
@@ -111,6 +112,8 @@ public:
     const Weather& get_weather() const { return weather_; }
     MapChars& get_chars() { return chars_; }
     const MapChars& get_chars() const { return chars_; }
+    MapNpcs& get_npcs() { return npcs_; }
+    const MapNpcs& get_npcs() const { return npcs_; }
     MapReactors& get_reactors() { return reactors_; }
     MapDrops& get_drops() { return drops_; }
     MapDoors& get_doors() { return doors_; }
@@ -173,9 +176,10 @@ private:
     MapBackgrounds backgrounds_;
     MapObstacles obstacles_;
     MapPortals portals_;
-    // The map-object containers (NPCs and summons join here).
+    // The map-object containers (summons join here).
     MapReactors reactors_;
     MapChars chars_;
+    MapNpcs npcs_;
     MapMobs mobs_;
     MapDrops drops_;
     MapDoors doors_;

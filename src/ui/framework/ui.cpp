@@ -5,6 +5,7 @@
 #include "app/window.h"
 #include "audio/music.h"
 #include "audio/sound.h"
+#include "gameplay/mapobjects/npc.h"
 #include "gameplay/stage/stage.h"
 #include "net/session.h"
 #include "ui/framework/textfield.h"
@@ -94,9 +95,12 @@ const Inventory* UIHost::player_inventory() {
     return stage.get_playable() != nullptr ? &stage.get_player().get_inventory() : nullptr;
 }
 
-// The map's NPCs come from the NPC container once it exists.
 std::vector<StageNpc> UIHost::npcs() {
-    return {};
+    std::vector<StageNpc> npcs;
+    Stage::get().get_npcs().for_each([&npcs](const Npc& npc) {
+        npcs.push_back({npc.get_oid(), npc.get_id(), npc.get_position(), npc.is_active()});
+    });
+    return npcs;
 }
 
 void UIHost::clear_stage() {
