@@ -108,7 +108,11 @@ public:
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        // RGBA texels either way; naming BGRA, the order of every image
+        // upload, lets a driver lay the storage out in that order so that an
+        // upload is a copy rather than a per-texel swizzle (Mesa's software
+        // renderer spends most of a start-up's uploads on that swizzle).
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size, size, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
         return texture;
     }
 

@@ -11,6 +11,7 @@
 #include "../../support/process_state.h"
 #include "../../support/render_gl_driver.h"
 
+#include <GL/glew.h>
 #include <GLFW/glfw3.h>
 #include <stb_image.h>
 #include <gtest/gtest.h>
@@ -173,6 +174,57 @@ TEST_F(WindowGlTest, DrawnBoxTextureAndTextReadBack) {
     }
     EXPECT_GT(bright, 50) << "text glyphs should be drawn white";
     Window::get().end();
+}
+
+// The atlas as the driver holds it: a rectangle of the texture bound for
+// drawing, read back as BGRA rows from the top.
+std::vector<uint8_t> atlas_texels(const GraphicsGL::Offset& rect) {
+    GLint atlas = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &atlas);
+    const int w = rect.right - rect.left;
+    const int h = rect.bottom - rect.top;
+    std::vector<uint8_t> bgra(static_cast<size_t>(w) * h * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTextureSubImage(static_cast<GLuint>(atlas), 0, rect.left, rect.top, 0, w, h, 1, GL_BGRA, GL_UNSIGNED_BYTE,
+                         static_cast<GLsizei>(bgra.size()), bgra.data());
+    return bgra;
+}
+
+// Whatever storage layout the atlas is given, every channel of an image
+// reads back as uploaded, and a glyph's coverage lands in the red channel
+// with no colour and full alpha, which the shader turns into the text's alpha.
+TEST_F(WindowGlTest, AtlasHoldsImagesAndGlyphsAsUploaded) {
+    start();
+    if (!GLEW_VERSION_4_5 && !GLEW_ARB_get_texture_sub_image) {
+        GTEST_SKIP() << "the driver cannot read a texture rectangle back";
+    }
+    GraphicsGL& graphics = GraphicsGL::get();
+    std::vector<uint8_t> pixels;
+    for (int i = 0; i < 3 * 2; ++i) {
+        for (uint8_t channel = 0; channel < 4; ++channel) {
+            pixels.push_back(static_cast<uint8_t>(40 * i + 10 * channel + 5));
+        }
+    }
+    const uint64_t id = 0x7e57a71a5ull;
+    graphics.exclude_from_upscale(id);
+    const GraphicsGL::Offset placed = graphics.upload_pixels(id, 3, 2, pixels.data());
+    ASSERT_EQ(placed.right - placed.left, 3);
+    ASSERT_EQ(placed.bottom - placed.top, 2);
+    EXPECT_EQ(atlas_texels(placed), pixels);
+
+    const GraphicsGL::Glyph glyph = graphics.get_glyph(Text::REGULAR_18, 'M');
+    ASSERT_GT(glyph.width, 0);
+    ASSERT_GT(glyph.rows, 0);
+    ASSERT_LE(glyph.atlas.bottom, graphics.font_region());
+    const std::vector<uint8_t> band = atlas_texels(glyph.atlas);
+    int coverage = 0;
+    for (size_t i = 0; i < band.size(); i += 4) {
+        EXPECT_EQ(band[i], 0) << i;          // blue
+        EXPECT_EQ(band[i + 1], 0) << i;      // green
+        EXPECT_EQ(band[i + 3], 255) << i;    // alpha
+        coverage += band[i + 2] > 128 ? 1 : 0;
+    }
+    EXPECT_GT(coverage, glyph.width) << "the glyph's coverage is in the red channel";
 }
 
 TEST_F(WindowGlTest, FadedFrameIsDarkened) {
