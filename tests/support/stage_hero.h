@@ -5,6 +5,8 @@
 // tables are process-wide and keyed by id, so the archive is written once per
 // process and stays open; every test of the program sees the same art.
 
+#include "look_tables.h"
+
 #include "character/char.h"
 #include "character/look/body_draw_info.h"
 #include "character/look/char_look.h"
@@ -38,13 +40,17 @@ inline NxNode hero_character_archive() {
     return root;
 }
 
-// Mounts the hero's art for one test: the body anchors are read from it.
+// Mounts the hero's art for one test: the body anchors are read from it. The
+// look tables start empty, so no body, face or hair an earlier test built
+// from other art (or from none) stands in for the hero's.
 inline void mount_hero_art() {
+    reset_look_tables();
     nx_character = hero_character_archive();
     CharLook::init();
 }
 
 inline void unmount_hero_art() {
+    reset_look_tables();
     nx_character = NxNode();
     body_draw_info().init(NxNode());
 }

@@ -4,6 +4,8 @@
 #include "demodata/demo_archive_set.h"
 #include "demodata/demo_contributors.h"
 #include "gameplay/mapobjects/mob.h"
+#include "gameplay/mapobjects/npc.h"
+#include "gameplay/mapobjects/npc_response_tracker.h"
 
 #include "../../support/stage_hero.h"
 #include "../../support/stage_window_fixture.h"
@@ -21,6 +23,7 @@
 namespace pq::demo {
 void add_demo_drops(DemoArchiveSet& set);
 void add_demo_monsters(DemoArchiveSet& set);
+void add_demo_npcs(DemoArchiveSet& set);
 }  // namespace pq::demo
 
 namespace pq {
@@ -37,6 +40,9 @@ struct ObjectArchives {
     NxNode reactor;
     NxNode mob;
     NxNode string;
+    NxNode npc;
+    NxNode quest;
+    NxNode ui;
 };
 
 const ObjectArchives& object_archives() {
@@ -45,6 +51,8 @@ const ObjectArchives& object_archives() {
         demo::add_demo_items(set);
         demo::add_demo_drops(set);
         demo::add_demo_monsters(set);
+        demo::add_demo_npcs(set);
+        demo::add_character_effects(set);  // the speech balloon
         const std::filesystem::path folder =
             std::filesystem::temp_directory_path() / ("pq_stage_objects_" + std::to_string(getpid()));
         std::filesystem::create_directories(folder);
@@ -54,6 +62,9 @@ const ObjectArchives& object_archives() {
         out.reactor = nx_add_file((folder / "Reactor.nx").string());
         out.mob = nx_add_file((folder / "Mob.nx").string());
         out.string = nx_add_file((folder / "String.nx").string());
+        out.npc = nx_add_file((folder / "Npc.nx").string());
+        out.quest = nx_add_file((folder / "Quest.nx").string());
+        out.ui = nx_add_file((folder / "UI.nx").string());
         // The open mappings keep the data; the files are not needed any more.
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
@@ -73,6 +84,14 @@ bool tag_shade(Rgb p) { return p.r < 70 && p.g < 70 && p.b < 80 && p.b >= p.g; }
 bool tag_grey(Rgb p) { return p.r > 140 && std::abs(p.r - p.g) < 15 && p.b >= p.r - 5; }
 bool bar_green(Rgb p) { return p.g > 200 && p.r < 80 && p.b < 80; }
 bool bar_black(Rgb p) { return p.r + p.g + p.b < 60; }
+// The guide's robe, darker and bluer than the grass and the hills.
+bool robe_green(Rgb p) { return std::abs(p.r - 0x3F) < 25 && std::abs(p.g - 0x8F) < 30 && std::abs(p.b - 0x5A) < 20; }
+// The labels' yellow: the name and the function line.
+bool label_yellow(Rgb p) { return p.r > 200 && p.g > 200 && p.b < 90; }
+// The gold badge of a quest the NPC offers.
+bool mark_gold(Rgb p) { return p.r > 200 && p.g > 140 && p.g < 215 && p.b < 90; }
+// The balloon's light paper.
+bool balloon_paper(Rgb p) { return p.r > 235 && p.g > 235 && p.b > 215; }
 
 // The demo map with the hero at its spawn point; the map objects are placed
 // through their containers' own operations, beside the hero, on the floor.
@@ -99,6 +118,11 @@ protected:
         nx_reactor = NxNode();
         nx_mob = NxNode();
         nx_string = NxNode();
+        nx_npc = NxNode();
+        nx_quest = NxNode();
+        nx_ui = NxNode();
+        Npc::reset_quest_mark_art();
+        NpcResponseTracker::get().reset();
         MapMobs::set_target({}, false);
         MapMobs::set_player_level(0);
         StageWindowTest::TearDown();
@@ -127,6 +151,7 @@ protected:
 
 class MapObjectsWindow : public StageObjectsWindow {};
 class MobsWindow : public StageObjectsWindow {};
+class NpcsWindow : public StageObjectsWindow {};
 
 TEST_F(MapObjectsWindow, GoldItemReactorAndAnotherCharacterShowWhereTheyArePlaced) {
     const P gold_at = floor_at(90);
@@ -226,6 +251,53 @@ TEST_F(MobsWindow, TheDemoMobItsTagAndAfterShowHpItsBarShow) {
     EXPECT_GE(count(with_bar, head, -21, -27, -1, -24, bar_green), 30) << "the bar's fill";
     EXPECT_EQ(count(with_bar, head, 2, -28, 22, -22, bar_green), 0) << "only half filled";
     EXPECT_GE(count(with_bar, head, 2, -27, 22, -24, bar_black), 30) << "the bar's empty half";
+}
+
+TEST_F(NpcsWindow, TheDemoGuideShowsItsLabelsItsQuestMarkAndThenItsBalloon) {
+    const ObjectArchives& archives = object_archives();
+    nx_npc = archives.npc;
+    nx_quest = archives.quest;
+    nx_ui = archives.ui;
+    Npc::reset_quest_mark_art();
+
+    // On the raised platform, with the sky behind it.
+    const P at = floor_at(700, 400);
+    ASSERT_LT(at.y(), feet.y() - 100);
+    constexpr int HEIGHT = 68;  // the guide's sprite
+    const std::vector<uint8_t> before = frame();
+    EXPECT_EQ(count(before, at, -60, -40, 60, -10, robe_green), 0);
+    EXPECT_EQ(count(before, at, -60, 0, 60, 40, label_yellow), 0);
+    EXPECT_EQ(count(before, at, -20, -HEIGHT - 60, 60, -HEIGHT, mark_gold), 0);
+
+    NpcSpawn guide;
+    guide.oid = 31;
+    guide.id = 1002000;
+    guide.position = at;
+    guide.flip = true;
+    stage.get_npcs().send_spawn(std::move(guide));
+    stage.update();
+    const Npc* npc = stage.get_npcs().get_npc(31);
+    ASSERT_NE(npc, nullptr);
+    // The guide offers the demo quest that starts with it.
+    stage.get_npcs().refresh_quest_marks();
+    ASSERT_EQ(npc->get_quest_mark(), 1);
+
+    const P standing = npc->get_position();
+    const std::vector<uint8_t> shown = frame();
+    EXPECT_GE(count(shown, standing, -25, -40, 25, -10, robe_green), 100) << "the guide";
+    // "Tilda" and "Meadow Guide" in yellow under its feet.
+    EXPECT_GE(count(shown, standing, -60, 0, 60, 40, label_yellow), 40) << "the name and function lines";
+    EXPECT_GE(count(shown, standing, -10, -HEIGHT - 60, 60, -HEIGHT + 10, mark_gold), 40) << "the quest mark";
+    // The clouds are as light as the balloon's paper: it is counted against them.
+    const int paper_before = count(shown, standing, -80, -HEIGHT - 80, 80, -HEIGHT, balloon_paper);
+
+    // Its first line comes id % 4000 + 500 ms after the spawn: 2.5 s of steps.
+    for (int i = 0; i < 2600 / 8 && !npc->is_speaking(); ++i) stage.update();
+    ASSERT_TRUE(npc->is_speaking());
+    const P speaking = npc->get_position();
+    const std::vector<uint8_t> talking = frame();
+    EXPECT_GE(count(talking, speaking, -80, -HEIGHT - 80, 80, -HEIGHT, balloon_paper), paper_before + 300)
+        << "the balloon";
 }
 
 }  // namespace
