@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "../../support/demo_archive_copy.h"
 #include "../../support/nx_temp_dir.h"
 #include "character/social/quest_log.h"
 #include "data/nx/nx_files.h"
-#include "demodata/demo_contributors.h"
 #include "gameplay/mapobjects/npc.h"
 #include "gameplay/mapobjects/npc_response_tracker.h"
 #include "render/animation.h"
@@ -17,7 +17,7 @@ namespace {
 class DemoNpcs : public ::testing::Test {
 protected:
     void SetUp() override {
-        demo::demo_write_archives(dir.path());
+        test::put_demo_archives(dir.path());
         InitError result = nx_init_files();
         ASSERT_EQ(result.code, 0) << result.detail;
         Npc::reset_quest_mark_art();

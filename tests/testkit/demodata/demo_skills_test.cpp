@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "../../support/demo_archive_copy.h"
 #include "../../support/nx_temp_dir.h"
 #include "audio/sound.h"
 #include "data/cache/skill_class_table.h"
 #include "data/cache/skill_data.h"
 #include "data/nx/nx_files.h"
-#include "demodata/demo_contributors.h"
 #include "gameplay/combat/skill/skill.h"
 
 namespace pq {
@@ -16,7 +16,7 @@ namespace {
 class DemoSkills : public ::testing::Test {
 protected:
     void SetUp() override {
-        demo::demo_write_archives(dir.path());
+        test::put_demo_archives(dir.path());
         InitError result = nx_init_files();
         ASSERT_EQ(result.code, 0) << result.detail;
     }
