@@ -7,6 +7,7 @@
 #include "gameplay/combat/damage_number.h"
 
 #include "../support/demo_archive_copy.h"
+#include "../support/demo_set_fixture.h"
 #include "../support/ui_widget_fixture.h"
 
 #include <gtest/gtest.h>
@@ -31,11 +32,7 @@ protected:
 
     // Every archive root goes back to empty, as before the set was opened.
     void TearDown() override {
-        for (NxNode* root : {&nx_base, &nx_character, &nx_effect, &nx_etc, &nx_item, &nx_map, &nx_map_pretty,
-                             &nx_map_latest, &nx_map001, &nx_mob, &nx_morph, &nx_npc, &nx_quest, &nx_reactor,
-                             &nx_skill, &nx_sound, &nx_string, &nx_taming_mob, &nx_ui}) {
-            *root = NxNode();
-        }
+        test::close_game_archives();
         DamageNumber::init();
         EmblemImages::get().reset();
         WidgetTest::TearDown();

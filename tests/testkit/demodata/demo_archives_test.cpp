@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "../../support/demo_archive_copy.h"
+#include "../../support/demo_set_fixture.h"
 #include "../../support/nx_temp_dir.h"
 #include "data/nx/nx_files.h"
 #include "data/nx/nx_node.h"
@@ -250,16 +250,7 @@ std::string kind_problem(const NxNode& node, Kind kind) {
     return "";
 }
 
-class DemoArchives : public ::testing::Test {
-protected:
-    void SetUp() override {
-        test::put_demo_archives(dir.path());
-        InitError result = nx_init_files();
-        ASSERT_EQ(result.code, 0) << result.detail;
-    }
-
-    test::NxTempDir dir;
-};
+class DemoArchives : public test::DemoSetTest {};
 
 TEST_F(DemoArchives, EveryArchiveOfTheSetOpens) {
     for (const char* file : demo::demo_archive_files) {

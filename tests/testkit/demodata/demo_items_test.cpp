@@ -3,8 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../../support/demo_archive_copy.h"
-#include "../../support/nx_temp_dir.h"
+#include "../../support/demo_set_fixture.h"
 #include "character/inventory/inventory.h"
 #include "character/social/quest_log.h"
 #include "character/stats/passive_buffs.h"
@@ -16,16 +15,7 @@
 namespace pq {
 namespace {
 
-class DemoItems : public ::testing::Test {
-protected:
-    void SetUp() override {
-        test::put_demo_archives(dir.path());
-        InitError result = nx_init_files();
-        ASSERT_EQ(result.code, 0) << result.detail;
-    }
-
-    test::NxTempDir dir;
-};
+class DemoItems : public test::DemoSetTest {};
 
 TEST_F(DemoItems, CarriedItemsHaveRecordsAndIcons) {
     for (int32_t id : {2000000, 2000001, 2060000, 2070000, 3010000, 4000000}) {

@@ -3,8 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../../support/demo_archive_copy.h"
-#include "../../support/nx_temp_dir.h"
+#include "../../support/demo_set_fixture.h"
 #include "character/social/quest_log.h"
 #include "data/nx/nx_files.h"
 #include "gameplay/mapobjects/npc.h"
@@ -14,18 +13,17 @@
 namespace pq {
 namespace {
 
-class DemoNpcs : public ::testing::Test {
+class DemoNpcs : public test::DemoSetTest {
 protected:
     void SetUp() override {
-        test::put_demo_archives(dir.path());
-        InitError result = nx_init_files();
-        ASSERT_EQ(result.code, 0) << result.detail;
+        DemoSetTest::SetUp();
         Npc::reset_quest_mark_art();
         NpcResponseTracker::get().reset();
     }
-    void TearDown() override { Npc::reset_quest_mark_art(); }
-
-    test::NxTempDir dir;
+    void TearDown() override {
+        Npc::reset_quest_mark_art();
+        DemoSetTest::TearDown();
+    }
 };
 
 TEST_F(DemoNpcs, GuideHasArtTextsALineAndOffersItsQuest) {

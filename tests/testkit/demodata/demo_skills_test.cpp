@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../../support/demo_archive_copy.h"
-#include "../../support/nx_temp_dir.h"
+#include "../../support/demo_set_fixture.h"
 #include "audio/sound.h"
 #include "data/cache/skill_class_table.h"
 #include "data/cache/skill_data.h"
@@ -13,16 +12,7 @@
 namespace pq {
 namespace {
 
-class DemoSkills : public ::testing::Test {
-protected:
-    void SetUp() override {
-        test::put_demo_archives(dir.path());
-        InitError result = nx_init_files();
-        ASSERT_EQ(result.code, 0) << result.detail;
-    }
-
-    test::NxTempDir dir;
-};
+class DemoSkills : public test::DemoSetTest {};
 
 TEST_F(DemoSkills, HeavyStrikeIsASwordAttackWithItsArt) {
     const SkillData& data = SkillData::get(1001004);

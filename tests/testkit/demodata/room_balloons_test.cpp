@@ -4,24 +4,14 @@
 
 #include <string>
 
-#include "../../support/demo_archive_copy.h"
-#include "../../support/nx_temp_dir.h"
+#include "../../support/demo_set_fixture.h"
 #include "data/nx/nx_files.h"
 #include "render/texture.h"
 
 namespace pq {
 namespace {
 
-class DemoRoomBalloons : public ::testing::Test {
-protected:
-    void SetUp() override {
-        test::put_demo_archives(dir.path());
-        InitError result = nx_init_files();
-        ASSERT_EQ(result.code, 0) << result.detail;
-    }
-
-    test::NxTempDir dir;
-};
+class DemoRoomBalloons : public test::DemoSetTest {};
 
 TEST_F(DemoRoomBalloons, EveryStyleHoldsItsTitle) {
     for (int style = 0; style <= 6; ++style) {
