@@ -34,7 +34,7 @@ public:
     virtual void apply_use_effects(Char& user) const = 0;
     // The user's body action; attack type 0 close, 1 ranged, 2 magic.
     virtual void apply_action(Char& user, int32_t attack_type) const = 0;
-    // Fills the move's part of the prepared attack record.
+    // Writes what the move brings to the prepared attack record.
     virtual void apply_stats(const Char& user, Attack& attack) const = 0;
     // Effect and sound on one target the move hit.
     virtual void apply_hit_effects(const AttackUser& user, Mob& target) const = 0;
