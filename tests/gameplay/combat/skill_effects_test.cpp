@@ -117,7 +117,8 @@ TEST_F(SkillEffects, MultiUseEffectListStopsAtTheFirstGap) {
     EXPECT_EQ(MultiUseEffect(skill_node(9000206)).size(), 3u);
 
     const Skill without_effect(9000207);
-    ASSERT_EQ(typeid(without_effect.use_effect()), typeid(MultiUseEffect));
+    const auto& use_effect = without_effect.use_effect();
+    ASSERT_EQ(typeid(use_effect), typeid(MultiUseEffect));
     Player player;
     without_effect.use_effect().apply(player);
     EXPECT_EQ(player.get_effects().size(), 0u);

@@ -126,10 +126,14 @@ TEST_F(SkillStrategies, NodeShapesChooseTheStrategies) {
     mount_skills();
     for (const auto& c : cases) {
         const Skill move(c.id);
-        EXPECT_EQ(std::type_index(typeid(move.use_effect())), c.use) << c.name;
-        EXPECT_EQ(std::type_index(typeid(move.hit_effect())), c.hit) << c.name;
-        EXPECT_EQ(std::type_index(typeid(move.action())), c.action) << c.name;
-        EXPECT_EQ(std::type_index(typeid(move.bullet())), c.bullet) << c.name;
+        const auto& use = move.use_effect();
+        const auto& hit = move.hit_effect();
+        const auto& action = move.action();
+        const auto& bullet = move.bullet();
+        EXPECT_EQ(std::type_index(typeid(use)), c.use) << c.name;
+        EXPECT_EQ(std::type_index(typeid(hit)), c.hit) << c.name;
+        EXPECT_EQ(std::type_index(typeid(action)), c.action) << c.name;
+        EXPECT_EQ(std::type_index(typeid(bullet)), c.bullet) << c.name;
         EXPECT_EQ(move.uses_regular_action(), c.action == typeid(RegularAction)) << c.name;
         EXPECT_EQ(move.has_own_projectile(), c.bullet != regular_bullet) << c.name;
     }

@@ -23,9 +23,12 @@ TEST_F(DemoSkills, HeavyStrikeIsASwordAttackWithItsArt) {
     EXPECT_NE(data.get_stats(1).range.left(), 0);
 
     const Skill skill(1001004);
-    EXPECT_EQ(typeid(skill.action()), typeid(SingleAction));
-    EXPECT_EQ(typeid(skill.use_effect()), typeid(SingleUseEffect));
-    EXPECT_EQ(typeid(skill.hit_effect()), typeid(SingleHitEffect));
+    const auto& action = skill.action();
+    const auto& use_effect = skill.use_effect();
+    const auto& hit_effect = skill.hit_effect();
+    EXPECT_EQ(typeid(action), typeid(SingleAction));
+    EXPECT_EQ(typeid(use_effect), typeid(SingleUseEffect));
+    EXPECT_EQ(typeid(hit_effect), typeid(SingleHitEffect));
     EXPECT_TRUE(nx_sound.resolve("Skill.img/1001004/Use").exists());
     EXPECT_TRUE(nx_sound.resolve("Skill.img/1001004/Hit").exists());
     EXPECT_TRUE(nx_effect.resolve("BasicEff.img/Flying/0").exists());

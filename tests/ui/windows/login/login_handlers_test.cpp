@@ -275,7 +275,7 @@ TEST_F(LoginHandlers, CutBodiesChangeNothing) {
         {testserver::delete_result(100, 0), [this] { char_select(2); },
          [this] { return std::to_string(get<UICharSelect>()->get_characters().size()); },
          {}},
-        {std::move(Packet(26).i32(3)), [this] { UI::get().emplace<UIWorldSelect>(); }, {}, {}},
+        {std::move(Packet(26).i32(3)), [] { UI::get().emplace<UIWorldSelect>(); }, {}, {}},
         {std::move(Packet(28).i8(1)),
          [this] {
              char_select(1);
