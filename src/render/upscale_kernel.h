@@ -88,9 +88,21 @@ static inline void upscale_lanes(const uint8_t* row, const uint8_t* up, const ui
         const Reg blends = V::and_not(vertical_alike, V::alike(side, vertical));
         return V::select(blends, V::add(hp, V::half(V::add(half_side, half_vertical))), p);
     };
-    V::store_pairs(top + 2 * static_cast<size_t>(x), corner(up_alike, l, u, hl, hu), corner(up_alike, r, u, hr, hu));
-    V::store_pairs(bottom + 2 * static_cast<size_t>(x), corner(down_alike, l, d, hl, hd),
-                   corner(down_alike, r, d, hr, hd));
+    // In flat areas every pixel is like its vertical neighbour, so no
+    // corner blends and the output row is the pixels doubled: the side
+    // tests are skipped there.
+    if (V::all(up_alike)) {
+        V::store_pairs(top + 2 * static_cast<size_t>(x), p, p);
+    } else {
+        V::store_pairs(top + 2 * static_cast<size_t>(x), corner(up_alike, l, u, hl, hu),
+                       corner(up_alike, r, u, hr, hu));
+    }
+    if (V::all(down_alike)) {
+        V::store_pairs(bottom + 2 * static_cast<size_t>(x), p, p);
+    } else {
+        V::store_pairs(bottom + 2 * static_cast<size_t>(x), corner(down_alike, l, d, hl, hd),
+                       corner(down_alike, r, d, hr, hd));
+    }
 }
 
 // The whole image: the first pixel of each row and the pixels the vector
