@@ -66,10 +66,13 @@ static inline void upscale_span(const uint8_t* row, const uint8_t* up, const uin
 }
 
 // V::LANES source pixels from x on, all with both side neighbours inside
-// the row, with V's registers; the same rule as upscale_span.
+// the row, with V's registers; the same rule as upscale_span. Always inlined:
+// g++ otherwise calls one copy from both places in upscale_rows, which
+// halves the speed of the main loop (measured with bench_render_upscale).
 template <class V>
-static inline void upscale_lanes(const uint8_t* row, const uint8_t* up, const uint8_t* down, int32_t x,
-                                 uint32_t* top, uint32_t* bottom) {
+[[gnu::always_inline]] static inline void upscale_lanes(const uint8_t* row, const uint8_t* up,
+                                                        const uint8_t* down, int32_t x, uint32_t* top,
+                                                        uint32_t* bottom) {
     using Reg = typename V::Reg;
     const size_t at = static_cast<size_t>(x) * 4;
     const Reg p = V::load(row + at);
@@ -105,11 +108,15 @@ static inline void upscale_lanes(const uint8_t* row, const uint8_t* up, const ui
     }
 }
 
-// The whole image: the first pixel of each row and the pixels the vector
-// steps leave over go through the per-pixel rule.
+// The whole image: the first and last pixels of each row go through the
+// per-pixel rule. The pixels the vector steps leave over before the last
+// one take one more step that ends at it and overlaps the step before (it
+// writes the same values again), so a narrow row runs few pixels one by one.
 template <class V>
 static inline void upscale_rows(const uint8_t* pixels, int32_t w, int32_t h, uint32_t* out, size_t stride) {
     const size_t row_bytes = static_cast<size_t>(w) * 4;
+    // The start of the step that ends at the row's last but one pixel.
+    const int32_t last_step = w - 1 - V::LANES;
     for (int32_t y = 0; y < h; ++y) {
         const uint8_t* row = pixels + static_cast<size_t>(y) * row_bytes;
         const uint8_t* up = y > 0 ? row - row_bytes : row;
@@ -120,6 +127,10 @@ static inline void upscale_rows(const uint8_t* pixels, int32_t w, int32_t h, uin
         int32_t x = 1;
         for (; x + V::LANES < w; x += V::LANES) {
             upscale_lanes<V>(row, up, down, x, top, bottom);
+        }
+        if (x > 1 && x + 1 < w) {
+            upscale_lanes<V>(row, up, down, last_step, top, bottom);
+            x = w - 1;
         }
         upscale_span(row, up, down, x, w, w, top, bottom);
     }
