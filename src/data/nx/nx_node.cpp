@@ -155,11 +155,32 @@ const NxNodeRecord* search_names(const NxFileData& file, uint32_t lo, uint32_t e
     return nullptr;
 }
 
-// The few children [lo, end) of a small node in order, by their names.
-const NxNodeRecord* scan_names(const NxFileData& file, uint32_t lo, uint32_t end, const char* name, size_t length) {
+// Whether the name of node index, whose key is key, is name (the query's
+// key is query): the keys settle names of up to eight bytes; longer ones
+// are compared in full. order is set to the name's order against the query
+// as far as the keys tell (negative, 0 or positive).
+inline bool key_matches(const NxFileData& file, uint32_t index, const NxNameKey& key, const NxNameKey& query,
+                        const char* name, size_t length, int& order) {
+    if (key.prefix != query.prefix) {
+        order = key.prefix < query.prefix ? -1 : 1;
+        return false;
+    }
+    if (key.length() <= 8 && length <= 8) {
+        order = key.length() < length ? -1 : (key.length() > length ? 1 : 0);
+    } else {
+        order = compare_name(file, index, name, length);
+    }
+    return order == 0;
+}
+
+// The few children [lo, end) of a small node in order, by their name keys,
+// so that most names are read from the string table once per archive.
+const NxNodeRecord* scan_keys(const NxFileData& file, uint32_t lo, uint32_t end, const char* name, size_t length) {
+    const NxNameKey query = NxNameKey::of(name, length);
+    NxNameKey* keys = NxNameKeys::of(file);
     for (; lo < end; ++lo) {
-        const int order = compare_name(file, lo, name, length);
-        if (order == 0) {
+        int order = 0;
+        if (key_matches(file, lo, name_key(file, keys, lo), query, name, length, order)) {
             return file.node_table + lo;
         }
         if (order > 0) {
@@ -184,25 +205,12 @@ const NxNodeRecord* search_keys(const NxFileData& file, uint32_t lo, uint32_t en
     }
     lo += name_key(file, keys, lo).prefix < query.prefix ? 1 : 0;
     for (uint32_t scanned = 0; lo < end; ++lo) {
-        const NxNameKey& key = name_key(file, keys, lo);
-        if (key.prefix != query.prefix) {
-            return nullptr;
+        int order = 0;
+        if (key_matches(file, lo, name_key(file, keys, lo), query, name, length, order)) {
+            return file.node_table + lo;
         }
-        if (key.length() <= 8 && length <= 8) {
-            if (key.length() == length) {
-                return file.node_table + lo;
-            }
-            if (key.length() > length) {
-                return nullptr;
-            }
-        } else {
-            const int order = compare_name(file, lo, name, length);
-            if (order == 0) {
-                return file.node_table + lo;
-            }
-            if (order > 0) {
-                return nullptr;
-            }
+        if (order > 0) {
+            return nullptr;
         }
         if (++scanned == 8) {
             // Many names share these eight bytes: search the rest of them by
@@ -289,7 +297,7 @@ NxNode NxNode::find_child(const char* name, size_t length) const {
     const uint32_t n = size();
     if (n > 0) {
         const uint32_t first = record_->first_child();
-        const NxNodeRecord* found = n <= SMALL_NODE ? scan_names(*file_, first, first + n, name, length)
+        const NxNodeRecord* found = n <= SMALL_NODE ? scan_keys(*file_, first, first + n, name, length)
                                                     : search_keys(*file_, first, first + n, name, length);
         if (found != nullptr) {
             return {found, file_};

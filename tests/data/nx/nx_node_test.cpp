@@ -92,23 +92,30 @@ TEST_F(NxNodeTest, NamesSharingTheirFirstEightBytesAreToldApart) {
     for (int i = 0; i < 5; ++i) {
         names.push_back("samehead" + std::to_string(i));
     }
+    // The whole list is searched; its first eight names also make a node
+    // few enough to be scanned in order.
+    constexpr size_t FEW = 8;
     NxWriter w;
     for (size_t i = 0; i < names.size(); ++i) {
         w.root()["list"][names[i]] = static_cast<int64_t>(i);
+        if (i < FEW) w.root()["few"][names[i]] = static_cast<int64_t>(i);
     }
-    NxNode list = open(w)["list"];
-    ASSERT_EQ(list.size(), names.size());
-    // Twice: the first pass reads the names, the second uses what it kept.
-    for (int pass = 0; pass < 2; ++pass) {
-        for (size_t i = 0; i < names.size(); ++i) {
-            NxNode found = list.child_string(names[i]);
-            ASSERT_TRUE(found.exists()) << i;
-            EXPECT_EQ(found.to_int64(), static_cast<int64_t>(i)) << i;
-        }
-        for (const std::string& miss : {"abcdefg\0\0"s, "abcdefgh\x01"s, "abcdefgha"s, "ab"s, "abc\0"s,
-                                        "sharedprefix/"s, "sharedprefix/1"s, "sharedprefix/280"s, "samehead"s,
-                                        "samehead5"s, "\xff"s, "\x7f"s, ""s, "b"s}) {
-            EXPECT_FALSE(list.child_string(miss).exists()) << miss;
+    const NxNode root = open(w);
+    for (const NxNode list : {root["list"], root["few"]}) {
+        const size_t count = list == root["few"] ? FEW : names.size();
+        ASSERT_EQ(list.size(), count);
+        // Twice: the first pass reads the names, the second uses what it kept.
+        for (int pass = 0; pass < 2; ++pass) {
+            for (size_t i = 0; i < count; ++i) {
+                NxNode found = list.child_string(names[i]);
+                ASSERT_TRUE(found.exists()) << i;
+                EXPECT_EQ(found.to_int64(), static_cast<int64_t>(i)) << i;
+            }
+            for (const std::string& miss : {"abcdefg\0\0"s, "abcdefgh\x01"s, "abcdefgha"s, "ab"s, "abc\0"s,
+                                            "sharedprefix/"s, "sharedprefix/1"s, "sharedprefix/280"s, "samehead"s,
+                                            "samehead5"s, "\xff"s, "\x7f"s, ""s, "b"s}) {
+                EXPECT_FALSE(list.child_string(miss).exists()) << miss;
+            }
         }
     }
 }
