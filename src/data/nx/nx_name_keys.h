@@ -17,13 +17,19 @@ struct NxNameKey {
     uint32_t length_plus_one = 0;
 
     static NxNameKey of(const char* name, size_t length) {
-        uint8_t bytes[8] = {};
-        if (length > 0) {
-            std::memcpy(bytes, name, length < 8 ? length : 8);
+        uint64_t prefix = 0;
+        if (length >= 8) {
+            std::memcpy(&prefix, name, 8);
+            prefix = __builtin_bswap64(prefix);
+        } else {
+            // Shifted in byte by byte: copying a short name into a zeroed
+            // buffer and reading it back as one number stalls the processor
+            // on the partly forwarded store.
+            for (size_t i = 0; i < length; ++i) {
+                prefix |= static_cast<uint64_t>(static_cast<uint8_t>(name[i])) << (56 - 8 * i);
+            }
         }
-        uint64_t first = 0;
-        std::memcpy(&first, bytes, 8);
-        return {__builtin_bswap64(first), static_cast<uint32_t>(length) + 1};
+        return {prefix, static_cast<uint32_t>(length) + 1};
     }
     uint32_t length() const { return length_plus_one - 1; }
 };
