@@ -1,5 +1,6 @@
 #include "data/nx/nx_node.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cerrno>
@@ -116,8 +117,12 @@ inline int compare_names(const char* a, size_t a_length, const char* b, size_t b
     return a_length < b_length ? -1 : (a_length > b_length ? 1 : 0);
 }
 
-// Nodes with at most this many children are searched by their names alone.
+// Nodes with at most this many children are scanned in order.
 constexpr uint32_t SMALL_NODE = 8;
+
+// find_children walks nodes with at most this many children (records of a
+// dozen properties) instead of searching them once per name.
+constexpr uint32_t MERGED_NODE = 16;
 
 // The name key of node index (below node_count), read on first use.
 inline const NxNameKey& name_key(const NxFileData& file, NxNameKey* keys, uint32_t index) {
@@ -263,6 +268,64 @@ NxNode child_by_number(const NxNode& node, T number) {
 }
 
 }  // namespace
+
+NxChildNames::NxChildNames(std::initializer_list<std::string_view> names) {
+    for (std::string_view name : names) {
+        if (size_ == MAX) {
+            break;
+        }
+        names_[size_] = name;
+        keys_[size_] = NxNameKey::of(name.data(), name.size());
+        sorted_[size_] = size_;
+        ++size_;
+    }
+    // std::string_view orders as the archive does: unsigned bytes, a prefix
+    // first.
+    std::stable_sort(sorted_.begin(), sorted_.begin() + static_cast<std::ptrdiff_t>(size_),
+                     [this](size_t a, size_t b) { return names_[a] < names_[b]; });
+}
+
+std::array<NxNode, NxChildNames::MAX> NxNode::find_children(const NxChildNames& names) const {
+    std::array<NxNode, NxChildNames::MAX> out;
+    out.fill(NxNode(nullptr, file_));
+    if (record_ == nullptr) {
+        return out;
+    }
+    const uint32_t n = size();
+    if (n > MERGED_NODE) {
+        for (size_t i = 0; i < names.size(); ++i) {
+            out[i] = find_child(names.name(i).data(), names.name(i).size());
+        }
+        return out;
+    }
+    // A merge of the sorted children with the sorted names. After a match
+    // the child stays for the next name, which may be the same one again.
+    const uint32_t first = record_->first_child();
+    const uint32_t end = first + n;
+    NxNameKey* keys = n > 0 ? NxNameKeys::of(*file_) : nullptr;
+    uint32_t index = first;
+    for (size_t rank = 0; rank < names.size() && index < end;) {
+        const size_t i = names.sorted(rank);
+        int order = 0;
+        if (key_matches(*file_, index, name_key(*file_, keys, index), names.key(i), names.name(i).data(),
+                        names.name(i).size(), order)) {
+            out[i] = NxNode(file_->node_table + index, file_);
+            ++rank;
+        } else if (order < 0) {
+            ++index;
+        } else {
+            ++rank;
+        }
+    }
+    if (nx_missing_log() != nullptr) {
+        for (size_t i = 0; i < names.size(); ++i) {
+            if (!out[i].exists()) {
+                nx_log_missing(*file_, record_, names.name(i).data(), names.name(i).size());
+            }
+        }
+    }
+    return out;
+}
 
 std::string NxNode::name() const {
     if (record_ == nullptr) {

@@ -120,6 +120,40 @@ TEST_F(NxNodeTest, NamesSharingTheirFirstEightBytesAreToldApart) {
     }
 }
 
+// A record's properties read in one pass are the children find_child gives
+// for each name: in a node of few children (scanned), of many (searched), in
+// a leaf and in an empty node; hits, misses, near misses and the empty name.
+TEST_F(NxNodeTest, FindChildrenGivesWhatFindChildGivesForEachName) {
+    NxWriter w;
+    for (const char* name : {"next", "prev", "x", "y", "z", ""}) {
+        w.root()["few"][name] = 1;
+    }
+    for (const char* list : {"dozen", "many"}) {
+        for (int i = 0; i < (list[0] == 'd' ? 10 : 30); ++i) {
+            w.root()[list]["x" + std::to_string(i)] = i;
+        }
+        w.root()[list]["y"] = 1;
+        w.root()[list]["next"] = 2;
+    }
+    const NxNode root = open(w);
+    // Out of order, one name twice.
+    const NxChildNames names{"x", "next", "absent", "y", "", "x1", "prev", "x1"};
+    ASSERT_EQ(names.size(), 8u);
+    for (const NxNode node :
+         {root["few"], root["dozen"], root["many"], root["few"]["x"], root["none"], NxNode()}) {
+        const auto found = node.find_children(names);
+        for (size_t i = 0; i < names.size(); ++i) {
+            EXPECT_EQ(found[i], node.child_string(names.name(i))) << node.name() << " " << names.name(i);
+            EXPECT_EQ(found[i].file(), node.file());
+        }
+    }
+    EXPECT_EQ(root["few"].find_children(names)[0].to_int32(), 1);
+    EXPECT_EQ(root["dozen"].find_children(names)[5].to_int32(), 1);
+    EXPECT_EQ(root["many"].find_children(names)[7].to_int32(), 1);
+    // Names past the eighth are left out.
+    EXPECT_EQ((NxChildNames{"a", "b", "c", "d", "e", "f", "g", "h", "i"}.size()), 8u);
+}
+
 TEST_F(NxNodeTest, NumberNamesAreDecimalWithoutLeadingZeros) {
     NxWriter w;
     w.root()["-5"] = 1;
