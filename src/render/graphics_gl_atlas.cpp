@@ -86,7 +86,12 @@ GraphicsGL::Offset GraphicsGL::upload_pixels(uint64_t id, int16_t width, int16_t
         placed_w = w + 2;
         placed_h = h + 2;
         border = 1;
-        border_buffer_.resize(static_cast<size_t>(placed_w) * static_cast<size_t>(placed_h));
+        // Grown only: resizing down and up again would zero the pixels
+        // in between before each is written anyway.
+        const size_t placed_size = static_cast<size_t>(placed_w) * static_cast<size_t>(placed_h);
+        if (border_buffer_.size() < placed_size) {
+            border_buffer_.resize(placed_size);
+        }
         uint32_t* inside = border_buffer_.data() + placed_w + 1;
         if (doubled) {
             upscale_image(upscale_kernel_, pixels, width, height, inside, static_cast<size_t>(placed_w));

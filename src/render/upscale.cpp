@@ -36,6 +36,12 @@ struct Sse2 {
     // ~a & b
     static Reg and_not(Reg a, Reg b) { return _mm_andnot_si128(a, b); }
     static Reg select(Reg mask, Reg a, Reg b) { return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b)); }
+    // Whether every bit of the mask is set.
+    static bool all(Reg mask) { return _mm_movemask_epi8(mask) == 0xFFFF; }
+    // The pixels moved one place up, the first kept: p0 p0 p1 p2.
+    static Reg first_repeated(Reg p) { return _mm_shuffle_epi32(p, _MM_SHUFFLE(2, 1, 0, 0)); }
+    // The pixels moved one place down, the last kept: p1 p2 p3 p3.
+    static Reg last_repeated(Reg p) { return _mm_shuffle_epi32(p, _MM_SHUFFLE(3, 3, 2, 1)); }
     // All ones in each pixel whose bytes differ by less than 40 in all.
     static Reg alike(Reg a, Reg b) {
         const Reg diff = _mm_or_si128(_mm_subs_epu8(a, b), _mm_subs_epu8(b, a));

@@ -26,11 +26,22 @@ struct Avx2 {
     // ~a & b
     static Reg and_not(Reg a, Reg b) { return _mm256_andnot_si256(a, b); }
     static Reg select(Reg mask, Reg a, Reg b) { return _mm256_blendv_epi8(b, a, mask); }
+    // Whether every bit of the mask is set.
+    static bool all(Reg mask) { return _mm256_testc_si256(mask, _mm256_set1_epi8(-1)) != 0; }
+    // The pixels moved one place up, the first kept: p0 p0 p1 ... p6.
+    static Reg first_repeated(Reg p) {
+        return _mm256_permutevar8x32_epi32(p, _mm256_setr_epi32(0, 0, 1, 2, 3, 4, 5, 6));
+    }
+    // The pixels moved one place down, the last kept: p1 ... p7 p7.
+    static Reg last_repeated(Reg p) {
+        return _mm256_permutevar8x32_epi32(p, _mm256_setr_epi32(1, 2, 3, 4, 5, 6, 7, 7));
+    }
     // All ones in each pixel whose bytes differ by less than 40 in all.
     static Reg alike(Reg a, Reg b) {
         const Reg diff = _mm256_or_si256(_mm256_subs_epu8(a, b), _mm256_subs_epu8(b, a));
-        const Reg pairs =
-            _mm256_add_epi16(_mm256_and_si256(diff, _mm256_set1_epi16(0xFF)), _mm256_srli_epi16(diff, 8));
+        // Unsigned differences times 1, summed in pairs: at most 510, no
+        // saturation.
+        const Reg pairs = _mm256_maddubs_epi16(diff, _mm256_set1_epi8(1));
         const Reg sums = _mm256_madd_epi16(pairs, _mm256_set1_epi16(1));
         return _mm256_cmpgt_epi32(_mm256_set1_epi32(40), sums);
     }

@@ -65,16 +65,24 @@ static inline void upscale_span(const uint8_t* row, const uint8_t* up, const uin
     }
 }
 
-// V::LANES source pixels from x on, all with both side neighbours inside
-// the row, with V's registers; the same rule as upscale_span.
-template <class V>
-static inline void upscale_lanes(const uint8_t* row, const uint8_t* up, const uint8_t* down, int32_t x,
-                                 uint32_t* top, uint32_t* bottom) {
+// Where a vector step lies in its row: inside (both side neighbours of
+// every pixel in the row), at the row's start (the first pixel is its own
+// left neighbour) or at its end (the last pixel is its own right neighbour).
+enum class UpscaleStep { INSIDE, FIRST, LAST };
+
+// V::LANES source pixels from x on with V's registers; the same rule as
+// upscale_span. Always inlined: g++ otherwise calls one copy from the
+// several places in upscale_rows, which halves the speed of the main loop
+// (measured with bench_render_upscale).
+template <class V, UpscaleStep STEP>
+[[gnu::always_inline]] static inline void upscale_lanes(const uint8_t* row, const uint8_t* up,
+                                                        const uint8_t* down, int32_t x, uint32_t* top,
+                                                        uint32_t* bottom) {
     using Reg = typename V::Reg;
     const size_t at = static_cast<size_t>(x) * 4;
     const Reg p = V::load(row + at);
-    const Reg l = V::load(row + at - 4);
-    const Reg r = V::load(row + at + 4);
+    const Reg l = STEP == UpscaleStep::FIRST ? V::first_repeated(p) : V::load(row + at - 4);
+    const Reg r = STEP == UpscaleStep::LAST ? V::last_repeated(p) : V::load(row + at + 4);
     const Reg u = V::load(up + at);
     const Reg d = V::load(down + at);
     const Reg up_alike = V::alike(u, p);
@@ -88,13 +96,27 @@ static inline void upscale_lanes(const uint8_t* row, const uint8_t* up, const ui
         const Reg blends = V::and_not(vertical_alike, V::alike(side, vertical));
         return V::select(blends, V::add(hp, V::half(V::add(half_side, half_vertical))), p);
     };
-    V::store_pairs(top + 2 * static_cast<size_t>(x), corner(up_alike, l, u, hl, hu), corner(up_alike, r, u, hr, hu));
-    V::store_pairs(bottom + 2 * static_cast<size_t>(x), corner(down_alike, l, d, hl, hd),
-                   corner(down_alike, r, d, hr, hd));
+    // In flat areas every pixel is like its vertical neighbour, so no
+    // corner blends and the output row is the pixels doubled: the side
+    // tests are skipped there.
+    if (V::all(up_alike)) {
+        V::store_pairs(top + 2 * static_cast<size_t>(x), p, p);
+    } else {
+        V::store_pairs(top + 2 * static_cast<size_t>(x), corner(up_alike, l, u, hl, hu),
+                       corner(up_alike, r, u, hr, hu));
+    }
+    if (V::all(down_alike)) {
+        V::store_pairs(bottom + 2 * static_cast<size_t>(x), p, p);
+    } else {
+        V::store_pairs(bottom + 2 * static_cast<size_t>(x), corner(down_alike, l, d, hl, hd),
+                       corner(down_alike, r, d, hr, hd));
+    }
 }
 
-// The whole image: the first pixel of each row and the pixels the vector
-// steps leave over go through the per-pixel rule.
+// The whole image. A row wider than V::LANES runs vector steps only: one at
+// its start, steps inside, and one that ends at its last pixel, overlapping
+// the step before (it writes the same values again). Narrower rows take the
+// per-pixel rule.
 template <class V>
 static inline void upscale_rows(const uint8_t* pixels, int32_t w, int32_t h, uint32_t* out, size_t stride) {
     const size_t row_bytes = static_cast<size_t>(w) * 4;
@@ -104,12 +126,15 @@ static inline void upscale_rows(const uint8_t* pixels, int32_t w, int32_t h, uin
         const uint8_t* down = y + 1 < h ? row + row_bytes : row;
         uint32_t* top = out + static_cast<size_t>(2 * y) * stride;
         uint32_t* bottom = top + stride;
-        upscale_span(row, up, down, 0, 1, w, top, bottom);
-        int32_t x = 1;
-        for (; x + V::LANES < w; x += V::LANES) {
-            upscale_lanes<V>(row, up, down, x, top, bottom);
+        if (w <= V::LANES) {
+            upscale_span(row, up, down, 0, w, w, top, bottom);
+            continue;
         }
-        upscale_span(row, up, down, x, w, w, top, bottom);
+        upscale_lanes<V, UpscaleStep::FIRST>(row, up, down, 0, top, bottom);
+        for (int32_t x = V::LANES; x + V::LANES < w; x += V::LANES) {
+            upscale_lanes<V, UpscaleStep::INSIDE>(row, up, down, x, top, bottom);
+        }
+        upscale_lanes<V, UpscaleStep::LAST>(row, up, down, w - V::LANES, top, bottom);
     }
 }
 

@@ -46,6 +46,13 @@ const std::vector<Kind>& kinds() {
              const uint32_t alpha = (x + y) % 7 < 3 ? 0x00u : (rng() % 4 == 0 ? 0x20u : 0xFFu);
              return (alpha << 24) | 0x00336699u;
          }},
+        // Flat blocks of unlike colours: whole vector steps where only the
+        // row above or only the row below differs, beside steps where both do.
+        {"blocks",
+         [](std::mt19937&, int x, int y) {
+             static const uint32_t colours[] = {0xFF204060u, 0xFFE0C0A0u, 0x00000000u};
+             return colours[(x / 11 + (y / 3) * 5) % 3];
+         }},
         // Extremes in every byte: the saturating differences and the halves
         // at 0 and 255.
         {"extremes", [](std::mt19937& rng, int, int) { return rng() % 2 == 0 ? 0xFFFFFFFFu : 0x00000000u; }},

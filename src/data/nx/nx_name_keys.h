@@ -17,13 +17,24 @@ struct NxNameKey {
     uint32_t length_plus_one = 0;
 
     static NxNameKey of(const char* name, size_t length) {
-        uint8_t bytes[8] = {};
-        if (length > 0) {
-            std::memcpy(bytes, name, length < 8 ? length : 8);
+        // The name's first bytes as a little-endian number, read with at most
+        // two loads that may overlap (never past the name, never through a
+        // buffer: a short copy read back whole stalls the processor on the
+        // partly forwarded store), then turned big-endian.
+        uint64_t bytes = 0;
+        if (length >= 8) {
+            std::memcpy(&bytes, name, 8);
+        } else if (length >= 4) {
+            uint32_t head;
+            uint32_t tail;
+            std::memcpy(&head, name, 4);
+            std::memcpy(&tail, name + length - 4, 4);
+            bytes = head | static_cast<uint64_t>(tail) << (8 * (length - 4));
+        } else if (length > 0) {
+            const auto byte = [name](size_t i) { return static_cast<uint64_t>(static_cast<uint8_t>(name[i])); };
+            bytes = byte(0) | byte(length / 2) << (8 * (length / 2)) | byte(length - 1) << (8 * (length - 1));
         }
-        uint64_t first = 0;
-        std::memcpy(&first, bytes, 8);
-        return {__builtin_bswap64(first), static_cast<uint32_t>(length) + 1};
+        return {__builtin_bswap64(bytes), static_cast<uint32_t>(length) + 1};
     }
     uint32_t length() const { return length_plus_one - 1; }
 };

@@ -1,5 +1,6 @@
 #include "data/nx/nx_node.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cerrno>
@@ -116,8 +117,12 @@ inline int compare_names(const char* a, size_t a_length, const char* b, size_t b
     return a_length < b_length ? -1 : (a_length > b_length ? 1 : 0);
 }
 
-// Nodes with at most this many children are searched by their names alone.
+// Nodes with at most this many children are scanned in order.
 constexpr uint32_t SMALL_NODE = 8;
+
+// find_children walks nodes with at most this many children (records of a
+// dozen properties) instead of searching them once per name.
+constexpr uint32_t MERGED_NODE = 16;
 
 // The name key of node index (below node_count), read on first use.
 inline const NxNameKey& name_key(const NxFileData& file, NxNameKey* keys, uint32_t index) {
@@ -155,11 +160,32 @@ const NxNodeRecord* search_names(const NxFileData& file, uint32_t lo, uint32_t e
     return nullptr;
 }
 
-// The few children [lo, end) of a small node in order, by their names.
-const NxNodeRecord* scan_names(const NxFileData& file, uint32_t lo, uint32_t end, const char* name, size_t length) {
+// Whether the name of node index, whose key is key, is name (the query's
+// key is query): the keys settle names of up to eight bytes; longer ones
+// are compared in full. order is set to the name's order against the query
+// as far as the keys tell (negative, 0 or positive).
+inline bool key_matches(const NxFileData& file, uint32_t index, const NxNameKey& key, const NxNameKey& query,
+                        const char* name, size_t length, int& order) {
+    if (key.prefix != query.prefix) {
+        order = key.prefix < query.prefix ? -1 : 1;
+        return false;
+    }
+    if (key.length() <= 8 && length <= 8) {
+        order = key.length() < length ? -1 : (key.length() > length ? 1 : 0);
+    } else {
+        order = compare_name(file, index, name, length);
+    }
+    return order == 0;
+}
+
+// The few children [lo, end) of a small node in order, by their name keys,
+// so that most names are read from the string table once per archive.
+const NxNodeRecord* scan_keys(const NxFileData& file, uint32_t lo, uint32_t end, const char* name, size_t length) {
+    const NxNameKey query = NxNameKey::of(name, length);
+    NxNameKey* keys = NxNameKeys::of(file);
     for (; lo < end; ++lo) {
-        const int order = compare_name(file, lo, name, length);
-        if (order == 0) {
+        int order = 0;
+        if (key_matches(file, lo, name_key(file, keys, lo), query, name, length, order)) {
             return file.node_table + lo;
         }
         if (order > 0) {
@@ -184,25 +210,12 @@ const NxNodeRecord* search_keys(const NxFileData& file, uint32_t lo, uint32_t en
     }
     lo += name_key(file, keys, lo).prefix < query.prefix ? 1 : 0;
     for (uint32_t scanned = 0; lo < end; ++lo) {
-        const NxNameKey& key = name_key(file, keys, lo);
-        if (key.prefix != query.prefix) {
-            return nullptr;
+        int order = 0;
+        if (key_matches(file, lo, name_key(file, keys, lo), query, name, length, order)) {
+            return file.node_table + lo;
         }
-        if (key.length() <= 8 && length <= 8) {
-            if (key.length() == length) {
-                return file.node_table + lo;
-            }
-            if (key.length() > length) {
-                return nullptr;
-            }
-        } else {
-            const int order = compare_name(file, lo, name, length);
-            if (order == 0) {
-                return file.node_table + lo;
-            }
-            if (order > 0) {
-                return nullptr;
-            }
+        if (order > 0) {
+            return nullptr;
         }
         if (++scanned == 8) {
             // Many names share these eight bytes: search the rest of them by
@@ -256,6 +269,64 @@ NxNode child_by_number(const NxNode& node, T number) {
 
 }  // namespace
 
+NxChildNames::NxChildNames(std::initializer_list<std::string_view> names) {
+    for (std::string_view name : names) {
+        if (size_ == MAX) {
+            break;
+        }
+        names_[size_] = name;
+        keys_[size_] = NxNameKey::of(name.data(), name.size());
+        sorted_[size_] = size_;
+        ++size_;
+    }
+    // std::string_view orders as the archive does: unsigned bytes, a prefix
+    // first.
+    std::stable_sort(sorted_.begin(), sorted_.begin() + static_cast<std::ptrdiff_t>(size_),
+                     [this](size_t a, size_t b) { return names_[a] < names_[b]; });
+}
+
+std::array<NxNode, NxChildNames::MAX> NxNode::find_children(const NxChildNames& names) const {
+    std::array<NxNode, NxChildNames::MAX> out;
+    out.fill(NxNode(nullptr, file_));
+    if (record_ == nullptr) {
+        return out;
+    }
+    const uint32_t n = size();
+    if (n > MERGED_NODE) {
+        for (size_t i = 0; i < names.size(); ++i) {
+            out[i] = find_child(names.name(i).data(), names.name(i).size());
+        }
+        return out;
+    }
+    // A merge of the sorted children with the sorted names. After a match
+    // the child stays for the next name, which may be the same one again.
+    const uint32_t first = record_->first_child();
+    const uint32_t end = first + n;
+    NxNameKey* keys = n > 0 ? NxNameKeys::of(*file_) : nullptr;
+    uint32_t index = first;
+    for (size_t rank = 0; rank < names.size() && index < end;) {
+        const size_t i = names.sorted(rank);
+        int order = 0;
+        if (key_matches(*file_, index, name_key(*file_, keys, index), names.key(i), names.name(i).data(),
+                        names.name(i).size(), order)) {
+            out[i] = NxNode(file_->node_table + index, file_);
+            ++rank;
+        } else if (order < 0) {
+            ++index;
+        } else {
+            ++rank;
+        }
+    }
+    if (nx_missing_log() != nullptr) {
+        for (size_t i = 0; i < names.size(); ++i) {
+            if (!out[i].exists()) {
+                nx_log_missing(*file_, record_, names.name(i).data(), names.name(i).size());
+            }
+        }
+    }
+    return out;
+}
+
 std::string NxNode::name() const {
     if (record_ == nullptr) {
         return {};
@@ -289,7 +360,7 @@ NxNode NxNode::find_child(const char* name, size_t length) const {
     const uint32_t n = size();
     if (n > 0) {
         const uint32_t first = record_->first_child();
-        const NxNodeRecord* found = n <= SMALL_NODE ? scan_names(*file_, first, first + n, name, length)
+        const NxNodeRecord* found = n <= SMALL_NODE ? scan_keys(*file_, first, first + n, name, length)
                                                     : search_keys(*file_, first, first + n, name, length);
         if (found != nullptr) {
             return {found, file_};

@@ -8,11 +8,37 @@
 
 #include "data/nx/nx_audio.h"
 #include "data/nx/nx_bitmap.h"
+#include "data/nx/nx_name_keys.h"
+
+#include <array>
+#include <initializer_list>
 
 namespace pq {
 
 struct NxNodeRecord;
 struct NxFileData;
+
+// A few child names that a loader reads from every record of a kind, with
+// their search keys and their order made once (keep one as a function's
+// static constant). Up to MAX names; further ones are ignored.
+class NxChildNames {
+public:
+    static constexpr size_t MAX = 8;
+
+    NxChildNames(std::initializer_list<std::string_view> names);
+    size_t size() const { return size_; }
+    std::string_view name(size_t i) const { return names_[i]; }
+    const NxNameKey& key(size_t i) const { return keys_[i]; }
+    // The position of the name that comes rank-th in the archive's order
+    // of children (bytes compared unsigned, a prefix first).
+    size_t sorted(size_t rank) const { return sorted_[rank]; }
+
+private:
+    std::array<std::string_view, MAX> names_{};
+    std::array<NxNameKey, MAX> keys_{};
+    std::array<size_t, MAX> sorted_{};
+    size_t size_ = 0;
+};
 
 // A handle on one node of an open archive: two pointers, copied by value,
 // owning nothing. An empty node (no record) answers every getter with the
@@ -56,6 +82,11 @@ public:
     NxNode child_uint32(uint32_t name) const;
     NxNode child_int64(int64_t name) const;
     NxNode child_uint64(uint64_t name) const;
+    // The children of each of names, in their order: what find_child gives
+    // for each (misses logged the same way, in the names' order). The few
+    // children of a record are walked once beside the sorted names, which
+    // relies on the children being sorted, as find_child does.
+    std::array<NxNode, NxChildNames::MAX> find_children(const NxChildNames& names) const;
     // Walks a "/"-separated path ("a//b" looks for an empty name in between;
     // "" is the node itself; a trailing "/" adds nothing).
     NxNode resolve(std::string_view path) const;

@@ -5,17 +5,21 @@
 namespace pq {
 
 NxNode Obj::sprite(NxNode src, NxNode obj_root, std::string& scratch) {
+    static const NxChildNames names{"oS", "l0", "l1", "l2"};
+    const auto path = src.find_children(names);
     scratch.clear();
-    nx_append_string(src["oS"], scratch);
+    nx_append_string(path[0], scratch);
     scratch += ".img";
-    return obj_root[scratch][src["l0"]][src["l1"]][src["l2"]];
+    return obj_root[scratch][path[1]][path[2]][path[3]];
 }
 
-Obj::Obj(const Animation& animation, NxNode src)
-    : animation_(animation),
-      position_(src["x"].to_int16(), src["y"].to_int16()),
-      z_(src["z"].to_uint8()),
-      flipped_(src["f"].get_bool()) {}
+Obj::Obj(const Animation& animation, NxNode src) : animation_(animation) {
+    static const NxChildNames names{"x", "y", "z", "f"};
+    const auto values = src.find_children(names);
+    position_ = Point<int16_t>(values[0].to_int16(), values[1].to_int16());
+    z_ = values[2].to_uint8();
+    flipped_ = values[3].get_bool();
+}
 
 void Obj::draw(Point<int16_t> view, float alpha) const {
     const Point<int16_t> at = view + position_;

@@ -3,7 +3,9 @@
 namespace pq {
 
 NxNode Tile::sprite(NxNode src, NxNode tile_set) {
-    return tile_set[src["u"]][src["no"]];
+    static const NxChildNames names{"u", "no"};
+    const auto path = src.find_children(names);
+    return tile_set[path[0]][path[1]];
 }
 
 uint8_t Tile::sort_key(NxNode sprite) {
@@ -12,8 +14,11 @@ uint8_t Tile::sort_key(NxNode sprite) {
     return z != 0 ? z : sprite["zM"].to_uint8();
 }
 
-Tile::Tile(const Texture& texture, NxNode src, uint8_t z)
-    : texture_(texture), position_(src["x"].to_int16(), src["y"].to_int16()), z_(z) {}
+Tile::Tile(const Texture& texture, NxNode src, uint8_t z) : texture_(texture), z_(z) {
+    static const NxChildNames names{"x", "y"};
+    const auto values = src.find_children(names);
+    position_ = Point<int16_t>(values[0].to_int16(), values[1].to_int16());
+}
 
 void Tile::draw(Point<int16_t> view) const {
     const Point<int16_t> at = view + position_;

@@ -5,15 +5,16 @@
 
 namespace pq {
 
-Foothold::Foothold(NxNode src, uint16_t id, uint8_t layer)
-    : id_(id),
-      prev_(src["prev"].to_uint16()),
-      next_(src["next"].to_uint16()),
-      layer_(layer),
-      x1_(src["x1"].to_int16()),
-      x2_(src["x2"].to_int16()),
-      y1_(src["y1"].to_int16()),
-      y2_(src["y2"].to_int16()) {}
+Foothold::Foothold(NxNode src, uint16_t id, uint8_t layer) : id_(id), layer_(layer) {
+    static const NxChildNames names{"prev", "next", "x1", "x2", "y1", "y2"};
+    const auto values = src.find_children(names);
+    prev_ = values[0].to_uint16();
+    next_ = values[1].to_uint16();
+    x1_ = values[2].to_int16();
+    x2_ = values[3].to_int16();
+    y1_ = values[4].to_int16();
+    y2_ = values[5].to_int16();
+}
 
 int16_t Foothold::left() const { return std::min(x1_, x2_); }
 int16_t Foothold::right() const { return std::max(x1_, x2_); }

@@ -71,6 +71,10 @@ TEST(NxMissingLogChild, Lookups) {
     EXPECT_FALSE(root["Weapon"]["info"]["icon"].exists());   // same name, other parent
     EXPECT_FALSE(root.resolve("Hair/00030000.img/default").exists());
     EXPECT_FALSE(root["Weapon"][""].exists());
+    // Several names in one pass: the misses in the names' order, a line
+    // already written not again.
+    const auto found = root["Cap"]["info"].find_children(NxChildNames{"islot", "zz", "price", "icon"});
+    EXPECT_TRUE(found[0].exists());
     EXPECT_FALSE(item.root()["Etc"].exists());
 
     NxFile loop("Loop.nx");
@@ -93,6 +97,8 @@ TEST_F(NxMissingLogTest, WritesOneLinePerDistinctMissingPath) {
         "Character.nx: Weapon/info/icon\n"
         "Character.nx: Hair\n"
         "Character.nx: Weapon/\n"
+        "Character.nx: Cap/info/zz\n"
+        "Character.nx: Cap/info/price\n"
         "Item.nx: Etc\n";
     EXPECT_EQ(log.substr(0, expected.size()), expected);
     // The looping archive's parent chain is cut off instead of followed forever.

@@ -92,25 +92,66 @@ TEST_F(NxNodeTest, NamesSharingTheirFirstEightBytesAreToldApart) {
     for (int i = 0; i < 5; ++i) {
         names.push_back("samehead" + std::to_string(i));
     }
+    // The whole list is searched; its first eight names also make a node
+    // few enough to be scanned in order.
+    constexpr size_t FEW = 8;
     NxWriter w;
     for (size_t i = 0; i < names.size(); ++i) {
         w.root()["list"][names[i]] = static_cast<int64_t>(i);
+        if (i < FEW) w.root()["few"][names[i]] = static_cast<int64_t>(i);
     }
-    NxNode list = open(w)["list"];
-    ASSERT_EQ(list.size(), names.size());
-    // Twice: the first pass reads the names, the second uses what it kept.
-    for (int pass = 0; pass < 2; ++pass) {
+    const NxNode root = open(w);
+    for (const NxNode list : {root["list"], root["few"]}) {
+        const size_t count = list == root["few"] ? FEW : names.size();
+        ASSERT_EQ(list.size(), count);
+        // Twice: the first pass reads the names, the second uses what it kept.
+        for (int pass = 0; pass < 2; ++pass) {
+            for (size_t i = 0; i < count; ++i) {
+                NxNode found = list.child_string(names[i]);
+                ASSERT_TRUE(found.exists()) << i;
+                EXPECT_EQ(found.to_int64(), static_cast<int64_t>(i)) << i;
+            }
+            for (const std::string& miss : {"abcdefg\0\0"s, "abcdefgh\x01"s, "abcdefgha"s, "ab"s, "abc\0"s,
+                                            "sharedprefix/"s, "sharedprefix/1"s, "sharedprefix/280"s, "samehead"s,
+                                            "samehead5"s, "\xff"s, "\x7f"s, ""s, "b"s}) {
+                EXPECT_FALSE(list.child_string(miss).exists()) << miss;
+            }
+        }
+    }
+}
+
+// A record's properties read in one pass are the children find_child gives
+// for each name: in a node of few children (scanned), of many (searched), in
+// a leaf and in an empty node; hits, misses, near misses and the empty name.
+TEST_F(NxNodeTest, FindChildrenGivesWhatFindChildGivesForEachName) {
+    NxWriter w;
+    for (const char* name : {"next", "prev", "x", "y", "z", ""}) {
+        w.root()["few"][name] = 1;
+    }
+    for (const char* list : {"dozen", "many"}) {
+        for (int i = 0; i < (list[0] == 'd' ? 10 : 30); ++i) {
+            w.root()[list]["x" + std::to_string(i)] = i;
+        }
+        w.root()[list]["y"] = 1;
+        w.root()[list]["next"] = 2;
+    }
+    const NxNode root = open(w);
+    // Out of order, one name twice.
+    const NxChildNames names{"x", "next", "absent", "y", "", "x1", "prev", "x1"};
+    ASSERT_EQ(names.size(), 8u);
+    for (const NxNode node :
+         {root["few"], root["dozen"], root["many"], root["few"]["x"], root["none"], NxNode()}) {
+        const auto found = node.find_children(names);
         for (size_t i = 0; i < names.size(); ++i) {
-            NxNode found = list.child_string(names[i]);
-            ASSERT_TRUE(found.exists()) << i;
-            EXPECT_EQ(found.to_int64(), static_cast<int64_t>(i)) << i;
-        }
-        for (const std::string& miss : {"abcdefg\0\0"s, "abcdefgh\x01"s, "abcdefgha"s, "ab"s, "abc\0"s,
-                                        "sharedprefix/"s, "sharedprefix/1"s, "sharedprefix/280"s, "samehead"s,
-                                        "samehead5"s, "\xff"s, "\x7f"s, ""s, "b"s}) {
-            EXPECT_FALSE(list.child_string(miss).exists()) << miss;
+            EXPECT_EQ(found[i], node.child_string(names.name(i))) << node.name() << " " << names.name(i);
+            EXPECT_EQ(found[i].file(), node.file());
         }
     }
+    EXPECT_EQ(root["few"].find_children(names)[0].to_int32(), 1);
+    EXPECT_EQ(root["dozen"].find_children(names)[5].to_int32(), 1);
+    EXPECT_EQ(root["many"].find_children(names)[7].to_int32(), 1);
+    // Names past the eighth are left out.
+    EXPECT_EQ((NxChildNames{"a", "b", "c", "d", "e", "f", "g", "h", "i"}.size()), 8u);
 }
 
 TEST_F(NxNodeTest, NumberNamesAreDecimalWithoutLeadingZeros) {
