@@ -22,6 +22,22 @@
 #include "net/handlers/login/set_gender_handler.h"
 #include "net/handlers/player/buff_handler.h"
 #include "net/handlers/player/change_stats_handler.h"
+#include "net/handlers/world/drop_loot_handler.h"
+#include "net/handlers/world/hit_reactor_handler.h"
+#include "net/handlers/world/imitated_npc_handler.h"
+#include "net/handlers/world/remove_door_handler.h"
+#include "net/handlers/world/remove_loot_handler.h"
+#include "net/handlers/world/remove_mist_handler.h"
+#include "net/handlers/world/remove_npc_handler.h"
+#include "net/handlers/world/remove_reactor_handler.h"
+#include "net/handlers/world/spawn_door_handler.h"
+#include "net/handlers/world/spawn_mist_handler.h"
+#include "net/handlers/world/spawn_mob_controller_handler.h"
+#include "net/handlers/world/spawn_mob_handler.h"
+#include "net/handlers/world/spawn_npc_controller_handler.h"
+#include "net/handlers/world/spawn_npc_handler.h"
+#include "net/handlers/world/spawn_portal_handler.h"
+#include "net/handlers/world/spawn_reactor_handler.h"
 
 namespace pq {
 
@@ -47,7 +63,23 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<52, GatherResultHandler>();
     dispatcher.register_handler<53, SortResultHandler>();
     dispatcher.register_handler<58, SetGenderHandler>();
+    dispatcher.register_handler<67, SpawnPortalHandler>();
+    dispatcher.register_handler<81, ImitatedNpcHandler>();
     dispatcher.register_handler<125, SetFieldHandler>();
+    dispatcher.register_handler<236, SpawnMobHandler>();
+    dispatcher.register_handler<238, SpawnMobControllerHandler>();
+    dispatcher.register_handler<257, SpawnNpcHandler>();
+    dispatcher.register_handler<258, RemoveNpcHandler>();
+    dispatcher.register_handler<259, SpawnNpcControllerHandler>();
+    dispatcher.register_handler<268, DropLootHandler>();
+    dispatcher.register_handler<269, RemoveLootHandler>();
+    dispatcher.register_handler<273, SpawnMistHandler>();
+    dispatcher.register_handler<274, RemoveMistHandler>();
+    dispatcher.register_handler<275, SpawnDoorHandler>();
+    dispatcher.register_handler<276, RemoveDoorHandler>();
+    dispatcher.register_handler<277, HitReactorHandler>();
+    dispatcher.register_handler<279, SpawnReactorHandler>();
+    dispatcher.register_handler<280, RemoveReactorHandler>();
     dispatcher.register_handler<354, ViciousHammerHandler>();
     dispatcher.register_handler<358, VegaScrollHandler>();
     dispatcher.register_handler<429, QuillSignupResultHandler>();
