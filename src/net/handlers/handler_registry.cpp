@@ -22,9 +22,13 @@
 #include "net/handlers/login/set_gender_handler.h"
 #include "net/handlers/player/buff_handler.h"
 #include "net/handlers/player/change_stats_handler.h"
+#include "net/handlers/world/char_moved_handler.h"
 #include "net/handlers/world/drop_loot_handler.h"
 #include "net/handlers/world/hit_reactor_handler.h"
 #include "net/handlers/world/imitated_npc_handler.h"
+#include "net/handlers/world/mob_moved_handler.h"
+#include "net/handlers/world/move_monster_response_handler.h"
+#include "net/handlers/world/move_pet_handler.h"
 #include "net/handlers/world/remove_door_handler.h"
 #include "net/handlers/world/remove_loot_handler.h"
 #include "net/handlers/world/remove_mist_handler.h"
@@ -66,8 +70,12 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<67, SpawnPortalHandler>();
     dispatcher.register_handler<81, ImitatedNpcHandler>();
     dispatcher.register_handler<125, SetFieldHandler>();
+    dispatcher.register_handler<170, MovePetHandler>();
+    dispatcher.register_handler<185, CharMovedHandler>();
     dispatcher.register_handler<236, SpawnMobHandler>();
     dispatcher.register_handler<238, SpawnMobControllerHandler>();
+    dispatcher.register_handler<239, MobMovedHandler>();
+    dispatcher.register_handler<240, MoveMonsterResponseHandler>();
     dispatcher.register_handler<257, SpawnNpcHandler>();
     dispatcher.register_handler<258, RemoveNpcHandler>();
     dispatcher.register_handler<259, SpawnNpcControllerHandler>();
