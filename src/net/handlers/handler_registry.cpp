@@ -22,10 +22,13 @@
 #include "net/handlers/login/set_gender_handler.h"
 #include "net/handlers/player/buff_handler.h"
 #include "net/handlers/player/change_stats_handler.h"
+#include "net/handlers/world/apply_monster_status_handler.h"
+#include "net/handlers/world/cancel_monster_status_handler.h"
 #include "net/handlers/world/char_moved_handler.h"
 #include "net/handlers/world/drop_loot_handler.h"
 #include "net/handlers/world/hit_reactor_handler.h"
 #include "net/handlers/world/imitated_npc_handler.h"
+#include "net/handlers/world/kill_mob_handler.h"
 #include "net/handlers/world/mob_moved_handler.h"
 #include "net/handlers/world/move_monster_response_handler.h"
 #include "net/handlers/world/move_pet_handler.h"
@@ -34,6 +37,7 @@
 #include "net/handlers/world/remove_mist_handler.h"
 #include "net/handlers/world/remove_npc_handler.h"
 #include "net/handlers/world/remove_reactor_handler.h"
+#include "net/handlers/world/show_mob_hp_handler.h"
 #include "net/handlers/world/spawn_door_handler.h"
 #include "net/handlers/world/spawn_mist_handler.h"
 #include "net/handlers/world/spawn_mob_controller_handler.h"
@@ -73,9 +77,13 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<170, MovePetHandler>();
     dispatcher.register_handler<185, CharMovedHandler>();
     dispatcher.register_handler<236, SpawnMobHandler>();
+    dispatcher.register_handler<237, KillMobHandler>();
     dispatcher.register_handler<238, SpawnMobControllerHandler>();
     dispatcher.register_handler<239, MobMovedHandler>();
     dispatcher.register_handler<240, MoveMonsterResponseHandler>();
+    dispatcher.register_handler<242, ApplyMonsterStatusHandler>();
+    dispatcher.register_handler<243, CancelMonsterStatusHandler>();
+    dispatcher.register_handler<250, ShowMobHpHandler>();
     dispatcher.register_handler<257, SpawnNpcHandler>();
     dispatcher.register_handler<258, RemoveNpcHandler>();
     dispatcher.register_handler<259, SpawnNpcControllerHandler>();
