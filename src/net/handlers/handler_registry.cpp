@@ -32,11 +32,15 @@
 #include "net/handlers/world/mob_moved_handler.h"
 #include "net/handlers/world/move_monster_response_handler.h"
 #include "net/handlers/world/move_pet_handler.h"
+#include "net/handlers/world/npc_action_handler.h"
+#include "net/handlers/world/npc_dialogue_handler.h"
+#include "net/handlers/world/open_npc_shop_handler.h"
 #include "net/handlers/world/remove_door_handler.h"
 #include "net/handlers/world/remove_loot_handler.h"
 #include "net/handlers/world/remove_mist_handler.h"
 #include "net/handlers/world/remove_npc_handler.h"
 #include "net/handlers/world/remove_reactor_handler.h"
+#include "net/handlers/world/set_npc_scriptable_handler.h"
 #include "net/handlers/world/show_mob_hp_handler.h"
 #include "net/handlers/world/spawn_door_handler.h"
 #include "net/handlers/world/spawn_mist_handler.h"
@@ -87,6 +91,8 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<257, SpawnNpcHandler>();
     dispatcher.register_handler<258, RemoveNpcHandler>();
     dispatcher.register_handler<259, SpawnNpcControllerHandler>();
+    dispatcher.register_handler<260, NpcActionHandler>();
+    dispatcher.register_handler<263, SetNpcScriptableHandler>();
     dispatcher.register_handler<268, DropLootHandler>();
     dispatcher.register_handler<269, RemoveLootHandler>();
     dispatcher.register_handler<273, SpawnMistHandler>();
@@ -96,6 +102,8 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<277, HitReactorHandler>();
     dispatcher.register_handler<279, SpawnReactorHandler>();
     dispatcher.register_handler<280, RemoveReactorHandler>();
+    dispatcher.register_handler<304, NpcDialogueHandler>();
+    dispatcher.register_handler<305, OpenNpcShopHandler>();
     dispatcher.register_handler<354, ViciousHammerHandler>();
     dispatcher.register_handler<358, VegaScrollHandler>();
     dispatcher.register_handler<429, QuillSignupResultHandler>();
