@@ -25,7 +25,9 @@
 #include "net/handlers/world/apply_monster_status_handler.h"
 #include "net/handlers/world/cancel_monster_status_handler.h"
 #include "net/handlers/world/char_moved_handler.h"
+#include "net/handlers/world/destroy_hired_merchant_handler.h"
 #include "net/handlers/world/drop_loot_handler.h"
+#include "net/handlers/world/entrusted_shop_check_handler.h"
 #include "net/handlers/world/hit_reactor_handler.h"
 #include "net/handlers/world/imitated_npc_handler.h"
 #include "net/handlers/world/kill_mob_handler.h"
@@ -35,6 +37,8 @@
 #include "net/handlers/world/npc_action_handler.h"
 #include "net/handlers/world/npc_dialogue_handler.h"
 #include "net/handlers/world/open_npc_shop_handler.h"
+#include "net/handlers/world/owl_message_handler.h"
+#include "net/handlers/world/owl_result_handler.h"
 #include "net/handlers/world/remove_door_handler.h"
 #include "net/handlers/world/remove_loot_handler.h"
 #include "net/handlers/world/remove_mist_handler.h"
@@ -43,6 +47,7 @@
 #include "net/handlers/world/set_npc_scriptable_handler.h"
 #include "net/handlers/world/show_mob_hp_handler.h"
 #include "net/handlers/world/spawn_door_handler.h"
+#include "net/handlers/world/spawn_hired_merchant_handler.h"
 #include "net/handlers/world/spawn_mist_handler.h"
 #include "net/handlers/world/spawn_mob_controller_handler.h"
 #include "net/handlers/world/spawn_mob_handler.h"
@@ -50,6 +55,7 @@
 #include "net/handlers/world/spawn_npc_handler.h"
 #include "net/handlers/world/spawn_portal_handler.h"
 #include "net/handlers/world/spawn_reactor_handler.h"
+#include "net/handlers/world/update_hired_merchant_handler.h"
 
 namespace pq {
 
@@ -72,10 +78,13 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<32, ApplyBuffHandler>();
     dispatcher.register_handler<33, CancelBuffHandler>();
     dispatcher.register_handler<35, RecalculateStatsHandler>();
+    dispatcher.register_handler<50, EntrustedShopCheckHandler>();
     dispatcher.register_handler<52, GatherResultHandler>();
     dispatcher.register_handler<53, SortResultHandler>();
     dispatcher.register_handler<58, SetGenderHandler>();
     dispatcher.register_handler<67, SpawnPortalHandler>();
+    dispatcher.register_handler<70, OwlResultHandler>();
+    dispatcher.register_handler<71, OwlMessageHandler>();
     dispatcher.register_handler<81, ImitatedNpcHandler>();
     dispatcher.register_handler<125, SetFieldHandler>();
     dispatcher.register_handler<170, MovePetHandler>();
@@ -93,6 +102,9 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<259, SpawnNpcControllerHandler>();
     dispatcher.register_handler<260, NpcActionHandler>();
     dispatcher.register_handler<263, SetNpcScriptableHandler>();
+    dispatcher.register_handler<265, SpawnHiredMerchantHandler>();
+    dispatcher.register_handler<266, DestroyHiredMerchantHandler>();
+    dispatcher.register_handler<267, UpdateHiredMerchantHandler>();
     dispatcher.register_handler<268, DropLootHandler>();
     dispatcher.register_handler<269, RemoveLootHandler>();
     dispatcher.register_handler<273, SpawnMistHandler>();
