@@ -240,11 +240,19 @@ TEST_F(SpawnHandlers, CutPacketsChangeNothing) {
         std::move(Packet(279).i32(40).i32(2000).i8(0).point(0, 0).i8(0).i16(0)),
         drop_packet(0, 60, false),
         drop_packet(2, 61),
+        std::move(Packet(277).i32(40).i8(1).point(0, 0).i16(0).i8(0).i8(0)),
+        std::move(Packet(280).i32(40).i8(1).point(0, 0)),
         std::move(Packet(275).boolean(false).i32(12).point(5, 0)),
         std::move(Packet(273).i32(30).i32(0).i32(77).i32(2111003).i8(4).i16(0).i32(0).i32(0).i32(9).i32(9).i32(0)),
     };
     for (const Packet& packet : packets)
         expect_cuts_change_nothing(packet);
+    // An imitation cut inside its look imitates nothing.
+    dispatch(spawn_npc(1, 2100));
+    Packet imitate(81);
+    imitate.i8(1).i32(2100).str("Ann").boolean(false).i8(0).i32(20000).boolean(false).i32(30000);
+    imitate.i8(-1).i8(-1).i32(0).i32(0).i32(0).i32(0);
+    expect_cuts_change_nothing(imitate, {0, 1, 2, 3, 4});
     // A control grant and a looting without their optional tails are whole.
     expect_cuts_change_nothing(control_mob(1, 6), {5});
     expect_cuts_change_nothing(std::move(Packet(269).i8(2).i32(60).i32(8).i8(1)), {9});
