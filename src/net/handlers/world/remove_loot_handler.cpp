@@ -8,11 +8,9 @@ namespace pq {
 
 namespace {
 
-// Taken by a looter: the looter's oid follows.
-constexpr int8_t LOOTED = 2;
-// Blown up by a skill: a hit effect where the drop lay.
-constexpr int8_t EXPLODED = 4;
-// Looted too, and shown as such.
+// Blown up by a skill: a hit effect where the drop lay, then it goes at once.
+constexpr int8_t EXPLODED = Drop::EXPIRE_HIDE_TOO;
+// Another looting: it ends as one.
 constexpr int8_t LOOTED_TOO = 5;
 
 }  // namespace
@@ -30,7 +28,8 @@ void RemoveLootHandler::handle(PacketReader& reader) {
         drops.remove_drop(oid, mode);
         return;
     }
-    if (mode < LOOTED) {
+    // Modes from 2 on name a looter.
+    if (mode < Drop::EXPIRE_LOOTED) {
         drops.remove_drop(oid, mode);
         return;
     }
@@ -45,7 +44,7 @@ void RemoveLootHandler::handle(PacketReader& reader) {
         Sound(Sound::PickUpItem).play();
     // The container finds the looter (or its pet) each step while the drop
     // flies; one that is gone leaves the drop fading on its last course.
-    drops.remove_drop(oid, mode == LOOTED_TOO ? LOOTED : mode, looter);
+    drops.remove_drop(oid, mode == LOOTED_TOO ? Drop::EXPIRE_LOOTED : mode, looter);
 }
 
 }  // namespace pq
