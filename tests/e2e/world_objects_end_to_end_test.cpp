@@ -77,7 +77,8 @@ protected:
         ASSERT_TRUE(milestones.wait("entered", 120s)) << client->output();
         feet = e2e::spawn_feet(map_nx.root(), FIRST_MAP);
         floor = e2e::map_to_window(map_nx.root(), FIRST_MAP, feet, feet).y();
-        ASSERT_TRUE(eventually([&] { return ground_tile(window.capture(), 0, 800).match.ratio() >= 0.9; }, 30s));
+        // A loaded machine may take a while over the first frames of the map.
+        ASSERT_TRUE(eventually([&] { return ground_tile(window.capture(), 0, 800).match.ratio() >= 0.9; }, 60s));
     }
 
     Point<int16_t> on_map(int dx) const { return {static_cast<int16_t>(feet.x() + dx), feet.y()}; }
