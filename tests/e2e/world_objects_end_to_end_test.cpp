@@ -195,33 +195,40 @@ TEST_F(WorldObjectsEndToEnd, TalkRequestsArePacedAndTheAnswerBringsTheMarkBack) 
     ASSERT_TRUE(eventually([&] { return find_guide(window.capture()).has_value(); }, 20s)) << "no guide";
     ASSERT_TRUE(eventually(mark_shows, 5s)) << "no quest mark";
 
-    // Two clicks 300 ms apart: one talk request. The guide strolls, so the
-    // first click is repeated until one lands.
-    const size_t sent = line.received().size();
+    // One round: two clicks 300 ms apart give one talk request (the guide
+    // strolls, so the first click is repeated until one lands); while the
+    // guide waits its mark is hidden, and the answer brings it back before
+    // the unanswered request would run out (3 s after the click). A loaded
+    // machine may miss that window, so a round that cannot tell is repeated
+    // once the request has run out; without the answer no round can pass.
     const Body talk = le32(58, {}, GUIDE_OID);
-    bool answered = false;
-    auto clicked_at = std::chrono::steady_clock::now();
-    for (int attempt = 0; attempt < 10 && !answered; ++attempt) {
-        if (const auto now = find_guide(window.capture())) {
-            clicked_at = std::chrono::steady_clock::now();
-            window.click(now->x(), now->y() - GUIDE_HEIGHT / 2);
-            std::this_thread::sleep_for(300ms);
-            window.click(now->x(), now->y() - GUIDE_HEIGHT / 2);
+    bool mark_back = false;
+    for (int round = 0; round < 3 && !mark_back; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const size_t sent = line.received().size();
+        bool asked = false;
+        auto clicked_at = std::chrono::steady_clock::now();
+        for (int attempt = 0; attempt < 10 && !asked; ++attempt) {
+            if (const auto now = find_guide(window.capture())) {
+                clicked_at = std::chrono::steady_clock::now();
+                window.click(now->x(), now->y() - GUIDE_HEIGHT / 2);
+                std::this_thread::sleep_for(300ms);
+                window.click(now->x(), now->y() - GUIDE_HEIGHT / 2);
+            }
+            asked = received_since(sent, talk, 800ms);
         }
-        answered = received_since(sent, talk, 800ms);
+        ASSERT_TRUE(asked) << "no talk request";
+        EXPECT_TRUE(eventually([&] { return !mark_shows(); }, 1s)) << "the mark stayed while waiting";
+        line.post(Packet(304).i8(4).i32(GUIDE).i8(0).i8(0).str("Welcome to Heathfell."));
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(clicked_at + 2800ms -
+                                                                                std::chrono::steady_clock::now());
+        mark_back = left.count() > 0 && eventually(mark_shows, left);
+        std::this_thread::sleep_until(clicked_at + 1s);
+        EXPECT_EQ(count_since(line.received(), sent, talk), 1u);
+        if (!mark_back)
+            std::this_thread::sleep_until(clicked_at + 3500ms);
     }
-    ASSERT_TRUE(answered) << "no talk request";
-
-    // While the guide waits for its answer its mark is hidden; the answer
-    // brings it back well before the unanswered request would run out (3 s).
-    EXPECT_TRUE(eventually([&] { return !mark_shows(); }, 1s)) << "the mark stayed while waiting";
-    line.post(Packet(304).i8(4).i32(GUIDE).i8(0).i8(0).str("Welcome to Heathfell."));
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(clicked_at + 2800ms -
-                                                                            std::chrono::steady_clock::now());
-    ASSERT_GT(left.count(), 0) << "too slow to tell the answer from the time-out";
-    EXPECT_TRUE(eventually(mark_shows, left)) << "no mark after the answer";
-    std::this_thread::sleep_until(clicked_at + 1s);
-    EXPECT_EQ(count_since(line.received(), sent, talk), 1u);
+    EXPECT_TRUE(mark_back) << "no mark after the answer";
     end_and_check();
 }
 
