@@ -46,12 +46,11 @@ EntrustedShopCheck check_entrusted_shop(int8_t code) {
 }
 
 void EntrustedShopCheckHandler::handle(PacketReader& reader) {
-    const EntrustedShopCheck check = check_entrusted_shop(reader.read_byte());
-    // A grant opens the text entry "Shop name:" (at most 30 characters) with
-    // check.prompt as its answer once that window exists.
-    if (!check.refusal.empty()) {
-        // UIStatusMessenger::show_status (red): "Collect the items from your last store before opening a new one."
-    }
+    [[maybe_unused]] const EntrustedShopCheck check = check_entrusted_shop(reader.read_byte());
+    // Once the windows exist: a grant opens the text entry "Shop name:" (at
+    // most 30 characters) answered by check.prompt, and a refusal shows
+    // check.refusal in red through UIStatusMessenger::show_status:
+    // "Collect the items from your last store before opening a new one."
 }
 
 }  // namespace pq

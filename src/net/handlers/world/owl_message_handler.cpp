@@ -22,10 +22,8 @@ std::string owl_refusal_text(int8_t code) {
 }
 
 void OwlMessageHandler::handle(PacketReader& reader) {
-    const std::string text = owl_refusal_text(reader.read_byte());
-    if (!text.empty()) {
-        // UIStatusMessenger::show_status (text, red): the line owl_refusal_text chose.
-    }
+    [[maybe_unused]] const std::string text = owl_refusal_text(reader.read_byte());
+    // Once it exists, UIStatusMessenger::show_status shows a non-empty text in red.
 }
 
 }  // namespace pq
