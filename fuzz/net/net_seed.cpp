@@ -1,6 +1,7 @@
 // Writes seed inputs for the net fuzz target into the folder given as argv[1].
 #include "net_fuzz_input.h"
 #include "testserver/field_wire.h"
+#include "testserver/packet.h"
 
 #include <filesystem>
 #include <fstream>
@@ -59,6 +60,57 @@ int main(int argc, char** argv) {
             std::vector<uint8_t> input;
             pq::fuzz::append_record(input, body);
             std::ofstream out(std::filesystem::path(argv[1]) / ("seed_field_" + std::to_string(index++)),
+                              std::ios::binary);
+            out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
+        }
+    }
+    // The map's objects: spawns and removals, moves, monster statuses, NPC
+    // answers and hired merchants, each followed by a cut copy.
+    {
+        using pq::testserver::Packet;
+        Packet mob(236);
+        mob.i32(5).i8(0).i32(100100).zeros(16).point(0, 0).i8(2).zeros(2).i16(1).i8(15).i8(1).i16(2).i8(3).i8(0).zeros(4);
+        Packet control(238);
+        control.i8(1).i32(6).i8(0).i32(100100).zeros(16).point(0, 0).i8(2).zeros(2).i16(1).i8(-2).i8(0).zeros(4);
+        Packet pet(170);
+        pet.i32(0).i8(5).i32(0).i8(2).i8(0).i16(10).i16(0).i16(0).i16(0).i16(1).i8(2).i16(30).i8(10).i8(0);
+        Packet mob_move(239);
+        mob_move.i32(5).i8(0).i8(0).i8(26).i8(0).i8(0).i8(-3).i8(2).point(0, 0).i8(1).i8(1).i16(4).i16(0).i8(2).i16(30);
+        Packet shop(305);
+        shop.i32(2100).i16(2).i32(2000000).i32(50).i32(0).i32(0).i16(0).i16(1).i16(100);
+        shop.i32(2000001).i32(60).i32(0).i32(0).i16(0).i16(0).i32(0).i16(3).i16(100).i32(4001000);
+        const std::vector<Packet> packets = {
+            mob,
+            control,
+            std::move(Packet(257).i32(1).i32(2100).point(50, 0).boolean(true).i16(1).i16(0).i16(0).i8(0)),
+            std::move(Packet(268).i8(0).i32(60).boolean(false).i32(2000000).i32(9).i8(0).point(300, 0).zeros(4)
+                          .point(280, -60).zeros(2).zeros(8).boolean(true)),
+            std::move(Packet(269).i8(2).i32(60).i32(0).i8(1)),
+            std::move(Packet(269).i8(4).i32(60).i16(0)),
+            std::move(Packet(67).i32(100000000).i32(100000001).point(40, 0)),
+            std::move(Packet(273).i32(30).i32(2).i32(77).i32(2111003).i8(4).i16(0).i32(-40000).i32(0).i32(40000)
+                          .i32(10).i32(0)),
+            pet,
+            mob_move,
+            std::move(Packet(242).i32(5).zeros(8).i32(0x81).i32(0).i16(1).i32(2).i16(3).i16(4).i32(5).i16(6)),
+            std::move(Packet(250).i32(5).i8(-56)),
+            std::move(Packet(237).i32(5).i8(1)),
+            std::move(Packet(304).i8(4).i32(2100).i8(3).i8(0).str("How many?").i32(1).i32(0).i32(9)),
+            shop,
+            std::move(Packet(260).i32(1).i8(1).i8(0)),
+            std::move(Packet(263).i8(3).i32(2100).str("s").i32(0).i32(0)),
+            std::move(Packet(265).i32(7).i32(5030000).point(120, 0).i16(0).str("Rowan").i8(0).i32(9001).str("Tonics")
+                          .i8(2).i8(0).i8(0)),
+            std::move(Packet(267).i32(0).i8(0).i32(0).str("Tonics").i8(0).i8(-1).i8(4)),
+            std::move(Packet(70).i8(7).i8(2).i32(2000000).i32(2000001)),
+            std::move(Packet(71).i8(5)),
+        };
+        for (const Packet& packet : packets) {
+            const Body& body = packet.body();
+            std::vector<uint8_t> input;
+            pq::fuzz::append_record(input, body);
+            pq::fuzz::append_record(input, Body(body.begin(), body.end() - 1));
+            std::ofstream out(std::filesystem::path(argv[1]) / ("seed_world_" + std::to_string(index++)),
                               std::ios::binary);
             out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
         }

@@ -76,6 +76,10 @@ const PetLook& Char::get_pet(uint8_t slot) const {
     return pets_[slot < PET_SLOTS ? slot : 0];
 }
 
+PetLook& Char::get_pet(uint8_t slot) {
+    return pets_[slot < PET_SLOTS ? slot : 0];
+}
+
 bool Char::has_pet() const {
     return std::any_of(pets_.begin(), pets_.end(), [](const PetLook& pet) { return pet.get_item_id() != 0; });
 }

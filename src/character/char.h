@@ -106,6 +106,7 @@ public:
     std::string get_name() const { return name_tag_.get_name(); }
     // Slots above 2 give slot 0.
     const PetLook& get_pet(uint8_t slot) const;
+    PetLook& get_pet(uint8_t slot);
     bool has_pet() const;
     uint8_t get_flip() const { return facing_right_ ? 1 : 0; }
     bool is_facing_right() const { return facing_right_; }

@@ -35,6 +35,8 @@ public:
 
     bool is_visible() const { return visible_; }
     int32_t get_owner() const { return owner_; }
+    Point<int16_t> get_lt() const { return lt_; }
+    Point<int16_t> get_rb() const { return rb_; }
     int32_t get_skill() const { return skill_; }
     int8_t get_level() const { return level_; }
     int8_t get_kind() const { return kind_; }

@@ -138,6 +138,9 @@ public:
     bool is_rooted() const { return rooted; }
     bool has_status(int32_t bit) const { return statuses.count(bit) != 0; }
     int32_t get_max_hp() const { return max_hp; }
+    // The gauge's percent and whether it shows now.
+    int8_t get_hp_percent() const { return hp_percent; }
+    bool is_hp_bar_visible() const { return hp_bar_visible; }
 
     void show_effect(const Animation& effect, bool at_feet, int8_t z, bool flip_effect);
     const EffectLayer& get_effects() const { return effects; }

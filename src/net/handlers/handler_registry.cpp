@@ -22,6 +22,40 @@
 #include "net/handlers/login/set_gender_handler.h"
 #include "net/handlers/player/buff_handler.h"
 #include "net/handlers/player/change_stats_handler.h"
+#include "net/handlers/world/apply_monster_status_handler.h"
+#include "net/handlers/world/cancel_monster_status_handler.h"
+#include "net/handlers/world/char_moved_handler.h"
+#include "net/handlers/world/destroy_hired_merchant_handler.h"
+#include "net/handlers/world/drop_loot_handler.h"
+#include "net/handlers/world/entrusted_shop_check_handler.h"
+#include "net/handlers/world/hit_reactor_handler.h"
+#include "net/handlers/world/imitated_npc_handler.h"
+#include "net/handlers/world/kill_mob_handler.h"
+#include "net/handlers/world/mob_moved_handler.h"
+#include "net/handlers/world/move_monster_response_handler.h"
+#include "net/handlers/world/move_pet_handler.h"
+#include "net/handlers/world/npc_action_handler.h"
+#include "net/handlers/world/npc_dialogue_handler.h"
+#include "net/handlers/world/open_npc_shop_handler.h"
+#include "net/handlers/world/owl_message_handler.h"
+#include "net/handlers/world/owl_result_handler.h"
+#include "net/handlers/world/remove_door_handler.h"
+#include "net/handlers/world/remove_loot_handler.h"
+#include "net/handlers/world/remove_mist_handler.h"
+#include "net/handlers/world/remove_npc_handler.h"
+#include "net/handlers/world/remove_reactor_handler.h"
+#include "net/handlers/world/set_npc_scriptable_handler.h"
+#include "net/handlers/world/show_mob_hp_handler.h"
+#include "net/handlers/world/spawn_door_handler.h"
+#include "net/handlers/world/spawn_hired_merchant_handler.h"
+#include "net/handlers/world/spawn_mist_handler.h"
+#include "net/handlers/world/spawn_mob_controller_handler.h"
+#include "net/handlers/world/spawn_mob_handler.h"
+#include "net/handlers/world/spawn_npc_controller_handler.h"
+#include "net/handlers/world/spawn_npc_handler.h"
+#include "net/handlers/world/spawn_portal_handler.h"
+#include "net/handlers/world/spawn_reactor_handler.h"
+#include "net/handlers/world/update_hired_merchant_handler.h"
 
 namespace pq {
 
@@ -44,10 +78,44 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<32, ApplyBuffHandler>();
     dispatcher.register_handler<33, CancelBuffHandler>();
     dispatcher.register_handler<35, RecalculateStatsHandler>();
+    dispatcher.register_handler<50, EntrustedShopCheckHandler>();
     dispatcher.register_handler<52, GatherResultHandler>();
     dispatcher.register_handler<53, SortResultHandler>();
     dispatcher.register_handler<58, SetGenderHandler>();
+    dispatcher.register_handler<67, SpawnPortalHandler>();
+    dispatcher.register_handler<70, OwlResultHandler>();
+    dispatcher.register_handler<71, OwlMessageHandler>();
+    dispatcher.register_handler<81, ImitatedNpcHandler>();
     dispatcher.register_handler<125, SetFieldHandler>();
+    dispatcher.register_handler<170, MovePetHandler>();
+    dispatcher.register_handler<185, CharMovedHandler>();
+    dispatcher.register_handler<236, SpawnMobHandler>();
+    dispatcher.register_handler<237, KillMobHandler>();
+    dispatcher.register_handler<238, SpawnMobControllerHandler>();
+    dispatcher.register_handler<239, MobMovedHandler>();
+    dispatcher.register_handler<240, MoveMonsterResponseHandler>();
+    dispatcher.register_handler<242, ApplyMonsterStatusHandler>();
+    dispatcher.register_handler<243, CancelMonsterStatusHandler>();
+    dispatcher.register_handler<250, ShowMobHpHandler>();
+    dispatcher.register_handler<257, SpawnNpcHandler>();
+    dispatcher.register_handler<258, RemoveNpcHandler>();
+    dispatcher.register_handler<259, SpawnNpcControllerHandler>();
+    dispatcher.register_handler<260, NpcActionHandler>();
+    dispatcher.register_handler<263, SetNpcScriptableHandler>();
+    dispatcher.register_handler<265, SpawnHiredMerchantHandler>();
+    dispatcher.register_handler<266, DestroyHiredMerchantHandler>();
+    dispatcher.register_handler<267, UpdateHiredMerchantHandler>();
+    dispatcher.register_handler<268, DropLootHandler>();
+    dispatcher.register_handler<269, RemoveLootHandler>();
+    dispatcher.register_handler<273, SpawnMistHandler>();
+    dispatcher.register_handler<274, RemoveMistHandler>();
+    dispatcher.register_handler<275, SpawnDoorHandler>();
+    dispatcher.register_handler<276, RemoveDoorHandler>();
+    dispatcher.register_handler<277, HitReactorHandler>();
+    dispatcher.register_handler<279, SpawnReactorHandler>();
+    dispatcher.register_handler<280, RemoveReactorHandler>();
+    dispatcher.register_handler<304, NpcDialogueHandler>();
+    dispatcher.register_handler<305, OpenNpcShopHandler>();
     dispatcher.register_handler<354, ViciousHammerHandler>();
     dispatcher.register_handler<358, VegaScrollHandler>();
     dispatcher.register_handler<429, QuillSignupResultHandler>();

@@ -6,14 +6,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "../../support/process_state.h"
+
+#include "gameplay/mapobjects/hired_merchants.h"
+#include "gameplay/mapobjects/npc_response_tracker.h"
+#include "gameplay/stage/stage.h"
 #include "net/handlers/field/set_field_handler.h"
+#include "net/handlers/handler_registry.h"
+#include "net/handlers/world/npc_dialogue_handler.h"
+#include "net/handlers/world/spawn_mob_handler.h"
 #include "net/handlers/login/login_records.h"
+#include "net/packet_dispatcher.h"
 #include "net/packet_reader.h"
 #include "testserver/scenario.h"
 
@@ -153,6 +163,9 @@ TEST_F(DemoScenario, RedirectsToTheLoopbackRedirectPortAndExpectsTheLogIn) {
 TEST_F(DemoScenario, AnswersCreationAndAccountFormsWithBodiesTheClientReads) {
     std::vector<uint16_t> answered;
     for (const Scenario::Step& step : scenario.steps()) {
+        // The rules of the map come after map ready.
+        if (step.kind == Scenario::Step::Kind::EXPECT && step.expect->opcode() == 207)
+            break;
         if (step.kind != Scenario::Step::Kind::ON)
             continue;
         ASSERT_GE(step.reply_to.size(), 2u);
@@ -229,6 +242,63 @@ TEST_F(DemoScenario, EntersTheGameWithTheDemoCharacterOnTheFirstMap) {
             ready_expected = entered;
     }
     EXPECT_TRUE(ready_expected);
+}
+
+// After map ready the server places the demo objects by the spawn portal and
+// answers talk, pick-up and attack requests; every one of those bodies reads
+// whole with the client's handlers.
+TEST_F(DemoScenario, MakesTheDemoMapLiveWithBodiesTheClientReadsWhole) {
+    std::vector<Packet> live;
+    std::map<uint16_t, std::vector<uint16_t>> answers;
+    bool entered = false;
+    for (const Scenario::Step& step : scenario.steps()) {
+        if (step.kind == Scenario::Step::Kind::EXPECT && step.expect->opcode() == 207)
+            entered = true;
+        if (!entered)
+            continue;
+        if (step.kind == Scenario::Step::Kind::ON) {
+            auto& replies = answers[static_cast<uint16_t>(step.reply_to.at(0) | step.reply_to.at(1) << 8)];
+            for (const Packet& packet : step.packets) {
+                replies.push_back(packet.opcode());
+                live.push_back(packet);
+            }
+        }
+        if (step.kind == Scenario::Step::Kind::SEND)
+            live.insert(live.end(), step.packets.begin(), step.packets.end());
+    }
+    EXPECT_EQ(answers[58], std::vector<uint16_t>{304});
+    EXPECT_EQ(answers[202], std::vector<uint16_t>{269});
+    EXPECT_EQ(answers[44], (std::vector<uint16_t>{250, 237}));
+    std::vector<uint16_t> placed;
+    for (const Packet& packet : live)
+        if (packet.opcode() != 17)
+            placed.push_back(packet.opcode());
+    for (const uint16_t opcode : {236, 238, 257, 279, 268, 265})
+        EXPECT_NE(std::find(placed.begin(), placed.end(), opcode), placed.end()) << opcode;
+
+    PacketDispatcher dispatcher;
+    register_handlers(dispatcher);
+    for (const Packet& packet : live) {
+        SCOPED_TRACE("opcode " + std::to_string(packet.opcode()));
+        ASSERT_TRUE(dispatcher.has_handler(packet.opcode()));
+        const std::vector<uint8_t>& body = packet.body();
+        PacketReader reader = body_of(packet);
+        if (packet.opcode() == 236) {
+            reader.skip(9);
+            EXPECT_TRUE(read_mob_spawn(reader, 0, 0, 0).new_spawn);
+            EXPECT_FALSE(reader.available());
+        } else if (packet.opcode() == 304) {
+            EXPECT_EQ(read_npc_dialogue(reader).npc, 1002000);
+            EXPECT_FALSE(reader.available());
+        }
+        ::testing::internal::CaptureStdout();
+        dispatcher.dispatch(reinterpret_cast<const int8_t*>(body.data()), body.size());
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    }
+    // What the packets placed goes with the test.
+    test::renew<Stage>();
+    HiredMerchants::get().clear();
+    NpcResponseTracker::get().reset();
 }
 
 }  // namespace

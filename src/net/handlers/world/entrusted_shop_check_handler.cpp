@@ -1,0 +1,56 @@
+#include "net/handlers/world/entrusted_shop_check_handler.h"
+
+#include "net/outgoing_opcodes.h"
+
+namespace pq {
+
+namespace {
+
+constexpr int8_t ALLOWED = 7;
+constexpr int8_t REFUSED = 9;
+
+constexpr int8_t CREATE_ROOM = 0;
+constexpr int8_t HIRED_MERCHANT_ROOM = 5;
+
+}  // namespace
+
+CreateHiredMerchantPacket::CreateHiredMerchantPacket(const std::string& name, int32_t permit_item)
+    : PacketWriter(PLAYER_INTERACTION) {
+    write_byte(CREATE_ROOM);
+    write_byte(HIRED_MERCHANT_ROOM);
+    write_string(name);
+    write_byte(0);
+    write_byte(0);
+    write_byte(0);
+    write_int(permit_item);
+}
+
+std::optional<CreateHiredMerchantPacket> HiredMerchantCreation::request(const std::string& name) const {
+    if (name.empty())
+        return std::nullopt;
+    return CreateHiredMerchantPacket(name, permit_item_);
+}
+
+void HiredMerchantCreation::operator()(const std::string& name) const {
+    if (std::optional<CreateHiredMerchantPacket> packet = request(name))
+        packet->dispatch();
+}
+
+EntrustedShopCheck check_entrusted_shop(int8_t code) {
+    EntrustedShopCheck check;
+    if (code == ALLOWED && pending_permit_item != 0)
+        check.prompt.emplace(pending_permit_item);
+    else if (code == REFUSED)
+        check.refusal = "Collect the items from your last store before opening a new one.";
+    return check;
+}
+
+void EntrustedShopCheckHandler::handle(PacketReader& reader) {
+    [[maybe_unused]] const EntrustedShopCheck check = check_entrusted_shop(reader.read_byte());
+    // Once the windows exist: a grant opens the text entry "Shop name:" (at
+    // most 30 characters) answered by check.prompt, and a refusal shows
+    // check.refusal in red through UIStatusMessenger::show_status:
+    // "Collect the items from your last store before opening a new one."
+}
+
+}  // namespace pq
