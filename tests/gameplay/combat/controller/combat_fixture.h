@@ -42,10 +42,10 @@ protected:
     static constexpr int32_t MOB = 100100;
     // Skills of the generated archive.
     static constexpr int32_t CUSTOM_STRIKE = 10101;  // custom close attack, 3 targets, 2 hits, no box widening
-    static constexpr int32_t CUSTOM_BUFF = 10102;  // custom buff, cooldown 59 s
+    static constexpr int32_t CUSTOM_BUFF = 10102;  // custom buff with a use effect, cooldown 59 s
     static constexpr int32_t CUSTOM_HOOK = 10103;  // custom chain attack
     static constexpr int32_t CUSTOM_WIDE = 10104;  // custom attack with counts of 20
-    static constexpr int32_t CUSTOM_JUMP = 10105;  // custom air jump
+    static constexpr int32_t CUSTOM_JUMP = 10105;  // custom air jump with a use effect
     static constexpr int32_t CUSTOM_SLOW = 10106;  // custom close attack, hit delay 60 ms
 
     void SetUp() override {
@@ -121,6 +121,9 @@ protected:
         attack(CUSTOM_WIDE, 20, 20)["level"]["1"]["lt"] = NxVector{-400, -50};
         attack(CUSTOM_HOOK, 1, 1)["quillAim"] = "chain";
         attack(CUSTOM_SLOW, 1, 3)["effect"]["0"]["delay"] = slow_delay;
+        // One-frame use effects, for the echo.
+        root[zero_pad(CUSTOM_BUFF, 7)]["effect"]["0"] = NxPixels::solid(2, 2, 0, 0, 255);
+        root[zero_pad(CUSTOM_JUMP, 7)]["effect"]["0"] = NxPixels::solid(2, 2, 0, 0, 255);
         auto& buff = root[zero_pad(CUSTOM_BUFF, 7)]["level"]["1"];
         buff["time"] = 100;
         buff["cooltime"] = 59;

@@ -64,11 +64,18 @@ TEST_F(CombatStep, HoldingANonAttackChangesNothing) {
 
 TEST_F(CombatStep, TheEchoOfAMoveAppliedWithin90StepsShowsNoSecondEffect) {
     combat.use_move(CUSTOM_BUFF);
-    EXPECT_EQ(combat.get_echo_steps(), Combat::ECHO_STEPS);
+    const size_t shown = player.get_effects().size();
+    ASSERT_GE(shown, 1u);
+    combat.show_skill_echo(CUSTOM_BUFF);
     update(89);
-    EXPECT_EQ(combat.get_echo_steps(), 1);
+    combat.show_skill_echo(CUSTOM_BUFF);
+    EXPECT_EQ(player.get_effects().size(), shown);
+    // Another move's echo shows; so does this one's after 90 steps.
+    combat.show_skill_echo(CUSTOM_JUMP);
+    EXPECT_EQ(player.get_effects().size(), shown + 1);
     update();
-    EXPECT_EQ(combat.get_echo_steps(), 0);
+    combat.show_skill_echo(CUSTOM_BUFF);
+    EXPECT_EQ(player.get_effects().size(), shown + 2);
 }
 
 TEST_F(CombatStep, TheAttackDelaySurvivesAMapChange) {
