@@ -74,7 +74,8 @@ void Combat::queue_effects(Char& user, const SpecialMove& move, const AttackResu
     const auto effect_of = [&](const DamageNumber& number, int32_t damage, int32_t oid) {
         return DamageEffect{attacker, number, damage, result.to_left, oid, id, own};
     };
-    const std::string& aim = move.is_skill() ? custom_aim_kind(id) : custom_aim_kind(0);
+    static const std::string no_aim;
+    const std::string& aim = move.is_skill() ? custom_aim_kind(id) : no_aim;
 
     if (result.bullet != 0) {
         const Bullet projectile(move.get_bullet(user, result.bullet), origin, result.to_left);

@@ -121,7 +121,9 @@ TEST_F(StageCombat, TheAttackKeyByTheSlimeHitsItAndReportsTheMob) {
     EXPECT_GE(int_at(body, 25 + 18), 1);  // the line after the oid and 14 zero bytes
     bool reported = false;
     for (size_t i = attack + 1; i < bodies.size(); ++i) {
-        if (opcode_of(bodies[i]) == 188 && int_at(bodies[i], 2) == SLIME_OID) {
+        // The hit stance's report: flag 0, action 0, aim 0.
+        if (opcode_of(bodies[i]) == 188 && int_at(bodies[i], 2) == SLIME_OID && bodies[i][8] == 0 &&
+            bodies[i][9] == 0 && bodies[i][12] == 0 && bodies[i][13] == 0) {
             reported = true;
             break;
         }

@@ -123,6 +123,36 @@ TEST_F(AttackResolution, AnEmptySwingCountsAndSendsItsAttack) {
     EXPECT_EQ(attacks[0].size(), CLOSE_HEADER);
 }
 
+TEST_F(AttackResolution, OnlyTheNearestReactorIsHitAfterTheAttack) {
+    // A box reactor: state 0 of one 40 x 30 frame with an event, so hittable.
+    NxWriter writer;
+    auto& state = writer.root()["2000000.img"]["0"];
+    state["0"] = NxPixels::solid(40, 30, 10, 20, 30);
+    state["event"]["0"]["type"] = 0;
+    mount_archive(writer, "reactor", nx_reactor);
+    for (const auto& [oid, x] : {std::pair<int32_t, int16_t>{21, 70}, {22, 40}}) {
+        ReactorSpawn spawn;
+        spawn.oid = oid;
+        spawn.id = 2000000;
+        spawn.position = {x, 0};
+        reactors.send_spawn(std::move(spawn));
+    }
+    reactors.update(physics);
+    combat.use_move(CUSTOM_STRIKE);
+    const auto bodies = received();
+    std::vector<uint16_t> order;
+    for (const auto& body : bodies)
+        if (opcode_of(body) == 44 || opcode_of(body) == 205)
+            order.push_back(opcode_of(body));
+    EXPECT_EQ(order, (std::vector<uint16_t>{44, 205}));
+    const auto hits = of(bodies, 205);
+    ASSERT_EQ(hits.size(), 1u);
+    ASSERT_EQ(hits[0].size(), 2u + 4 + 4 + 2 + 4 + 4);
+    int32_t oid = 0;
+    std::memcpy(&oid, hits[0].data() + 2, 4);
+    EXPECT_EQ(oid, 22);
+}
+
 TEST_F(AttackResolution, CountsAbove15AreHeldTo15BeforeTargetsAndLines) {
     for (int32_t i = 0; i < 20; ++i)
         spawn(100 + i, static_cast<int16_t>(10 + i * 19));

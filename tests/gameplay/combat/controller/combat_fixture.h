@@ -84,6 +84,7 @@ protected:
     void TearDown() override {
         nx_skill = NxNode();
         nx_character = NxNode();
+        nx_reactor = NxNode();
         reset_skill_kinds();
         SkillObjectManager::reset_anchor_cache();
         ASSERT_TRUE(replace_skill_pool(builtin_skill_pool()));
