@@ -29,8 +29,6 @@ namespace {
 constexpr int32_t MONEY_ATTACK = 4111004;
 constexpr int32_t PULL_SKILL = 1121001;
 constexpr int64_t COOLDOWN_NOTICE_GAP_MS = 1000;
-// Character state 20: seated.
-constexpr uint8_t SEATED = 20;
 
 // 59 -> "59 s"; 60 -> "1:00"; 125 -> "2:05".
 std::string cooldown_text(int32_t seconds) {
@@ -80,7 +78,7 @@ void Combat::use_move(int32_t id) {
         return;
     }
 
-    if (id == 0 ? !player_.can_attack() : (player_.is_climbing() || player_.get_state() == SEATED))
+    if (id == 0 ? !player_.can_attack() : (player_.is_climbing() || player_.is_sitting()))
         return;
 
     if (skill_zone_kind(id) == "twins" && !player_.is_dead()) {
