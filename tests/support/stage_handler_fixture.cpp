@@ -36,6 +36,10 @@ void StageHandlerTest::close_chat_bar() {
     ui.state().remove(UIElement::CHATBAR);
 }
 
+void StageHandlerTest::fresh_messenger() {
+    messenger_ = ui.state().put<UIStatusMessenger>();
+}
+
 void StageHandlerTest::close_messenger() {
     ui.state().remove(UIElement::STATUSMESSENGER);
 }

@@ -52,6 +52,9 @@ protected:
     // where the window is missing.
     void close_chat_bar();
     void close_messenger();
+    // A new empty messenger in place of the old one (which holds at most
+    // six lines), for counting the lines of the next packet.
+    void fresh_messenger();
 
     AppTempDir dir;
     UIFixture ui;

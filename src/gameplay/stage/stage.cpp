@@ -106,6 +106,11 @@ Char* Stage::get_character(int32_t oid) {
     return chars_.get_char(oid);
 }
 
+void Stage::show_char_effect(int32_t oid, Char::Effect effect) {
+    if (Char* character = get_character(oid))
+        character->show_effect(effect);
+}
+
 void Stage::load_map(int32_t map_id) {
     map_id_ = map_id;
     const NxNode src = nx_map.resolve(map_path(map_id));

@@ -62,6 +62,9 @@ public:
     // that oid; null when there is none.
     Char* get_character(int32_t oid);
     bool is_player(int32_t oid) const { return oid == player_.get_oid(); }
+    // That character (the player or another) shows the effect; nothing when
+    // no character has that oid.
+    void show_char_effect(int32_t oid, Char::Effect effect);
 
     // Loads the map and respawns the player at the portal, once per clear: on
     // an ACTIVE Stage nothing is loaded. The Stage is ACTIVE afterwards.

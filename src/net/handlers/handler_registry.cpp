@@ -20,6 +20,16 @@
 #include "net/handlers/login/server_status_handler.h"
 #include "net/handlers/login/serverlist_handler.h"
 #include "net/handlers/login/set_gender_handler.h"
+#include "net/handlers/messaging/chat_received_handler.h"
+#include "net/handlers/messaging/fake_gm_notice_handler.h"
+#include "net/handlers/messaging/memo_result_handler.h"
+#include "net/handlers/messaging/multichat_handler.h"
+#include "net/handlers/messaging/scroll_result_handler.h"
+#include "net/handlers/messaging/server_message_handler.h"
+#include "net/handlers/messaging/show_item_gain_in_chat_handler.h"
+#include "net/handlers/messaging/show_status_info_handler.h"
+#include "net/handlers/messaging/week_event_message_handler.h"
+#include "net/handlers/messaging/whisper_handler.h"
 #include "net/handlers/player/buff_handler.h"
 #include "net/handlers/player/change_stats_handler.h"
 
@@ -44,10 +54,20 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<32, ApplyBuffHandler>();
     dispatcher.register_handler<33, CancelBuffHandler>();
     dispatcher.register_handler<35, RecalculateStatsHandler>();
+    dispatcher.register_handler<39, ShowStatusInfoHandler>();
+    dispatcher.register_handler<41, MemoResultHandler>();
     dispatcher.register_handler<52, GatherResultHandler>();
     dispatcher.register_handler<53, SortResultHandler>();
     dispatcher.register_handler<58, SetGenderHandler>();
+    dispatcher.register_handler<68, ServerMessageHandler>();
+    dispatcher.register_handler<77, WeekEventMessageHandler>();
+    dispatcher.register_handler<116, FakeGMNoticeHandler>();
     dispatcher.register_handler<125, SetFieldHandler>();
+    dispatcher.register_handler<134, MultichatHandler>();
+    dispatcher.register_handler<135, WhisperHandler>();
+    dispatcher.register_handler<162, ChatReceivedHandler>();
+    dispatcher.register_handler<167, ScrollResultHandler>();
+    dispatcher.register_handler<206, ShowItemGainInChatHandler>();
     dispatcher.register_handler<354, ViciousHammerHandler>();
     dispatcher.register_handler<358, VegaScrollHandler>();
     dispatcher.register_handler<429, QuillSignupResultHandler>();
