@@ -30,6 +30,12 @@
 #include "net/handlers/messaging/show_status_info_handler.h"
 #include "net/handlers/messaging/week_event_message_handler.h"
 #include "net/handlers/messaging/whisper_handler.h"
+#include "net/handlers/quests/char_info_handler.h"
+#include "net/handlers/quests/fame_response_handler.h"
+#include "net/handlers/quests/quest_clear_handler.h"
+#include "net/handlers/quests/script_progress_message_handler.h"
+#include "net/handlers/quests/trade_money_limit_handler.h"
+#include "net/handlers/quests/update_quest_info_handler.h"
 #include "net/handlers/player/buff_handler.h"
 #include "net/handlers/player/change_stats_handler.h"
 
@@ -54,20 +60,26 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<32, ApplyBuffHandler>();
     dispatcher.register_handler<33, CancelBuffHandler>();
     dispatcher.register_handler<35, RecalculateStatsHandler>();
+    dispatcher.register_handler<38, FameResponseHandler>();
     dispatcher.register_handler<39, ShowStatusInfoHandler>();
     dispatcher.register_handler<41, MemoResultHandler>();
+    dispatcher.register_handler<49, QuestClearHandler>();
     dispatcher.register_handler<52, GatherResultHandler>();
     dispatcher.register_handler<53, SortResultHandler>();
+    dispatcher.register_handler<57, TradeMoneyLimitHandler>();
     dispatcher.register_handler<58, SetGenderHandler>();
+    dispatcher.register_handler<61, CharInfoHandler>();
     dispatcher.register_handler<68, ServerMessageHandler>();
     dispatcher.register_handler<77, WeekEventMessageHandler>();
     dispatcher.register_handler<116, FakeGMNoticeHandler>();
+    dispatcher.register_handler<122, ScriptProgressMessageHandler>();
     dispatcher.register_handler<125, SetFieldHandler>();
     dispatcher.register_handler<134, MultichatHandler>();
     dispatcher.register_handler<135, WhisperHandler>();
     dispatcher.register_handler<162, ChatReceivedHandler>();
     dispatcher.register_handler<167, ScrollResultHandler>();
     dispatcher.register_handler<206, ShowItemGainInChatHandler>();
+    dispatcher.register_handler<211, UpdateQuestInfoHandler>();
     dispatcher.register_handler<354, ViciousHammerHandler>();
     dispatcher.register_handler<358, VegaScrollHandler>();
     dispatcher.register_handler<429, QuillSignupResultHandler>();
