@@ -168,8 +168,7 @@ TEST_F(StatusMessenger, AnEmptyTextTakesALine) {
 }
 
 // The real game state with the messenger first and a window lying under its lines.
-TEST(StatusMessengerInGame, AClickOnALineReachesWhatLiesUnderIt) {
-    test::UIFixture fx;
+TEST_F(StatusMessenger, AClickOnALineReachesWhatLiesUnderIt) {
     static test::EventLog* log = nullptr;
     log = &fx.events;
     using Under = test::TypedWindow<UIElement::MINIMAP, true>;
