@@ -49,6 +49,8 @@ MessageHandlerTest::MessageHandlerTest() {
     auto& hunt = quests.root()["Check.img"][std::to_string(NAMED_QUEST)]["1"]["mob"]["0"];
     hunt["id"] = 100100;
     hunt["count"] = 3;
+    quests.root()["Check.img"][std::to_string(NAMED_QUEST)]["0"]["npc"] = QUEST_NPC;
+    quests.root()["Check.img"][std::to_string(NAMED_QUEST)]["1"]["npc"] = QUEST_NPC;
     quests.save("Quest.nx");
     nx_item = nx_add_file("Item.nx");
     nx_string = nx_add_file("String.nx");

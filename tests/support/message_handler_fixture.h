@@ -21,6 +21,7 @@ protected:
     static constexpr int16_t NAMED_QUEST = 1000;       // "Slime Hunt": three kills of 100100
     static constexpr int16_t NAMELESS_QUEST = 1002;    // a node without a name
     static constexpr int16_t UNKNOWN_QUEST = 2000;     // no node
+    static constexpr int32_t QUEST_NPC = 9000100;      // gives and takes back NAMED_QUEST
 
     // Every cut of the packet from `from` bytes of body up to one byte short
     // is refused with the packet error and leaves the player, the chat log,

@@ -1,6 +1,8 @@
 // Quest clears, quest results and timers, script progress, character info and fame.
 #include "../../../support/message_handler_fixture.h"
 
+#include "gameplay/mapobjects/npc.h"
+#include "gameplay/mapobjects/npc_response_tracker.h"
 #include "gameplay/stage/stage.h"
 #include "net/handlers/quests/char_info_handler.h"
 #include "ui/framework/ui.h"
@@ -131,6 +133,29 @@ TEST_F(QuestHandlers, AnExpiredQuestIsForfeited) {
     EXPECT_TRUE(player().get_quests().is_started(NAMED_QUEST));
     EXPECT_EQ(chat_of(expired, ChatLineType::ERROR), (std::vector<std::string>{"[Quest] The quest has expired."}));
     EXPECT_FALSE(player().get_quests().is_started(NAMED_QUEST));
+}
+
+TEST_F(QuestHandlers, QuestRecordsAndExpiriesRefreshTheNpcMarks) {
+    NpcResponseTracker::get().reset();
+    MapNpcs& npcs = Stage::get().get_npcs();
+    npcs.send_spawn({77, QUEST_NPC, Point<int16_t>(0, 0), false, 0});
+    npcs.update(Stage::get().get_physics());
+    const Npc* npc = npcs.get_npc(77);
+    ASSERT_NE(npc, nullptr);
+    const auto record = [](const char* progress) {
+        Packet p(39);
+        p.i8(1).i16(NAMED_QUEST).i8(1).str(progress);
+        return p;
+    };
+    dispatch(record("002"));
+    EXPECT_EQ(npc->get_quest_mark(), Npc::IN_PROGRESS);
+    dispatch(record("003"));
+    EXPECT_EQ(npc->get_quest_mark(), Npc::COMPLETABLE);
+    Packet expired = quest_info(15);
+    expired.i16(NAMED_QUEST);
+    dispatch(expired);
+    EXPECT_NE(npc->get_quest_mark(), Npc::COMPLETABLE);
+    EXPECT_NE(npc->get_quest_mark(), Npc::IN_PROGRESS);
 }
 
 TEST_F(QuestHandlers, ScriptProgressShowsOnlyAText) {
