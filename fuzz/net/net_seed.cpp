@@ -36,6 +36,30 @@ int main(int argc, char** argv) {
         // Inventory: no records, a count change, an unequip with kind 1, a trailing kind 7, a cut add; sort results.
         {{29, 0, 1, 0}, {29, 0, 1, 1, 1, 2, 3, 0, 7, 0}, {29, 0, 1, 1, 2, 1, 0xF5, 0xFF, 4, 0, 1},
          {29, 0, 0, 1, 2, 2, 3, 0, 5, 0, 7}, {29, 0, 0, 1, 0, 2, 9, 0, 2, 0x80, 0x96}, {52, 0}, {53, 0}},
+        // Fame answers; the status commentary: a pick-up, quest records
+        // started and completed, EXP, a cut one; a memo result; a quest clear.
+        {{38, 0, 0, 3, 0, 'A', 'n', 'n', 1, 5, 0}, {38, 0, 1}, {39, 0, 0, 0, 0x80, 0x84, 0x1E, 0, 2, 0, 0, 0},
+         {39, 0, 1, 0xE8, 3, 1, 3, 0, '0', '0', '3'}, {39, 0, 1, 0xE8, 3, 2, 1, 2, 3, 4, 5, 6, 7, 8},
+         {39, 0, 3, 1, 1, 0, 0, 0, 0, 0, 0, 0}, {41, 0, 5}, {49, 0, 0xE8, 3}},
+        // Skill book, report verdict, trade limit, a cut character info,
+        // notices with an item and with two lines, incubator, event line, catch failure.
+        {{51, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, {55, 0, 3}, {57, 0}, {61, 0, 1, 0, 0, 0, 5, 0},
+         {68, 0, 8, 1, 2, 0, 'h', 'i', 0, 0, 1, 0x80, 0x84, 0x1E, 0}, {68, 0, 10, 2, 0, 'a', 'b', 2}, {69, 0},
+         {77, 0, 0, 2, 0, 'h', 'i'}, {79, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0}},
+        // Cancellations, a pushed notice, card, pendant, script progress,
+        // police, refusals, group chat, a find result and a refused whisper.
+        {{113, 0, 0, 3}, {114, 0, 1}, {116, 0, 2, 0, 'o', 'k'}, {118, 0, 0xFE}, {121, 0, 1}, {122, 0, 0, 0},
+         {123, 0}, {131, 0, 8}, {132, 0, 0xFF}, {134, 0, 1, 1, 0, 'A', 1, 0, 'b'}, {135, 0, 9, 1, 0, 'A', 3},
+         {135, 0, 18}},
+        // Map chat, a scroll result, item gain and skill echo, quest timers
+        // and requirements, broadcast, tip, a maker list far beyond its body,
+        // captures and Pelko answers.
+        {{0xA2, 0, 1, 0, 0, 0, 0, 2, 0, 'h', 'i', 0}, {0xA7, 0, 1, 0, 0, 0, 1, 0, 0, 0},
+         {0xCE, 0, 3, 1, 0x80, 0x84, 0x1E, 0, 0xFE, 0xFF, 0xFF, 0xFF}, {0xCE, 0, 1, 5, 0, 0, 0},
+         {0xD3, 0, 6, 2, 0, 0, 0, 0xDC, 0x05, 0, 0, 0, 0}, {0xD3, 0, 10, 0xE8, 3}, {0xD4, 0, 0, 1, 0, 'x'},
+         {0xD6, 0}, {0xD9, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F},
+         {0xFB, 0, 0, 0, 0, 0, 1}, {0xFC, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, {0x5D, 0x01, 2, 0, 0, 0},
+         {0x5E, 0x01, 0, 0xFF, 0xFF, 0xFF, 0xFF}},
         // Upgrade results: hammer used ('9') and complete ('='), an unknown
         // and a cut hammer answer; a Vega scroll result and an empty one.
         {{0x62, 0x01, '9', 1, 0, 0, 0, 2, 0, 0, 0}, {0x62, 0x01, '=', 1, 0, 0, 0}, {0x62, 0x01, 7},

@@ -94,4 +94,28 @@ std::string utf8_cut(std::string_view text, std::size_t max_bytes) {
     return std::string(text.substr(0, end));
 }
 
+namespace {
+
+bool starts_character(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
+
+}  // namespace
+
+std::size_t utf8_length(std::string_view text) {
+    std::size_t count = 0;
+    for (char byte : text)
+        count += starts_character(byte) ? 1 : 0;
+    return count;
+}
+
+std::string utf8_head(std::string_view text, std::size_t max_chars) {
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (starts_character(text[i]) && chars++ == max_chars)
+            return std::string(text.substr(0, i));
+    }
+    return std::string(text);
+}
+
 }  // namespace pq

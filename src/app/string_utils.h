@@ -42,4 +42,9 @@ bool parse_leading_int(std::string_view text, int32_t& out);
 // UTF-8 character boundary, so a cut never leaves half a character behind.
 std::string utf8_cut(std::string_view text, std::size_t max_bytes);
 
+// The number of UTF-8 characters of text (bytes that start one).
+std::size_t utf8_length(std::string_view text);
+// The first max_chars characters of text, whole.
+std::string utf8_head(std::string_view text, std::size_t max_chars);
+
 }  // namespace pq

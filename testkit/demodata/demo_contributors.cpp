@@ -7,6 +7,7 @@ void add_demo_drops(DemoArchiveSet& set);
 void add_demo_monsters(DemoArchiveSet& set);
 void add_demo_skills(DemoArchiveSet& set);
 void add_demo_npcs(DemoArchiveSet& set);
+void add_demo_quests_more(DemoArchiveSet& set);
 
 const std::vector<DemoContributor>& demo_contributors() {
     static const std::vector<DemoContributor> contributors = {
@@ -41,6 +42,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"demo monsters", add_demo_monsters},
         {"demo skills", add_demo_skills},
         {"demo NPCs", add_demo_npcs},
+        {"demo quests, more", add_demo_quests_more},
     };
     return contributors;
 }

@@ -13,12 +13,35 @@ namespace pq::test {
 
 StageHandlerTest::StageHandlerTest() {
     renew<Stage>();
+    renew<Notifications>();
     register_handlers(dispatcher);
+    chat_bar_ = ui.state().put<UIChatBar>(Point<int16_t>(0, 0));
+    messenger_ = ui.state().put<UIStatusMessenger>();
 }
 
 StageHandlerTest::~StageHandlerTest() {
     close_packet_log();
     renew<Stage>();
+    renew<Notifications>();
+}
+
+std::vector<std::string> StageHandlerTest::status_lines() const {
+    std::vector<std::string> out;
+    for (const UIStatusMessenger::StatusInfo& info : messenger_->get_status_infos())
+        out.push_back(info.text.get_text());
+    return out;
+}
+
+void StageHandlerTest::close_chat_bar() {
+    ui.state().remove(UIElement::CHATBAR);
+}
+
+void StageHandlerTest::fresh_messenger() {
+    messenger_ = ui.state().put<UIStatusMessenger>();
+}
+
+void StageHandlerTest::close_messenger() {
+    ui.state().remove(UIElement::STATUSMESSENGER);
 }
 
 Player& StageHandlerTest::player() {
@@ -62,6 +85,25 @@ std::string StageHandlerTest::snapshot() {
     for (int32_t type = 0; type < UIElement::NUM_TYPES; ++type)
         if (UI::get().get_state().get(static_cast<UIElement::Type>(type)) != nullptr)
             out << ' ' << type;
+    if (const auto* chat = UI::get().get_element<UIChatBar>()) {
+        out << "\nchat";
+        for (const UIChatBar::Line& line : chat->get_lines())
+            out << "\n  " << static_cast<int32_t>(line.type) << ' ' << line.text;
+    }
+    if (const auto* messenger = UI::get().get_element<UIStatusMessenger>()) {
+        out << "\nstatus";
+        for (const UIStatusMessenger::StatusInfo& info : messenger->get_status_infos())
+            out << "\n  " << int32_t{info.text.get_color()} << ' ' << info.text.get_text();
+    }
+    out << "\nnotifications";
+    for (const Notification& entry : Notifications::get().get_entries())
+        out << "\n  " << entry.title << ": " << entry.text;
+    out << "\nquests";
+    const QuestLog& quests = p.get_quests();
+    for (const auto& [id, progress] : quests.get_started())
+        out << " s" << id << '=' << progress;
+    for (const auto& [id, time] : quests.get_completed())
+        out << " c" << id << '=' << time;
     return out.str();
 }
 

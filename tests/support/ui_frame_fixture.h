@@ -19,6 +19,7 @@ struct HostLog {
     std::string clipboard;
     std::vector<std::string> stage_keys;  // "type:action:up|down"
     std::vector<std::pair<int32_t, int32_t>> volumes;
+    std::vector<Sound::Name> sounds;
 };
 
 // A UI host that records instead of reaching the window, the map and the
@@ -32,6 +33,7 @@ public:
     void set_clipboard(const std::string& text) override { log_.clipboard = text; }
     void stage_key(KeyType type, int32_t action, bool pressed) override;
     void set_volumes(uint8_t sfx, uint8_t bgm) override { log_.volumes.emplace_back(sfx, bgm); }
+    void play_sound(Sound::Name name) override { log_.sounds.push_back(name); }
     std::unique_ptr<UIState> make_game_state() override { return game_state ? game_state() : nullptr; }
 
     std::function<std::unique_ptr<UIState>()> game_state;

@@ -140,6 +140,9 @@ public:
     void release_attack();
     // The pending air jump, taken once.
     bool take_air_jump();
+    // In custom-class mode the first learned air-jump row of the skill pool
+    // that suits the weapon; 0 otherwise.
+    int32_t get_air_jump_skill() const;
     // An air jump waits for Combat; counts at most two per flight.
     void request_air_jump();
     // The death notice in window slot 20, only while dead.
@@ -180,6 +183,8 @@ public:
     void add_cooldown(int32_t skill_id, int32_t seconds) { cooldowns_.add(skill_id, seconds); }
     int32_t get_cooldown(int32_t skill_id) const { return cooldowns_.get(skill_id); }
     bool has_cooldown(int32_t skill_id) const { return cooldowns_.has(skill_id); }
+    // A custom skill's cooldown at the player's level of it, when it has one.
+    void apply_custom_cooldown(int32_t skill_id);
 
     // For the movement states: the character's own flags and the key map.
     void set_attacking(bool attacking) { attacking_ = attacking; }

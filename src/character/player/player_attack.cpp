@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "audio/sound.h"
+#include "character/player/skill_pool.h"
+#include "data/cache/skill_data.h"
 #include "character/stats/stat_balance_mode.h"
 #include "data/cache/weapon_data.h"
 #include "gameplay/combat/skill/special_move.h"
@@ -62,6 +64,14 @@ bool Player::can_attack() const {
 
 int32_t Player::can_use_move(const SpecialMove& move) const {
     return pq::can_use_move(attacker_view(), move, cooldowns_.has(move.get_id()));
+}
+
+void Player::apply_custom_cooldown(int32_t skill_id) {
+    if (!is_custom_skill_id(skill_id))
+        return;
+    const int32_t seconds = SkillData::get(skill_id).get_cooldown(get_skill_level(skill_id));
+    if (seconds > 0)
+        add_cooldown(skill_id, seconds);
 }
 
 void Player::dash_to(double x) {

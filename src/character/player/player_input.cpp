@@ -2,6 +2,7 @@
 
 #include "character/player/player_packets.h"
 #include "character/player/player_state.h"
+#include "character/player/skill_pool.h"
 #include "gameplay/map/map_info.h"
 #include "ui/framework/ui.h"
 #include "ui/widgets/key_mapping.h"
@@ -139,6 +140,10 @@ bool Player::take_air_jump() {
     const bool request = air_jump_request_;
     air_jump_request_ = false;
     return request;
+}
+
+int32_t Player::get_air_jump_skill() const {
+    return air_jump_skill(skillbook_, get_weapon_type());
 }
 
 void Player::request_air_jump() {

@@ -35,6 +35,9 @@ public:
         }
     }
 
+    // Drops every entry unrun; the clock runs on.
+    void clear() { entries_.clear(); }
+
     int64_t clock() const { return clock_; }
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }

@@ -26,6 +26,26 @@ std::unordered_map<int32_t, std::string>& kind_cache() {
     return cache;
 }
 
+// The texts of "quillMove" and "quillAim", one cache each.
+std::unordered_map<int32_t, std::string>& move_kind_cache() {
+    static std::unordered_map<int32_t, std::string> cache;
+    return cache;
+}
+
+std::unordered_map<int32_t, std::string>& aim_kind_cache() {
+    static std::unordered_map<int32_t, std::string> cache;
+    return cache;
+}
+
+const std::string& cached_text(std::unordered_map<int32_t, std::string>& cache, int32_t skill_id, const char* key) {
+    static const std::string none;
+    if (!is_custom_skill(skill_id))
+        return none;
+    if (const auto found = cache.find(skill_id); found != cache.end())
+        return found->second;
+    return cache.emplace(skill_id, custom_skill_node(skill_id)[key].get_string()).first->second;
+}
+
 std::unordered_map<int32_t, int32_t>& base_cache() {
     static std::unordered_map<int32_t, int32_t> cache;
     return cache;
@@ -77,8 +97,18 @@ int32_t skill_quill_base(int32_t skill_id) {
     return base;
 }
 
+const std::string& custom_skill_move_kind(int32_t skill_id) {
+    return cached_text(move_kind_cache(), skill_id, "quillMove");
+}
+
+const std::string& custom_aim_kind(int32_t skill_id) {
+    return cached_text(aim_kind_cache(), skill_id, "quillAim");
+}
+
 void reset_skill_kinds() {
     kind_cache().clear();
+    move_kind_cache().clear();
+    aim_kind_cache().clear();
     base_cache().clear();
 }
 

@@ -29,6 +29,12 @@ bool is_rescue_or_revive(const std::string& kind);
 // outside the custom range or when absent. Read once per id.
 int32_t skill_quill_base(int32_t skill_id);
 
+// The movement kind ("quillMove": "blink", "grapple", "leap", ...) and the
+// aim kind ("quillAim": "far", "chain", ...) of a custom skill; empty outside
+// the custom range or when absent. Read once per id and kept for the run.
+const std::string& custom_skill_move_kind(int32_t skill_id);
+const std::string& custom_aim_kind(int32_t skill_id);
+
 // Forgets the cached kinds and bases (tests swap the archives between cases).
 void reset_skill_kinds();
 

@@ -106,6 +106,11 @@ Char* Stage::get_character(int32_t oid) {
     return chars_.get_char(oid);
 }
 
+void Stage::show_char_effect(int32_t oid, Char::Effect effect) {
+    if (Char* character = get_character(oid))
+        character->show_effect(effect);
+}
+
 void Stage::load_map(int32_t map_id) {
     map_id_ = map_id;
     const NxNode src = nx_map.resolve(map_path(map_id));
@@ -144,15 +149,17 @@ void Stage::clear() {
     mists_.clear();
     effect_list_.clear();
     reactors_.clear();
-    // Combat clears here; the Quill displays reset and the city id lists
-    // empty here once they exist.
+    combat_.clear();
+    // The Quill displays reset and the city id lists empty here once they
+    // exist.
     weather_.clear();
 }
 
 void Stage::update() {
     if (state_ != ACTIVE)
         return;
-    // Combat steps first here (its skill domes bound this step's movement).
+    // Combat steps first: its skill domes bound this step's movement.
+    combat_.update();
     // The Quill displays and the town-area notice advance here.
     HiredMerchants::get().update();
     // Pet looting steps here.
@@ -187,7 +194,7 @@ void Stage::apply_mob_hits() {
     if (player_.is_invincible() || player_.is_invisible())
         return;
     // A skill dome that separates the player from the mob blocks both kinds
-    // of hit here once Combat keeps the domes.
+    // of hit.
     const auto report = [](uint8_t index, const MobAttackResult& result) {
         PacketWriter packet(TAKE_DAMAGE);
         packet.write_time();
@@ -200,7 +207,8 @@ void Stage::apply_mob_hits() {
         packet.dispatch();
     };
     const PhysicsObject& body = player_.get_physics_object();
-    if (const int32_t oid = mobs_.find_colliding(body.x, body.last_x, body.y, body.last_y); oid != 0) {
+    if (const int32_t oid = mobs_.find_colliding(body.x, body.last_x, body.y, body.last_y);
+        oid != 0 && !combat_.dome_separates_mob(oid)) {
         const MobAttack touch = mobs_.get_touch_attack(oid);
         if (touch.valid) {
             report(touch.index, player_.take_touch_damage(touch));
@@ -211,7 +219,7 @@ void Stage::apply_mob_hits() {
     const Rectangle<int16_t> hurt(static_cast<int16_t>(p.x() - 15), static_cast<int16_t>(p.x() + 15),
                                   static_cast<int16_t>(p.y() - 60), p.y());
     const MobAttack shot = mobs_.find_attack_hit(hurt);
-    if (shot.valid)
+    if (shot.valid && !combat_.dome_separates_mob(shot.oid))
         report(shot.index, player_.take_touch_damage(shot));
 }
 
@@ -245,7 +253,8 @@ void Stage::apply_key_rules() {
         const Point<int16_t> spot = seat ? seat->get_pos() : Point<int16_t>();
         player_.sit_on_seat(seat ? &spot : nullptr);
     }
-    // The attack key (52) uses the regular attack through Combat here.
+    if (player_.is_key_down(KeyAction::ATTACK))
+        combat_.use_move(0);
 }
 
 void Stage::check_ladders(bool up) {
@@ -319,7 +328,7 @@ void Stage::draw(float alpha) const {
     // Shops lie above every map object and label.
     HiredMerchants::get().draw(view, alpha);
     portals_.draw(view, alpha);
-    // Combat's effects, bullets and damage numbers draw here.
+    combat_.draw(view_x, view_y, alpha);
     if (quality > OBSTACLES_ABOVE)
         obstacles_.draw(view_x, view_y, alpha);
     screen_effect_.draw();
@@ -347,7 +356,13 @@ void Stage::send_key(KeyType type, int32_t action, bool pressed) {
     // Auto-play takes the user's key first here: a user key ends automatic play.
     switch (type) {
     case KeyType::SKILL:
-        // Combat holds and uses the move (the skill id) here, or releases it.
+        // The action of a skill key is the skill id.
+        if (pressed) {
+            combat_.hold_move(action);
+            combat_.use_move(action);
+        } else {
+            combat_.release_move(action);
+        }
         break;
     case KeyType::ITEM:
         if (pressed)

@@ -3,6 +3,7 @@
 #include "app/core/point.h"
 #include "app/core/singleton.h"
 #include "character/player/player.h"
+#include "gameplay/combat/combat.h"
 #include "gameplay/map/map_backgrounds.h"
 #include "gameplay/map/map_effect_list.h"
 #include "gameplay/map/map_info.h"
@@ -61,6 +62,9 @@ public:
     // that oid; null when there is none.
     Char* get_character(int32_t oid);
     bool is_player(int32_t oid) const { return oid == player_.get_oid(); }
+    // That character (the player or another) shows the effect; nothing when
+    // no character has that oid.
+    void show_char_effect(int32_t oid, Char::Effect effect);
 
     // Loads the map and respawns the player at the portal, once per clear: on
     // an ACTIVE Stage nothing is loaded. The Stage is ACTIVE afterwards.
@@ -120,6 +124,8 @@ public:
     MapMists& get_mists() { return mists_; }
     MapMobs& get_mobs() { return mobs_; }
     const MapMobs& get_mobs() const { return mobs_; }
+    Combat& get_combat() { return combat_; }
+    const Combat& get_combat() const { return combat_; }
 
     bool is_clock_shown() const { return clock_shown_; }
     uint8_t get_clock_hour() const { return clock_hour_; }
@@ -187,7 +193,8 @@ private:
     MapScreenEffect screen_effect_;
     MapEffectList effect_list_;
     Weather weather_;
-    // Combat joins here.
+    // Built on the members above, which it keeps references to.
+    Combat combat_{player_, chars_, mobs_, reactors_, physics_};
     uint8_t clock_hour_ = 0;
     uint8_t clock_minute_ = 0;
     uint8_t clock_second_ = 0;

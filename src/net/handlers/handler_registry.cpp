@@ -11,17 +11,52 @@
 #include "net/handlers/login/check_spw_result_handler.h"
 #include "net/handlers/login/delete_char_response_handler.h"
 #include "net/handlers/login/last_connected_world_handler.h"
+#include "net/handlers/login/login_result_handler.h"
 #include "net/handlers/login/quill_recovery_result_handler.h"
 #include "net/handlers/login/quill_signup_result_handler.h"
-#include "net/handlers/login/login_result_handler.h"
 #include "net/handlers/login/recommended_worlds_handler.h"
 #include "net/handlers/login/relog_response_handler.h"
 #include "net/handlers/login/server_ip_handler.h"
 #include "net/handlers/login/server_status_handler.h"
 #include "net/handlers/login/serverlist_handler.h"
 #include "net/handlers/login/set_gender_handler.h"
+#include "net/handlers/messaging/chat_received_handler.h"
+#include "net/handlers/messaging/fake_gm_notice_handler.h"
+#include "net/handlers/messaging/memo_result_handler.h"
+#include "net/handlers/messaging/multichat_handler.h"
+#include "net/handlers/messaging/scroll_result_handler.h"
+#include "net/handlers/messaging/server_message_handler.h"
+#include "net/handlers/messaging/show_item_gain_in_chat_handler.h"
+#include "net/handlers/messaging/show_status_info_handler.h"
+#include "net/handlers/messaging/week_event_message_handler.h"
+#include "net/handlers/messaging/whisper_handler.h"
 #include "net/handlers/player/buff_handler.h"
 #include "net/handlers/player/change_stats_handler.h"
+#include "net/handlers/quests/char_info_handler.h"
+#include "net/handlers/quests/fame_response_handler.h"
+#include "net/handlers/quests/quest_clear_handler.h"
+#include "net/handlers/quests/script_progress_message_handler.h"
+#include "net/handlers/quests/trade_money_limit_handler.h"
+#include "net/handlers/quests/update_quest_info_handler.h"
+#include "net/handlers/results/blocked_map_handler.h"
+#include "net/handlers/results/blocked_server_handler.h"
+#include "net/handlers/results/broadcast_msg_handler.h"
+#include "net/handlers/results/cancel_name_change_handler.h"
+#include "net/handlers/results/cancel_world_transfer_handler.h"
+#include "net/handlers/results/catch_monster_handler.h"
+#include "net/handlers/results/catch_monster_with_item_handler.h"
+#include "net/handlers/results/claim_status_changed_handler.h"
+#include "net/handlers/results/incubator_result_handler.h"
+#include "net/handlers/results/maker_result_handler.h"
+#include "net/handlers/results/mob_catch_fail_handler.h"
+#include "net/handlers/results/new_year_card_handler.h"
+#include "net/handlers/results/pelko_life_error_handler.h"
+#include "net/handlers/results/pelko_life_result_handler.h"
+#include "net/handlers/results/police_handler.h"
+#include "net/handlers/results/set_extra_pendant_slot_handler.h"
+#include "net/handlers/results/skill_learn_item_result_handler.h"
+#include "net/handlers/results/sue_character_result_handler.h"
+#include "net/handlers/results/yellow_tip_handler.h"
 #include "net/handlers/world/apply_monster_status_handler.h"
 #include "net/handlers/world/cancel_monster_status_handler.h"
 #include "net/handlers/world/char_moved_handler.h"
@@ -78,17 +113,48 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<32, ApplyBuffHandler>();
     dispatcher.register_handler<33, CancelBuffHandler>();
     dispatcher.register_handler<35, RecalculateStatsHandler>();
+    dispatcher.register_handler<38, FameResponseHandler>();
+    dispatcher.register_handler<39, ShowStatusInfoHandler>();
+    dispatcher.register_handler<41, MemoResultHandler>();
+    dispatcher.register_handler<47, ClaimStatusChangedHandler>();
+    dispatcher.register_handler<49, QuestClearHandler>();
     dispatcher.register_handler<50, EntrustedShopCheckHandler>();
+    dispatcher.register_handler<51, SkillLearnItemResultHandler>();
     dispatcher.register_handler<52, GatherResultHandler>();
     dispatcher.register_handler<53, SortResultHandler>();
+    dispatcher.register_handler<55, SueCharacterResultHandler>();
+    dispatcher.register_handler<57, TradeMoneyLimitHandler>();
     dispatcher.register_handler<58, SetGenderHandler>();
+    dispatcher.register_handler<61, CharInfoHandler>();
     dispatcher.register_handler<67, SpawnPortalHandler>();
+    dispatcher.register_handler<68, ServerMessageHandler>();
+    dispatcher.register_handler<69, IncubatorResultHandler>();
     dispatcher.register_handler<70, OwlResultHandler>();
     dispatcher.register_handler<71, OwlMessageHandler>();
+    dispatcher.register_handler<77, WeekEventMessageHandler>();
+    dispatcher.register_handler<79, MobCatchFailHandler>();
     dispatcher.register_handler<81, ImitatedNpcHandler>();
+    dispatcher.register_handler<113, CancelNameChangeHandler>();
+    dispatcher.register_handler<114, CancelWorldTransferHandler>();
+    dispatcher.register_handler<116, FakeGMNoticeHandler>();
+    dispatcher.register_handler<118, NewYearCardHandler>();
+    dispatcher.register_handler<121, SetExtraPendantSlotHandler>();
+    dispatcher.register_handler<122, ScriptProgressMessageHandler>();
+    dispatcher.register_handler<123, PoliceHandler>();
     dispatcher.register_handler<125, SetFieldHandler>();
+    dispatcher.register_handler<131, BlockedMapHandler>();
+    dispatcher.register_handler<132, BlockedServerHandler>();
+    dispatcher.register_handler<134, MultichatHandler>();
+    dispatcher.register_handler<135, WhisperHandler>();
+    dispatcher.register_handler<162, ChatReceivedHandler>();
+    dispatcher.register_handler<167, ScrollResultHandler>();
     dispatcher.register_handler<170, MovePetHandler>();
     dispatcher.register_handler<185, CharMovedHandler>();
+    dispatcher.register_handler<206, ShowItemGainInChatHandler>();
+    dispatcher.register_handler<211, UpdateQuestInfoHandler>();
+    dispatcher.register_handler<212, BroadcastMsgHandler>();
+    dispatcher.register_handler<214, YellowTipHandler>();
+    dispatcher.register_handler<217, MakerResultHandler>();
     dispatcher.register_handler<236, SpawnMobHandler>();
     dispatcher.register_handler<237, KillMobHandler>();
     dispatcher.register_handler<238, SpawnMobControllerHandler>();
@@ -97,6 +163,8 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<242, ApplyMonsterStatusHandler>();
     dispatcher.register_handler<243, CancelMonsterStatusHandler>();
     dispatcher.register_handler<250, ShowMobHpHandler>();
+    dispatcher.register_handler<251, CatchMonsterHandler>();
+    dispatcher.register_handler<252, CatchMonsterWithItemHandler>();
     dispatcher.register_handler<257, SpawnNpcHandler>();
     dispatcher.register_handler<258, RemoveNpcHandler>();
     dispatcher.register_handler<259, SpawnNpcControllerHandler>();
@@ -116,6 +184,8 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<280, RemoveReactorHandler>();
     dispatcher.register_handler<304, NpcDialogueHandler>();
     dispatcher.register_handler<305, OpenNpcShopHandler>();
+    dispatcher.register_handler<349, PelkoLifeResultHandler>();
+    dispatcher.register_handler<350, PelkoLifeErrorHandler>();
     dispatcher.register_handler<354, ViciousHammerHandler>();
     dispatcher.register_handler<358, VegaScrollHandler>();
     dispatcher.register_handler<429, QuillSignupResultHandler>();

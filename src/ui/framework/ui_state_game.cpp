@@ -8,6 +8,7 @@
 #include "ui/widgets/key_debug.h"
 #include "ui/windows/chat/ui_chat_bar.h"
 #include "ui/windows/hud/ui_status_bar.h"
+#include "ui/windows/hud/ui_status_messenger.h"
 #include "ui/windows/notice/ui_yes_no.h"
 #include "ui/windows/quest/ui_quest_tracker.h"
 
@@ -40,7 +41,7 @@ constexpr int32_t TALK_REACH_Y = 80;
 // Entries whose class is not written yet keep their place with a null
 // opener; each window's own work fills its opener in.
 const UIStateGame::StartWindow START_WINDOWS[] = {
-    {T::STATUSMESSENGER, "UIStatusMessenger", nullptr},
+    {T::STATUSMESSENGER, "UIStatusMessenger", [](UIStateGame& s) { s.emplace<UIStatusMessenger>(); }},
     {T::STATUSBAR, "UIStatusBar", [](UIStateGame& s) { s.emplace<UIStatusBar>(); }},
     {T::CHATBAR, "UIChatBar",
      [](UIStateGame& s) { s.emplace<UIChatBar>(Point<int16_t>(512, ui_screen_size().y())); }},

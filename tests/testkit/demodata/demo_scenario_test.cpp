@@ -179,7 +179,10 @@ TEST_F(DemoScenario, AnswersCreationAndAccountFormsWithBodiesTheClientReads) {
         EXPECT_FALSE(reader.available());
         EXPECT_EQ(entry.stats.name, "Rowan");
     }
-    EXPECT_EQ(answered, (std::vector<uint16_t>{21, 22, 270, 271, 271}));
+    // The account rules come first; the game's own rules follow them.
+    ASSERT_GE(answered.size(), 5u);
+    EXPECT_EQ(std::vector<uint16_t>(answered.begin(), answered.begin() + 5),
+              (std::vector<uint16_t>{21, 22, 270, 271, 271}));
 }
 
 // After the log-in the channel server enters the game: the block reads
@@ -250,12 +253,23 @@ TEST_F(DemoScenario, EntersTheGameWithTheDemoCharacterOnTheFirstMap) {
 TEST_F(DemoScenario, MakesTheDemoMapLiveWithBodiesTheClientReadsWhole) {
     std::vector<Packet> live;
     std::map<uint16_t, std::vector<uint16_t>> answers;
+    // What each attack (44) after the map's entry gets, in order.
+    std::vector<std::vector<uint16_t>> attack_answers;
     bool entered = false;
+    bool after_attack = false;
     for (const Scenario::Step& step : scenario.steps()) {
         if (step.kind == Scenario::Step::Kind::EXPECT && step.expect->opcode() == 207)
             entered = true;
         if (!entered)
             continue;
+        if (step.kind == Scenario::Step::Kind::EXPECT && step.expect->opcode() == 44) {
+            attack_answers.emplace_back();
+            after_attack = true;
+        } else if (step.kind == Scenario::Step::Kind::SEND && after_attack) {
+            for (const Packet& packet : step.packets)
+                attack_answers.back().push_back(packet.opcode());
+            after_attack = false;
+        }
         if (step.kind == Scenario::Step::Kind::ON) {
             auto& replies = answers[static_cast<uint16_t>(step.reply_to.at(0) | step.reply_to.at(1) << 8)];
             for (const Packet& packet : step.packets) {
@@ -267,8 +281,9 @@ TEST_F(DemoScenario, MakesTheDemoMapLiveWithBodiesTheClientReadsWhole) {
             live.insert(live.end(), step.packets.begin(), step.packets.end());
     }
     EXPECT_EQ(answers[58], std::vector<uint16_t>{304});
-    EXPECT_EQ(answers[202], std::vector<uint16_t>{269});
-    EXPECT_EQ(answers[44], (std::vector<uint16_t>{250, 237}));
+    EXPECT_EQ(answers[202], (std::vector<uint16_t>{269, 39}));
+    EXPECT_EQ(answers.count(44), 0u);
+    EXPECT_EQ(attack_answers, (std::vector<std::vector<uint16_t>>{{250, 268}, {250, 237, 39}}));
     std::vector<uint16_t> placed;
     for (const Packet& packet : live)
         if (packet.opcode() != 17)

@@ -5,6 +5,7 @@
 #include "ui/framework/ui_state_game.h"
 #include "ui/windows/chat/ui_chat_bar.h"
 #include "ui/windows/hud/ui_status_bar.h"
+#include "ui/windows/hud/ui_status_messenger.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,9 @@ TEST(UIStateGame, TheStartListKeepsEveryEntryAndOpensTheWrittenClasses) {
 
     GameFixture fx(list);
     UIStateGame& state = fx.state();
-    EXPECT_EQ(state.get_zorder(), (Types{UIElement::STATUSBAR, UIElement::CHATBAR, UIElement::QUESTTRACKER}));
+    EXPECT_EQ(state.get_zorder(), (Types{UIElement::STATUSMESSENGER, UIElement::STATUSBAR, UIElement::CHATBAR,
+                                         UIElement::QUESTTRACKER}));
+    EXPECT_NE(fx.ui().get_element<UIStatusMessenger>(), nullptr);
     EXPECT_EQ(state.get_focused(), UIElement::NONE);
     EXPECT_NE(fx.ui().get_element<UIStatusBar>(), nullptr);
     auto* chatbar = fx.ui().get_element<UIChatBar>();

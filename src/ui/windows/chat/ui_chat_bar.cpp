@@ -1,7 +1,9 @@
 #include "ui/windows/chat/ui_chat_bar.h"
 
+#include "ui/framework/ui.h"
 #include "ui/widgets/key_mapping.h"
 
+#include <iterator>
 #include <utility>
 
 namespace pq {
@@ -51,6 +53,20 @@ void UIChatBar::show_line(std::string text, ChatLineType type) {
     lines_.push_back({std::move(text), type});
 }
 
+void UIChatBar::receive_group_chat(uint8_t kind, const std::string& sender, const std::string& text) {
+    struct Group {
+        const char* prefix;
+        ChatLineType type;
+    };
+    static constexpr Group GROUPS[] = {
+        {"[Buddy] ", ChatLineType::FRIEND},   {"[Party] ", ChatLineType::PARTY},
+        {"[Alliance] ", ChatLineType::FRIEND}, {"[Alliance] ", ChatLineType::ASSOCIATION},
+        {"[World] ", ChatLineType::WORLD},
+    };
+    const Group group = kind < std::size(GROUPS) ? GROUPS[kind] : Group{"[Chat] ", ChatLineType::NORMAL};
+    show_line(group.prefix + sender + ": " + text, group.type);
+}
+
 void UIChatBar::show_game_message(int32_t index, ChatLineType type) {
     if (index < 0 || static_cast<size_t>(index) >= GAME_MESSAGE_COUNT)
         return;
@@ -66,6 +82,11 @@ void UIChatBar::update() {
     for (int64_t& counter : game_message_counters_)
         if (counter > 0)
             counter -= STEP_MS;
+}
+
+void show_chat_line(std::string text, ChatLineType type) {
+    if (auto* chatbar = UI::get().get_element<UIChatBar>())
+        chatbar->show_line(std::move(text), type);
 }
 
 }  // namespace pq

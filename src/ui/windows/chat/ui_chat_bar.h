@@ -66,6 +66,9 @@ public:
     void update() override;
 
     void show_line(std::string text, ChatLineType type);
+    // A message to a group (0 buddies, 1 party, 2 guild, 3 alliance, 4
+    // world): the group's tag, the sender and the text, in the group's colour.
+    void receive_group_chat(uint8_t kind, const std::string& sender, const std::string& text);
     // Shows one of the fixed game messages and starts its pause of
     // GAME_MESSAGE_PAUSE_MS: while the pause runs the same message is not
     // shown again, so a refusal repeated every step does not flood the log.
@@ -83,5 +86,8 @@ private:
     std::vector<Line> lines_;
     std::array<int64_t, GAME_MESSAGE_COUNT> game_message_counters_{};
 };
+
+// Adds the line to the chat log when the chat bar is open; nothing otherwise.
+void show_chat_line(std::string text, ChatLineType type);
 
 }  // namespace pq

@@ -1,0 +1,249 @@
+// Combat's costs on the renderer's do-nothing OpenGL layer:
+//   - one attack by a skill of 15 targets and 15 hits among 100 mobs in range,
+//     end to end (targets, damage rolls, packet, queued effects): the cost per
+//     attack and per mob considered;
+//   - the landing of 1,500 hits (100 mobs x 15 lines of a shown result): the
+//     cost per hit, numbers and mob damage included;
+//   - drawing 1,000 damage numbers per frame: the cost per number;
+//   - Combat::update with nothing due: the cost and the heap allocations per
+//     step (goal: 0).
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/game_clock.h"
+#include "character/player/player.h"
+#include "character/player/skill_pool.h"
+#include "data/cache/skill_class_table.h"
+#include "data/nx/nx_file.h"
+#include "data/nx/nx_files.h"
+#include "demodata/art/mob_image.h"
+#include "gameplay/combat/combat.h"
+#include "gameplay/mapobjects/map_chars.h"
+#include "gameplay/mapobjects/map_mobs.h"
+#include "gameplay/mapobjects/map_reactors.h"
+#include "gameplay/physics/physics.h"
+#include "net/handlers/login/login_records.h"
+#include "nxwrite/nx_writer.h"
+#include "support/demo_archives.h"
+#include "support/heap_counter.h"
+
+namespace {
+
+using P = pq::Point<int16_t>;
+
+constexpr int32_t MOB = 9300001;
+constexpr int32_t MOBS = 100;
+constexpr int32_t LINES = 15;
+// A custom close skill of 15 targets and 15 hits whose box covers every mob.
+constexpr int32_t SWEEP = 10901;
+constexpr int32_t SWORD = 1302000;
+
+// The mob (Mob.nx) and the skill (Skill.nx), written once into a temporary
+// folder and kept open for the run.
+class CombatWorld {
+public:
+    CombatWorld() {
+        pq::bench::start_null_renderer();
+        folder_ = std::filesystem::temp_directory_path() / ("pq_bench_combat_" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder_);
+
+        pq::NxWriter mob_writer;
+        auto& image = mob_writer.root()["9300001.img"];
+        image["info"]["level"] = 1;
+        image["info"]["maxHP"] = 1000000;
+        image["info"]["pushed"] = 1;
+        std::vector<pq::demo::MobFrame> stand;
+        for (int i = 0; i < 2; ++i)
+            stand.push_back(pq::demo::standing_frame(mob_writer.bitmap(pq::NxPixels::pattern(40, 40, 1 + i)), 180));
+        pq::demo::put_mob_frames(image["stand"], stand);
+        pq::demo::put_mob_frames(image["hit1"], stand);
+        mob_ = open(mob_writer, "Mob.nx");
+
+        pq::NxWriter skill_writer;
+        auto& level = skill_writer.root()["001.img"]["skill"]["0010901"]["level"]["1"];
+        level["damage"] = 100;
+        level["mobCount"] = LINES;
+        level["attackCount"] = LINES;
+        level["lt"] = pq::NxVector{-1200, -100};
+        level["rb"] = pq::NxVector{0, 50};
+        skill_ = open(skill_writer, "Skill.nx");
+    }
+
+    ~CombatWorld() {
+        mob_.reset();
+        skill_.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    void mount() const {
+        pq::nx_mob = mob_->root();
+        pq::nx_skill = skill_->root();
+    }
+
+    static void unmount() {
+        pq::nx_mob = pq::NxNode();
+        pq::nx_skill = pq::NxNode();
+    }
+
+private:
+    std::unique_ptr<pq::NxFile> open(const pq::NxWriter& writer, const char* name) const {
+        const std::string path = (folder_ / name).string();
+        writer.save(path);
+        return std::make_unique<pq::NxFile>(path);
+    }
+
+    std::filesystem::path folder_;
+    std::unique_ptr<pq::NxFile> mob_;
+    std::unique_ptr<pq::NxFile> skill_;
+};
+
+const CombatWorld& world() {
+    static const CombatWorld instance;
+    return instance;
+}
+
+int64_t game_ms = 0;
+int64_t game_clock() { return game_ms; }
+
+// A player with a sword and the sweep learned, 100 mobs every 10 px in front
+// of it on a map without floor; no Session, so packets go nowhere.
+struct Arena {
+    Arena() {
+        world().mount();
+        pq::GameClock::set_source(game_clock);
+        pq::replace_skill_pool({{SWEEP, pq::skill_class::ATTACK, 0xFFFFFFFFu, 0, 0}});
+        pq::CharEntry entry;
+        entry.id = 1;
+        entry.stats.set_stat(pq::BasicStat::LEVEL, 50);
+        entry.stats.set_stat(pq::BasicStat::HP, 30000);
+        entry.stats.set_stat(pq::BasicStat::MAXHP, 30000);
+        entry.look.equips[11] = SWORD;
+        player = pq::Player(entry);
+        player.change_skill(SWEEP, 1, 1, 0);
+        player.set_direction(true);
+        for (int32_t i = 0; i < MOBS; ++i) {
+            pq::MobSpawn spawn;
+            spawn.oid = 100 + i;
+            spawn.id = MOB;
+            spawn.stance = pq::Mob::STAND;
+            spawn.position = P(static_cast<int16_t>(10 + i * 10), 0);
+            mobs.send_spawn(spawn);
+        }
+        mobs.update(physics);
+    }
+
+    ~Arena() {
+        pq::replace_skill_pool(pq::builtin_skill_pool());
+        pq::GameClock::set_source(nullptr);
+        CombatWorld::unmount();
+    }
+
+    pq::Player player;
+    pq::MapChars chars;
+    pq::MapMobs mobs;
+    pq::MapReactors reactors;
+    pq::Physics physics;
+};
+
+void BM_AttackOn100Mobs(benchmark::State& state) {
+    Arena arena;
+    int64_t attacks = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // A fresh controller: the last attack's delay would refuse the next.
+        auto combat = std::make_unique<pq::Combat>(arena.player, arena.chars, arena.mobs, arena.reactors,
+                                                   arena.physics);
+        combat->get_move(SWEEP);
+        state.ResumeTiming();
+        combat->use_move(SWEEP);
+        attacks += combat->get_attack_count();
+        benchmark::DoNotOptimize(combat->get_queued_hits());
+        state.PauseTiming();
+        combat.reset();
+        state.ResumeTiming();
+    }
+    state.counters["attacks"] = static_cast<double>(attacks);
+    state.counters["ns_per_mob_considered"] = benchmark::Counter(static_cast<double>(attacks) * MOBS,
+                                                                 benchmark::Counter::kIsRate |
+                                                                     benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_AttackOn100Mobs)->Unit(benchmark::kMicrosecond);
+
+void BM_Landing1500Hits(benchmark::State& state) {
+    Arena arena;
+    pq::Combat combat(arena.player, arena.chars, arena.mobs, arena.reactors, arena.physics);
+    pq::AttackResult result;
+    result.attacker = arena.player.get_oid();
+    result.hit_count = LINES;
+    for (int32_t i = 0; i < MOBS; ++i)
+        result.targets[100 + i] = std::vector<pq::DamageLine>(LINES, pq::DamageLine(10, false));
+    int64_t landed = 0;
+    for (auto _ : state) {
+        combat.queue_effects(arena.player, combat.get_move(0), result);
+        while (combat.get_queued_hits() > 0)
+            combat.update();
+        landed += static_cast<int64_t>(MOBS) * LINES;
+        state.PauseTiming();
+        combat.clear();
+        state.ResumeTiming();
+    }
+    state.counters["ns_per_hit"] =
+        benchmark::Counter(static_cast<double>(landed), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_Landing1500Hits)->Unit(benchmark::kMicrosecond);
+
+void BM_Draw1000DamageNumbers(benchmark::State& state) {
+    constexpr int NUMBERS = 1000;
+    // The demo's digits, so every number draws its glyphs.
+    static const pq::bench::DemoArchiveFolder demo("pq_bench_combat_demo");
+    demo.open(pq::nx_effect, "Effect.nx");
+    pq::DamageNumber::init();
+    Arena arena;
+    pq::Combat combat(arena.player, arena.chars, arena.mobs, arena.reactors, arena.physics);
+    for (int i = 0; i < NUMBERS; ++i) {
+        pq::Combat::DamageEffect hit;
+        hit.number = pq::DamageNumber(i % 2, 1000 + i, static_cast<int16_t>(-50 - i % 300));
+        hit.damage = 1000 + i;
+        hit.target = 100 + i % MOBS;
+        combat.apply_damage_effect(hit);
+    }
+    int64_t drawn = 0;
+    for (auto _ : state) {
+        combat.draw(0.0, 0.0, 0.5f);
+        drawn += NUMBERS;
+    }
+    state.counters["numbers"] = static_cast<double>(combat.get_damage_numbers().size());
+    pq::nx_effect = pq::NxNode();
+    state.counters["ns_per_number"] =
+        benchmark::Counter(static_cast<double>(drawn), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_Draw1000DamageNumbers)->Unit(benchmark::kMicrosecond);
+
+void BM_IdleUpdate(benchmark::State& state) {
+    Arena arena;
+    pq::Combat combat(arena.player, arena.chars, arena.mobs, arena.reactors, arena.physics);
+    for (int i = 0; i < 10; ++i)
+        combat.update();
+    int64_t steps = 0;
+    const int64_t before = pq::bench::heap_allocations();
+    for (auto _ : state) {
+        combat.update();
+        ++steps;
+    }
+    const int64_t counted = pq::bench::heap_allocations() - before;
+    state.counters["allocations_per_step"] =
+        steps > 0 ? static_cast<double>(counted) / static_cast<double>(steps) : 0.0;
+}
+BENCHMARK(BM_IdleUpdate);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,238 @@
+// Attack resolution: the range box, the facing, the targets, the damage
+// bonuses, the counters, the packets and the hand-over to the effect queues.
+
+#include "gameplay/combat/combat.h"
+
+#include "character/player/player.h"
+#include "data/cache/skill_data.h"
+#include "gameplay/combat/combat_packets.h"
+#include "gameplay/custom_skills/skill_kinds.h"
+#include "gameplay/custom_skills/skill_zone_manager.h"
+#include "gameplay/mapobjects/map_mobs.h"
+#include "gameplay/mapobjects/map_reactors.h"
+#include "gameplay/mapobjects/reactor.h"
+#include "gameplay/physics/quill_log.h"
+#include "ui/widgets/key_mapping.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+
+namespace pq {
+
+namespace {
+
+constexpr int32_t MONEY_ATTACK = 4111004;
+constexpr int32_t CLAMPED_SKILL = 4201005;
+constexpr int16_t BULLET_REACH = 400;
+// Buff stat 50 repeats each line of a short attack at half damage.
+constexpr BuffStat BUFF_ECHO = buff_stat(50);
+constexpr int32_t ECHO_PERCENT = 50;
+
+bool has_charge_value(int32_t skill) {
+    return skill == 2121001 || skill == 2221001 || skill == 2321001 || skill == 5101004 || skill == 5201002;
+}
+
+bool dashes_forward(int32_t skill) {
+    return skill == 1121006 || skill == 1221007 || skill == 1321003;
+}
+
+int16_t to16(int32_t v) {
+    return static_cast<int16_t>(std::clamp<int32_t>(v, INT16_MIN, INT16_MAX));
+}
+
+// The distance, truncated and compared as an unsigned 16-bit value.
+uint16_t target_distance(Point<int16_t> a, Point<int16_t> b) {
+    const double d = std::hypot(static_cast<double>(b.x() - a.x()), static_cast<double>(b.y() - a.y()));
+    return static_cast<uint16_t>(static_cast<int64_t>(d));
+}
+
+}  // namespace
+
+Rectangle<int16_t> Combat::compute_range(const Attack& attack, bool to_left) const {
+    const int32_t x = attack.origin.x();
+    const int32_t y = attack.origin.y();
+    const Rectangle<int16_t>& r = attack.range;
+    const auto l = static_cast<int32_t>(std::trunc(r.left() * attack.hrange));
+    int32_t left = to_left ? x + l : x - r.right();
+    int32_t right = to_left ? x + r.right() : x - l;
+    int32_t top = y + r.top();
+    int32_t bottom = y + r.bottom();
+    const bool empty = left == right && top == bottom;
+    if (!empty && !is_custom_skill(attack.skill)) {
+        const int32_t widen = attack.type == Attack::CLOSE ? 20 : 45;
+        left -= widen;
+        right += widen;
+        top -= 120;
+        bottom += 120;
+        if (attack.bullet != 0) {
+            if (to_left)
+                left = std::min(left, x - BULLET_REACH);
+            else
+                right = std::max(right, x + BULLET_REACH);
+        }
+    }
+    if (attack.skill == CLAMPED_SKILL) {
+        left = std::max(left, to_left ? x - 180 : x - 30);
+        right = std::min(right, to_left ? x + 30 : x + 180);
+        top = std::max(top, y - 80);
+        bottom = std::min(bottom, y + 50);
+    }
+    return {to16(left), to16(right), to16(top), to16(bottom)};
+}
+
+void Combat::face_target() {
+    // Auto-play's attack facing and its Aim option come first here once
+    // auto-play exists.
+    const bool left = player_.is_key_down(KeyAction::LEFT);
+    const bool right = player_.is_key_down(KeyAction::RIGHT);
+    if (left != right && player_.is_facing_right() != right)
+        player_.face_direction(right);
+}
+
+std::vector<int32_t> Combat::find_targets(const MapObjects& candidates, const Rectangle<int16_t>& box,
+                                          Point<int16_t> origin, uint8_t most, bool mobs) const {
+    // A multimap keeps equal distances in the order of insertion: the
+    // container's order.
+    std::multimap<uint16_t, int32_t> nearest;
+    for (const auto& [oid, object] : candidates) {
+        if (mobs) {
+            const auto& mob = static_cast<const Mob&>(*object);
+            if (!mob.is_alive() || !mob.is_in_range(box) || dome_separates_mob(oid))
+                continue;
+        } else {
+            const auto& reactor = static_cast<const Reactor&>(*object);
+            if (!reactor.is_hittable() || !reactor.inrange(box))
+                continue;
+        }
+        nearest.emplace(target_distance(origin, object->get_position()), oid);
+    }
+    std::vector<int32_t> targets;
+    for (const auto& entry : nearest) {
+        if (targets.size() >= most)
+            break;
+        targets.push_back(entry.second);
+    }
+    return targets;
+}
+
+int32_t Combat::find_aim_target(const Attack& attack, const Rectangle<int16_t>& box, bool far) const {
+    // Characters join the candidates here with the PvP hits.
+    int32_t chosen = 0;
+    uint16_t chosen_distance = 0;
+    for (const auto& [oid, object] : mobs_.get_mobs()) {
+        const auto& mob = static_cast<const Mob&>(*object);
+        if (!mob.is_alive() || !mob.is_in_range(box) || dome_separates_mob(oid))
+            continue;
+        const uint16_t d = target_distance(attack.origin, mob.get_position());
+        if (chosen == 0 || (far ? d > chosen_distance : d < chosen_distance)) {
+            chosen = oid;
+            chosen_distance = d;
+        }
+    }
+    return chosen;
+}
+
+void Combat::resolve_attack(SpecialMove& move, Attack& attack, const Rectangle<int16_t>& box) {
+    const int32_t id = move.get_id();
+    // Skill data allows counts up to 255, but the attack packet holds each in
+    // four bits: more would corrupt its header and its target blocks.
+    attack.mobcount = std::min(attack.mobcount, MAX_COUNT);
+    attack.hitcount = std::min(attack.hitcount, MAX_COUNT);
+
+    AttackResult result(attack);
+    if (has_charge_value(id))
+        result.charge = 1000;
+
+    static const std::string no_aim;
+    const std::string& aim = move.is_skill() ? custom_aim_kind(id) : no_aim;
+    std::vector<int32_t> targets;
+    if (!aim.empty()) {
+        // The lock of a firing aim is weighed here once aims are shown.
+        if (const int32_t target = find_aim_target(attack, box, aim == "far"); target != 0)
+            targets.push_back(target);
+    } else {
+        targets = find_targets(mobs_.get_mobs(), box, attack.origin, attack.mobcount, true);
+        if (is_custom_skill(id))
+            log_custom_box(attack, box, targets);
+    }
+    const std::vector<int32_t> reactors =
+        find_targets(reactors_.get_reactors(), box, attack.origin, attack.mobcount, false);
+
+    mobs_.send_attack(result, attack, targets, attack.mobcount);
+    SkillZoneManager::get().apply_mark_bonus(player_, result);
+
+    if (move.is_skill()) {
+        const int32_t push = SkillData::get(id).get_level_int("push", player_.get_skill_level(id));
+        if (push >= 1) {
+            for (const auto& entry : result.targets)
+                mobs_.push_mob(entry.first, attack.toleft ? -1 : 1, to16(push));
+        }
+    }
+
+    const uint8_t hits = result.hit_count;
+    if (player_.has_buff(BUFF_ECHO) && attack.type != Attack::MAGIC && id != MONEY_ATTACK && hits >= 1 &&
+        hits <= 7) {
+        for (auto& entry : result.targets) {
+            std::vector<DamageLine>& lines = entry.second;
+            const size_t count = lines.size();
+            for (size_t i = 0; i < count; ++i)
+                lines.emplace_back(static_cast<int32_t>(int64_t{lines[i].first} * ECHO_PERCENT / 100), lines[i].second);
+        }
+        result.hit_count = static_cast<uint8_t>(hits * 2);
+    }
+
+    ++attack_count_;
+    last_attack_move_ = id;
+    last_attack_targets_ = static_cast<int32_t>(targets.size());
+    // A character target of an aimed skill is marked here with the PvP hits.
+    queue_effects(player_, move, result);
+    aim_at_char_ = false;
+    // The move's movement runs here with the movement skills.
+
+    if (dashes_forward(id)) {
+        const int32_t level = player_.get_skill_level(id);
+        const int32_t reach = level == 0 ? 250 : std::abs(SkillData::get(id).get_stats(level).range.left());
+        const double x = player_.get_physics_object().x;
+        player_.dash_to(player_.is_facing_right() ? x + reach : x - reach);
+    }
+
+    AttackPacket(result).dispatch();
+    // The PvP hits are sent here once characters can be hit.
+    player_.apply_custom_cooldown(id);
+
+    if (!reactors.empty()) {
+        if (reactors_.get_reactors().contains(reactors.front())) {
+            HitReactorPacket(reactors.front(), player_.get_position(),
+                             HitReactorPacket::pose(result.stance, attack.toleft))
+                .dispatch();
+        }
+    }
+}
+
+void Combat::log_custom_box(const Attack& attack, const Rectangle<int16_t>& box,
+                            const std::vector<int32_t>& targets) const {
+    const std::string bounds = " box " + std::to_string(box.left()) + ".." + std::to_string(box.right()) + " x " +
+                               std::to_string(box.top()) + ".." + std::to_string(box.bottom());
+    for (const auto& [oid, object] : mobs_.get_mobs()) {
+        const auto& mob = static_cast<const Mob&>(*object);
+        if (!mob.is_alive())
+            continue;
+        int32_t dx = mob.get_position().x() - attack.origin.x();
+        if (attack.toleft)
+            dx = -dx;
+        const int32_t dy = mob.get_position().y() - attack.origin.y();
+        if (std::abs(dx) > 700 || std::abs(dy) > 300)
+            continue;
+        const char* verdict = "miss (out of box)";
+        if (std::find(targets.begin(), targets.end(), oid) != targets.end())
+            verdict = "hit";
+        else if (mob.is_in_range(box))
+            verdict = "miss (in box, over the target count)";
+        write_quill_log("quill box skill " + std::to_string(attack.skill) + " target " + std::to_string(oid) + " dx " +
+                        std::to_string(dx) + " dy " + std::to_string(dy) + ": " + verdict + bounds);
+    }
+}
+
+}  // namespace pq

@@ -1,0 +1,189 @@
+#pragma once
+
+// A Combat on a flat floor (y = 0, x -2000..2000) with a Player holding a
+// sword at (0, 0) facing right, walker mobs spawned per test, generated skill
+// data, a fake game clock, and the Session connected to an in-process test
+// server that collects every packet. Skill data records are cached for the
+// whole run, so every case writes the same skill archive.
+
+#include "app/string_utils.h"
+#include "character/player/player.h"
+#include "character/player/skill_pool.h"
+#include "data/cache/skill_class_table.h"
+#include "data/nx/nx_files.h"
+#include "gameplay/combat/combat.h"
+#include "gameplay/combat/skill/skill.h"
+#include "gameplay/custom_skills/skill_kinds.h"
+#include "gameplay/custom_skills/skill_object_manager.h"
+#include "gameplay/mapobjects/map_chars.h"
+#include "gameplay/mapobjects/map_mobs.h"
+#include "gameplay/mapobjects/map_reactors.h"
+#include "gameplay/stage/stage.h"
+#include "net/handlers/login/login_records.h"
+#include "ui/framework/ui.h"
+
+#include "../../mapobjects/mob_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace pq::test {
+
+class CombatFixture : public MobFixture {
+protected:
+    static constexpr int32_t SWORD = 1302000;
+    static constexpr int32_t MOB = 100100;
+    // Skills of the generated archive.
+    static constexpr int32_t CUSTOM_STRIKE = 10101;  // custom close attack, 3 targets, 2 hits, no box widening
+    static constexpr int32_t CUSTOM_BUFF = 10102;  // custom buff with a use effect, cooldown 59 s
+    static constexpr int32_t CUSTOM_HOOK = 10103;  // custom chain attack
+    static constexpr int32_t CUSTOM_WIDE = 10104;  // custom attack with counts of 20
+    static constexpr int32_t CUSTOM_JUMP = 10105;  // custom air jump with a use effect
+    static constexpr int32_t CUSTOM_SLOW = 10106;  // custom close attack, hit delay 60 ms
+
+    void SetUp() override {
+        MobFixture::SetUp();
+        reset_skill_kinds();
+        SkillObjectManager::reset_anchor_cache();
+        images.walker(MOB);
+        mount();
+        write_skills();
+        NxWriter character;
+        // Attack speed 7: an attack-speed factor of exactly 1.
+        character.root()["Weapon"]["0" + std::to_string(SWORD) + ".img"]["info"]["attackSpeed"] = 7;
+        mount_archive(character, "character", nx_character);
+        set_pool(false);
+        CharEntry entry;
+        entry.id = 7;
+        entry.stats.name = "Hero";
+        entry.stats.set_stat(BasicStat::LEVEL, 30);
+        entry.stats.set_stat(BasicStat::HP, 500);
+        entry.stats.set_stat(BasicStat::MAXHP, 500);
+        entry.stats.set_stat(BasicStat::MP, 500);
+        entry.stats.set_stat(BasicStat::MAXMP, 500);
+        entry.look.equips[11] = SWORD;
+        player = Player(entry);
+        player.get_physics_object().x = 0;
+        player.get_physics_object().y = 0;
+        player.get_physics_object().last_x = 0;
+        player.get_physics_object().last_y = 0;
+        player.get_physics_object().on_ground = true;
+        player.set_direction(true);
+        for (const int32_t id : {CUSTOM_STRIKE, CUSTOM_BUFF, CUSTOM_HOOK, CUSTOM_WIDE, CUSTOM_JUMP, CUSTOM_SLOW})
+            player.change_skill(id, 1, 1, 0);
+        connect();
+    }
+
+    void TearDown() override {
+        nx_skill = NxNode();
+        nx_character = NxNode();
+        nx_reactor = NxNode();
+        reset_skill_kinds();
+        SkillObjectManager::reset_anchor_cache();
+        ASSERT_TRUE(replace_skill_pool(builtin_skill_pool()));
+        MobFixture::TearDown();
+    }
+
+    // The custom rows; custom-class mode when they come first.
+    static void set_pool(bool custom_first) {
+        std::vector<SkillPoolEntry> rows;
+        const uint32_t any = 0xFFFFFFFFu;
+        if (!custom_first)
+            rows.push_back({1001004, 0, any, 0, 0});
+        for (const int32_t id : {CUSTOM_STRIKE, CUSTOM_HOOK, CUSTOM_WIDE, CUSTOM_SLOW})
+            rows.push_back({id, skill_class::ATTACK, any, 0, 0});
+        rows.push_back({CUSTOM_BUFF, skill_class::ACTIVE, any, 0, 0});
+        rows.push_back({CUSTOM_JUMP, skill_class::AIR_JUMP, any, 0, 0});
+        ASSERT_TRUE(replace_skill_pool(rows));
+    }
+
+    // slow_delay: the hit delay of CUSTOM_SLOW in milliseconds.
+    void write_skills(int slow_delay = 60) {
+        NxWriter writer;
+        auto& root = writer.root()["001.img"]["skill"];
+        const auto attack = [&](int32_t id, int mobs, int hits) -> NxWriter::Node& {
+            auto& node = root[zero_pad(id, 7)];
+            auto& level = node["level"]["1"];
+            level["damage"] = 100;
+            level["mobCount"] = mobs;
+            level["attackCount"] = hits;
+            level["lt"] = NxVector{-100, -50};
+            level["rb"] = NxVector{0, 10};
+            return node;
+        };
+        attack(CUSTOM_STRIKE, 3, 2);
+        attack(CUSTOM_WIDE, 20, 20)["level"]["1"]["lt"] = NxVector{-400, -50};
+        attack(CUSTOM_HOOK, 1, 1)["quillAim"] = "chain";
+        attack(CUSTOM_SLOW, 1, 3)["effect"]["0"]["delay"] = slow_delay;
+        // One-frame use effects, for the echo.
+        root[zero_pad(CUSTOM_BUFF, 7)]["effect"]["0"] = NxPixels::solid(2, 2, 0, 0, 255);
+        root[zero_pad(CUSTOM_JUMP, 7)]["effect"]["0"] = NxPixels::solid(2, 2, 0, 0, 255);
+        auto& buff = root[zero_pad(CUSTOM_BUFF, 7)]["level"]["1"];
+        buff["time"] = 100;
+        buff["cooltime"] = 59;
+        root[zero_pad(CUSTOM_JUMP, 7)]["level"]["1"]["time"] = 1;
+        mount_archive(writer, "skills_" + std::to_string(slow_delay), nx_skill);
+    }
+
+    // Records such as SkillData keep nodes of the archive they were read
+    // from, so every archive stays open for the rest of the run; each key is
+    // written once and must always describe the same content.
+    static void mount_archive(const NxWriter& writer, const std::string& key, NxNode& root) {
+        static std::map<std::string, NxNode> kept;
+        if (const auto found = kept.find(key); found != kept.end()) {
+            root = found->second;
+            return;
+        }
+        const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                           ("pq_combat_" + std::to_string(getpid()) + "_" + key + ".nx");
+        writer.save(path.string());
+        root = nx_add_file(path.string());
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+        kept.emplace(key, root);
+    }
+
+    // A walker mob standing at x on the floor, stepped into the container.
+    void spawn(int32_t oid, int16_t x) {
+        MobSpawn record;
+        record.oid = oid;
+        record.id = MOB;
+        record.stance = Mob::STAND;
+        record.foothold = 1;
+        record.position = {x, 0};
+        mobs.send_spawn(record);
+        fake_now() += 8;
+        mobs.update(physics);
+    }
+
+    void update(int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            fake_now() += 8;
+            combat.update();
+        }
+    }
+
+    // The received bodies of one opcode.
+    static std::vector<std::vector<uint8_t>> of(const std::vector<std::vector<uint8_t>>& bodies, uint16_t opcode) {
+        std::vector<std::vector<uint8_t>> found;
+        for (const auto& body : bodies)
+            if (opcode_of(body) == opcode)
+                found.push_back(body);
+        return found;
+    }
+
+    Player player;
+    MapChars chars;
+    MapMobs mobs;
+    MapReactors reactors;
+    Combat combat{player, chars, mobs, reactors, physics};
+};
+
+}  // namespace pq::test
