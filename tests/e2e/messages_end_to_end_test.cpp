@@ -5,6 +5,7 @@
 // its speaker, and a quest record (39 mode 1) turns the demo guide's quest
 // mark from gold (to take) to grey (in progress). The guide's case runs once
 // the client spawns NPCs from 257.
+#include "demo_guide.h"
 #include "game_fixture.h"
 #include "map_view.h"
 
@@ -26,9 +27,7 @@ using e2e::eventually;
 using testserver::Packet;
 
 constexpr int32_t PLAYER_ID = 101;
-constexpr int32_t GUIDE = 1002000;
-constexpr int32_t GUIDE_OID = 4343;
-constexpr int GUIDE_HEIGHT = 68;
+constexpr int32_t QUEST_GUIDE_OID = 4343;
 constexpr uint32_t QUEST_CLEAR_ORANGE = 0xFF9A4A;
 constexpr uint32_t BALLOON_CREAM = 0xFFFBEF;
 constexpr uint32_t MARK_GOLD = 0xF2B632;
@@ -107,7 +106,7 @@ TEST_F(MessagesEndToEnd, AQuestRecordTurnsTheGuidesMark) {
     ASSERT_FALSE(HasFailure());
     const Point<int16_t> feet = e2e::spawn_feet(map_nx.root(), FIRST_MAP);
     const Point<int16_t> at(static_cast<int16_t>(feet.x() + 160), feet.y());
-    line.post(Packet(257).i32(GUIDE_OID).i32(GUIDE).point(at.x(), at.y()).boolean(true).i16(0).i16(0).i16(0).i8(1));
+    line.post(Packet(257).i32(QUEST_GUIDE_OID).i32(GUIDE).point(at.x(), at.y()).boolean(true).i16(0).i16(0).i16(0).i8(1));
     // The guide strolls: its mark is looked for along its whole walk.
     const auto mark = [&](uint32_t colour) {
         return e2e::find_colour(window.capture(), colour, 0, player.y() - GUIDE_HEIGHT - 40, 800, 40, 40).count;

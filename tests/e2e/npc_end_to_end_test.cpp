@@ -4,6 +4,7 @@
 // it offers and, after its timer, its balloon, and a click on it asks for a
 // conversation (58 with its object id). Runs once the client spawns NPCs
 // from 257.
+#include "demo_guide.h"
 #include "game_fixture.h"
 #include "map_view.h"
 
@@ -25,9 +26,7 @@ using e2e::Body;
 using e2e::eventually;
 using testserver::Packet;
 
-constexpr int32_t GUIDE = 1002000;
 constexpr int32_t GUIDE_OID = 4242;
-constexpr int GUIDE_HEIGHT = 68;
 
 // 257: oid, template id, position, flip, foothold, two ignored ranges and
 // an ignored byte.

@@ -3,6 +3,7 @@
 // talk requests paced and its quest mark back after the answer; gold picked
 // up with the pick-up key and taken away by the server; a hired merchant
 // whose click asks to enter its room.
+#include "demo_guide.h"
 #include "game_fixture.h"
 #include "map_view.h"
 
@@ -27,9 +28,7 @@ using testserver::Packet;
 constexpr int32_t SLIME = 100100;
 constexpr int32_t SLIME_OID = 1001;
 constexpr int32_t CONTROLLED_OID = 1002;
-constexpr int32_t GUIDE = 1002000;
-constexpr int32_t GUIDE_OID = 2001;
-constexpr int GUIDE_HEIGHT = 68;
+constexpr int32_t LIVE_GUIDE_OID = 2001;
 constexpr int32_t GOLD_OID = 4001;
 constexpr int32_t ROOM_ID = 6001;
 
@@ -181,7 +180,7 @@ TEST_F(WorldObjectsEndToEnd, MonstersDropsAndMerchantsFollowTheServer) {
 TEST_F(WorldObjectsEndToEnd, TalkRequestsArePacedAndTheAnswerBringsTheMarkBack) {
     ASSERT_NO_FATAL_FAILURE(enter());
     const Point<int16_t> at = on_map(160);
-    line.post(Packet(257).i32(GUIDE_OID).i32(GUIDE).point(at.x(), at.y()).boolean(true).i16(2).i16(0).i16(0).i8(1));
+    line.post(Packet(257).i32(LIVE_GUIDE_OID).i32(GUIDE).point(at.x(), at.y()).boolean(true).i16(2).i16(0).i16(0).i8(1));
     const auto find_guide = [&](const e2e::Picture& shot) -> std::optional<Point<int16_t>> {
         const e2e::ArtSpot spot = on_floor(shot, "1002000.img/stand/0", npc_nx);
         if (spot.match.ratio() < 0.8)
@@ -201,7 +200,7 @@ TEST_F(WorldObjectsEndToEnd, TalkRequestsArePacedAndTheAnswerBringsTheMarkBack) 
     // the unanswered request would run out (3 s after the click). A loaded
     // machine may miss that window, so a round that cannot tell is repeated
     // once the request has run out; without the answer no round can pass.
-    const Body talk = le32(58, {}, GUIDE_OID);
+    const Body talk = le32(58, {}, LIVE_GUIDE_OID);
     bool mark_back = false;
     for (int round = 0; round < 3 && !mark_back; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));

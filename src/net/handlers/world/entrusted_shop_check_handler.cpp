@@ -1,6 +1,7 @@
 #include "net/handlers/world/entrusted_shop_check_handler.h"
 
 #include "net/outgoing_opcodes.h"
+#include "ui/windows/hud/ui_status_messenger.h"
 
 namespace pq {
 
@@ -46,11 +47,11 @@ EntrustedShopCheck check_entrusted_shop(int8_t code) {
 }
 
 void EntrustedShopCheckHandler::handle(PacketReader& reader) {
-    [[maybe_unused]] const EntrustedShopCheck check = check_entrusted_shop(reader.read_byte());
-    // Once the windows exist: a grant opens the text entry "Shop name:" (at
-    // most 30 characters) answered by check.prompt, and a refusal shows
-    // check.refusal in red through UIStatusMessenger::show_status:
-    // "Collect the items from your last store before opening a new one."
+    const EntrustedShopCheck check = check_entrusted_shop(reader.read_byte());
+    if (!check.refusal.empty())
+        show_status_line(Text::RED, check.refusal);
+    // Once the text entry window exists, a grant opens it ("Shop name:", at
+    // most 30 characters), answered by check.prompt.
 }
 
 }  // namespace pq

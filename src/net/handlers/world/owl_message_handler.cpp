@@ -1,5 +1,7 @@
 #include "net/handlers/world/owl_message_handler.h"
 
+#include "ui/windows/hud/ui_status_messenger.h"
+
 namespace pq {
 
 std::string owl_refusal_text(int8_t code) {
@@ -22,8 +24,9 @@ std::string owl_refusal_text(int8_t code) {
 }
 
 void OwlMessageHandler::handle(PacketReader& reader) {
-    [[maybe_unused]] const std::string text = owl_refusal_text(reader.read_byte());
-    // Once it exists, UIStatusMessenger::show_status shows a non-empty text in red.
+    const std::string text = owl_refusal_text(reader.read_byte());
+    if (!text.empty())
+        show_status_line(Text::RED, text);
 }
 
 }  // namespace pq

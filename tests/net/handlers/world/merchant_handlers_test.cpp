@@ -97,7 +97,18 @@ TEST_F(MerchantHandlers, OwlRefusalsHaveTheirLines) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(owl_refusal_text(c.code), c.text) << int{c.code};
+    EXPECT_EQ(dispatch(Packet(71).i8(0)), "");
+    EXPECT_TRUE(status_lines().empty());
     EXPECT_EQ(dispatch(Packet(71).i8(5)), "");
+    EXPECT_EQ(status_lines(), std::vector<std::string>{"Unable to visit that shop right now. (5)"});
+}
+
+TEST_F(MerchantHandlers, AShopRefusalShowsItsStatusLine) {
+    EXPECT_EQ(dispatch(Packet(50).i8(8)), "");
+    EXPECT_TRUE(status_lines().empty());
+    EXPECT_EQ(dispatch(Packet(50).i8(9)), "");
+    EXPECT_EQ(status_lines(),
+              std::vector<std::string>{"Collect the items from your last store before opening a new one."});
 }
 
 TEST_F(MerchantHandlers, OwlItemListsAreReadWithoutTheWindow) {
