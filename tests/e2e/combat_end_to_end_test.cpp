@@ -30,6 +30,9 @@ using testserver::Packet;
 constexpr int32_t SLIME = 100100;
 constexpr int32_t SLIME_OID = 5151;
 constexpr int32_t DROP_OID = 6161;
+constexpr int32_t PLAYER_ID = 101;
+constexpr int16_t WEAPON_SLOT = 11;
+constexpr int32_t DEMO_SWORD = 1302000;
 
 // 236: oid, a byte, template id, 16 skipped bytes, position, stance, 2
 // skipped bytes, foothold, spawn effect 0, team, 4 skipped bytes.
@@ -40,8 +43,8 @@ Packet spawn_mob(int32_t oid, int32_t id, Point<int16_t> at) {
 
 // 268 mode 1: a gold drop of 50 falling from start to its place.
 Packet drop_gold(int32_t oid, Point<int16_t> start, Point<int16_t> at) {
-    return Packet(268).i8(1).i32(oid).boolean(true).i32(50).i32(0).i8(2).point(at.x(), at.y()).zeros(4).point(
-        start.x(), start.y()).zeros(2);
+    return Packet(268).i8(1).i32(oid).boolean(true).i32(50).i32(PLAYER_ID).i8(0).point(at.x(), at.y()).zeros(4).point(
+        start.x(), start.y()).zeros(2).boolean(true);
 }
 
 bool client_handles_mobs() {
@@ -81,7 +84,10 @@ protected:
 };
 
 TEST_F(CombatEndToEnd, AnAttackHitsTheSlimeWhoseHpKillAndDropShow) {
-    testserver::Scenario scenario = entering();
+    // Rowan holds the demo sword: without a weapon the attack is refused.
+    testserver::WireCharBlock rowan = character();
+    rowan.equipped = {{WEAPON_SLOT, testserver::wire_equip(DEMO_SWORD)}};
+    testserver::Scenario scenario = entering(rowan);
     scenario.call(line.serve(milestones, "release"));
     finish(scenario);
     ASSERT_NO_FATAL_FAILURE(launch(std::move(scenario)));

@@ -112,9 +112,9 @@ testserver::WireCharBlock GameEndToEndFixture::character() {
     return block;
 }
 
-testserver::Scenario GameEndToEndFixture::entering() {
+testserver::Scenario GameEndToEndFixture::entering(const testserver::WireCharBlock& block) {
     testserver::Scenario scenario = server.parse("accept within=120000\nexpect 35 end within=180000\n");
-    scenario.send(testserver::set_field_enter(character()));
+    scenario.send(testserver::set_field_enter(block));
     scenario.expect(testserver::Expect(207).end().within(60s));
     raise(scenario, "entered");
     return scenario;

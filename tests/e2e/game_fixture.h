@@ -79,7 +79,7 @@ protected:
     static testserver::WireCharBlock character();
     // The first steps of every game scenario: the client's first packet
     // (the login screen's 35), then the map entry, answered by 207.
-    testserver::Scenario entering();
+    testserver::Scenario entering(const testserver::WireCharBlock& block = character());
 
     // Probes of the drawn map, in window pixels.
     // The sky: most of the top band is blue.

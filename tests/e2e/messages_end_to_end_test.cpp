@@ -68,11 +68,13 @@ TEST_F(MessagesEndToEnd, NoticeBarStatusLineQuestClearAndBalloon) {
         << "no scrolling notice";
 
     // The status line: white text on its black shadow, right-aligned 6 px
-    // from the edge, just above the status bar (its top at 600 - 84).
-    const size_t white_before = e2e::find_colour(window.capture(), 0xFFFFFF, 500, 460, 300, 56, 8).count;
+    // from the edge, just above the status bar (its top at 600 - 84). The
+    // line starts fading at once, and a capture of a sanitized client can
+    // come half a second later, so near-white counts.
+    const size_t white_before = e2e::find_colour(window.capture(), 0xFFFFFF, 500, 460, 300, 56, 48).count;
     line.post(Packet(39).i8(0).i8(1).i8(0).i32(50));
     EXPECT_TRUE(eventually(
-        [&] { return e2e::find_colour(window.capture(), 0xFFFFFF, 500, 460, 300, 56, 8).count >= white_before + 30; },
+        [&] { return e2e::find_colour(window.capture(), 0xFFFFFF, 500, 460, 300, 56, 48).count >= white_before + 30; },
         5s))
         << "no status line above the status bar";
 
