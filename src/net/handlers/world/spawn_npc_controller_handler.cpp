@@ -1,6 +1,7 @@
 #include "net/handlers/world/spawn_npc_controller_handler.h"
 
 #include "gameplay/stage/stage.h"
+#include "net/handlers/world/spawn_npc_handler.h"
 
 namespace pq {
 
@@ -12,13 +13,7 @@ void SpawnNpcControllerHandler::handle(PacketReader& reader) {
         Stage::get().get_npcs().remove_npc(spawn.oid);
         return;
     }
-    spawn.id = reader.read_int();
-    spawn.position = reader.read_point();
-    spawn.flip = reader.read_bool();
-    spawn.foothold = reader.read_short();
-    reader.skip_short();
-    reader.skip_short();
-    reader.skip_bool();
+    read_npc_spawn_record(reader, spawn);
     Stage::get().get_npcs().send_spawn(std::move(spawn));
 }
 

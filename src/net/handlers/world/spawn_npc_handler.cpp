@@ -4,9 +4,7 @@
 
 namespace pq {
 
-void SpawnNpcHandler::handle(PacketReader& reader) {
-    NpcSpawn spawn;
-    spawn.oid = reader.read_int();
+void read_npc_spawn_record(PacketReader& reader, NpcSpawn& spawn) {
     spawn.id = reader.read_int();
     spawn.position = reader.read_point();
     spawn.flip = reader.read_bool();
@@ -14,6 +12,12 @@ void SpawnNpcHandler::handle(PacketReader& reader) {
     reader.skip_short();
     reader.skip_short();
     reader.skip_byte();
+}
+
+void SpawnNpcHandler::handle(PacketReader& reader) {
+    NpcSpawn spawn;
+    spawn.oid = reader.read_int();
+    read_npc_spawn_record(reader, spawn);
     Stage::get().get_npcs().send_spawn(std::move(spawn));
 }
 
