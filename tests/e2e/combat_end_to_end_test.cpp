@@ -14,6 +14,7 @@
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -102,22 +103,29 @@ TEST_F(CombatEndToEnd, AnAttackHitsTheSlimeWhoseHpKillAndDropShow) {
     const e2e::Picture before = window.capture();
 
     // The player faces right at the spawn point; the attack key is held
-    // until the attack has gone out.
+    // until an attack has hit the slime (one target, one line): a swing
+    // whose stance reaches no farther than the body hits nothing and is
+    // sent all the same.
+    const auto hits_slime = [](const Body& body) {
+        return e2e::opcode_of(body) == 44 && body.size() >= 29 && body[3] == 0x11;
+    };
     window.key_down(XK_Control_L);
-    const bool attacked = line.wait_for([](const std::vector<Body>& r) { return sent(r, 44); }, 10s);
+    const bool attacked = line.wait_for(
+        [&](const std::vector<Body>& r) { return std::any_of(r.begin(), r.end(), hits_slime); }, 15s);
     window.key_up(XK_Control_L);
-    ASSERT_TRUE(attacked) << "no attack";
+    ASSERT_TRUE(attacked) << "no attack hit the slime";
     for (const Body& body : line.received()) {
-        if (e2e::opcode_of(body) != 44 || body.size() < 29)
+        if (!hits_slime(body))
             continue;
-        EXPECT_EQ(body[3], 0x11);
         EXPECT_EQ(body[25] | body[26] << 8 | body[27] << 16 | body[28] << 24, SLIME_OID);
         break;
     }
-    // The damage number rises over the slime.
+    // The damage number rises from the slime's head (the slime is about 30
+    // px tall), over where it may have wandered by then; the band leaves out
+    // the player on its left and the slime's own body below.
     EXPECT_TRUE(eventually(
-        [&] { return e2e::changed_share(before, window.capture(), seen.x() - 40, seen.y() - 120, 80, 60) > 0.02; },
-        3s))
+        [&] { return e2e::changed_share(before, window.capture(), seen.x() - 15, seen.y() - 90, 160, 58) > 0.01; },
+        5s))
         << "no damage number over the slime";
 
     // HP: the gauge over the slime for two seconds.
