@@ -35,7 +35,7 @@ CharInfo read_char_info(PacketReader& reader) {
         info.wish_list.push_back(reader.read_int());
     for (int i = 0; i < 5; ++i)
         reader.skip_int();
-    // The optional tail never throws: each part is read only when it is all there.
+    // The optional tail never throws: each optional block is read only when all of it is there.
     if (reader.remaining() >= 6) {
         reader.skip_int();
         const int16_t m = reader.read_short();

@@ -7,7 +7,7 @@
 
 namespace pq {
 
-// The part of a monster record that 236 and 238 share, from the 16 skipped
+// The monster record that 236 and 238 share, from the 16 skipped
 // bytes after the template id to the end.
 MobSpawn read_mob_spawn(PacketReader& reader, int32_t oid, int32_t id, int8_t mode);
 

@@ -97,7 +97,7 @@ TEST_F(NoticeHandlers, AnItemMegaphoneNamesItsItem) {
         std::vector<uint8_t> tail;  // after the ignored byte and bool
         const char* shown;
     } cases[] = {
-        {"no item part", {}, "sell"},
+        {"no item block", {}, "sell"},
         {"item flag false", {0}, "sell"},
         {"flag without the id", {1, 0x80, 0x84}, "sell"},
         {"item with data", {1, 0x80, 0x84, 0x1E, 0x00}, "sell  [Red Potion]"},
