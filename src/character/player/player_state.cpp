@@ -15,9 +15,6 @@ constinit const PlayerNullState player_null_state;
 
 namespace {
 
-// The skills that allow a jump in the air.
-constexpr int32_t AIR_JUMP_SKILL = 4111006;
-constexpr int32_t AIR_JUMP_SKILL_KNIGHT = 13101003;
 // Steering in the air: a step per update up to a top speed.
 constexpr double AIR_STEER = 0.03;
 constexpr double AIR_STEER_MAX = 0.45;

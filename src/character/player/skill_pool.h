@@ -20,5 +20,8 @@ bool is_custom_class_mode();
 // In custom-class mode, the first pool row (in pool order) that is an air
 // jump, is learned in the book and suits the weapon; 0 otherwise.
 int32_t air_jump_skill(const SkillBook& skills, int32_t weapon_type);
+// The skills that allow a jump in the air outside custom-class mode.
+inline constexpr int32_t AIR_JUMP_SKILL = 4111006;
+inline constexpr int32_t AIR_JUMP_SKILL_KNIGHT = 13101003;
 
 }  // namespace pq

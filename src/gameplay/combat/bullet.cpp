@@ -1,33 +1,15 @@
 #include "gameplay/combat/bullet.h"
 
+#include "gameplay/physics/physics_object.h"
+
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace pq {
 
 namespace {
 
 constexpr double ARRIVAL_DISTANCE = 10.0;
-
-double interpolate(double previous, double current, float alpha) {
-    if (previous == current)
-        return current;
-    if (alpha <= 0.0f)
-        return previous;
-    if (alpha >= 1.0f)
-        return current;
-    return previous * (1.0 - alpha) + current * alpha;
-}
-
-int16_t to16(double v) {
-    const double r = std::round(v);
-    if (!(r >= std::numeric_limits<int16_t>::min()))
-        return std::numeric_limits<int16_t>::min();
-    if (r > std::numeric_limits<int16_t>::max())
-        return std::numeric_limits<int16_t>::max();
-    return static_cast<int16_t>(r);
-}
 
 }  // namespace
 
@@ -62,24 +44,24 @@ bool Bullet::update(Point<int16_t> p) {
     x_ += hspeed_;
     y_ += vspeed_;
     // In 16 bits as the target is: a bullet that flew off the map still ends.
-    const auto d = static_cast<int16_t>(p.x() - to16(x_));
+    const auto d = static_cast<int16_t>(p.x() - round_to_int16(x_));
     if (hspeed_ > 0)
         return d < ARRIVAL_DISTANCE;
     return d > -ARRIVAL_DISTANCE;
 }
 
 void Bullet::draw(double view_x, double view_y, float alpha) const {
-    const double x = interpolate(previous_x_, x_, alpha) + view_x;
-    const double y = interpolate(previous_y_, y_, alpha) + view_y;
-    animation_.draw(DrawParams(Point<int16_t>(to16(x), to16(y)), flip_), alpha);
+    const double x = interpolate_value(x_, previous_x_, alpha) + view_x;
+    const double y = interpolate_value(y_, previous_y_, alpha) + view_y;
+    animation_.draw(DrawParams(Point<int16_t>(round_to_int16(x), round_to_int16(y)), flip_), alpha);
 }
 
 int16_t Bullet::get_x() const {
-    return to16(x_);
+    return round_to_int16(x_);
 }
 
 int16_t Bullet::get_y() const {
-    return to16(y_);
+    return round_to_int16(y_);
 }
 
 }  // namespace pq

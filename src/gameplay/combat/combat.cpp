@@ -2,6 +2,7 @@
 
 #include "character/other_char.h"
 #include "character/player/player.h"
+#include "character/player/skill_pool.h"
 #include "data/nx/nx_files.h"
 #include "gameplay/custom_skills/skill_kinds.h"
 #include "gameplay/custom_skills/skill_object_manager.h"
@@ -20,8 +21,6 @@ namespace pq {
 
 namespace {
 
-constexpr int32_t AIR_JUMP_SKILL = 4111006;
-constexpr int32_t AIR_JUMP_SKILL_KNIGHT = 13101003;
 // The chain of every hook is drawn with the link of this custom skill.
 constexpr int32_t CHAIN_LINK_SKILL = 10004;
 constexpr int16_t CHAIN_LINK_SPACING = 9;

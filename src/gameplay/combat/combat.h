@@ -36,6 +36,8 @@ class Player;
 class Combat {
 public:
     // Steps during which the server's echo of a move shows no second effect.
+    // The attack that spends gold; an echo never repeats it.
+    static constexpr int32_t MONEY_ATTACK = 4111004;
     static constexpr int16_t ECHO_STEPS = 90;
     // Steps of a held attack pose after which the pose is ended.
     static constexpr int16_t STUCK_POSE_STEPS = 90;

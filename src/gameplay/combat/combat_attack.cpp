@@ -23,7 +23,6 @@ namespace pq {
 
 namespace {
 
-constexpr int32_t MONEY_ATTACK = 4111004;
 constexpr int32_t CLAMPED_SKILL = 4201005;
 constexpr int16_t BULLET_REACH = 400;
 // Buff stat 50 repeats each line of a short attack at half damage.

@@ -26,7 +26,6 @@ namespace pq {
 
 namespace {
 
-constexpr int32_t MONEY_ATTACK = 4111004;
 constexpr int32_t PULL_SKILL = 1121001;
 constexpr int64_t COOLDOWN_NOTICE_GAP_MS = 1000;
 

@@ -1,6 +1,7 @@
 #include "gameplay/combat/damage_number.h"
 
 #include "data/nx/nx_files.h"
+#include "gameplay/physics/physics_object.h"
 #include "render/draw_params.h"
 
 #include <algorithm>
@@ -18,21 +19,6 @@ constexpr const char* SET_NAMES[DamageNumber::NUM_KINDS][2] = {
     {"NoRed0", "NoRed1"}, {"NoCri0", "NoCri1"}, {"NoViolet0", "NoViolet1"},
     {"NoBlue0", "NoBlue1"}, {"NoSnipe0", "NoSnipe1"},
 };
-
-// Between the last and the current value by alpha (unchanged values are
-// taken as they are), plus the view offset, rounded.
-double interpolate(double current, double previous, float alpha) {
-    if (current == previous) {
-        return current;
-    }
-    if (alpha <= 0.0f) {
-        return previous;
-    }
-    if (alpha >= 1.0f) {
-        return current;
-    }
-    return previous * (1.0 - alpha) + current * alpha;
-}
 
 // The nearest screen pixel, clamped to 16 bits.
 int16_t screen(double value, double view) {
@@ -118,9 +104,9 @@ void DamageNumber::draw(double view_x, double view_y, float alpha) const {
     if (!miss_ && first_digit_ == '\0') {
         return;  // the empty number of a hit without a target
     }
-    const int16_t x = screen(interpolate(x_, previous_x_, alpha), view_x);
-    const auto y = static_cast<int16_t>(screen(interpolate(y_, previous_y_, alpha), view_y) - shift_);
-    const auto opacity = static_cast<float>(interpolate(opacity_, previous_opacity_, alpha));
+    const int16_t x = screen(interpolate_value(x_, previous_x_, alpha), view_x);
+    const auto y = static_cast<int16_t>(screen(interpolate_value(y_, previous_y_, alpha), view_y) - shift_);
+    const auto opacity = static_cast<float>(interpolate_value(opacity_, previous_opacity_, alpha));
     const Color color(1.0f, 1.0f, 1.0f, opacity);
     const auto& sets = charsets()[kind_];
     if (miss_) {

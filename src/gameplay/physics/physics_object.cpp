@@ -55,17 +55,16 @@ int16_t PhysicsObject::get_x() const { return round_to_int16(x); }
 int16_t PhysicsObject::get_y() const { return round_to_int16(y); }
 Point<int16_t> PhysicsObject::get_position() const { return {get_x(), get_y()}; }
 
+double interpolate_value(double current, double last, float alpha) {
+    if (current == last || alpha >= 1.0f)
+        return current;
+    if (alpha <= 0.0f)
+        return last;
+    return last * (1.0 - alpha) + current * alpha;
+}
+
 int interpolate_axis(double current, double last, double view, float alpha) {
-    double v = 0.0;
-    if (current == last) {
-        v = std::round(current);
-    } else if (alpha <= 0.0f) {
-        v = last;
-    } else if (alpha >= 1.0f) {
-        v = current;
-    } else {
-        v = last * (1.0 - alpha) + alpha * current;
-    }
+    const double v = current == last ? std::round(current) : interpolate_value(current, last, alpha);
     return round_to_int(v + view);
 }
 

@@ -93,6 +93,10 @@ struct PhysicsObject {
 // offset is added and the sum rounded. A value that is not a number gives 0.
 int interpolate_axis(double current, double last, double view, float alpha);
 
+// Between the last and the current value by alpha; a value that did not
+// move is taken as it is.
+double interpolate_value(double current, double last, float alpha);
+
 // Nearest integer clamped to the 16-bit range; not-a-number gives 0.
 int16_t round_to_int16(double value);
 
