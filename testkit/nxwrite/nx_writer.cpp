@@ -36,9 +36,12 @@ std::array<uint8_t, 8> value_bytes(T first, uint32_t second = 0) {
 
 NxPixels NxPixels::solid(uint16_t width, uint16_t height, uint8_t blue, uint8_t green, uint8_t red, uint8_t alpha) {
     NxPixels pixels{width, height, {}};
-    pixels.bgra.reserve(static_cast<size_t>(width) * height * 4);
-    for (size_t i = 0; i < static_cast<size_t>(width) * height; ++i) {
-        pixels.bgra.insert(pixels.bgra.end(), {blue, green, red, alpha});
+    pixels.bgra.resize(static_cast<size_t>(width) * height * 4);
+    for (size_t i = 0; i < pixels.bgra.size(); i += 4) {
+        pixels.bgra[i] = blue;
+        pixels.bgra[i + 1] = green;
+        pixels.bgra[i + 2] = red;
+        pixels.bgra[i + 3] = alpha;
     }
     return pixels;
 }

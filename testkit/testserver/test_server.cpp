@@ -445,7 +445,10 @@ void configure_client(const TestServer& server) {
 
 std::string client_settings(const TestServer& server) {
     return "# Connection\nServerIP = " + server.host() + "\nServerPort = " + std::to_string(server.port()) +
-           "\nCipherKey = " + server.key() + "\n";
+           "\nCipherKey = " + server.key() + "\n" +
+           // A test reads the window a few times a second: 30 frames are plenty, and
+           // the software renderer's time goes to the client and test beside it.
+           "FPSCap = 30\n";
 }
 
 }  // namespace pq::testserver

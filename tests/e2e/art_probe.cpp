@@ -3,9 +3,22 @@
 #include "data/nx/nx_bitmap.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdlib>
 #include <vector>
 
 namespace pq::e2e {
+
+namespace {
+
+// color_distance(a, b) <= tolerance, written out for the search's inner loop.
+bool colours_within(uint32_t a, uint32_t b, int tolerance) {
+    const auto channel = [](uint32_t c, int shift) { return static_cast<int>((c >> shift) & 0xFF); };
+    return std::abs(channel(a, 0) - channel(b, 0)) <= tolerance && std::abs(channel(a, 8) - channel(b, 8)) <= tolerance &&
+           std::abs(channel(a, 16) - channel(b, 16)) <= tolerance;
+}
+
+}  // namespace
 
 std::string ArtMatch::text() const {
     return std::to_string(matched) + " of " + std::to_string(compared) + " pixels match";
@@ -78,19 +91,46 @@ ArtSpot find_art(const Picture& shot, NxNode node, int left, int top, int width,
                                    data[at]});
         }
     }
+    // Every position of the box is scored; where all samples fall inside the
+    // shot (nearly everywhere) they are compared without the edge tests.
+    int low_dx = 0, high_dx = 0, low_dy = 0, high_dy = 0;
+    for (const Sample& s : samples) {
+        low_dx = std::min(low_dx, s.dx);
+        high_dx = std::max(high_dx, s.dx);
+        low_dy = std::min(low_dy, s.dy);
+        high_dy = std::max(high_dy, s.dy);
+    }
+    const uint32_t* pixels = shot.pixels.data();
+    const auto stride = static_cast<ptrdiff_t>(shot.width);
     double best_ratio = -1;
     for (int y = top; y < top + height; ++y) {
         for (int x = left; x < left + width; ++x) {
             size_t compared = 0;
             size_t matched = 0;
-            for (const Sample& s : samples) {
-                const int sx = x + s.dx;
-                const int sy = y + s.dy;
-                if (sx < 0 || sy < 0 || sx >= shot.width || sy >= shot.height)
-                    continue;
-                ++compared;
-                if (color_distance(s.colour, shot.at(sx, sy)) <= tolerance)
-                    ++matched;
+            if (x + low_dx >= 0 && y + low_dy >= 0 && x + high_dx < shot.width && y + high_dy < shot.height) {
+                // A position stops being scored once its misses leave it no
+                // chance to beat the best so far (the result stays the same).
+                const uint32_t* at = pixels + y * stride + x;
+                const size_t count = samples.size();
+                compared = count;
+                size_t missed = 0;
+                for (const Sample& s : samples) {
+                    if (colours_within(s.colour, at[s.dy * stride + s.dx], tolerance)) {
+                        ++matched;
+                    } else if (static_cast<double>(count - ++missed) / static_cast<double>(count) <= best_ratio) {
+                        break;
+                    }
+                }
+            } else {
+                for (const Sample& s : samples) {
+                    const int sx = x + s.dx;
+                    const int sy = y + s.dy;
+                    if (sx < 0 || sy < 0 || sx >= shot.width || sy >= shot.height)
+                        continue;
+                    ++compared;
+                    if (colours_within(s.colour, shot.at(sx, sy), tolerance))
+                        ++matched;
+                }
             }
             const double ratio = compared == 0 ? 0.0 : static_cast<double>(matched) / static_cast<double>(compared);
             if (ratio > best_ratio) {

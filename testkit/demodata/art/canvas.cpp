@@ -354,24 +354,29 @@ NxPixels Canvas::to_pixels() const {
     NxPixels out;
     out.width = static_cast<uint16_t>(width_);
     out.height = static_cast<uint16_t>(height_);
-    out.bgra.reserve(pixels_.size() * 4);
+    // Written in place: a push per byte costs many times more in the
+    // sanitizer build, where the tests make these pictures over and over.
+    out.bgra.resize(pixels_.size() * 4);
+    uint8_t* to = out.bgra.data();
     for (const Rgba& p : pixels_) {
-        out.bgra.push_back(to_byte(p.b));
-        out.bgra.push_back(to_byte(p.g));
-        out.bgra.push_back(to_byte(p.r));
-        out.bgra.push_back(to_byte(p.a));
+        to[0] = to_byte(p.b);
+        to[1] = to_byte(p.g);
+        to[2] = to_byte(p.r);
+        to[3] = to_byte(p.a);
+        to += 4;
     }
     return out;
 }
 
 std::vector<uint8_t> Canvas::to_rgba() const {
-    std::vector<uint8_t> out;
-    out.reserve(pixels_.size() * 4);
+    std::vector<uint8_t> out(pixels_.size() * 4);
+    uint8_t* to = out.data();
     for (const Rgba& p : pixels_) {
-        out.push_back(to_byte(p.r));
-        out.push_back(to_byte(p.g));
-        out.push_back(to_byte(p.b));
-        out.push_back(to_byte(p.a));
+        to[0] = to_byte(p.r);
+        to[1] = to_byte(p.g);
+        to[2] = to_byte(p.b);
+        to[3] = to_byte(p.a);
+        to += 4;
     }
     return out;
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/demo_archive_copy.h"
 #include "../../support/demo_set_fixture.h"
 #include "../../support/nx_temp_dir.h"
 #include "data/nx/nx_files.h"
@@ -314,10 +315,12 @@ TEST_F(DemoArchives, CursorTipIsTheOrigin) {
 }
 
 TEST(DemoArchiveBuild, SameBytesEveryTime) {
-    // The end-to-end tests probe pixels of the demo art, so it never varies.
+    // The end-to-end tests probe pixels of the demo art, so it never varies:
+    // this process's set equals the one the build's own run of the generator
+    // wrote (another process, another time).
     test::NxTempDir dir;
     demo::demo_write_archives(dir.path() / "a");
-    demo::demo_write_archives(dir.path() / "b");
+    test::put_demo_archives(dir.path() / "b");
     for (const char* file : demo::demo_archive_files) {
         std::ifstream a(dir.path() / "a" / file, std::ios::binary);
         std::ifstream b(dir.path() / "b" / file, std::ios::binary);
