@@ -350,6 +350,7 @@ bool Combat::dash(SpecialMove& move, bool check_only) {
         return true;
     player_.face_direction(to_right);
     player_.dash_to(goal);
+    move_to_ = {combat_clamp16(goal), p.y()};
     player_.show_attack_effect(dash_effect(), 0);
     return true;
 }

@@ -171,6 +171,7 @@ protected:
         auto& blink = root[zero_pad(CUSTOM_BLINK, 7)];
         blink["quillMove"] = "blink";
         blink["level"]["1"]["range"] = 130;
+        blink["level"]["2"]["range"] = 400;
         blink["puff"]["0"] = dot;
         blink["spark"]["0"] = dot;
         auto& grapple = root[zero_pad(CUSTOM_GRAPPLE, 7)];
