@@ -41,6 +41,7 @@ class CombatFixture : public MobFixture {
 protected:
     static constexpr int32_t SWORD = 1302000;
     static constexpr int32_t MOB = 100100;
+    static constexpr int32_t BOSS = 100200;  // warning art 30 x 30, warnShake 5
     // Skills of the generated archive.
     static constexpr int32_t CUSTOM_STRIKE = 10101;  // custom close attack, 3 targets, 2 hits, no box widening
     static constexpr int32_t CUSTOM_BUFF = 10102;  // custom buff with a use effect, cooldown 59 s
@@ -63,6 +64,9 @@ protected:
         reset_skill_kinds();
         SkillObjectManager::reset_anchor_cache();
         images.walker(MOB);
+        auto& boss = images.walker(BOSS);
+        boss["warn"]["0"] = NxPixels::solid(30, 30, 255, 0, 0);
+        boss["info"]["warnShake"] = 5;
         mount();
         write_skills();
         NxWriter character;
