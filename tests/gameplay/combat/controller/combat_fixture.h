@@ -98,6 +98,7 @@ protected:
         effect.root()["BasicEff.img"]["Teleport"]["0"] = NxPixels::solid(4, 4, 255, 255, 255);
         mount_archive(effect, "effect", nx_effect);
         OtherChar::forget_teleport_effect();
+        reset_stage_effects();
         connect();
     }
 
@@ -107,10 +108,17 @@ protected:
         nx_reactor = NxNode();
         nx_effect = NxNode();
         OtherChar::forget_teleport_effect();
+        reset_stage_effects();
         reset_skill_kinds();
         SkillObjectManager::reset_anchor_cache();
         ASSERT_TRUE(replace_skill_pool(builtin_skill_pool()));
         MobFixture::TearDown();
+    }
+
+    // Moving skills and warnings leave map effects and shakes on the Stage.
+    static void reset_stage_effects() {
+        Stage::get().get_effect_list().clear();
+        Stage::get().get_camera().shake(0, 0, 0);
     }
 
     // The custom rows; custom-class mode when they come first.
