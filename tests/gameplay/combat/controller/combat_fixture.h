@@ -30,6 +30,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -202,6 +203,10 @@ protected:
         dome["artHeight"] = 20;
         dome["drain"]["0"] = dot;
         root[zero_pad(CUSTOM_DOME_PLAIN, 7)]["dome"]["0"] = NxPixels::solid(40, 20, 0, 0, 255);
+        // The pull: three mobs within 300 px.
+        auto& pull = writer.root()["112.img"]["skill"]["1121001"]["level"]["1"];
+        pull["mobCount"] = 3;
+        pull["range"] = 300;
         mount_archive(writer, "skills_" + std::to_string(slow_delay), nx_skill);
     }
 
@@ -254,6 +259,13 @@ protected:
         chars.send_spawn(std::move(record));
         chars.update(physics);
         return *chars.get_char(oid);
+    }
+
+    // The little-endian int32 of a body at that offset.
+    static int32_t int_at(const std::vector<uint8_t>& body, size_t at) {
+        int32_t v = 0;
+        std::memcpy(&v, body.data() + at, 4);
+        return v;
     }
 
     // The received bodies of one opcode.
