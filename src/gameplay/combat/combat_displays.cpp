@@ -172,8 +172,9 @@ void Combat::show_char_move(int32_t oid, int32_t skill, uint8_t level, uint8_t k
 }
 
 void Combat::update_char_grapples() {
-    std::erase_if(char_grapples_, [this](CharGrapple& rope) {
+    for (CharGrapple& rope : char_grapples_)
         --rope.steps;
+    std::erase_if(char_grapples_, [this](const CharGrapple& rope) {
         const OtherChar* other = chars_.get_char(rope.oid);
         return rope.steps <= 0 || other == nullptr ||
                std::trunc(combat_distance(other->get_position(), rope.target)) <= ROPE_ARRIVAL;
