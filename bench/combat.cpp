@@ -6,7 +6,11 @@
 //     cost per hit, numbers and mob damage included;
 //   - drawing 1,000 damage numbers per frame: the cost per number;
 //   - Combat::update with nothing due: the cost and the heap allocations per
-//     step (goal: 0).
+//     step (goal: 0);
+//   - the dome step with 4 domes over 300 mobs: the cost and the heap
+//     allocations per step (goal: 0, each list keeps its storage);
+//   - one grapple rope over 2,000 px (400 links): the cost per rope;
+//   - 50 other characters' far aims stepped and drawn: the cost per step.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -31,6 +35,7 @@
 #include "gameplay/physics/physics.h"
 #include "net/handlers/login/login_records.h"
 #include "nxwrite/nx_writer.h"
+#include "render/graphics_gl.h"
 #include "support/demo_archives.h"
 #include "support/heap_counter.h"
 
@@ -44,6 +49,8 @@ constexpr int32_t LINES = 15;
 // A custom close skill of 15 targets and 15 hits whose box covers every mob.
 constexpr int32_t SWEEP = 10901;
 constexpr int32_t SWORD = 1302000;
+// A custom far aim that lasts the whole run.
+constexpr int32_t FAR_AIM = 10902;
 
 // The mob (Mob.nx) and the skill (Skill.nx), written once into a temporary
 // folder and kept open for the run.
@@ -73,6 +80,12 @@ public:
         level["attackCount"] = LINES;
         level["lt"] = pq::NxVector{-1200, -100};
         level["rb"] = pq::NxVector{0, 50};
+        auto& aim = skill_writer.root()["001.img"]["skill"]["0010902"];
+        aim["quillAim"] = "far";
+        aim["aimTime"] = 1000000000;
+        aim["level"]["1"]["lt"] = pq::NxVector{-600, -100};
+        aim["level"]["1"]["rb"] = pq::NxVector{0, 50};
+        aim["aim"]["0"] = pq::NxPixels::pattern(16, 16, 3);
         skill_ = open(skill_writer, "Skill.nx");
     }
 
@@ -113,10 +126,11 @@ const CombatWorld& world() {
 int64_t game_ms = 0;
 int64_t game_clock() { return game_ms; }
 
-// A player with a sword and the sweep learned, 100 mobs every 10 px in front
-// of it on a map without floor; no Session, so packets go nowhere.
+// A player with a sword and the sweep learned, 100 mobs (or as many as asked)
+// every 10 px in front of it on a map without floor; no Session, so packets
+// go nowhere.
 struct Arena {
-    Arena() {
+    explicit Arena(int32_t mob_count = MOBS) {
         world().mount();
         pq::GameClock::set_source(game_clock);
         pq::replace_skill_pool({{SWEEP, pq::skill_class::ATTACK, 0xFFFFFFFFu, 0, 0}});
@@ -129,7 +143,7 @@ struct Arena {
         player = pq::Player(entry);
         player.change_skill(SWEEP, 1, 1, 0);
         player.set_direction(true);
-        for (int32_t i = 0; i < MOBS; ++i) {
+        for (int32_t i = 0; i < mob_count; ++i) {
             pq::MobSpawn spawn;
             spawn.oid = 100 + i;
             spawn.id = MOB;
@@ -243,6 +257,68 @@ void BM_IdleUpdate(benchmark::State& state) {
         steps > 0 ? static_cast<double>(counted) / static_cast<double>(steps) : 0.0;
 }
 BENCHMARK(BM_IdleUpdate);
+
+void BM_DomeStep4Domes300Mobs(benchmark::State& state) {
+    Arena arena(300);
+    pq::Combat combat(arena.player, arena.chars, arena.mobs, arena.reactors, arena.physics);
+    std::vector<int32_t> members;
+    for (int32_t i = 0; i < 100; ++i)
+        members.push_back(100 + i);
+    for (int32_t id = 1; id <= 4; ++id)
+        combat.set_dome(id, 0, 0, P(static_cast<int16_t>(id * 500), 0), 200, 150, 20, 2000000000, {1}, members);
+    combat.update_domes();
+    int64_t steps = 0;
+    const int64_t before = pq::bench::heap_allocations();
+    for (auto _ : state) {
+        combat.update_domes();
+        ++steps;
+    }
+    const int64_t counted = pq::bench::heap_allocations() - before;
+    state.counters["allocations_per_step"] =
+        steps > 0 ? static_cast<double>(counted) / static_cast<double>(steps) : 0.0;
+}
+BENCHMARK(BM_DomeStep4Domes300Mobs)->Unit(benchmark::kMicrosecond);
+
+void BM_DrawRope2000Px(benchmark::State& state) {
+    Arena arena(0);
+    pq::Combat combat(arena.player, arena.chars, arena.mobs, arena.reactors, arena.physics);
+    int64_t ropes = 0;
+    for (auto _ : state) {
+        pq::GraphicsGL::get().begin_frame();
+        combat.draw_rope(13101003, P(0, 0), P(2000, 0), 0.0, 0.0, 1.0f);
+        ++ropes;
+    }
+    state.counters["ns_per_link"] = benchmark::Counter(static_cast<double>(ropes) * 400,
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_DrawRope2000Px)->Unit(benchmark::kMicrosecond);
+
+void BM_50OtherAimsSteppedAndDrawn(benchmark::State& state) {
+    Arena arena;
+    pq::Combat combat(arena.player, arena.chars, arena.mobs, arena.reactors, arena.physics);
+    for (int32_t i = 0; i < 50; ++i) {
+        pq::CharSpawn spawn;
+        spawn.oid = 5000 + i;
+        spawn.level = 30;
+        spawn.name = "Aimer";
+        spawn.position = P(static_cast<int16_t>(-200 + i * 30), 0);
+        arena.chars.send_spawn(std::move(spawn));
+    }
+    arena.chars.update(arena.physics);
+    for (int32_t i = 0; i < 50; ++i)
+        combat.show_char_aim(5000 + i, FAR_AIM, 1, i % 2);
+    int64_t steps = 0;
+    for (auto _ : state) {
+        pq::GraphicsGL::get().begin_frame();
+        combat.update_aims();
+        combat.draw(0.0, 0.0, 0.5f);
+        ++steps;
+    }
+    state.counters["aims"] = static_cast<double>(combat.get_aims().size());
+    state.counters["ns_per_aim"] = benchmark::Counter(static_cast<double>(steps) * 50,
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_50OtherAimsSteppedAndDrawn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

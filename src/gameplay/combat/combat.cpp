@@ -4,6 +4,7 @@
 #include "character/player/player.h"
 #include "character/player/skill_pool.h"
 #include "data/nx/nx_files.h"
+#include "gameplay/combat/combat_geometry.h"
 #include "gameplay/custom_skills/skill_kinds.h"
 #include "gameplay/custom_skills/skill_object_manager.h"
 #include "gameplay/custom_skills/skill_zone_manager.h"
@@ -25,12 +26,8 @@ namespace {
 constexpr int32_t CHAIN_LINK_SKILL = 10004;
 constexpr int16_t CHAIN_LINK_SPACING = 9;
 
-Point<int16_t> lerp(Point<int16_t> a, Point<int16_t> b, double t) {
+Point<int16_t> hook_lerp(Point<int16_t> a, Point<int16_t> b, double t) {
     return {static_cast<int16_t>(a.x() + (b.x() - a.x()) * t), static_cast<int16_t>(a.y() + (b.y() - a.y()) * t)};
-}
-
-double distance(Point<int16_t> a, Point<int16_t> b) {
-    return std::hypot(static_cast<double>(b.x() - a.x()), static_cast<double>(b.y() - a.y()));
 }
 
 const Texture& chain_link() {
@@ -156,11 +153,14 @@ void Combat::update() {
         use_move(skill);
     }
     count_down(teleport_cooldown_);
-    // The dome step runs here once the server's domes are shown.
+    update_domes();
     update_hooks();
     SkillZoneManager::get().update();
-    // The warning, aim, grapple and rope passes run here with the combat
-    // displays.
+    update_warnings();
+    update_aims();
+    if (grappling_)
+        update_grapple();
+    update_char_grapples();
     count_down(skill_delay_);
     count_down(attack_delay_);
     count_down(keydown_delay_);
@@ -238,24 +238,32 @@ Point<int16_t> Combat::hook_hand_point(const Hook& hook) const {
 Point<int16_t> Combat::hook_position(const Hook& hook) const {
     const Point<int16_t> hand = hook_hand_point(hook);
     if (hook.elapsed < hook.flight_steps)
-        return lerp(hand, hook.target, static_cast<double>(hook.elapsed) / hook.flight_steps);
+        return hook_lerp(hand, hook.target, static_cast<double>(hook.elapsed) / hook.flight_steps);
     const double back = hook.pull_steps <= 0 ? 1.0
                                              : std::min(1.0, static_cast<double>(hook.elapsed - hook.flight_steps) /
                                                                  hook.pull_steps);
-    return lerp(hook.target, hand, back);
+    return hook_lerp(hook.target, hand, back);
 }
 
 void Combat::draw(double view_x, double view_y, float alpha) const {
-    // The domes draw here with the combat displays.
+    draw_domes(view_x, view_y, alpha);
     SkillZoneManager::get().draw(view_x, view_y, alpha);
-    // The boss warnings draw here with the combat displays.
+    const auto vx = static_cast<int32_t>(std::lround(view_x));
+    const auto vy = static_cast<int32_t>(std::lround(view_y));
+    for (const Warning& warning : warnings_)
+        warning.animation.draw(DrawParams(combat_offset(warning.position, vx, vy)), alpha);
     draw_hooks(view_x, view_y, alpha);
-    // The far aims draw here with the combat displays.
+    draw_aims(view_x, view_y, alpha);
     for (const BulletEffect& bullet : bullets_)
         bullet.bullet.draw(view_x, view_y, alpha);
     for (const DamageNumber& number : damage_numbers_)
         number.draw(view_x, view_y, alpha);
-    // The player's grapple rope and other characters' ropes draw here.
+    if (grappling_)
+        draw_rope(grapple_skill_, combat_offset(player_.get_position(), 0, -35), grapple_target_, view_x, view_y, alpha);
+    for (const CharGrapple& rope : char_grapples_) {
+        if (const OtherChar* other = chars_.get_char(rope.oid))
+            draw_rope(rope.skill, combat_offset(other->get_position(), 0, -35), rope.target, view_x, view_y, alpha);
+    }
 }
 
 void Combat::draw_hooks(double view_x, double view_y, float alpha) const {
@@ -264,9 +272,9 @@ void Combat::draw_hooks(double view_x, double view_y, float alpha) const {
     for (const Hook& hook : hooks_) {
         const Point<int16_t> hand = hook_hand_point(hook);
         const Point<int16_t> head = hook_position(hook);
-        const auto n = static_cast<int32_t>(distance(hand, head) / CHAIN_LINK_SPACING);
+        const auto n = static_cast<int32_t>(combat_distance(hand, head) / CHAIN_LINK_SPACING);
         for (int32_t i = 1; i < n; ++i) {
-            const Point<int16_t> p = lerp(hand, head, static_cast<double>(i) / n);
+            const Point<int16_t> p = hook_lerp(hand, head, static_cast<double>(i) / n);
             chain_link().draw(DrawParams(Point<int16_t>(static_cast<int16_t>(p.x() + vx), static_cast<int16_t>(p.y() + vy))));
         }
         hook.head.draw(DrawParams(Point<int16_t>(static_cast<int16_t>(head.x() + vx), static_cast<int16_t>(head.y() + vy))),
@@ -277,7 +285,12 @@ void Combat::draw_hooks(double view_x, double view_y, float alpha) const {
 void Combat::clear() {
     domes_.clear();
     SkillZoneManager::get().clear();
+    warnings_.clear();
     hooks_.clear();
+    aims_.clear();
+    char_grapples_.clear();
+    player_.get_physics_object().barriers.clear();
+    domes_active_ = false;
     // Pending hits, bullets and numbers look their mobs up by oid: on the new
     // map a reused oid would take a foreign hit. They go with the map; the
     // queue clocks and the move delays run on.
@@ -288,8 +301,6 @@ void Combat::clear() {
     damage_numbers_.clear();
     pending_crits_.clear();
     unconfirmed_hits_.clear();
-    // The warnings, aims, grapple ropes and the player's dome list clear here
-    // with the combat displays.
 }
 
 }  // namespace pq

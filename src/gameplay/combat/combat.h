@@ -9,6 +9,7 @@
 #include "gameplay/combat/skill/regular_attack.h"
 #include "gameplay/combat/skill/skill.h"
 #include "gameplay/combat/timed_queue.h"
+#include "gameplay/physics/physics_object.h"
 #include "render/animation.h"
 
 #include <cstdint>
@@ -29,10 +30,19 @@ class MapObjects;
 class Physics;
 class Player;
 
+// One dome as the physics of one object sees it.
+using DomeShape = PhysicsBarrier;
+
+// The teleports, and the custom skills that blink: auto-play and the other
+// characters' skill display tell them apart.
+bool is_teleport_skill(int32_t id);
+
 // The player's combat controller, a member of the Stage: the move cache, the
 // counters that pace the player's moves, the held move, and the delayed work
 // of attacks (results, bullet launches and hits on timed queues), the bullets
-// in flight, the damage numbers and the chain hooks. Main thread only.
+// in flight, the damage numbers and the chain hooks, the aims of the custom
+// skills, the moving skills, and the server's combat displays (domes, boss
+// warnings, other characters' ropes, critical-hit reports). Main thread only.
 class Combat {
 public:
     // Steps during which the server's echo of a move shows no second effect.
@@ -51,6 +61,13 @@ public:
     static constexpr int32_t GOLD_EXPLOSION = 4211006;
     static constexpr int32_t KEYDOWN_BOW = 3121004;
     static constexpr int32_t KEYDOWN_GUN = 5221004;
+    // The moving skills with their own rules, and the pull.
+    static constexpr int32_t DASH_SKILL = 11101005;
+    static constexpr int32_t GRAPPLE_SKILL = 13101003;
+    static constexpr int32_t PULL_SKILL = 1121001;
+    static constexpr int16_t TELEPORT_COOLDOWN = 44;
+    // Milliseconds an aim shows when its skill names no "aimTime".
+    static constexpr int64_t DEFAULT_AIM_TIME = 350;
 
     // One dome of the custom server (the dome packet fills the list).
     struct Dome {
@@ -80,6 +97,37 @@ public:
         int16_t pull_steps = 0;
         int16_t elapsed = 0;
         Animation head;
+    };
+
+    // A boss's warning art placed on the map for a while.
+    struct Warning {
+        Animation animation;
+        Point<int16_t> position;
+        int32_t steps = 0;
+    };
+
+    // An aimed custom skill shown before it fires (own) or before the
+    // caster's attack arrives (another character's).
+    struct Aim {
+        int32_t caster = 0;
+        bool own = false;
+        int32_t move = 0;
+        int32_t level = 1;
+        bool to_left = false;
+        int32_t mob_target = 0;
+        int32_t char_target = 0;
+        int32_t steps = 0;
+        bool far = false;
+        int32_t weapon_type = 0;
+        Animation animation;
+    };
+
+    // The rope of another character's grapple, drawn until it arrives.
+    struct CharGrapple {
+        int32_t oid = 0;
+        int32_t skill = 0;
+        Point<int16_t> target;
+        int16_t steps = 0;
     };
 
     // A critical-hit report of the server or an own hit waiting for one.
@@ -164,8 +212,65 @@ public:
     int32_t start_hook(Char& user, const SpecialMove& move, const AttackResult& result);
     Point<int16_t> hook_hand_point(const Hook& hook) const;
     Point<int16_t> hook_position(const Hook& hook) const;
-    // Another character's attack, shown in the next update.
+
+    // Other characters' attacks, skills and aims, and others' damage on mobs.
+    // A result is shown in the next update; the rest at once.
     void push_attack_result(const AttackResult& result) { attack_results_.push(0, result); }
+    void show_attack_result(const AttackResult& result);
+    void show_mob_damage(int32_t oid, int32_t damage, uint8_t kind);
+    void show_char_skill(int32_t oid, int32_t skill, int32_t level, uint8_t speed, int8_t facing);
+    void show_char_aim(int32_t oid, int32_t skill, int32_t level, uint8_t to_left);
+
+    // Aims of the custom skills.
+    void start_aim(SpecialMove& move);
+    void update_aims();
+    Rectangle<int16_t> aim_range(const Aim& aim) const;
+    void retarget_aim(Aim& aim) const;
+    bool aim_target_valid(const Aim& aim) const;
+    Point<int16_t> aim_point(const Aim& aim) const;
+    bool has_own_aim() const;
+    // One target of an aimed attack: a mob or (on PvP maps) a character.
+    void find_aim_target(const Attack& attack, const Rectangle<int16_t>& box, bool far, int32_t& mob,
+                         int32_t& character) const;
+
+    // Hits on characters of a PvP map, and the two special attacks.
+    void attack_pvp(const Attack& attack, const Rectangle<int16_t>& box, uint8_t most, int32_t character);
+    // Party members (and guild and city friends once they are known) are never hit.
+    bool is_friendly(int32_t char_id) const;
+    void explode_gold(SpecialMove& move);
+    std::vector<int32_t> pull_targets(int32_t level);
+
+    // Movement skills.
+    void perform_movement(SpecialMove& move);
+    bool teleport(SpecialMove& move, bool check_only);
+    bool grapple(SpecialMove& move, bool check_only);
+    bool find_grapple_point(int32_t level, int8_t step, bool up, bool down, bool side, int32_t range,
+                            Point<int16_t>& out) const;
+    bool dash(SpecialMove& move, bool check_only);
+    void jump_boost(int32_t power, int32_t height);
+    // Puts the player on the floor under p; false (not moved) without one or
+    // where a dome forbids it.
+    bool place_player(Point<int16_t> p);
+    void update_grapple();
+    void show_movement_effects(int32_t skill, uint8_t direction, Point<int16_t> from, Point<int16_t> to,
+                               bool facing_right) const;
+    // 0 none, 1 up, 2 down, 3 left, 4 right: up and down first.
+    uint8_t get_move_direction() const;
+
+    // The server's combat displays.
+    void show_boss_warning(int32_t mob_id, Point<int16_t> position, int32_t duration_ms);
+    void set_dome(int32_t id, int32_t owner, int32_t skill, Point<int16_t> centre, int16_t radius, int16_t height,
+                  int16_t depth, int32_t duration_ms, const std::vector<int32_t>& member_chars,
+                  const std::vector<int32_t>& member_mobs);
+    void update_domes();
+    void show_char_heal(int32_t oid, int32_t amount, int32_t skill);
+    void show_char_move(int32_t oid, int32_t skill, uint8_t level, uint8_t kind, Point<int16_t> from,
+                        Point<int16_t> to);
+    void draw_rope(int32_t skill, Point<int16_t> from, Point<int16_t> to, double view_x, double view_y,
+                   float alpha) const;
+    void apply_crit_report(int32_t oid, int32_t damage, int32_t value);
+    // A duration in milliseconds as steps: ms / 8 above 15, else 1.
+    static int32_t steps_of(int32_t ms);
 
     // Projectiles.
     void launch_bullet(const BulletEffect& effect);
@@ -190,6 +295,19 @@ public:
     const std::list<CritNote>& get_unconfirmed_hits() const { return unconfirmed_hits_; }
     std::list<CritNote>& get_pending_crits() { return pending_crits_; }
     std::vector<Dome>& get_domes() { return domes_; }
+    bool are_domes_active() const { return domes_active_; }
+    int16_t get_dome_art_radius() const { return dome_art_radius_; }
+    int16_t get_dome_art_height() const { return dome_art_height_; }
+    const std::vector<Warning>& get_warnings() const { return warnings_; }
+    std::vector<Aim>& get_aims() { return aims_; }
+    const std::vector<CharGrapple>& get_char_grapples() const { return char_grapples_; }
+    bool is_aiming_at_char() const { return aim_at_char_; }
+    Point<int16_t> get_char_aim_point() const { return char_aim_point_; }
+    int16_t get_teleport_cooldown() const { return teleport_cooldown_; }
+    bool is_grappling() const { return grappling_; }
+    Point<int16_t> get_grapple_target() const { return grapple_target_; }
+    int16_t get_grapple_steps() const { return grapple_steps_; }
+    Point<int16_t> get_move_to() const { return move_to_; }
     size_t get_queued_hits() const { return damage_effects_.size(); }
     size_t get_queued_bullets() const { return bullet_effects_.size(); }
     int64_t get_queue_clock() const { return damage_effects_.clock(); }
@@ -204,8 +322,17 @@ private:
     // One custom-skill line per mob near the origin for the quill log.
     void log_custom_box(const Attack& attack, const Rectangle<int16_t>& box,
                         const std::vector<int32_t>& targets) const;
-    int32_t find_aim_target(const Attack& attack, const Rectangle<int16_t>& box, bool far) const;
-    void show_attack_result(const AttackResult& result);
+    // The lock of a firing aim against the target found now.
+    void weigh_aim_lock(const SpecialMove& move, const Attack& attack, int32_t& mob, int32_t& character) const;
+    // The closest character in a probe aim's range of another character's
+    // chain or near skill: the player first, the attacker never.
+    int32_t nearest_char_in_aim(const AttackResult& result) const;
+    // A character by oid: the player or another character; null when gone.
+    Char* find_char(int32_t oid) const;
+    void draw_aims(double view_x, double view_y, float alpha) const;
+    void update_warnings();
+    void update_char_grapples();
+    void draw_domes(double view_x, double view_y, float alpha) const;
     void update_hooks();
     void draw_hooks(double view_x, double view_y, float alpha) const;
     // The counters that drop by one each step while above 0.
@@ -218,9 +345,18 @@ private:
     int32_t last_attack_move_ = 0;
     int32_t last_attack_targets_ = 0;
     std::vector<Dome> domes_;
+    bool domes_active_ = false;
+    Animation dome_animation_;
+    int16_t dome_art_radius_ = 0;
+    int16_t dome_art_height_ = 0;
+    std::vector<Warning> warnings_;
     std::vector<Hook> hooks_;
     bool aim_at_char_ = false;
     Point<int16_t> char_aim_point_;
+    std::vector<Aim> aims_;
+    bool firing_aim_ = false;
+    int32_t aim_mob_target_ = 0;
+    int32_t aim_char_target_ = 0;
     Player& player_;
     MapChars& chars_;
     MapMobs& mobs_;
@@ -238,6 +374,13 @@ private:
     int16_t teleport_cooldown_ = 0;
     int64_t last_cooldown_notice_ = 0;  // GameClock milliseconds
     bool has_cooldown_notice_ = false;
+    bool grappling_ = false;
+    Point<int16_t> grapple_target_;
+    Point<int16_t> grapple_return_;
+    int32_t grapple_saved_type_ = 0;
+    int16_t grapple_steps_ = 0;
+    int32_t grapple_skill_ = 0;
+    std::vector<CharGrapple> char_grapples_;
     uint8_t move_direction_ = 0;
     Point<int16_t> move_from_;
     Point<int16_t> move_to_;

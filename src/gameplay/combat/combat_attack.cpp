@@ -5,9 +5,11 @@
 
 #include "character/player/player.h"
 #include "data/cache/skill_data.h"
+#include "gameplay/combat/combat_geometry.h"
 #include "gameplay/combat/combat_packets.h"
 #include "gameplay/custom_skills/skill_kinds.h"
 #include "gameplay/custom_skills/skill_zone_manager.h"
+#include "gameplay/mapobjects/map_chars.h"
 #include "gameplay/mapobjects/map_mobs.h"
 #include "gameplay/mapobjects/map_reactors.h"
 #include "gameplay/mapobjects/reactor.h"
@@ -35,16 +37,6 @@ bool has_charge_value(int32_t skill) {
 
 bool dashes_forward(int32_t skill) {
     return skill == 1121006 || skill == 1221007 || skill == 1321003;
-}
-
-int16_t to16(int32_t v) {
-    return static_cast<int16_t>(std::clamp<int32_t>(v, INT16_MIN, INT16_MAX));
-}
-
-// The distance, truncated and compared as an unsigned 16-bit value.
-uint16_t target_distance(Point<int16_t> a, Point<int16_t> b) {
-    const double d = std::hypot(static_cast<double>(b.x() - a.x()), static_cast<double>(b.y() - a.y()));
-    return static_cast<uint16_t>(static_cast<int64_t>(d));
 }
 
 }  // namespace
@@ -78,7 +70,7 @@ Rectangle<int16_t> Combat::compute_range(const Attack& attack, bool to_left) con
         top = std::max(top, y - 80);
         bottom = std::min(bottom, y + 50);
     }
-    return {to16(left), to16(right), to16(top), to16(bottom)};
+    return {combat_clamp16(left), combat_clamp16(right), combat_clamp16(top), combat_clamp16(bottom)};
 }
 
 void Combat::face_target() {
@@ -105,7 +97,7 @@ std::vector<int32_t> Combat::find_targets(const MapObjects& candidates, const Re
             if (!reactor.is_hittable() || !reactor.inrange(box))
                 continue;
         }
-        nearest.emplace(target_distance(origin, object->get_position()), oid);
+        nearest.emplace(combat_target_distance(origin, object->get_position()), oid);
     }
     std::vector<int32_t> targets;
     for (const auto& entry : nearest) {
@@ -116,21 +108,55 @@ std::vector<int32_t> Combat::find_targets(const MapObjects& candidates, const Re
     return targets;
 }
 
-int32_t Combat::find_aim_target(const Attack& attack, const Rectangle<int16_t>& box, bool far) const {
-    // Characters join the candidates here with the PvP hits.
-    int32_t chosen = 0;
-    uint16_t chosen_distance = 0;
+void Combat::find_aim_target(const Attack& attack, const Rectangle<int16_t>& box, bool far, int32_t& mob,
+                             int32_t& character) const {
+    mob = 0;
+    character = 0;
+    bool found = false;
+    uint16_t chosen = 0;
+    // The first candidate is taken; a later one only when strictly farther
+    // (far) or nearer. A character replaces a mob and the reverse.
+    const auto consider = [&](int32_t oid, Point<int16_t> position, bool is_char) {
+        const uint16_t d = combat_target_distance(attack.origin, position);
+        if (found && !(far ? d > chosen : d < chosen))
+            return;
+        found = true;
+        chosen = d;
+        mob = is_char ? 0 : oid;
+        character = is_char ? oid : 0;
+    };
     for (const auto& [oid, object] : mobs_.get_mobs()) {
-        const auto& mob = static_cast<const Mob&>(*object);
-        if (!mob.is_alive() || !mob.is_in_range(box) || dome_separates_mob(oid))
-            continue;
-        const uint16_t d = target_distance(attack.origin, mob.get_position());
-        if (chosen == 0 || (far ? d > chosen_distance : d < chosen_distance)) {
-            chosen = oid;
-            chosen_distance = d;
-        }
+        const auto& candidate = static_cast<const Mob&>(*object);
+        if (candidate.is_alive() && candidate.is_in_range(box) && !dome_separates_mob(oid))
+            consider(oid, candidate.get_position(), false);
     }
-    return chosen;
+    if (!player_.pvp_enabled || box.empty())
+        return;
+    for (const auto& [oid, object] : chars_.get_chars()) {
+        if (!is_friendly(oid) && box.contains(object->get_position()) && !dome_separates_char(oid))
+            consider(oid, object->get_position(), true);
+    }
+}
+
+void Combat::weigh_aim_lock(const SpecialMove& move, const Attack& attack, int32_t& mob, int32_t& character) const {
+    Aim locked;
+    locked.caster = player_.get_oid();
+    locked.own = true;
+    locked.move = move.get_id();
+    locked.to_left = attack.toleft;
+    Aim found = locked;
+    locked.mob_target = aim_mob_target_;
+    locked.char_target = aim_char_target_;
+    found.mob_target = mob;
+    found.char_target = character;
+    if (!aim_target_valid(locked) || !aim_target_valid(found))
+        return;
+    const double kept = combat_distance(attack.origin, aim_point(locked));
+    const double fresh = combat_distance(attack.origin, aim_point(found));
+    if (kept + 40.0 >= fresh) {
+        mob = aim_mob_target_;
+        character = aim_char_target_;
+    }
 }
 
 void Combat::resolve_attack(SpecialMove& move, Attack& attack, const Rectangle<int16_t>& box) {
@@ -147,10 +173,14 @@ void Combat::resolve_attack(SpecialMove& move, Attack& attack, const Rectangle<i
     static const std::string no_aim;
     const std::string& aim = move.is_skill() ? custom_aim_kind(id) : no_aim;
     std::vector<int32_t> targets;
+    int32_t char_target = 0;
     if (!aim.empty()) {
-        // The lock of a firing aim is weighed here once aims are shown.
-        if (const int32_t target = find_aim_target(attack, box, aim == "far"); target != 0)
-            targets.push_back(target);
+        int32_t mob = 0;
+        find_aim_target(attack, box, aim == "far", mob, char_target);
+        if (firing_aim_ && (aim_mob_target_ != 0 || aim_char_target_ != 0) && (mob != 0 || char_target != 0))
+            weigh_aim_lock(move, attack, mob, char_target);
+        if (mob != 0)
+            targets.push_back(mob);
     } else {
         targets = find_targets(mobs_.get_mobs(), box, attack.origin, attack.mobcount, true);
         if (is_custom_skill(id))
@@ -166,7 +196,7 @@ void Combat::resolve_attack(SpecialMove& move, Attack& attack, const Rectangle<i
         const int32_t push = SkillData::get(id).get_level_int("push", player_.get_skill_level(id));
         if (push >= 1) {
             for (const auto& entry : result.targets)
-                mobs_.push_mob(entry.first, attack.toleft ? -1 : 1, to16(push));
+                mobs_.push_mob(entry.first, attack.toleft ? -1 : 1, combat_clamp16(push));
         }
     }
 
@@ -185,10 +215,15 @@ void Combat::resolve_attack(SpecialMove& move, Attack& attack, const Rectangle<i
     ++attack_count_;
     last_attack_move_ = id;
     last_attack_targets_ = static_cast<int32_t>(targets.size());
-    // A character target of an aimed skill is marked here with the PvP hits.
+    if (char_target != 0) {
+        if (const Char* target = find_char(char_target)) {
+            aim_at_char_ = true;
+            char_aim_point_ = combat_offset(target->get_position(), 0, -30);
+        }
+    }
     queue_effects(player_, move, result);
     aim_at_char_ = false;
-    // The move's movement runs here with the movement skills.
+    perform_movement(move);
 
     if (dashes_forward(id)) {
         const int32_t level = player_.get_skill_level(id);
@@ -198,8 +233,12 @@ void Combat::resolve_attack(SpecialMove& move, Attack& attack, const Rectangle<i
     }
 
     AttackPacket(result).dispatch();
-    // The PvP hits are sent here once characters can be hit.
-    player_.apply_custom_cooldown(id);
+    if (aim.empty())
+        attack_pvp(attack, box, attack.mobcount == 0 ? 1 : attack.mobcount, 0);
+    else if (char_target != 0)
+        attack_pvp(attack, box, 1, char_target);
+    if (!firing_aim_)
+        player_.apply_custom_cooldown(id);
 
     if (!reactors.empty()) {
         if (reactors_.get_reactors().contains(reactors.front())) {

@@ -287,13 +287,4 @@ bool Combat::step_bullet(BulletEffect& b) {
     return arrived;
 }
 
-void Combat::show_attack_result(const AttackResult& result) {
-    // The attacker's pose and the skill's use effect join here with the
-    // display of other characters' attacks.
-    Char* attacker = result.attacker == player_.get_oid() ? static_cast<Char*>(&player_)
-                                                              : chars_.get_char(result.attacker);
-    if (attacker != nullptr)
-        queue_effects(*attacker, get_move(result.skill), result);
-}
-
 }  // namespace pq

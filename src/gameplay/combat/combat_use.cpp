@@ -26,7 +26,6 @@ namespace pq {
 
 namespace {
 
-constexpr int32_t PULL_SKILL = 1121001;
 constexpr int64_t COOLDOWN_NOTICE_GAP_MS = 1000;
 
 // 59 -> "59 s"; 60 -> "1:00"; 125 -> "2:05".
@@ -37,20 +36,19 @@ std::string cooldown_text(int32_t seconds) {
     return std::to_string(seconds / 60) + ":" + (rest < 10 ? "0" : "") + std::to_string(rest);
 }
 
-// 0 none, 1 up, 2 down, 3 left, 4 right: up and down first.
-uint8_t arrow_direction(const Player& player) {
-    const bool up = player.is_key_down(KeyAction::UP);
-    const bool down = player.is_key_down(KeyAction::DOWN);
+}  // namespace
+
+uint8_t Combat::get_move_direction() const {
+    const bool up = player_.is_key_down(KeyAction::UP);
+    const bool down = player_.is_key_down(KeyAction::DOWN);
     if (up != down)
         return up ? 1 : 2;
-    const bool left = player.is_key_down(KeyAction::LEFT);
-    const bool right = player.is_key_down(KeyAction::RIGHT);
+    const bool left = player_.is_key_down(KeyAction::LEFT);
+    const bool right = player_.is_key_down(KeyAction::RIGHT);
     if (left != right)
         return left ? 3 : 4;
     return 0;
 }
-
-}  // namespace
 
 int16_t Combat::get_attack_delay() const {
     const float factor = std::max(player_.get_attack_speed_factor(), 0.5f);
@@ -61,7 +59,8 @@ int16_t Combat::get_attack_delay() const {
 void Combat::use_move(int32_t id) {
     if (is_custom_skill(id) && SkillData::get(id).is_passive())
         return;
-    // An own aim in progress blocks every move here once aims are shown.
+    if (has_own_aim())
+        return;
     if (SkillZoneManager::get().is_charging())
         return;
     if (SkillObjectManager::is_anchor_skill(id) && SkillObjectManager::get().try_release_anchor(id))
@@ -112,15 +111,17 @@ void Combat::write_cooldown_line(int32_t id) {
 
 void Combat::apply_move(SpecialMove& move) {
     const int32_t id = move.get_id();
-    // The gold explosion runs its own attack here once drops can explode.
-    if (id == GOLD_EXPLOSION)
+    if (id == GOLD_EXPLOSION) {
+        explode_gold(move);
         return;
-    // An aimed custom skill starts its aim here once aims are shown; until
-    // then it is not used.
+    }
+    // An aimed custom skill shows its aim first; the finished aim fires it.
     const std::string& aim = custom_aim_kind(id);
     if (move.is_skill() && (aim == "far" || aim == "chain") &&
-        custom_skill_node(id)["aimTime"].get_integer(0) >= 1)
+        custom_skill_node(id)["aimTime"].get_integer(0) >= 1 && !firing_aim_) {
+        start_aim(move);
         return;
+    }
     echo_move_ = id;
     echo_steps_ = ECHO_STEPS;
     if (move.is_attack())
@@ -132,8 +133,13 @@ void Combat::apply_move(SpecialMove& move) {
 void Combat::apply_skill(SpecialMove& move) {
     const int32_t id = move.get_id();
     const std::string& kind = custom_skill_move_kind(id);
-    // The feasibility tests of the dash, grapple and blink run here with the
-    // movement skills; a leap needs the player in the air.
+    // Each moving skill must find its place before anything is shown or sent.
+    if (id == DASH_SKILL && !dash(move, true))
+        return;
+    if ((id == GRAPPLE_SKILL || kind == "grapple") && !grapple(move, true))
+        return;
+    if (kind == "blink" && !teleport(move, true))
+        return;
     if (kind == "leap" && player_.get_physics_object().on_ground)
         return;
 
@@ -146,15 +152,18 @@ void Combat::apply_skill(SpecialMove& move) {
     if (SkillZoneManager::get().use_custom_skill(player_, move, level))
         return;
 
-    move_direction_ = arrow_direction(player_);
+    move_direction_ = get_move_direction();
     move_from_ = player_.get_position();
     move_to_ = move_from_;
-    // The skill's movement and its effects run here with the movement skills.
+    const bool facing_right = player_.is_facing_right();
+    perform_movement(move);
+    if (!kind.empty())
+        show_movement_effects(id, move_direction_, move_from_, move_to_, facing_right);
 
     UseSkillPacket packet(id, static_cast<int16_t>(std::clamp(level, 0, static_cast<int32_t>(INT16_MAX))));
     const bool to_left = !player_.is_facing_right();
     if (id == PULL_SKILL)
-        packet.add_pulled({}, to_left);  // the pull places its mobs here with the movement skills
+        packet.add_pulled(pull_targets(level), to_left);
     else if (SkillData::get(id).is_summon())
         packet.add_summon(player_.get_position(), to_left);
     else if (!kind.empty())
@@ -171,14 +180,17 @@ void Combat::apply_attack(SpecialMove& move) {
         keydown_active_ = true;
     }
     attack_delay_ = get_attack_delay();
-    face_target();
+    if (!firing_aim_)
+        face_target();
 
     Attack attack = player_.prepare_attack(move.is_skill());
     const int32_t level = player_.get_skill_level(id);
     if (move.is_skill() && SkillData::get(id).get_stats(level).matk >= 1)
         attack.type = Attack::MAGIC;
-    move.apply_use_effects(player_);
-    move.apply_action(player_, attack.type);
+    if (!firing_aim_) {
+        move.apply_use_effects(player_);
+        move.apply_action(player_, attack.type);
+    }
     if (move.is_skill()) {
         player_.release_attack();
         skill_delay_ = SKILL_DELAY;

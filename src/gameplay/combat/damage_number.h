@@ -32,6 +32,10 @@ public:
     // The left edge at x, raised by half the digits' width.
     void draw(double view_x, double view_y, float alpha) const;
 
+    int32_t get_kind() const { return kind_; }
+    // The digits shown; empty for a miss.
+    std::string get_digits() const { return miss_ ? std::string() : first_digit_ + rest_; }
+
     // The vertical step between stacked numbers of one target.
     static int16_t row_height(bool critical) { return critical ? 36 : 30; }
     // The vertical step between stacked far-aim numbers.

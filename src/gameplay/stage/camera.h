@@ -35,6 +35,9 @@ public:
     void shake(int16_t strength, uint16_t duration, uint16_t delay);
     // The shake's offset now; (0, 0) while it waits or after it ended.
     Point<int16_t> shake_offset() const;
+    int16_t get_shake_strength() const { return shake_strength_; }
+    // Milliseconds of shaking left after the delay.
+    int32_t get_shake_remaining() const { return shake_remaining_; }
 
     int16_t view_width() const { return view_width_; }
     int16_t view_height() const { return view_height_; }

@@ -12,6 +12,7 @@
 #include "data/cache/skill_class_table.h"
 #include "data/nx/nx_files.h"
 #include "gameplay/combat/combat.h"
+#include "character/other_char.h"
 #include "gameplay/combat/skill/skill.h"
 #include "gameplay/custom_skills/skill_kinds.h"
 #include "gameplay/custom_skills/skill_object_manager.h"
@@ -29,6 +30,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -40,6 +42,7 @@ class CombatFixture : public MobFixture {
 protected:
     static constexpr int32_t SWORD = 1302000;
     static constexpr int32_t MOB = 100100;
+    static constexpr int32_t BOSS = 100200;  // warning art 30 x 30, warnShake 5
     // Skills of the generated archive.
     static constexpr int32_t CUSTOM_STRIKE = 10101;  // custom close attack, 3 targets, 2 hits, no box widening
     static constexpr int32_t CUSTOM_BUFF = 10102;  // custom buff with a use effect, cooldown 59 s
@@ -47,12 +50,24 @@ protected:
     static constexpr int32_t CUSTOM_WIDE = 10104;  // custom attack with counts of 20
     static constexpr int32_t CUSTOM_JUMP = 10105;  // custom air jump with a use effect
     static constexpr int32_t CUSTOM_SLOW = 10106;  // custom close attack, hit delay 60 ms
+    static constexpr int32_t CUSTOM_FAR = 10107;   // far aim of 80 ms, reach 300 px, action swingO1
+    static constexpr int32_t CUSTOM_CHAIN = 10108;  // chain aim without an aim time, reach 200 px
+    static constexpr int32_t CUSTOM_NEAR = 10109;  // near aim, reach 200 px
+    static constexpr int32_t CUSTOM_BLINK = 10110;  // blink of 130 px with puff and spark art
+    static constexpr int32_t CUSTOM_GRAPPLE = 10111;  // grapple of 200 px with hook and ball art
+    static constexpr int32_t CUSTOM_LEAP = 10112;  // leap, power 150, high jump 100
+    static constexpr int32_t CUSTOM_DOME = 10113;  // dome art 40 x 20 and drain art
+    static constexpr int32_t CUSTOM_DOME_PLAIN = 10114;  // dome art without art sizes
+    static constexpr int32_t CUSTOM_LONG_AIM = 10115;  // far aim whose aim time passes 32 bits
 
     void SetUp() override {
         MobFixture::SetUp();
         reset_skill_kinds();
         SkillObjectManager::reset_anchor_cache();
         images.walker(MOB);
+        auto& boss = images.walker(BOSS);
+        boss["warn"]["0"] = NxPixels::solid(30, 30, 255, 0, 0);
+        boss["info"]["warnShake"] = 5;
         mount();
         write_skills();
         NxWriter character;
@@ -76,8 +91,15 @@ protected:
         player.get_physics_object().last_y = 0;
         player.get_physics_object().on_ground = true;
         player.set_direction(true);
-        for (const int32_t id : {CUSTOM_STRIKE, CUSTOM_BUFF, CUSTOM_HOOK, CUSTOM_WIDE, CUSTOM_JUMP, CUSTOM_SLOW})
+        for (const int32_t id : {CUSTOM_STRIKE, CUSTOM_BUFF, CUSTOM_HOOK, CUSTOM_WIDE, CUSTOM_JUMP, CUSTOM_SLOW,
+                                 CUSTOM_FAR, CUSTOM_CHAIN, CUSTOM_NEAR, CUSTOM_BLINK, CUSTOM_GRAPPLE, CUSTOM_LEAP,
+                                 CUSTOM_LONG_AIM})
             player.change_skill(id, 1, 1, 0);
+        NxWriter effect;
+        effect.root()["BasicEff.img"]["Teleport"]["0"] = NxPixels::solid(4, 4, 255, 255, 255);
+        mount_archive(effect, "effect", nx_effect);
+        OtherChar::forget_teleport_effect();
+        reset_stage_effects();
         connect();
     }
 
@@ -85,10 +107,19 @@ protected:
         nx_skill = NxNode();
         nx_character = NxNode();
         nx_reactor = NxNode();
+        nx_effect = NxNode();
+        OtherChar::forget_teleport_effect();
+        reset_stage_effects();
         reset_skill_kinds();
         SkillObjectManager::reset_anchor_cache();
         ASSERT_TRUE(replace_skill_pool(builtin_skill_pool()));
         MobFixture::TearDown();
+    }
+
+    // Moving skills and warnings leave map effects and shakes on the Stage.
+    static void reset_stage_effects() {
+        Stage::get().get_effect_list().clear();
+        Stage::get().get_camera().shake(0, 0, 0);
     }
 
     // The custom rows; custom-class mode when they come first.
@@ -97,9 +128,11 @@ protected:
         const uint32_t any = 0xFFFFFFFFu;
         if (!custom_first)
             rows.push_back({1001004, 0, any, 0, 0});
-        for (const int32_t id : {CUSTOM_STRIKE, CUSTOM_HOOK, CUSTOM_WIDE, CUSTOM_SLOW})
+        for (const int32_t id : {CUSTOM_STRIKE, CUSTOM_HOOK, CUSTOM_WIDE, CUSTOM_SLOW, CUSTOM_FAR, CUSTOM_CHAIN, CUSTOM_NEAR,
+                                 CUSTOM_LONG_AIM})
             rows.push_back({id, skill_class::ATTACK, any, 0, 0});
-        rows.push_back({CUSTOM_BUFF, skill_class::ACTIVE, any, 0, 0});
+        for (const int32_t id : {CUSTOM_BUFF, CUSTOM_BLINK, CUSTOM_GRAPPLE, CUSTOM_LEAP})
+            rows.push_back({id, skill_class::ACTIVE, any, 0, 0});
         rows.push_back({CUSTOM_JUMP, skill_class::AIR_JUMP, any, 0, 0});
         ASSERT_TRUE(replace_skill_pool(rows));
     }
@@ -129,6 +162,51 @@ protected:
         buff["time"] = 100;
         buff["cooltime"] = 59;
         root[zero_pad(CUSTOM_JUMP, 7)]["level"]["1"]["time"] = 1;
+
+        const NxPixels dot = NxPixels::solid(2, 2, 255, 0, 0);
+        auto& far = attack(CUSTOM_FAR, 1, 1);
+        far["quillAim"] = "far";
+        far["aimTime"] = 80;
+        far["action"]["0"] = "swingO1";
+        far["aim"]["0"] = dot;
+        far["level"]["1"]["lt"] = NxVector{-300, -50};
+        auto& long_aim = attack(CUSTOM_LONG_AIM, 1, 1);
+        long_aim["quillAim"] = "far";
+        long_aim["aimTime"] = int64_t{40'000'000'000};
+        auto& chain = attack(CUSTOM_CHAIN, 1, 1);
+        chain["quillAim"] = "chain";
+        chain["action"]["0"] = "swingO1";
+        chain["level"]["1"]["lt"] = NxVector{-200, -50};
+        auto& near = attack(CUSTOM_NEAR, 1, 1);
+        near["quillAim"] = "near";
+        near["level"]["1"]["lt"] = NxVector{-200, -50};
+        near["ball"]["0"] = dot;
+        auto& blink = root[zero_pad(CUSTOM_BLINK, 7)];
+        blink["quillMove"] = "blink";
+        blink["level"]["1"]["range"] = 130;
+        blink["level"]["2"]["range"] = 400;
+        blink["puff"]["0"] = dot;
+        blink["spark"]["0"] = dot;
+        auto& grapple = root[zero_pad(CUSTOM_GRAPPLE, 7)];
+        grapple["quillMove"] = "grapple";
+        grapple["level"]["1"]["range"] = 200;
+        grapple["hook"]["0"] = dot;
+        grapple["ball"]["0"] = dot;
+        auto& leap = root[zero_pad(CUSTOM_LEAP, 7)];
+        leap["quillMove"] = "leap";
+        leap["level"]["1"]["leapPower"] = 150;
+        leap["level"]["1"]["highJump"] = 100;
+        leap["leapUp"]["0"] = dot;
+        auto& dome = root[zero_pad(CUSTOM_DOME, 7)];
+        dome["dome"]["0"] = NxPixels::solid(40, 20, 0, 0, 255);
+        dome["artRadius"] = 40;
+        dome["artHeight"] = 20;
+        dome["drain"]["0"] = dot;
+        root[zero_pad(CUSTOM_DOME_PLAIN, 7)]["dome"]["0"] = NxPixels::solid(40, 20, 0, 0, 255);
+        // The pull: three mobs within 300 px.
+        auto& pull = writer.root()["112.img"]["skill"]["1121001"]["level"]["1"];
+        pull["mobCount"] = 3;
+        pull["range"] = 300;
         mount_archive(writer, "skills_" + std::to_string(slow_delay), nx_skill);
     }
 
@@ -168,6 +246,26 @@ protected:
             fake_now() += 8;
             combat.update();
         }
+    }
+
+    // Another character standing at (x, y), stepped into the container.
+    OtherChar& spawn_char(int32_t oid, int16_t x, int16_t y = 0) {
+        CharSpawn record;
+        record.oid = oid;
+        record.level = 30;
+        record.job = 100;
+        record.name = "Wren";
+        record.position = {x, y};
+        chars.send_spawn(std::move(record));
+        chars.update(physics);
+        return *chars.get_char(oid);
+    }
+
+    // The little-endian int32 of a body at that offset.
+    static int32_t int_at(const std::vector<uint8_t>& body, size_t at) {
+        int32_t v = 0;
+        std::memcpy(&v, body.data() + at, 4);
+        return v;
     }
 
     // The received bodies of one opcode.

@@ -92,8 +92,10 @@ TEST_F(CombatStep, TheAttackDelaySurvivesAMapChange) {
 
 TEST_F(CombatStep, AResultPushedBetweenUpdatesRunsInTheNext) {
     spawn(5, 60);
+    spawn_char(30, -40);
     AttackResult result;
-    result.attacker = player.get_oid();
+    result.attacker = 30;
+    result.speed = 7;  // an attack-speed factor of 1
     result.hit_count = 1;
     result.targets[5] = {{12, false}};
     combat.push_attack_result(result);
@@ -104,10 +106,12 @@ TEST_F(CombatStep, AResultPushedBetweenUpdatesRunsInTheNext) {
 
 TEST_F(CombatStep, AHitOfAShownResultDueAt8LandsInThatUpdateAt9InTheNext) {
     spawn(5, 60);
+    spawn_char(30, -40);
     for (const int delay : {8, 9}) {
         write_skills(delay);
         AttackResult result;
-        result.attacker = player.get_oid();
+        result.attacker = 30;
+        result.speed = 7;  // an attack-speed factor of 1
         result.skill = CUSTOM_SLOW;
         result.hit_count = 1;
         result.targets[5] = {{12, false}};

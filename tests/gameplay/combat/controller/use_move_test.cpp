@@ -10,14 +10,7 @@
 namespace pq::test {
 namespace {
 
-class UseMove : public CombatFixture {
-protected:
-    static int32_t int_at(const std::vector<uint8_t>& body, size_t at) {
-        int32_t v = 0;
-        std::memcpy(&v, body.data() + at, 4);
-        return v;
-    }
-};
+class UseMove : public CombatFixture {};
 
 TEST_F(UseMove, ACooldownIsReportedOncePerSecondInMinutesFromOneMinuteOn) {
     UIFixture fx;

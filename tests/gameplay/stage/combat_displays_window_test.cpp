@@ -1,0 +1,157 @@
+#include "gameplay/stage/stage.h"
+
+#include "data/nx/nx_files.h"
+#include "demodata/demo_archive_set.h"
+#include "demodata/demo_contributors.h"
+#include "gameplay/custom_skills/skill_kinds.h"
+
+#include "../../support/stage_hero.h"
+#include "../../support/stage_window_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace pq::demo {
+void add_demo_combat_extras(DemoArchiveSet& set);
+}  // namespace pq::demo
+
+namespace pq {
+namespace {
+
+using P = Point<int16_t>;
+using test::Rgb;
+
+constexpr int32_t BOSS = 100110;
+constexpr int32_t GRAPPLE = 10102;
+constexpr int32_t DOME = 10103;
+
+// The demo's boss and the server's skills, written once per process and kept
+// open: skill records keep pointing into them.
+struct DisplayArchives {
+    NxNode mob;
+    NxNode skill;
+};
+
+const DisplayArchives& display_archives() {
+    static const DisplayArchives archives = [] {
+        demo::DemoArchiveSet set;
+        demo::add_demo_combat_extras(set);
+        const std::filesystem::path folder =
+            std::filesystem::temp_directory_path() / ("pq_combat_displays_" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder);
+        set.save(folder);
+        DisplayArchives out;
+        out.mob = nx_add_file((folder / "Mob.nx").string());
+        out.skill = nx_add_file((folder / "Skill.nx").string());
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+        return out;
+    }();
+    return archives;
+}
+
+// The demo art's colours as they reach the screen.
+// The dome's rim, a pale blue.
+bool dome_rim(Rgb p) { return p.b > 200 && p.b - p.r > 50 && p.g > 150; }
+// The warning's red.
+bool warning_red(Rgb p) { return p.r > 200 && p.g < 140 && p.b < 120 && p.r - p.g > 90; }
+// The rope's dusty brown.
+bool rope_brown(Rgb p) { return std::abs(p.r - 120) < 25 && std::abs(p.g - 102) < 25 && std::abs(p.b - 69) < 25; }
+
+class CombatDisplaysWindow : public test::StageWindowTest {
+protected:
+    void SetUp() override {
+        StageWindowTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        nx_mob = display_archives().mob;
+        nx_skill = display_archives().skill;
+        reset_skill_kinds();
+        stage.init();
+        stage.load_player(test::hero_entry());
+        stage.load(100000000, 0);
+        for (int i = 0; i < 100; ++i)
+            stage.update();  // the hero lands
+        feet = stage.get_player().get_position();
+    }
+
+    void TearDown() override {
+        nx_mob = NxNode();
+        nx_skill = NxNode();
+        reset_skill_kinds();
+        StageWindowTest::TearDown();
+    }
+
+    std::vector<uint8_t> frame() {
+        capture([&] { stage.draw(1.0f); });
+        return pixels;
+    }
+
+    int count(const std::vector<uint8_t>& rgba, P at, int left, int top, int right, int bottom, bool (*matches)(Rgb)) {
+        return count_in(rgba, stage.get_camera().get_position(), at.x() + left, at.y() + top, at.x() + right,
+                        at.y() + bottom, matches);
+    }
+
+    P beside(int dx, int dy) const {
+        return {static_cast<int16_t>(feet.x() + dx), static_cast<int16_t>(feet.y() + dy)};
+    }
+
+    Stage stage;
+    P feet;
+};
+
+TEST_F(CombatDisplaysWindow, ADomeStandsOverItsCentre) {
+    // The sky is blue too: the frames with and without the dome, of one and
+    // the same step, are compared.
+    const P centre = beside(150, 0);
+    stage.get_combat().set_dome(1, 0, DOME, centre, 100, 100, 10, 10000, {}, {});
+    stage.update();
+    const std::vector<uint8_t> shown = frame();
+    stage.get_combat().set_dome(1, 0, DOME, centre, 100, 100, 10, 0, {}, {});
+    const std::vector<uint8_t> gone = frame();
+    const P view = stage.get_camera().get_position();
+    EXPECT_GE(changed_in(gone, shown, view, centre.x(), centre.y(), 100, 100), 100);
+    EXPECT_EQ(changed_in(gone, shown, view, centre.x() - 320, centre.y(), 100, 100), 0);
+    // The rim is pale blue where it crosses the sky and the hills alike.
+    EXPECT_GE(count(shown, centre, -104, -4, -90, 0, dome_rim), 10);
+}
+
+TEST_F(CombatDisplaysWindow, ABossWarningShowsWhereTheServerPutIt) {
+    const P at = beside(-150, -40);
+    const std::vector<uint8_t> before = frame();
+    EXPECT_EQ(count(before, at, -60, -30, 60, 30, warning_red), 0);
+    stage.get_combat().show_boss_warning(BOSS, at, 2000);
+    stage.update();
+    stage.update();
+    const std::vector<uint8_t> after = frame();
+    EXPECT_GE(count(after, at, -60, -30, 60, 30, warning_red), 30);
+}
+
+TEST_F(CombatDisplaysWindow, AnotherCharactersGrappleDrawsItsRope) {
+    const P from = beside(-250, 0);
+    const P to = beside(50, -35);
+    CharSpawn other;
+    other.oid = 14;
+    other.level = 10;
+    other.name = "Ann";
+    other.position = from;
+    stage.get_chars().send_spawn(std::move(other));
+    stage.update();
+    ASSERT_NE(stage.get_character(14), nullptr);
+    // The middle of the rope, away from both characters.
+    const P middle = beside(-100, -35);
+    const std::vector<uint8_t> before = frame();
+    EXPECT_EQ(count(before, middle, -60, -4, 60, 4, rope_brown), 0);
+    stage.get_combat().show_char_move(14, GRAPPLE, 1, 4, from, to);
+    ASSERT_EQ(stage.get_combat().get_char_grapples().size(), 1u);
+    const std::vector<uint8_t> after = frame();
+    EXPECT_GE(count(after, middle, -60, -4, 60, 4, rope_brown), 60);
+}
+
+}  // namespace
+}  // namespace pq
