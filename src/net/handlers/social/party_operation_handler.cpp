@@ -203,7 +203,8 @@ void PartyOperationHandler::handle(PacketReader& reader) {
             return;
         case PARTY_ALREADY_IN_PARTY: {
             const std::string& invited = party_last_invite_name();
-            show_status_line(Text::RED, (invited.empty() ? std::string("That player") : invited) + " is already in a party.");
+            const std::string who = invited.empty() ? std::string("That player") : invited;
+            show_status_line(Text::RED, who + " is already in a party.");
             return;
         }
         case PARTY_BUSY:

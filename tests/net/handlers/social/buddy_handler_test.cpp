@@ -51,7 +51,8 @@ protected:
     std::string names() {
         std::string out;
         for (const auto& [id, entry] : buddies().get_entries())
-            out += std::to_string(id) + ":" + entry.name + ":" + std::to_string(entry.channel) + ":" + entry.group + " ";
+            out += std::to_string(id) + ":" + entry.name + ":" + std::to_string(entry.channel) + ":" + entry.group +
+                   " ";
         return out;
     }
 

@@ -47,7 +47,8 @@ Packet& put_guild_record(Packet& p, const GuildRecord& r) {
     p.i8(r.count);
     for (const GuildRow& row : r.rows) p.i32(row.id);
     for (const GuildRow& row : r.rows) put_guild_member(p, row);
-    return p.i32(r.capacity).i16(r.background).i8(r.background_colour).i16(r.mark).i8(r.mark_colour).str(r.notice).i32(0).i32(0);
+    p.i32(r.capacity).i16(r.background).i8(r.background_colour).i16(r.mark).i8(r.mark_colour);
+    return p.str(r.notice).i32(0).i32(0);
 }
 
 Packet guild_info(const GuildRecord& record) {
@@ -69,7 +70,8 @@ protected:
         GuildRecord r;
         r.id = 300;
         r.name = "Oak";
-        r.rows = {{OWN_ID, "Tester", 100, 30, 1, true}, {501, "Ann", 200, 31, 2, true}, {502, "Ben", 300, 32, 3, false}};
+        r.rows = {
+            {OWN_ID, "Tester", 100, 30, 1, true}, {501, "Ann", 200, 31, 2, true}, {502, "Ben", 300, 32, 3, false}};
         r.count = 3;
         r.capacity = 30;
         r.background = 1001;

@@ -307,7 +307,8 @@ TEST_F(PartyHandler, AnswerTexts) {
         {party_op(-1).i32(1), ""},
         {Packet(62), ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(status_of(c.packet), c.status) << testserver::to_hex(c.packet.body().data(), c.packet.body().size());
+    for (const Case& c : cases)
+        EXPECT_EQ(status_of(c.packet), c.status) << testserver::to_hex(c.packet.body().data(), c.packet.body().size());
 }
 
 TEST_F(PartyHandler, AlreadyInAPartyNamesTheLastInvitedPlayer) {
