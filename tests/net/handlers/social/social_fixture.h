@@ -64,9 +64,6 @@ protected:
         return bodies;
     }
 
-    // The body a packet builder of the tests writes, to compare with what arrived.
-    static std::vector<uint8_t> body_of(const testserver::Packet& packet) { return packet.body(); }
-
     testserver::TestServer server;
 };
 
