@@ -139,6 +139,46 @@ int main(int argc, char** argv) {
             out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
         }
     }
+    // The party, the buddy list and the guild: a snapshot, a member leaving,
+    // a list with a short count, a request, a guild record and member
+    // changes, each followed by a cut copy.
+    {
+        using pq::testserver::Packet;
+        Packet party(62);
+        party.i8(7).i32(40).i32(7).i32(8).zeros(16).padded("Ann", 13).padded("Ben", 13).zeros(4 * 13);
+        party.i32(100).i32(200).zeros(16).i32(10).i32(20).zeros(16).i32(0).i32(-1).zeros(16).i32(7);
+        party.i32(100000000).i32(100000000).zeros(16);
+        Packet buddies(63);
+        buddies.i8(7).i8(3).i32(5).padded("Kim", 13).i8(0).i32(1).padded("", 13).i32(0);
+        Packet guild(65);
+        guild.i8(26).i8(1).i32(300).str("Oak").str("a").str("b").str("c").str("d").str("e");
+        guild.i8(1).i32(7);
+        guild.padded("Ann", 13).i32(100).i32(30).i32(1).i32(1).i32(0).i32(0);
+        guild.i32(70000).i16(1000).i8(2).i16(4).i8(3).str("Hi").i32(0).i32(0);
+        Packet joined(65);
+        joined.i8(39).i32(300).i32(8).padded("Ben", 13).i32(200).i32(31).i32(5).i32(0).i32(0).i32(0);
+        const std::vector<Packet> packets = {
+            party,
+            std::move(Packet(62).i8(12).i32(40).i32(8).i8(1).i8(1).str("Ben").zeros(10)),
+            std::move(Packet(62).i8(4).i32(40).str("PS: Mia")),
+            buddies,
+            std::move(Packet(63).i8(9).i32(5).str("Kim")),
+            std::move(Packet(63).i8(20).i32(5).i8(0).i32(-1)),
+            guild,
+            joined,
+            std::move(Packet(65).i8(61).i32(300).i32(8).i8(1)),
+            std::move(Packet(65).i8(5).i32(300).str("Ann").str("Oak")),
+        };
+        for (const Packet& packet : packets) {
+            const Body& body = packet.body();
+            std::vector<uint8_t> input;
+            pq::fuzz::append_record(input, body);
+            pq::fuzz::append_record(input, Body(body.begin(), body.end() - 1));
+            std::ofstream out(std::filesystem::path(argv[1]) / ("seed_social_" + std::to_string(index++)),
+                              std::ios::binary);
+            out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
+        }
+    }
     for (const auto& bodies : seeds) {
         std::vector<uint8_t> input;
         for (const auto& body : bodies) {

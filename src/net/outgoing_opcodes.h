@@ -40,7 +40,12 @@ enum OutOpcode : int16_t {
     AIM_SKILL = 93,  // int32 skill id, byte level, byte 0, byte attack speed, byte facing left
     CHAR_INFO_REQUEST = 97,  // int32 random value, int32 oid of the character
     PLAYER_INTERACTION = 123,  // byte mode; mode 4 (visit): int32 room id
+    PARTY_OPERATION = 124,  // byte mode; mode 3 (accept an invitation): int32 party id
+    DENY_PARTY_REQUEST = 125,  // byte 0, string inviter name as received
+    GUILD_OPERATION = 126,  // byte mode; mode 6 (accept an invitation): int32 guild id, int32 own id
+    DENY_GUILD_REQUEST = 127,  // byte 0, string inviter name
     MAP_READY_ACCOUNT = 128,  // bytes 17, 12: after MAP_READY when the account flag is set
+    BUDDYLIST_MODIFY = 130,  // byte mode; mode 2 (accept a request): int32 requester id
     // int32 oid, int16 1, byte flag, byte action, 2 zero bytes, aim low and
     // high byte, 13 zero bytes, the start position, a one-fragment movement list
     MOVE_MONSTER = 188,

@@ -39,6 +39,11 @@ void Party::update_member_hp(int32_t member_id, int32_t hp, int32_t max_hp) {
     }
 }
 
+std::string& party_last_invite_name() {
+    static std::string name;
+    return name;
+}
+
 void draw_party_hp_bar(int32_t hp, int32_t max_hp, Point<int16_t> position) {
     static const MobHpBar bar;
     if (max_hp <= 0) return;

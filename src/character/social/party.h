@@ -44,6 +44,11 @@ private:
     std::vector<PartyMember> members_;
 };
 
+// The name of the player last invited to a party by this client; empty
+// until an invitation is sent. The server's answer that someone is already
+// in a party names that player.
+std::string& party_last_invite_name();
+
 // The health bar hung 58 pixels above a character drawn at position whose
 // party hit points are known; nothing while max_hp is 0 or less.
 void draw_party_hp_bar(int32_t hp, int32_t max_hp, Point<int16_t> position);

@@ -57,6 +57,9 @@
 #include "net/handlers/results/skill_learn_item_result_handler.h"
 #include "net/handlers/results/sue_character_result_handler.h"
 #include "net/handlers/results/yellow_tip_handler.h"
+#include "net/handlers/social/buddy_list_handler.h"
+#include "net/handlers/social/guild_operation_handler.h"
+#include "net/handlers/social/party_operation_handler.h"
 #include "net/handlers/world/apply_monster_status_handler.h"
 #include "net/handlers/world/cancel_monster_status_handler.h"
 #include "net/handlers/world/char_moved_handler.h"
@@ -126,6 +129,9 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<57, TradeMoneyLimitHandler>();
     dispatcher.register_handler<58, SetGenderHandler>();
     dispatcher.register_handler<61, CharInfoHandler>();
+    dispatcher.register_handler<62, PartyOperationHandler>();
+    dispatcher.register_handler<63, BuddyListHandler>();
+    dispatcher.register_handler<65, GuildOperationHandler>();
     dispatcher.register_handler<67, SpawnPortalHandler>();
     dispatcher.register_handler<68, ServerMessageHandler>();
     dispatcher.register_handler<69, IncubatorResultHandler>();

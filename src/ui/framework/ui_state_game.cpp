@@ -1,6 +1,7 @@
 #include "ui/framework/ui_state_game.h"
 
 #include "app/timer.h"
+#include "character/social/guild_state.h"
 #include "gameplay/mapobjects/npc_response_tracker.h"
 #include "net/outgoing_opcodes.h"
 #include "render/graphics_gl.h"
@@ -196,8 +197,9 @@ UIStateGame::UIStateGame() : UIStateGame(start_windows()) {}
 
 UIStateGame::UIStateGame(std::span<const StartWindow> start) {
     // The player's statistics are taken from the map's player once the
-    // player exists, and the client-side guild state is cleared here once
-    // the guild windows exist.
+    // player exists. Every entry into the game starts without a guild until
+    // the server sends one.
+    guild_reset();
     for (const StartWindow& window : start)
         if (window.open)
             window.open(*this);
