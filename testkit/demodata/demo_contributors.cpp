@@ -43,6 +43,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"demo skills", add_demo_skills},
         {"demo NPCs", add_demo_npcs},
         {"demo quests, more", add_demo_quests_more},
+        {"inventory windows", add_inventory_windows},
     };
     return contributors;
 }
