@@ -163,7 +163,8 @@ void InventoryWindowTest::SetUp() {
     Icon::reload_count_digits();
     flask_reset();
     Configuration::get<PosINV>().set_point({300, 160});
-    Configuration::get<PosEQINV>().set_point({250, 160});
+    // Left of the item window, so that the two never overlap.
+    Configuration::get<PosEQINV>().set_point({40, 160});
     Configuration::get<PosNOTICE>().set_point({266, 240});
 
     auto owned = std::make_unique<InventoryHost>(log);

@@ -63,7 +63,7 @@ inline constexpr int32_t POTION = 2000000;       // has an item-use effect
 inline constexpr int32_t FOOD = 2120000;
 inline constexpr int32_t ARROWS = 2060000;
 inline constexpr int32_t STONE = 2040000;
-inline constexpr int32_t OTHER_SCROLL = 2044000;
+inline constexpr int32_t OTHER_SCROLL = 2290000;
 inline constexpr int32_t REFORGE = 2460000;
 inline constexpr int32_t STOOL = 3010000;
 inline constexpr int32_t PELT = 4000000;         // tradable
@@ -71,11 +71,13 @@ inline constexpr int32_t CHARM = 4000001;        // untradable
 inline constexpr int32_t TICKET = 5210000;       // cash item
 }  // namespace items
 
+// The helpers are public so that tables of cases can call them.
 class InventoryWindowTest : public WidgetTest {
 protected:
     void SetUp() override;
     void TearDown() override;
 
+public:
     // Enters the game state (the status messenger is its only start window).
     void enter_game();
     UIStateGame& state() { return dynamic_cast<UIStateGame&>(UI::get().get_state()); }
