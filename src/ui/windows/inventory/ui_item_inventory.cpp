@@ -546,7 +546,7 @@ void UIItemInventory::send_key(int32_t keycode, bool pressed, bool escape) {
     } else if (keycode == KeyAction::TAB) {
         clear_tooltip();
         const uint16_t current = button_of_tab(tab_);
-        button_pressed(current == BT_TAB_CASH ? BT_TAB_EQUIP : static_cast<uint16_t>(current + 1));
+        button_pressed(current == BT_TAB_CASH ? uint16_t{BT_TAB_EQUIP} : static_cast<uint16_t>(current + 1));
     }
 }
 
