@@ -25,10 +25,12 @@ using e2e::eventually;
 using testserver::Packet;
 
 constexpr uint32_t WINDOW_FRAME = 0x2B3346;
-// The windows' saved places: the settings' defaults.
+// The windows' places: the item window's default, the equipment window
+// moved left of it (its default overlaps the item window, and a click on
+// either raises it over the other).
 constexpr int ITEMS_X = 300;
 constexpr int ITEMS_Y = 160;
-constexpr int EQUIPS_X = 250;
+constexpr int EQUIPS_X = 40;
 constexpr int EQUIPS_Y = 160;
 // Game key codes of E and I, and the MENU actions of the two windows.
 constexpr int KEY_E = 18;
@@ -77,7 +79,7 @@ protected:
         testserver::Scenario scenario = entering(block);
         scenario.call(line.serve(milestones, "release"));
         finish(scenario);
-        launch(std::move(scenario));
+        launch(std::move(scenario), "PosEQINV = (40,160)\n");
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(milestones.wait("entered", 120s)) << client->output();
@@ -107,8 +109,7 @@ TEST_F(InventoryEndToEnd, KeysOpenTheWindowsAndDoubleClicksUseAndTakeOff) {
     enter();
     ASSERT_FALSE(HasFailure());
 
-    // E first, then I: the item window opens in front. The key map is read
-    // between frames; a moment later the keys are bound.
+    // The key map is read between frames; a moment later the keys are bound.
     std::this_thread::sleep_for(1s);
     window.press(XK_e);
     ASSERT_TRUE(eventually([&] { return frame_pixels(EQUIPS_X, EQUIPS_Y) >= 200; }, 5s)) << "no equipment window";
@@ -136,8 +137,9 @@ TEST_F(InventoryEndToEnd, KeysOpenTheWindowsAndDoubleClicksUseAndTakeOff) {
     line.post(testserver::modify_inventory({testserver::inventory_op(2, 1, -11, 2)}, 1));
     EXPECT_TRUE(eventually(
         [&] {
+            // The sword's picture is a thin blade across the slot.
             return e2e::changed_share(before, window.capture(), free_slot.x() - 16, free_slot.y() - 16, 32, 32) >
-                   0.2;
+                   0.05;
         },
         5s))
         << "the sword does not show in the equip tab";
@@ -145,6 +147,8 @@ TEST_F(InventoryEndToEnd, KeysOpenTheWindowsAndDoubleClicksUseAndTakeOff) {
     // The spare sword dragged onto the weapon slot; the next press drops it.
     const Point<int16_t> spare = item_slot(1);
     window.drag(spare.x(), spare.y(), WEAPON_SLOT.x(), WEAPON_SLOT.y());
+    // Later than a double-click would be.
+    std::this_thread::sleep_for(700ms);
     window.click(WEAPON_SLOT.x(), WEAPON_SLOT.y());
     EXPECT_TRUE(sent(71, le({{1, 1}, {1, 2}, {-11, 2}, {1, 2}}))) << "no equip request";
     end_and_check();
