@@ -70,7 +70,7 @@ std::vector<InventoryOperation> apply_inventory_changes(const InventoryChanges& 
 
 namespace {
 
-int16_t negated(int16_t slot) {
+int16_t negated_slot(int16_t slot) {
     return static_cast<int16_t>(-int32_t{slot});
 }
 
@@ -86,12 +86,12 @@ void refresh_inventory_windows(const std::vector<InventoryOperation>& applied, I
             case InventoryMove::EQUIP:
                 if (op.slot < 0) {
                     if (equips)
-                        equips->modify(negated(op.slot), 0, 0);
+                        equips->modify(negated_slot(op.slot), 0, 0);
                     if (items)
                         items->modify(InventoryType::EQUIP, op.value, mode, 0);
                 } else if (op.value < 0) {
                     if (equips)
-                        equips->modify(negated(op.value), 3, 0);
+                        equips->modify(negated_slot(op.value), 3, 0);
                     if (items)
                         items->modify(InventoryType::EQUIP, op.slot, 3, 0);
                 }
@@ -99,7 +99,7 @@ void refresh_inventory_windows(const std::vector<InventoryOperation>& applied, I
             case InventoryMove::WITHIN_TAB:
                 if (op.type == InventoryType::EQUIPPED) {
                     if (equips)
-                        equips->modify(negated(op.slot), mode, negated(op.value));
+                        equips->modify(negated_slot(op.slot), mode, negated_slot(op.value));
                 } else if (op.type != InventoryType::NONE && items) {
                     items->modify(op.type, op.slot, mode, op.value);
                 }

@@ -32,7 +32,7 @@ constexpr PlacedEquipSlot PLACED_EQUIP_SLOTS[] = {
     {EquipSlot::SHOES, "Shoes", 94, 99},
 };
 
-int16_t slot_index(int64_t slot) {
+int16_t equip_slot_index(int64_t slot) {
     return static_cast<int16_t>(equip_slot_by_id(slot));
 }
 
@@ -109,8 +109,8 @@ void UIEquipInventory::update_slot(int16_t slot) {
 }
 
 void UIEquipInventory::modify(int16_t slot, int8_t mode, int16_t arg) {
-    const int16_t first = slot_index(slot);
-    const int16_t second = slot_index(arg);
+    const int16_t first = equip_slot_index(slot);
+    const int16_t second = equip_slot_index(arg);
     switch (mode) {
     case 0:
     case 3:

@@ -76,7 +76,7 @@ constexpr Point<int16_t> GOLD_DROP_SIZE = {42, 18};
 constexpr Point<int16_t> GOLD_LABEL_SMALL = {105, 255};
 constexpr Point<int16_t> GOLD_LABEL_FULL = {127, 325};
 
-bool contains(Point<int16_t> first, Point<int16_t> last, Point<int16_t> p) {
+bool point_in_box(Point<int16_t> first, Point<int16_t> last, Point<int16_t> p) {
     return p.x() >= first.x() && p.x() <= last.x() && p.y() >= first.y() && p.y() <= last.y();
 }
 
@@ -559,7 +559,7 @@ Cursor::State UIItemInventory::send_cursor(bool pressed, Point<int16_t> cursor) 
 
     const Point<int16_t> origin = get_position();
     const Point<int16_t> drop = origin + gold_drop_point();
-    if (contains(drop, drop + GOLD_DROP_SIZE, cursor)) {
+    if (point_in_box(drop, drop + GOLD_DROP_SIZE, cursor)) {
         if (pressed && !drop_latch_)
             show_gold_drop();
         drop_latch_ = pressed;
@@ -567,7 +567,7 @@ Cursor::State UIItemInventory::send_cursor(bool pressed, Point<int16_t> cursor) 
     }
 
     const Point<int16_t> p = cursor - origin;
-    const bool over_gold = full_ ? contains({20, 328}, {138, 348}, p) : contains({-2, 258}, {116, 278}, p);
+    const bool over_gold = full_ ? point_in_box({20, 328}, {138, 348}, p) : point_in_box({-2, 258}, {116, 278}, p);
     if (over_gold) {
         if (pressed && !gold_latch_)
             show_gold_drop();
