@@ -69,51 +69,39 @@ struct RequestCase {
     std::vector<std::string> actions;
 };
 
-class ItemRequestTable : public ItemRequests {
-protected:
-    void run(const RequestCase& c) {
-        SCOPED_TRACE(c.name);
-        c.act(*this);
-        EXPECT_EQ(sent(), c.packets);
-        EXPECT_EQ(notice_text(), c.notice);
-        EXPECT_EQ(status_lines(), c.status);
-        EXPECT_EQ(log.actions, c.actions);
-    }
-};
-
-// Each case starts from a fresh game with a full set of items.
-class ItemRequestCases : public ItemRequestTable, public ::testing::WithParamInterface<RequestCase> {
-protected:
-    void SetUp() override {
-        ItemRequestTable::SetUp();
-        add_equip(InventoryType::EQUIP, 3, items::SWORD);
-        add_equip(InventoryType::EQUIP, 4, items::TUNIC);
-        add_equip(InventoryType::EQUIP, 5, items::HIGH_BOOTS);
-        add_equip(InventoryType::EQUIP, 6, items::CAP);
-        add_equip(InventoryType::EQUIPPED, 11, items::GREAT_SWORD);
-        add_item(InventoryType::USE, 1, items::POTION, 30);
-        add_item(InventoryType::USE, 2, items::FOOD, 5);
-        add_item(InventoryType::USE, 3, items::ARROWS, 500);
-        add_item(InventoryType::USE, 4, items::STONE, 2);
-        add_item(InventoryType::USE, 5, items::OTHER_SCROLL, 1);
-        add_item(InventoryType::SETUP, 1, items::STOOL, 1);
-        add_item(InventoryType::ETC, 1, items::PELT, 5);
-        add_item(InventoryType::ETC, 2, items::CHARM, 1);
-        add_item(InventoryType::CASH, 1, items::TICKET, 1);
-        host->inventory.set_gold(80000);
-        enter_game();
-    }
-};
-
-TEST_P(ItemRequestCases, SendsWhatTheActionAsks) {
-    run(GetParam());
+// A fresh game over a full set of items: each case of the table starts here.
+void fresh_game(ItemRequests& t) {
+    UI::get().change_state(0);
+    t.host->inventory = Inventory();
+    for (InventoryType type : {InventoryType::EQUIP, InventoryType::USE, InventoryType::SETUP, InventoryType::ETC,
+                               InventoryType::CASH})
+        t.host->inventory.set_slotmax(type, 96);
+    t.host->stats = CharStats();
+    t.host->stats.set_stat(BasicStat::LEVEL, 50);
+    t.host->bullet_fits = true;
+    t.log = InventoryLog();
+    t.add_equip(InventoryType::EQUIP, 3, items::SWORD);
+    t.add_equip(InventoryType::EQUIP, 4, items::TUNIC);
+    t.add_equip(InventoryType::EQUIP, 5, items::HIGH_BOOTS);
+    t.add_equip(InventoryType::EQUIP, 6, items::CAP);
+    t.add_equip(InventoryType::EQUIPPED, 11, items::GREAT_SWORD);
+    t.add_item(InventoryType::USE, 1, items::POTION, 30);
+    t.add_item(InventoryType::USE, 2, items::FOOD, 5);
+    t.add_item(InventoryType::USE, 3, items::ARROWS, 500);
+    t.add_item(InventoryType::USE, 4, items::STONE, 2);
+    t.add_item(InventoryType::USE, 5, items::OTHER_SCROLL, 1);
+    t.add_item(InventoryType::SETUP, 1, items::STOOL, 1);
+    t.add_item(InventoryType::ETC, 1, items::PELT, 5);
+    t.add_item(InventoryType::ETC, 2, items::CHARM, 1);
+    t.add_item(InventoryType::CASH, 1, items::TICKET, 1);
+    t.host->inventory.set_gold(80000);
+    t.enter_game();
 }
 
 const std::string LEVEL_NOTICE = "You need a higher level to equip this item.";
 
-INSTANTIATE_TEST_SUITE_P(
-    Actions, ItemRequestCases,
-    ::testing::Values(
+TEST_F(ItemRequests, EachActionSendsItsBytes) {
+    const RequestCase cases[] = {
         RequestCase{"double-click equip",
                     [](ItemRequests& t) { t.double_click(t.item_slot(3)); },
                     {Wire(71).i8(1).i16(3).i16(-11).i16(1)}},
@@ -258,7 +246,18 @@ INSTANTIATE_TEST_SUITE_P(
                         t.show(InventoryType::USE);
                         t.drag(5, t.equip_slot(11));
                     },
-                    {Wire(86).i16(5).i16(-11).i16(0)}}));
+                    {Wire(86).i16(5).i16(-11).i16(0)}},
+    };
+    for (const RequestCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh_game(*this);
+        c.act(*this);
+        EXPECT_EQ(sent(), c.packets);
+        EXPECT_EQ(notice_text(), c.notice);
+        EXPECT_EQ(status_lines(), c.status);
+        EXPECT_EQ(log.actions, c.actions);
+    }
+}
 
 TEST_F(ItemRequests, GoldDropAsksForAtMostFiftyThousand) {
     struct Case {
