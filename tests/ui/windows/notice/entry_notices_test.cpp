@@ -1,6 +1,7 @@
-// The number prompt: which texts it accepts, the notices that explain a
-// refusal, and its keys and buttons.
+// The number and text prompts: which texts the number prompt accepts, the
+// notices that explain a refusal, and the keys and buttons of both.
 #include "ui/windows/notice/ui_enter_number.h"
+#include "ui/windows/notice/ui_enter_text.h"
 
 #include "data/nx/nx_files.h"
 #include "ui/framework/ui.h"
@@ -106,6 +107,42 @@ TEST_F(EnterNumber, StartsWithTheInitialValueAndAnswersByKeyAndButton) {
     fifth.button_pressed(UIEnterNumber::BT_OK);
     EXPECT_EQ(refusal(), "Only numbers are allowed.");
     EXPECT_TRUE(answers.empty());
+}
+
+using EnterText = EnterNumber;
+
+TEST_F(EnterText, AnswersWithTheTextAndIgnoresAnEmptyField) {
+    std::vector<std::string> texts;
+    auto* prompt = UI::get().emplace<UIEnterText>("Name?", [&texts](std::string t) { texts.push_back(t); }, 12);
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->get_field().get_state(), Textfield::FOCUSED);
+
+    // Empty: OK does nothing and the prompt stays.
+    prompt->button_pressed(UIEnterText::BT_OK);
+    EXPECT_TRUE(texts.empty());
+    EXPECT_TRUE(prompt->is_active());
+    // Enter at window level does nothing either.
+    prompt->get_field().change_text("Biscuit");
+    prompt->send_key(KeyAction::RETURN, true, false);
+    EXPECT_TRUE(texts.empty());
+    EXPECT_TRUE(prompt->is_active());
+
+    prompt->button_pressed(UIEnterText::BT_OK);
+    EXPECT_EQ(texts, std::vector<std::string>{"Biscuit"});
+    EXPECT_FALSE(prompt->is_active());
+
+    // Cancel, and Escape on its press only, close without an answer.
+    auto* second = UI::get().emplace<UIEnterText>("Name?", [&texts](std::string t) { texts.push_back(t); }, 0);
+    second->get_field().change_text("Crumb");
+    second->send_key(0, false, true);
+    EXPECT_TRUE(second->is_active());
+    second->send_key(0, true, true);
+    EXPECT_FALSE(second->is_active());
+    auto* third = UI::get().emplace<UIEnterText>("Name?", [&texts](std::string t) { texts.push_back(t); }, 0);
+    third->get_field().change_text("Crumb");
+    third->button_pressed(UIEnterText::BT_CANCEL);
+    EXPECT_FALSE(third->is_active());
+    EXPECT_EQ(texts.size(), 1u);
 }
 
 }  // namespace
