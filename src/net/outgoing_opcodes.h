@@ -34,10 +34,19 @@ enum OutOpcode : int16_t {
     TAKE_DAMAGE = 48,
     FACE_EXPRESSION = 51,  // int32 expression 1 to 23
     NPC_TALK = 58,  // int32 oid of the NPC
+    GATHER_ITEMS = 69,  // int32 time, byte inventory tab
+    SORT_ITEMS = 70,  // int32 time, byte inventory tab
+    // int32 time, byte source tab, int16 source slot, int16 destination slot
+    // (0 drops on the ground; worn slots negative), int16 count
+    MOVE_ITEM = 71,
     USE_ITEM = 72,  // int32 time, int16 slot, int32 item id
+    USE_FOOD_ITEM = 76,  // int32 0, int16 slot, int32 item id (the 2120000 range)
+    // int32 time, int16 use-tab slot of the scroll, int16 negated worn slot, int16 flag 0
+    SCROLL_EQUIP = 86,
     HEAL_OVER_TIME = 89,  // 8 zero bytes, int16 HP amount, int16 MP amount
     USE_SKILL = 91,  // int32 time, int32 skill id, int16 level, then the skill's own fields
     AIM_SKILL = 93,  // int32 skill id, byte level, byte 0, byte attack speed, byte facing left
+    DROP_GOLD = 94,  // int32 0, int32 amount
     CHAR_INFO_REQUEST = 97,  // int32 random value, int32 oid of the character
     PLAYER_INTERACTION = 123,  // byte mode; mode 4 (visit): int32 room id
     PARTY_OPERATION = 124,  // byte mode; mode 3 (accept an invitation): int32 party id

@@ -45,6 +45,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"demo NPCs", add_demo_npcs},
         {"demo quests, more", add_demo_quests_more},
         {"combat extras", add_demo_combat_extras},
+        {"inventory windows", add_inventory_windows},
     };
     return contributors;
 }

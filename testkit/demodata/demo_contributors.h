@@ -56,5 +56,6 @@ void add_world_select(DemoArchiveSet& set);
 void add_character_select(DemoArchiveSet& set);
 void add_soft_keyboard(DemoArchiveSet& set);
 void add_demo_chair(DemoArchiveSet& set);
+void add_inventory_windows(DemoArchiveSet& set);
 
 }  // namespace pq::demo

@@ -15,6 +15,8 @@
 //   move X Y            the pointer moves to the point
 //   click X Y           a left click at the point
 //   double-click X Y    two left clicks at the point
+//   drag X Y X2 Y2      the left button pressed at X Y, held over a few moves
+//                       to X2 Y2 and released there
 //   sleep MS            waits
 //   shot FILE           the window's picture as a PNG file
 //   size                prints the window's size as "WIDTHxHEIGHT"
@@ -34,7 +36,7 @@ namespace {
 int usage() {
     std::cerr << "usage: xdriver --pid PID [--wait SECONDS] STEP...\n"
                  "steps: key NAME | down NAME | up NAME | hold NAME MS | type TEXT | move X Y | click X Y |\n"
-                 "       double-click X Y | sleep MS | shot FILE | size\n";
+                 "       double-click X Y | drag X Y X2 Y2 | sleep MS | shot FILE | size\n";
     return 2;
 }
 
@@ -52,6 +54,8 @@ int arity(const std::string& step) {
         return 1;
     if (step == "move" || step == "click" || step == "double-click" || step == "hold")
         return 2;
+    if (step == "drag")
+        return 4;
     if (step == "size")
         return 0;
     return -1;
@@ -85,6 +89,9 @@ int main(int argc, char** argv) {
             return usage();
         if (args[i] == "sleep" && (!number(args[i + 1], value) || value < 0))
             return usage();
+        for (int k = 1; count == 4 && k <= 4; ++k)
+            if (!number(args[i + static_cast<size_t>(k)], value))
+                return usage();
         i += static_cast<size_t>(count) + 1;
     }
 
@@ -131,6 +138,12 @@ int main(int argc, char** argv) {
             window.click(static_cast<int>(x), static_cast<int>(y));
         } else if (step == "double-click") {
             window.double_click(static_cast<int>(x), static_cast<int>(y));
+        } else if (step == "drag") {
+            long points[4] = {};
+            for (size_t k = 0; k < 4; ++k)
+                number(args[i + 1 + k], points[k]);
+            window.drag(static_cast<int>(points[0]), static_cast<int>(points[1]), static_cast<int>(points[2]),
+                        static_cast<int>(points[3]));
         } else if (step == "sleep") {
             long ms = 0;
             number(args[i + 1], ms);

@@ -264,6 +264,10 @@ void XClientWindow::type(const std::string& text) {
 void XClientWindow::move(int x, int y) {
     if (display_ == nullptr || window_ == 0)
         return;
+    send_motion(x, y, 0);
+}
+
+void XClientWindow::send_motion(int x, int y, unsigned int buttons) {
     Display* display = as_display(display_);
     XMotionEvent event{};
     event.type = MotionNotify;
@@ -277,7 +281,7 @@ void XClientWindow::move(int x, int y) {
     event.y = y;
     event.x_root = x;
     event.y_root = y;
-    event.state = 0;
+    event.state = buttons;
     event.is_hint = NotifyNormal;
     event.same_screen = True;
     XSendEvent(display, window_, True, PointerMotionMask, reinterpret_cast<XEvent*>(&event));
@@ -321,6 +325,24 @@ void XClientWindow::double_click(int x, int y) {
     // poll of its events, yet come within the usual 500 ms.
     std::this_thread::sleep_for(std::chrono::milliseconds(250));
     click(x, y);
+}
+
+void XClientWindow::drag(int from_x, int from_y, int to_x, int to_y) {
+    if (display_ == nullptr || window_ == 0)
+        return;
+    // Pauses between the events, so that the program sees the press, each
+    // move and the release in polls of their own.
+    const auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(40)); };
+    move(from_x, from_y);
+    pause();
+    send_button(from_x, from_y, true);
+    pause();
+    constexpr int moves = 4;
+    for (int i = 1; i <= moves; ++i) {
+        send_motion(from_x + (to_x - from_x) * i / moves, from_y + (to_y - from_y) * i / moves, Button1Mask);
+        pause();
+    }
+    send_button(to_x, to_y, false);
 }
 
 }  // namespace pq::xdriver

@@ -69,8 +69,13 @@ public:
     // Two clicks at the point, far enough apart in time that the program
     // sees two releases (and close enough for a double click).
     void double_click(int x, int y);
+    // The left button pressed at the first point, held over a few moves to
+    // the second and released there. (The game picks an icon up on the press
+    // and drops it on the next press: a click at the target drops it.)
+    void drag(int from_x, int from_y, int to_x, int to_y);
 
 private:
+    void send_motion(int x, int y, unsigned int buttons);
     Picture capture_once() const;
     void send_key(unsigned long keysym, bool shift, bool pressed);
     void send_button(int x, int y, bool pressed);

@@ -62,6 +62,10 @@ void UIHost::play_sound(Sound::Name name) {
     Sound(name).play();
 }
 
+void UIHost::play_item_sound(int32_t item_id) {
+    Sound(item_id).play();
+}
+
 Cursor::State UIHost::stage_cursor(bool pressed, Point<int16_t> position) {
     return Stage::get().send_cursor(pressed, position);
 }
@@ -93,6 +97,28 @@ int32_t UIHost::player_level() {
 const Inventory* UIHost::player_inventory() {
     Stage& stage = Stage::get();
     return stage.get_playable() != nullptr ? &stage.get_player().get_inventory() : nullptr;
+}
+
+const CharStats* UIHost::player_stats() {
+    Stage& stage = Stage::get();
+    return stage.get_playable() != nullptr ? &stage.get_player().get_stats() : nullptr;
+}
+
+bool UIHost::select_bullet(int32_t item_id) {
+    Stage& stage = Stage::get();
+    return stage.get_playable() != nullptr && stage.get_player().select_bullet(item_id);
+}
+
+void UIHost::use_item(int32_t item_id) {
+    Stage& stage = Stage::get();
+    if (stage.get_playable() != nullptr)
+        stage.get_player().use_item(item_id);
+}
+
+void UIHost::show_item_use_effect(int32_t item_id) {
+    Stage& stage = Stage::get();
+    if (stage.get_playable() != nullptr)
+        stage.get_player().show_item_use_effect(item_id);
 }
 
 std::vector<StageNpc> UIHost::npcs() {

@@ -23,6 +23,7 @@
 
 namespace pq {
 
+class CharStats;
 class Icon;
 class Inventory;
 class Textfield;
@@ -62,6 +63,8 @@ public:
 
     // One of the named interface sounds.
     virtual void play_sound(Sound::Name name);
+    // The use sound of an item.
+    virtual void play_item_sound(int32_t item_id);
     // The cursor over the map where no window is hit (Stage::send_cursor).
     virtual Cursor::State stage_cursor(bool pressed, Point<int16_t> position);
     // The mob under the cursor (Stage::find_mob_at).
@@ -74,6 +77,13 @@ public:
     virtual int32_t player_level();
     // The player's inventory; null while there is no player.
     virtual const Inventory* player_inventory();
+    // The player's statistics; null while there is no player.
+    virtual const CharStats* player_stats();
+    // The player's own item actions (Player::select_bullet, Player::use_item,
+    // Char::show_item_use_effect); nothing while there is no player.
+    virtual bool select_bullet(int32_t item_id);
+    virtual void use_item(int32_t item_id);
+    virtual void show_item_use_effect(int32_t item_id);
     // The NPCs of the map in the container's order.
     virtual std::vector<StageNpc> npcs();
     // Leaves the current map (Stage::clear).

@@ -10,6 +10,8 @@
 #include "ui/windows/chat/ui_chat_bar.h"
 #include "ui/windows/hud/ui_status_bar.h"
 #include "ui/windows/hud/ui_status_messenger.h"
+#include "ui/windows/inventory/ui_equip_inventory.h"
+#include "ui/windows/inventory/ui_item_inventory.h"
 #include "ui/windows/notice/ui_yes_no.h"
 #include "ui/windows/quest/ui_quest_tracker.h"
 
@@ -66,8 +68,16 @@ constexpr UIStateGame::MenuEntry chat_input() {
 // What each MENU action does when pressed. Openers that are null belong to
 // window classes not written yet; their keys do nothing until then.
 const UIStateGame::MenuEntry MENU_TABLE[UIStateGame::MAX_MENU_ACTION + 1] = {
-    /* 0 */ {E::TOGGLE, T::EQUIPINVENTORY, "UIEquipInventory", nullptr},
-    /* 1 */ {E::TOGGLE, T::ITEMINVENTORY, "UIItemInventory", nullptr},
+    /* 0 */ {E::TOGGLE, T::EQUIPINVENTORY, "UIEquipInventory",
+             [](UIStateGame& s) {
+                 if (const Inventory* inventory = UI::get().host().player_inventory())
+                     s.emplace<UIEquipInventory>(*inventory);
+             }},
+    /* 1 */ {E::TOGGLE, T::ITEMINVENTORY, "UIItemInventory",
+             [](UIStateGame& s) {
+                 if (const Inventory* inventory = UI::get().host().player_inventory())
+                     s.emplace<UIItemInventory>(*inventory);
+             }},
     /* 2 */ {E::TOGGLE, T::STATSINFO, "UIStatsInfo", nullptr},
     /* 3 */ {E::TOGGLE, T::SKILLBOOK, "UISkillBook", nullptr},
     /* 4 */ NONE_ENTRY,

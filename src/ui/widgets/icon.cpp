@@ -64,7 +64,7 @@ void Icon::start_drag(Point<int16_t> offset) {
     play_widget_sound(WidgetSound::DRAG_START);
 }
 
-bool Icon::drop_on_items(uint8_t tab, uint16_t equip_slot, int16_t slot, bool equip) {
+bool Icon::drop_on_items(uint8_t tab, uint16_t equip_slot, int16_t slot, bool equip) const {
     const bool taken = type_->drop_on_items(tab, equip_slot, slot, equip);
     if (taken) {
         play_widget_sound(WidgetSound::DRAG_END);

@@ -69,11 +69,13 @@ public:
     void reset() { dragged_ = false; }
     bool get_drag() const { return dragged_; }
 
-    void drop_on_stage() { type_->drop_on_stage(); }
-    void drop_on_equips(int16_t equip_slot) { type_->drop_on_equips(equip_slot); }
+    // A drop changes nothing of the icon itself, so a window that is handed
+    // the dragged icon read-only may still drop it.
+    void drop_on_stage() const { type_->drop_on_stage(); }
+    void drop_on_equips(int16_t equip_slot) const { type_->drop_on_equips(equip_slot); }
     // Plays DragEnd when the drop is taken.
-    bool drop_on_items(uint8_t tab, uint16_t equip_slot, int16_t slot, bool equip);
-    void drop_on_bindings(Point<int16_t> cursor, bool remove) { type_->drop_on_bindings(cursor, remove); }
+    bool drop_on_items(uint8_t tab, uint16_t equip_slot, int16_t slot, bool equip) const;
+    void drop_on_bindings(Point<int16_t> cursor, bool remove) const { type_->drop_on_bindings(cursor, remove); }
 
     // Whether the count is shown stays as it was built.
     void set_count(int16_t count);

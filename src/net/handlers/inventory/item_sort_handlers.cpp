@@ -1,13 +1,20 @@
 #include "net/handlers/inventory/item_sort_handlers.h"
 
+#include "ui/framework/ui.h"
+#include "ui/windows/inventory/ui_item_inventory.h"
+
 namespace pq {
 
 void GatherResultHandler::handle(PacketReader&) {
-    // Lets the item window sort again (UIItemInventory::set_sort (true)) once that window exists.
+    if (auto* items = UI::get().get_element<UIItemInventory>())
+        items->set_sort(true);
 }
 
 void SortResultHandler::handle(PacketReader&) {
-    // Ends the item window's sort and clears its new-item mark once that window exists.
+    if (auto* items = UI::get().get_element<UIItemInventory>()) {
+        items->set_sort(false);
+        items->clear_new();
+    }
 }
 
 }  // namespace pq

@@ -3,6 +3,8 @@
 #include "character/player/player.h"
 #include "gameplay/stage/stage.h"
 #include "ui/framework/ui.h"
+#include "ui/windows/inventory/ui_equip_inventory.h"
+#include "ui/windows/inventory/ui_item_inventory.h"
 
 namespace pq {
 
@@ -66,11 +68,52 @@ std::vector<InventoryOperation> apply_inventory_changes(const InventoryChanges& 
     return applied;
 }
 
+namespace {
+
+int16_t negated_slot(int16_t slot) {
+    return static_cast<int16_t>(-int32_t{slot});
+}
+
+}  // namespace
+
+void refresh_inventory_windows(const std::vector<InventoryOperation>& applied, InventoryMove move) {
+    auto* items = UI::get().get_element<UIItemInventory>();
+    auto* equips = UI::get().get_element<UIEquipInventory>();
+    for (const InventoryOperation& op : applied) {
+        const auto mode = static_cast<int8_t>(op.mode);
+        switch (move) {
+            case InventoryMove::UNEQUIP:
+            case InventoryMove::EQUIP:
+                if (op.slot < 0) {
+                    if (equips)
+                        equips->modify(negated_slot(op.slot), 0, 0);
+                    if (items)
+                        items->modify(InventoryType::EQUIP, op.value, mode, 0);
+                } else if (op.value < 0) {
+                    if (equips)
+                        equips->modify(negated_slot(op.value), 3, 0);
+                    if (items)
+                        items->modify(InventoryType::EQUIP, op.slot, 3, 0);
+                }
+                break;
+            case InventoryMove::WITHIN_TAB:
+                if (op.type == InventoryType::EQUIPPED) {
+                    if (equips)
+                        equips->modify(negated_slot(op.slot), mode, negated_slot(op.value));
+                } else if (op.type != InventoryType::NONE && items) {
+                    items->modify(op.type, op.slot, mode, op.value);
+                }
+                break;
+            case InventoryMove::NONE:
+                break;
+        }
+    }
+}
+
 void change_worn_look(const std::vector<InventoryOperation>& applied, InventoryMove move, Player& player) {
     for (const InventoryOperation& op : applied) {
         // The shop's sell tab and the storage's player side follow each
-        // record once those windows exist, and so do the equip and item
-        // windows below.
+        // record once those windows exist.
         switch (move) {
             case InventoryMove::UNEQUIP:
             case InventoryMove::EQUIP:
@@ -107,6 +150,7 @@ void ModifyInventoryHandler::handle(PacketReader& reader) {
     // counts, once those windows exist.
     Player& player = Stage::get().get_player();
     const std::vector<InventoryOperation> applied = apply_inventory_changes(changes, player.get_inventory());
+    refresh_inventory_windows(applied, changes.move);
     change_worn_look(applied, changes.move, player);
     player.recalc_stats(true);
     // The quest helper refreshes its tracked quests once that window exists.

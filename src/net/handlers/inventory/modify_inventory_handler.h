@@ -38,6 +38,11 @@ std::vector<InventoryOperation> apply_inventory_changes(const InventoryChanges& 
 
 class Player;
 
+// Hands each applied operation to the item and equipment windows that exist:
+// an equip or unequip refreshes the worn slot and the item slot involved, a
+// move within a tab the slots of that tab.
+void refresh_inventory_windows(const std::vector<InventoryOperation>& applied, InventoryMove move);
+
 // Puts on or takes off the look's pieces that the applied operations moved:
 // with an equip or unequip move, the worn slot of each record; with a move
 // within a tab, the worn slots that records of the worn set name.

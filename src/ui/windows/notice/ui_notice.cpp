@@ -37,6 +37,12 @@ UINotice::UINotice(const std::string& message, Kind kind, std::function<void(boo
     text_height_ = message_.height();
     dimension = {top_width,
                  static_cast<int16_t>(top_.get_dimensions().y() + bottom_space_.get_dimensions().y() + text_height_)};
+    if (kind == INPUT) {
+        input_row_top_ = std::max<int16_t>(static_cast<int16_t>(text_height_ + 18), 36);
+        input_button_row_ = static_cast<int16_t>(input_row_top_ + box2_.get_dimensions().y() + 8);
+        dimension = {top_width,
+                     static_cast<int16_t>(input_button_row_ + bottom_box_.get_dimensions().y() + 12)};
+    }
     drag_area = {top_width, 20};
 
     if (kind == QUESTION || kind == PLAIN)
@@ -51,8 +57,23 @@ int16_t UINotice::button_row() const {
     return static_cast<int16_t>(row);
 }
 
-void UINotice::draw_notice() const {
+void UINotice::draw_notice(bool with_field) const {
     const Point<int16_t> origin = get_position();
+    if (with_field) {
+        const auto x = origin.x();
+        const auto at = [&origin](int32_t dy) {
+            return Point<int16_t>(origin.x(), static_cast<int16_t>(origin.y() + dy));
+        };
+        top_.draw(DrawParams(at(0)));
+        const int32_t top_height = top_.get_dimensions().y();
+        center_.draw(DrawParams(at(top_height), Point<int16_t>(0, static_cast<int16_t>(input_row_top_ - top_height))));
+        box2_.draw(DrawParams(at(input_row_top_)));
+        const int32_t box_top = input_row_top_ + box2_.get_dimensions().y();
+        box_.draw(DrawParams(at(box_top), Point<int16_t>(0, static_cast<int16_t>(input_button_row_ - box_top + 12))));
+        message_.draw(DrawParams(Point<int16_t>(static_cast<int16_t>(x + 16), static_cast<int16_t>(origin.y() + 12))));
+        bottom_box_.draw(DrawParams(at(input_button_row_ + 12)));
+        return;
+    }
     int16_t y = origin.y();
     top_.draw(DrawParams(Point<int16_t>(origin.x(), y)));
     y = static_cast<int16_t>(y + top_.get_dimensions().y());

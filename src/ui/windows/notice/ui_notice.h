@@ -37,8 +37,12 @@ protected:
 
     // The top of the button row of question and plain notices, from the top.
     int16_t button_row() const;
-    // The frame and the message (the input row belongs to the entry notices).
-    void draw_notice() const;
+    // The tops of the input row and of the button row of an entry notice.
+    int16_t input_row_top() const { return input_row_top_; }
+    int16_t input_button_row() const { return input_button_row_; }
+    // The frame and the message; with_field also draws the input row of the
+    // entry notices.
+    void draw_notice(bool with_field = false) const;
     // Calls back with the answer; the notice is alive while the callback runs.
     void answer(bool yes);
 
@@ -52,6 +56,8 @@ private:
     Texture bottom_box_;
     Text message_;
     int16_t text_height_ = 0;
+    int16_t input_row_top_ = 0;
+    int16_t input_button_row_ = 0;
     Kind kind_;
     Text::Alignment alignment_;
     std::function<void(bool)> callback_;

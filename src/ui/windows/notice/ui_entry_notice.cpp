@@ -1,0 +1,49 @@
+#include "ui/windows/notice/ui_entry_notice.h"
+
+#include "data/nx/nx_files.h"
+#include "ui/widgets/key_mapping.h"
+
+#include <memory>
+#include <utility>
+
+namespace pq {
+
+UIEntryNotice::UIEntryNotice(const std::string& message, size_t limit, const std::string& initial,
+                             std::function<void(std::string)> on_enter)
+    : UINotice(message, INPUT, nullptr) {
+    const NxNode basic = nx_ui["Basic.img"];
+    buttons[BT_OK] = std::make_unique<PelkoButton>(basic["BtOK4"], Point<int16_t>(161, input_button_row()));
+    buttons[BT_CANCEL] = std::make_unique<PelkoButton>(basic["BtCancel4"], Point<int16_t>(207, input_button_row()));
+
+    const auto top = input_row_top();
+    field_ = Textfield(Text::REGULAR_11, Text::LEFT, Text::DARK_GREY,
+                       Rectangle<int16_t>(Point<int16_t>(18, static_cast<int16_t>(top + 3)),
+                                          Point<int16_t>(241, static_cast<int16_t>(top + 17))),
+                       limit);
+    field_.change_text(initial);
+    field_.set_enter_callback(std::move(on_enter));
+    field_.set_key_callback(KeyAction::ESCAPE, [this] { deactivate(); });
+    field_.set_state(Textfield::FOCUSED);
+}
+
+void UIEntryNotice::draw(float alpha) const {
+    draw_notice(true);
+    UIElement::draw(alpha);
+    field_.draw(get_position());
+}
+
+void UIEntryNotice::update() {
+    UIElement::update();
+    field_.update(get_position());
+}
+
+Cursor::State UIEntryNotice::send_cursor(bool clicked, Point<int16_t> cursor) {
+    if (field_.get_state() == Textfield::NORMAL) {
+        const Cursor::State state = field_.send_cursor(cursor, clicked);
+        if (state != Cursor::IDLE)
+            return state;
+    }
+    return UINotice::send_cursor(clicked, cursor);
+}
+
+}  // namespace pq

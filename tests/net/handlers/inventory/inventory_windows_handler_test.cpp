@@ -1,0 +1,75 @@
+// The inventory change and the gather and sort results reach the item and
+// equipment windows when they exist.
+#include "../../../support/stage_handler_fixture.h"
+
+#include "testserver/field_wire.h"
+#include "ui/windows/inventory/ui_equip_inventory.h"
+#include "ui/windows/inventory/ui_item_inventory.h"
+
+#include <gtest/gtest.h>
+
+namespace pq {
+namespace {
+
+using testserver::inventory_op;
+using testserver::Packet;
+
+// Potions in use slot 3 (5 of them), a sword worn in slot 11, both windows open.
+class InventoryWindowHandlers : public test::StageHandlerTest {
+protected:
+    InventoryWindowHandlers() {
+        Inventory& inventory = player().get_inventory();
+        for (InventoryType type : {InventoryType::EQUIP, InventoryType::USE})
+            inventory.set_slotmax(type, 24);
+        inventory.add_item(InventoryType::USE, 3, 2000000, false, 0, 5, "", 0);
+        inventory.add_equip(InventoryType::EQUIPPED, 11, 1302000, false, 0, 7, 0, EquipStats{}, "", 0, 0, 0, 0, 0);
+        items = ui.state().put<UIItemInventory>(inventory);
+        equips = ui.state().put<UIEquipInventory>(inventory);
+    }
+
+    UIItemInventory* items = nullptr;
+    UIEquipInventory* equips = nullptr;
+};
+
+TEST_F(InventoryWindowHandlers, AnInventoryChangeReachesBothWindows) {
+    items->change_tab(InventoryType::USE);
+    ASSERT_EQ(items->get_icon(3)->get_count(), 5);
+    EXPECT_EQ(dispatch(testserver::modify_inventory({inventory_op(1, 2, 3, 7)})), "");
+    EXPECT_EQ(items->get_icon(3)->get_count(), 7);
+    EXPECT_EQ(items->get_new_slot(), 3);
+
+    // The sword is taken off into equip slot 4.
+    items->change_tab(InventoryType::EQUIP);
+    ASSERT_NE(equips->get_icon(11), nullptr);
+    ASSERT_EQ(items->get_icon(4), nullptr);
+    EXPECT_EQ(dispatch(testserver::modify_inventory({inventory_op(2, 1, -11, 4)}, 1)), "");
+    EXPECT_EQ(equips->get_icon(11), nullptr);
+    EXPECT_NE(items->get_icon(4), nullptr);
+
+    // And put on again.
+    EXPECT_EQ(dispatch(testserver::modify_inventory({inventory_op(2, 1, 4, -11)}, 2)), "");
+    EXPECT_NE(equips->get_icon(11), nullptr);
+    EXPECT_EQ(items->get_icon(4), nullptr);
+}
+
+TEST_F(InventoryWindowHandlers, GatherAndSortResultsSwitchTheButtonAndClearTheMarks) {
+    items->modify(InventoryType::EQUIP, 2, 0, 0);
+    EXPECT_EQ(dispatch(Packet(52)), "");
+    EXPECT_TRUE(items->is_gather_done());
+    EXPECT_EQ(items->get_new_slot(), 2);
+    EXPECT_EQ(dispatch(Packet(53)), "");
+    EXPECT_FALSE(items->is_gather_done());
+    EXPECT_EQ(items->get_new_slot(), 0);
+    EXPECT_EQ(items->get_new_tab(), InventoryType::NONE);
+}
+
+TEST_F(InventoryWindowHandlers, WithoutTheWindowsTheChangeStillLands) {
+    ui.state().remove(UIElement::ITEMINVENTORY);
+    ui.state().remove(UIElement::EQUIPINVENTORY);
+    EXPECT_EQ(dispatch(testserver::modify_inventory({inventory_op(2, 1, -11, 4)}, 1)), "");
+    EXPECT_EQ(dispatch(Packet(52)), "");
+    EXPECT_EQ(player().get_inventory().get_item_id(InventoryType::EQUIP, 4), 1302000);
+}
+
+}  // namespace
+}  // namespace pq
