@@ -8,6 +8,7 @@ void add_demo_monsters(DemoArchiveSet& set);
 void add_demo_skills(DemoArchiveSet& set);
 void add_demo_npcs(DemoArchiveSet& set);
 void add_demo_quests_more(DemoArchiveSet& set);
+void add_field_extras(DemoArchiveSet& set);
 
 const std::vector<DemoContributor>& demo_contributors() {
     static const std::vector<DemoContributor> contributors = {
@@ -43,6 +44,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"demo skills", add_demo_skills},
         {"demo NPCs", add_demo_npcs},
         {"demo quests, more", add_demo_quests_more},
+        {"field sound and guide hints", add_field_extras},
     };
     return contributors;
 }
