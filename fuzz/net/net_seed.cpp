@@ -179,6 +179,68 @@ int main(int argc, char** argv) {
             out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
         }
     }
+    // The player's skills, keys and settings, the map's effects, clock and
+    // weather and the interface control, each followed by a cut copy.
+    {
+        using pq::testserver::Packet;
+        Packet keymap(335);
+        keymap.i8(0);
+        for (int32_t key = 0; key < 90; ++key)
+            keymap.i8(key == 44 ? 5 : 0).i32(key == 44 ? 53 : 0);
+        keymap.i8(2).i8(92).i8(5).i32(52).i8(93).i8(5).i32(52);
+        Packet pool(402);
+        pool.i16(2).i32(10000).i8(0).i32(3).i8(1).i16(10).i32(10000).i8(4).i32(0).i8(0).i16(1).i8(2);
+        const std::vector<Packet> packets = {
+            std::move(Packet(36).i8(0).i16(1).i32(1001004).i32(3).i32(10).i64(0).i8(0)),
+            std::move(Packet(234).i32(1001004).i16(30)),
+            std::move(Packet(124).i8(1).str("m").i8(1).i32(1).i32(2).i32(3).i32(4).i32(5).i32(6)),
+            keymap,
+            pool,
+            std::move(Packet(16).i8(0).i8(127).i8(0).i8(0).i8(1).i16(8484)),
+            std::move(Packet(403).i16(10).i16(-20)),
+            std::move(Packet(404).i8(9)),
+            std::move(Packet(405).i16(30).i8(3).i16(10).i16(20)),
+            std::move(Packet(406).i8(2).i8(0).i8(95).i8(5)),
+            std::move(Packet(407).i32(4).i32(2)),
+            std::move(Packet(30).i8(-1).i8(96)),
+            std::move(Packet(42).i8(3).i8(1).i32(100000000).i32(999999999)),
+            std::move(Packet(48).i32(0).i32(1).i32(2).i32(3).i8(0)),
+            std::move(Packet(90).str("energy").str("12ab")),
+            std::move(Packet(144).i8(16).i8(1)),
+            std::move(Packet(159).i8(1).i32(1).i32(0).i32(108).i32(4).i32(5).i32(6).i32(7).i32(8)),
+            Packet(284),
+            std::move(Packet(336).i32(2000000)),
+            std::move(Packet(337).i32(2000003)),
+            std::move(Packet(34).i32(0x801).i16(5).i8(100)),
+            std::move(Packet(128).str("demo/welcome")),
+            Packet(133),
+            std::move(Packet(138).i8(4).str("Party1/Clear")),
+            std::move(Packet(139).str("0").i32(0)),
+            std::move(Packet(140).i32(2).str("0").i32(1).str("1").i32(0)),
+            std::move(Packet(141).i64(0x3FE0000000000000)),
+            std::move(Packet(142).i8(1).i32(5120000).str("Rain")),
+            std::move(Packet(147).i8(2).i32(120)),
+            std::move(Packet(148).i8(0).i8(4)),
+            std::move(Packet(149).i8(-3).i8(0)),
+            std::move(Packet(154).i8(0)),
+            std::move(Packet(220).i8(1)),
+            std::move(Packet(221).i8(2)),
+            std::move(Packet(222).i8(0)),
+            std::move(Packet(223).i8(1)),
+            std::move(Packet(224).i8(1).i32(7).i32(0)),
+            std::move(Packet(225).i32(3)),
+        };
+        for (const Packet& packet : packets) {
+            const Body& body = packet.body();
+            std::vector<uint8_t> input;
+            pq::fuzz::append_record(input, body);
+            if (body.size() > 2)
+                pq::fuzz::append_record(input, Body(body.begin(), body.end() - 1));
+            std::ofstream out(std::filesystem::path(argv[1]) / ("seed_player_field_" + std::to_string(index++)),
+                              std::ios::binary);
+            out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
+        }
+    }
     for (const auto& bodies : seeds) {
         std::vector<uint8_t> input;
         for (const auto& body : bodies) {

@@ -9,6 +9,7 @@ void add_demo_skills(DemoArchiveSet& set);
 void add_demo_npcs(DemoArchiveSet& set);
 void add_demo_quests_more(DemoArchiveSet& set);
 void add_demo_combat_extras(DemoArchiveSet& set);
+void add_field_extras(DemoArchiveSet& set);
 
 const std::vector<DemoContributor>& demo_contributors() {
     static const std::vector<DemoContributor> contributors = {
@@ -46,6 +47,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"demo quests, more", add_demo_quests_more},
         {"combat extras", add_demo_combat_extras},
         {"inventory windows", add_inventory_windows},
+        {"field sound and guide hints", add_field_extras},
     };
     return contributors;
 }

@@ -1,7 +1,14 @@
 // The incoming protocol in one list: one line per opcode, in numeric order.
 #include "net/handlers/handler_registry.h"
 
+#include "net/handlers/field/clock_weather_handlers.h"
+#include "net/handlers/field/field_effect_handlers.h"
+#include "net/handlers/field/field_obstacle_handlers.h"
+#include "net/handlers/field/forced_field_handlers.h"
 #include "net/handlers/field/set_field_handler.h"
+#include "net/handlers/field/set_traction_handler.h"
+#include "net/handlers/field/ship_handlers.h"
+#include "net/handlers/field/ui_control_handlers.h"
 #include "net/handlers/inventory/item_sort_handlers.h"
 #include "net/handlers/inventory/modify_inventory_handler.h"
 #include "net/handlers/inventory/upgrade_result_handlers.h"
@@ -31,7 +38,13 @@
 #include "net/handlers/messaging/week_event_message_handler.h"
 #include "net/handlers/messaging/whisper_handler.h"
 #include "net/handlers/player/buff_handler.h"
+#include "net/handlers/player/change_channel_handler.h"
 #include "net/handlers/player/change_stats_handler.h"
+#include "net/handlers/player/custom_setting_handlers.h"
+#include "net/handlers/player/keymap_handler.h"
+#include "net/handlers/player/player_state_handlers.h"
+#include "net/handlers/player/skill_pool_handler.h"
+#include "net/handlers/player/skill_update_handlers.h"
 #include "net/handlers/quests/char_info_handler.h"
 #include "net/handlers/quests/fame_response_handler.h"
 #include "net/handlers/quests/quest_clear_handler.h"
@@ -106,20 +119,26 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<13, CharnameResponseHandler>();
     dispatcher.register_handler<14, AddNewCharEntryHandler>();
     dispatcher.register_handler<15, DeleteCharResponseHandler>();
+    dispatcher.register_handler<16, ChangeChannelHandler>();
     // 17 (ping) belongs to the network core and is registered by the dispatcher itself.
     dispatcher.register_handler<22, RelogResponseHandler>();
     dispatcher.register_handler<26, LastConnectedWorldHandler>();
     dispatcher.register_handler<27, RecommendedWorldsHandler>();
     dispatcher.register_handler<28, CheckSpwResultHandler>();
     dispatcher.register_handler<29, ModifyInventoryHandler>();
+    dispatcher.register_handler<30, InventoryGrowHandler>();
     dispatcher.register_handler<31, ChangeStatsHandler>();
     dispatcher.register_handler<32, ApplyBuffHandler>();
     dispatcher.register_handler<33, CancelBuffHandler>();
+    dispatcher.register_handler<34, ForcedStatSetHandler>();
     dispatcher.register_handler<35, RecalculateStatsHandler>();
+    dispatcher.register_handler<36, UpdateSkillHandler>();
     dispatcher.register_handler<38, FameResponseHandler>();
     dispatcher.register_handler<39, ShowStatusInfoHandler>();
     dispatcher.register_handler<41, MemoResultHandler>();
+    dispatcher.register_handler<42, TrockResultHandler>();
     dispatcher.register_handler<47, ClaimStatusChangedHandler>();
+    dispatcher.register_handler<48, TamingMobHandler>();
     dispatcher.register_handler<49, QuestClearHandler>();
     dispatcher.register_handler<50, EntrustedShopCheckHandler>();
     dispatcher.register_handler<51, SkillLearnItemResultHandler>();
@@ -140,6 +159,7 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<77, WeekEventMessageHandler>();
     dispatcher.register_handler<79, MobCatchFailHandler>();
     dispatcher.register_handler<81, ImitatedNpcHandler>();
+    dispatcher.register_handler<90, SessionValueHandler>();
     dispatcher.register_handler<113, CancelNameChangeHandler>();
     dispatcher.register_handler<114, CancelWorldTransferHandler>();
     dispatcher.register_handler<116, FakeGMNoticeHandler>();
@@ -147,11 +167,25 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<121, SetExtraPendantSlotHandler>();
     dispatcher.register_handler<122, ScriptProgressMessageHandler>();
     dispatcher.register_handler<123, PoliceHandler>();
+    dispatcher.register_handler<124, SkillMacrosHandler>();
     dispatcher.register_handler<125, SetFieldHandler>();
+    dispatcher.register_handler<128, SetBackEffectHandler>();
     dispatcher.register_handler<131, BlockedMapHandler>();
     dispatcher.register_handler<132, BlockedServerHandler>();
+    dispatcher.register_handler<133, ForcedMapEquipHandler>();
     dispatcher.register_handler<134, MultichatHandler>();
     dispatcher.register_handler<135, WhisperHandler>();
+    dispatcher.register_handler<138, FieldEffectHandler>();
+    dispatcher.register_handler<139, FieldObstacleOneHandler>();
+    dispatcher.register_handler<140, FieldObstacleOnOffHandler>();
+    dispatcher.register_handler<141, SetTractionHandler>();
+    dispatcher.register_handler<142, BlowWeatherHandler>();
+    dispatcher.register_handler<144, AdminResultHandler>();
+    dispatcher.register_handler<147, ClockHandler>();
+    dispatcher.register_handler<148, ContiMoveHandler>();
+    dispatcher.register_handler<149, ContiStateHandler>();
+    dispatcher.register_handler<154, StopClockHandler>();
+    dispatcher.register_handler<159, QuickSlotInitHandler>();
     dispatcher.register_handler<162, ChatReceivedHandler>();
     dispatcher.register_handler<167, ScrollResultHandler>();
     dispatcher.register_handler<170, MovePetHandler>();
@@ -161,6 +195,13 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<212, BroadcastMsgHandler>();
     dispatcher.register_handler<214, YellowTipHandler>();
     dispatcher.register_handler<217, MakerResultHandler>();
+    dispatcher.register_handler<220, OpenUIHandler>();
+    dispatcher.register_handler<221, LockUIHandler>();
+    dispatcher.register_handler<222, DisableUIHandler>();
+    dispatcher.register_handler<223, SpawnGuideHandler>();
+    dispatcher.register_handler<224, TalkGuideHandler>();
+    dispatcher.register_handler<225, ShowComboHandler>();
+    dispatcher.register_handler<234, AddCooldownHandler>();
     dispatcher.register_handler<236, SpawnMobHandler>();
     dispatcher.register_handler<237, KillMobHandler>();
     dispatcher.register_handler<238, SpawnMobControllerHandler>();
@@ -188,12 +229,22 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<277, HitReactorHandler>();
     dispatcher.register_handler<279, SpawnReactorHandler>();
     dispatcher.register_handler<280, RemoveReactorHandler>();
+    dispatcher.register_handler<284, LeftKnockBackHandler>();
     dispatcher.register_handler<304, NpcDialogueHandler>();
     dispatcher.register_handler<305, OpenNpcShopHandler>();
+    dispatcher.register_handler<335, KeymapHandler>();
+    dispatcher.register_handler<336, AutoHpPotHandler>();
+    dispatcher.register_handler<337, AutoMpPotHandler>();
     dispatcher.register_handler<349, PelkoLifeResultHandler>();
     dispatcher.register_handler<350, PelkoLifeErrorHandler>();
     dispatcher.register_handler<354, ViciousHammerHandler>();
     dispatcher.register_handler<358, VegaScrollHandler>();
+    dispatcher.register_handler<402, SkillPoolHandler>();
+    dispatcher.register_handler<403, PullPlayerHandler>();
+    dispatcher.register_handler<404, WeaponSpeedHandler>();
+    dispatcher.register_handler<405, PetLootFilterHandler>();
+    dispatcher.register_handler<406, AutoPlaySettingsHandler>();
+    dispatcher.register_handler<407, PvpRecordHandler>();
     dispatcher.register_handler<429, QuillSignupResultHandler>();
     dispatcher.register_handler<430, QuillRecoveryResultHandler>();
 }

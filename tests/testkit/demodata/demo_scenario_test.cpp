@@ -15,6 +15,8 @@
 
 #include "../../support/process_state.h"
 
+#include "character/player/skill_pool.h"
+#include "character/stats/stat_balance_mode.h"
 #include "gameplay/mapobjects/hired_merchants.h"
 #include "gameplay/mapobjects/npc_response_tracker.h"
 #include "gameplay/stage/stage.h"
@@ -26,6 +28,7 @@
 #include "net/packet_dispatcher.h"
 #include "net/packet_reader.h"
 #include "testserver/scenario.h"
+#include "ui/framework/ui.h"
 
 namespace pq {
 namespace {
@@ -63,6 +66,15 @@ protected:
     static PacketReader body_of(const Packet& packet) {
         const std::vector<uint8_t>& body = packet.body();
         return PacketReader(reinterpret_cast<const int8_t*>(body.data()) + 2, body.size() - 2);
+    }
+
+    // The skill pool, balance mode and key map that the packets after map
+    // ready set, back as a fresh process has them.
+    static void reset_player_settings() {
+        replace_skill_pool(builtin_skill_pool());
+        stat_balance_mode = 0;
+        UI::get().get_keyboard() = Keyboard();
+        UI::get().set_scrolling_notice("");
     }
 
     std::string text;
@@ -310,10 +322,43 @@ TEST_F(DemoScenario, MakesTheDemoMapLiveWithBodiesTheClientReadsWhole) {
         dispatcher.dispatch(reinterpret_cast<const int8_t*>(body.data()), body.size());
         EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
     }
-    // What the packets placed goes with the test.
+    // What the packets placed and set goes with the test.
     test::renew<Stage>();
     HiredMerchants::get().clear();
     NpcResponseTracker::get().reset();
+    reset_player_settings();
+}
+
+TEST_F(DemoScenario, SetsThePoolKeysClockWeatherEffectAndHintAfterMapReady) {
+    const std::vector<uint16_t> player_field = {402, 335, 147, 142, 138, 224};
+    std::vector<uint16_t> opcodes;
+    for (const Packet& packet : sent)
+        if (std::find(player_field.begin(), player_field.end(), packet.opcode()) != player_field.end())
+            opcodes.push_back(packet.opcode());
+    EXPECT_EQ(opcodes, player_field);
+
+    PacketDispatcher dispatcher;
+    register_handlers(dispatcher);
+    for (const Packet& packet : sent) {
+        if (packet.opcode() != 402 && packet.opcode() != 335 && packet.opcode() != 147)
+            continue;
+        const std::vector<uint8_t>& body = packet.body();
+        ::testing::internal::CaptureStdout();
+        dispatcher.dispatch(reinterpret_cast<const int8_t*>(body.data()), body.size());
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), "") << packet.opcode();
+    }
+    EXPECT_EQ(get_skill_pool(), builtin_skill_pool());
+    EXPECT_EQ(stat_balance_mode, 1);
+    const Keyboard& keyboard = UI::get().get_keyboard();
+    EXPECT_EQ(keyboard.get_game_mapping(30).type, KeyType::SKILL);
+    EXPECT_EQ(keyboard.get_game_mapping(30).action, 1001004);
+    EXPECT_EQ(keyboard.get_game_mapping(29).action, KeyAction::ATTACK);
+    EXPECT_EQ(keyboard.get_game_mapping(56).action, KeyAction::JUMP);
+    EXPECT_EQ(keyboard.get_game_mapping(93).action, KeyAction::PICKUP);
+    EXPECT_TRUE(Stage::get().is_timer_running());
+    EXPECT_EQ(Stage::get().get_timer_seconds(), 120);
+    test::renew<Stage>();
+    reset_player_settings();
 }
 
 }  // namespace

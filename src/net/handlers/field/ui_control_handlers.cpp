@@ -1,0 +1,96 @@
+#include "net/handlers/field/ui_control_handlers.h"
+
+#include "data/nx/nx_files.h"
+#include "gameplay/stage/stage.h"
+#include "ui/framework/ui.h"
+#include "ui/windows/chat/ui_chat_bar.h"
+
+#include <array>
+#include <string>
+
+namespace pq {
+
+namespace {
+
+// Every window of this table belongs to a class not written yet; each
+// window's own work fills its opener in.
+constexpr std::array<OpenUIEntry, 8> OPEN_UI_TABLE = {{
+    {0, UIElement::EQUIPINVENTORY, "UIEquipInventory", nullptr},
+    {1, UIElement::STATSINFO, "UIStatsInfo", nullptr},
+    {2, UIElement::SKILLBOOK, "UISkillBook", nullptr},
+    {3, UIElement::BUDDYLIST, "UIBuddyList", nullptr},
+    {4, UIElement::WORLDMAP, "UIWorldMap", nullptr},
+    {9, UIElement::QUESTLOG, "UIQuestLog", nullptr},
+    {10, UIElement::KEYCONFIG, "UIKeyConfig", nullptr},
+    {22, UIElement::PARTYSEARCH, "UIPartySearch", nullptr},
+}};
+
+enum GuideMode : int8_t { GUIDE_TEXT = 0, GUIDE_HINT = 1 };
+
+void set_ui_locked(PacketReader& reader) {
+    if (reader.read_byte() != 0)
+        UI::get().disable();
+    else
+        UI::get().enable();
+}
+
+std::string guide_hint_text(int32_t hint) {
+    const std::string name = std::to_string(hint);
+    NxNode node = nx_ui["tutorial.img"][name];
+    if (!node.exists())
+        node = nx_ui["UIWindow.img"]["tutorial"][name];
+    return node.exists() ? node["text"].get_string() : std::string();
+}
+
+}  // namespace
+
+const OpenUIEntry* open_ui_entry(uint8_t byte) {
+    for (const OpenUIEntry& entry : OPEN_UI_TABLE)
+        if (entry.byte == byte)
+            return &entry;
+    return nullptr;
+}
+
+void OpenUIHandler::handle(PacketReader& reader) {
+    if (!reader.available())
+        return;
+    const OpenUIEntry* entry = open_ui_entry(static_cast<uint8_t>(reader.read_byte()));
+    if (entry != nullptr && entry->open != nullptr)
+        entry->open();
+}
+
+void LockUIHandler::handle(PacketReader& reader) {
+    set_ui_locked(reader);
+}
+
+void DisableUIHandler::handle(PacketReader& reader) {
+    set_ui_locked(reader);
+}
+
+void SpawnGuideHandler::handle(PacketReader& reader) {
+    if (reader.available())
+        reader.skip_bool();
+}
+
+void TalkGuideHandler::handle(PacketReader& reader) {
+    const int8_t mode = reader.read_byte();
+    if (mode == GUIDE_TEXT) {
+        const std::string text = reader.read_string();
+        reader.skip(8);
+        show_chat_line("[Guide] " + text, ChatLineType::NOTICE);
+    } else if (mode == GUIDE_HINT) {
+        const int32_t hint = reader.read_int();
+        reader.skip_int();
+        const std::string text = guide_hint_text(hint);
+        show_chat_line("[Guide] " + (text.empty() ? "Hint " + std::to_string(hint) : text), ChatLineType::NOTICE);
+    }
+}
+
+void ShowComboHandler::handle(PacketReader& reader) {
+    if (!reader.available())
+        return;
+    Stage::get().set_combo(reader.read_int());
+    // The combo counter window opens here for a count above 0 once it exists.
+}
+
+}  // namespace pq
