@@ -39,6 +39,7 @@
 #include "net/handlers/players/chalkboard_handler.h"
 #include "net/handlers/players/damage_monster_handler.h"
 #include "net/handlers/players/damage_player_handler.h"
+#include "net/handlers/players/damage_summon_handler.h"
 #include "net/handlers/players/facial_expression_handler.h"
 #include "net/handlers/players/give_foreign_buff_handler.h"
 #include "net/handlers/players/guild_mark_changed_handler.h"
@@ -54,6 +55,7 @@
 #include "net/handlers/players/skill_effect_handler.h"
 #include "net/handlers/players/spawn_char_handler.h"
 #include "net/handlers/players/spawn_pet_handler.h"
+#include "net/handlers/players/summon_skill_handler.h"
 #include "net/handlers/players/throw_grenade_handler.h"
 #include "net/handlers/players/update_char_box_handler.h"
 #include "net/handlers/players/update_char_look_handler.h"
@@ -190,6 +192,8 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<172, PetNameChangeHandler>();
     dispatcher.register_handler<173, PetExceptionListHandler>();
     dispatcher.register_handler<174, PetCommandHandler>();
+    dispatcher.register_handler<179, DamageSummonHandler>();
+    dispatcher.register_handler<180, SummonSkillHandler>();
     dispatcher.register_handler<185, CharMovedHandler>();
     dispatcher.register_handler<186, CloseAttackHandler>();
     dispatcher.register_handler<187, RangedAttackHandler>();
