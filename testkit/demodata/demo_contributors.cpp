@@ -9,6 +9,7 @@ void add_demo_skills(DemoArchiveSet& set);
 void add_demo_npcs(DemoArchiveSet& set);
 void add_demo_quests_more(DemoArchiveSet& set);
 void add_demo_combat_extras(DemoArchiveSet& set);
+void add_pet_sounds(DemoArchiveSet& set);
 
 const std::vector<DemoContributor>& demo_contributors() {
     static const std::vector<DemoContributor> contributors = {
@@ -30,6 +31,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"room balloons", add_room_balloons},
         {"character afterimages", add_character_afterimages},
         {"character mounts and pets", add_character_mounts_pets},
+        {"pet sounds", add_pet_sounds},
         {"equipment effects", add_equipment_effects},
         {"race select", add_race_select},
         {"character creation", add_character_creation},
