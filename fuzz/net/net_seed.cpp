@@ -139,6 +139,53 @@ int main(int argc, char** argv) {
             out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
         }
     }
+    // Other players: a spawn with pets, orbs, a mount and a room, a look,
+    // pets, attacks, hits, faces, chairs, visible buffs, guild tags and a
+    // grenade, each followed by a cut copy.
+    {
+        using pq::testserver::Packet;
+        pq::testserver::WireCharSpawn spawn;
+        spawn.guild_name = "Oaks";
+        spawn.mask_d = 0x200000;
+        spawn.orbs = 3;
+        spawn.mount = 1902000;
+        spawn.pets = {{}, {}, {}};
+        spawn.room = {4, 9, "Shop", 2};
+        spawn.chalkboard = "hi";
+        Packet look(197);
+        look.i32(2).i8(1);
+        pq::testserver::put_look(look, {});
+        const std::vector<Packet> packets = {
+            pq::testserver::spawn_char(spawn),
+            look,
+            std::move(Packet(165).i32(2).i8(4).i32(9).str("Shop")),
+            std::move(Packet(168).i32(2).i8(0).i8(1).i8(0).i32(5000000).str("Bo").i32(1).i32(0).point(0, 0).i8(4)
+                          .i32(0)),
+            std::move(Packet(173).i32(0).i8(0).i64(0).i8(2).i32(1).i32(2)),
+            std::move(Packet(174).i32(2).i8(0).i8(0).i8(1).boolean(true)),
+            std::move(Packet(186).i32(2).i8(0x13).i8(0).i8(1).i32(4211006).i8(0).boolean(true).i8(3).i8(4).i8(0)
+                          .i32(0).i32(5).i8(0).i8(2).i32(10).i32(-2147483548)),
+            std::move(Packet(192).i32(2).i8(-3).i32(0).i32(10).i32(0).i8(1)),
+            std::move(Packet(193).i32(2).i32(100)),
+            std::move(Packet(196).i32(2).i32(3010000)),
+            std::move(Packet(198).i32(2).i8(1).i32(1001004).i8(1).i8(9)),
+            std::move(Packet(199).i32(2).i64(0).i64(-1).i16(7).i16(3)),
+            std::move(Packet(200).i32(2).i64(-1).i64(-1)),
+            std::move(Packet(203).i32(2).i16(1).i8(2).i16(3).i8(4)),
+            std::move(Packet(204).i32(2).i32(10).i32(0).i32(0).i32(20001).i32(1)),
+            std::move(Packet(246).i32(5).i8(0).i32(40)),
+            std::move(Packet(161).i32(2)),
+        };
+        for (const Packet& packet : packets) {
+            const Body& body = packet.body();
+            std::vector<uint8_t> input;
+            pq::fuzz::append_record(input, body);
+            pq::fuzz::append_record(input, Body(body.begin(), body.end() - 1));
+            std::ofstream out(std::filesystem::path(argv[1]) / ("seed_players_" + std::to_string(index++)),
+                              std::ios::binary);
+            out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
+        }
+    }
     // The party, the buddy list and the guild: a snapshot, a member leaving,
     // a list with a short count, a request, a guild record and member
     // changes, each followed by a cut copy.

@@ -10,6 +10,7 @@ void add_demo_npcs(DemoArchiveSet& set);
 void add_demo_quests_more(DemoArchiveSet& set);
 void add_demo_combat_extras(DemoArchiveSet& set);
 void add_field_extras(DemoArchiveSet& set);
+void add_pet_sounds(DemoArchiveSet& set);
 
 const std::vector<DemoContributor>& demo_contributors() {
     static const std::vector<DemoContributor> contributors = {
@@ -31,6 +32,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"room balloons", add_room_balloons},
         {"character afterimages", add_character_afterimages},
         {"character mounts and pets", add_character_mounts_pets},
+        {"pet sounds", add_pet_sounds},
         {"equipment effects", add_equipment_effects},
         {"race select", add_race_select},
         {"character creation", add_character_creation},

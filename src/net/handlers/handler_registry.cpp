@@ -45,6 +45,34 @@
 #include "net/handlers/player/player_state_handlers.h"
 #include "net/handlers/player/skill_pool_handler.h"
 #include "net/handlers/player/skill_update_handlers.h"
+#include "net/handlers/players/attack_handler.h"
+#include "net/handlers/players/cancel_chair_handler.h"
+#include "net/handlers/players/cancel_foreign_buff_handler.h"
+#include "net/handlers/players/cancel_skill_effect_handler.h"
+#include "net/handlers/players/chalkboard_handler.h"
+#include "net/handlers/players/damage_monster_handler.h"
+#include "net/handlers/players/damage_player_handler.h"
+#include "net/handlers/players/damage_summon_handler.h"
+#include "net/handlers/players/facial_expression_handler.h"
+#include "net/handlers/players/give_foreign_buff_handler.h"
+#include "net/handlers/players/guild_mark_changed_handler.h"
+#include "net/handlers/players/guild_name_changed_handler.h"
+#include "net/handlers/players/pet_chat_handler.h"
+#include "net/handlers/players/pet_command_handler.h"
+#include "net/handlers/players/pet_exception_list_handler.h"
+#include "net/handlers/players/pet_name_change_handler.h"
+#include "net/handlers/players/remove_char_handler.h"
+#include "net/handlers/players/show_chair_handler.h"
+#include "net/handlers/players/show_foreign_effect_handler.h"
+#include "net/handlers/players/show_item_effect_handler.h"
+#include "net/handlers/players/skill_effect_handler.h"
+#include "net/handlers/players/spawn_char_handler.h"
+#include "net/handlers/players/spawn_pet_handler.h"
+#include "net/handlers/players/summon_skill_handler.h"
+#include "net/handlers/players/throw_grenade_handler.h"
+#include "net/handlers/players/update_char_box_handler.h"
+#include "net/handlers/players/update_char_look_handler.h"
+#include "net/handlers/players/update_party_member_hp_handler.h"
 #include "net/handlers/quests/char_info_handler.h"
 #include "net/handlers/quests/fame_response_handler.h"
 #include "net/handlers/quests/quest_clear_handler.h"
@@ -186,10 +214,39 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<149, ContiStateHandler>();
     dispatcher.register_handler<154, StopClockHandler>();
     dispatcher.register_handler<159, QuickSlotInitHandler>();
+    dispatcher.register_handler<160, SpawnCharHandler>();
+    dispatcher.register_handler<161, RemoveCharHandler>();
     dispatcher.register_handler<162, ChatReceivedHandler>();
+    dispatcher.register_handler<164, ChalkboardHandler>();
+    dispatcher.register_handler<165, UpdateCharBoxHandler>();
     dispatcher.register_handler<167, ScrollResultHandler>();
+    dispatcher.register_handler<168, SpawnPetHandler>();
     dispatcher.register_handler<170, MovePetHandler>();
+    dispatcher.register_handler<171, PetChatHandler>();
+    dispatcher.register_handler<172, PetNameChangeHandler>();
+    dispatcher.register_handler<173, PetExceptionListHandler>();
+    dispatcher.register_handler<174, PetCommandHandler>();
+    dispatcher.register_handler<179, DamageSummonHandler>();
+    dispatcher.register_handler<180, SummonSkillHandler>();
     dispatcher.register_handler<185, CharMovedHandler>();
+    dispatcher.register_handler<186, CloseAttackHandler>();
+    dispatcher.register_handler<187, RangedAttackHandler>();
+    dispatcher.register_handler<188, MagicAttackHandler>();
+    dispatcher.register_handler<190, SkillEffectHandler>();
+    dispatcher.register_handler<191, CancelSkillEffectHandler>();
+    dispatcher.register_handler<192, DamagePlayerHandler>();
+    dispatcher.register_handler<193, FacialExpressionHandler>();
+    dispatcher.register_handler<194, ShowItemEffectHandler>();
+    dispatcher.register_handler<196, ShowChairHandler>();
+    dispatcher.register_handler<197, UpdateCharLookHandler>();
+    dispatcher.register_handler<198, ShowForeignEffectHandler>();
+    dispatcher.register_handler<199, GiveForeignBuffHandler>();
+    dispatcher.register_handler<200, CancelForeignBuffHandler>();
+    dispatcher.register_handler<201, UpdatePartyMemberHPHandler>();
+    dispatcher.register_handler<202, GuildNameChangedHandler>();
+    dispatcher.register_handler<203, GuildMarkChangedHandler>();
+    dispatcher.register_handler<204, ThrowGrenadeHandler>();
+    dispatcher.register_handler<205, CancelChairHandler>();
     dispatcher.register_handler<206, ShowItemGainInChatHandler>();
     dispatcher.register_handler<211, UpdateQuestInfoHandler>();
     dispatcher.register_handler<212, BroadcastMsgHandler>();
@@ -209,6 +266,7 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<240, MoveMonsterResponseHandler>();
     dispatcher.register_handler<242, ApplyMonsterStatusHandler>();
     dispatcher.register_handler<243, CancelMonsterStatusHandler>();
+    dispatcher.register_handler<246, DamageMonsterHandler>();
     dispatcher.register_handler<250, ShowMobHpHandler>();
     dispatcher.register_handler<251, CatchMonsterHandler>();
     dispatcher.register_handler<252, CatchMonsterWithItemHandler>();
