@@ -57,6 +57,7 @@
 #include "net/handlers/results/skill_learn_item_result_handler.h"
 #include "net/handlers/results/sue_character_result_handler.h"
 #include "net/handlers/results/yellow_tip_handler.h"
+#include "net/handlers/social/alliance_operation_handler.h"
 #include "net/handlers/social/buddy_list_handler.h"
 #include "net/handlers/social/guild_operation_handler.h"
 #include "net/handlers/social/party_operation_handler.h"
@@ -132,6 +133,7 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<62, PartyOperationHandler>();
     dispatcher.register_handler<63, BuddyListHandler>();
     dispatcher.register_handler<65, GuildOperationHandler>();
+    dispatcher.register_handler<66, AllianceOperationHandler>();
     dispatcher.register_handler<67, SpawnPortalHandler>();
     dispatcher.register_handler<68, ServerMessageHandler>();
     dispatcher.register_handler<69, IncubatorResultHandler>();
