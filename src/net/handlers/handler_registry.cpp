@@ -59,6 +59,16 @@
 #include "net/handlers/results/yellow_tip_handler.h"
 #include "net/handlers/social/alliance_operation_handler.h"
 #include "net/handlers/social/buddy_list_handler.h"
+#include "net/handlers/social/family_chart_result_handler.h"
+#include "net/handlers/social/family_handler.h"
+#include "net/handlers/social/family_join_accepted_handler.h"
+#include "net/handlers/social/family_join_request_handler.h"
+#include "net/handlers/social/family_join_request_result_handler.h"
+#include "net/handlers/social/family_login_logout_handler.h"
+#include "net/handlers/social/family_privilege_list_handler.h"
+#include "net/handlers/social/family_rep_gain_handler.h"
+#include "net/handlers/social/family_result_handler.h"
+#include "net/handlers/social/family_summon_request_handler.h"
 #include "net/handlers/social/guild_operation_handler.h"
 #include "net/handlers/social/party_operation_handler.h"
 #include "net/handlers/world/apply_monster_status_handler.h"
@@ -142,6 +152,16 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<77, WeekEventMessageHandler>();
     dispatcher.register_handler<79, MobCatchFailHandler>();
     dispatcher.register_handler<81, ImitatedNpcHandler>();
+    dispatcher.register_handler<94, FamilyChartResultHandler>();
+    dispatcher.register_handler<95, FamilyHandler>();
+    dispatcher.register_handler<96, FamilyResultHandler>();
+    dispatcher.register_handler<97, FamilyJoinRequestHandler>();
+    dispatcher.register_handler<98, FamilyJoinRequestResultHandler>();
+    dispatcher.register_handler<99, FamilyJoinAcceptedHandler>();
+    dispatcher.register_handler<100, FamilyPrivilegeListHandler>();
+    dispatcher.register_handler<101, FamilyRepGainHandler>();
+    dispatcher.register_handler<102, FamilyLoginLogoutHandler>();
+    dispatcher.register_handler<104, FamilySummonRequestHandler>();
     dispatcher.register_handler<113, CancelNameChangeHandler>();
     dispatcher.register_handler<114, CancelWorldTransferHandler>();
     dispatcher.register_handler<116, FakeGMNoticeHandler>();
