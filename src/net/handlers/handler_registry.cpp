@@ -69,8 +69,12 @@
 #include "net/handlers/social/family_rep_gain_handler.h"
 #include "net/handlers/social/family_result_handler.h"
 #include "net/handlers/social/family_summon_request_handler.h"
+#include "net/handlers/social/guild_bbs_handler.h"
 #include "net/handlers/social/guild_operation_handler.h"
+#include "net/handlers/social/notify_job_change_handler.h"
+#include "net/handlers/social/notify_level_up_handler.h"
 #include "net/handlers/social/party_operation_handler.h"
+#include "net/handlers/social/rps_game_handler.h"
 #include "net/handlers/world/apply_monster_status_handler.h"
 #include "net/handlers/world/cancel_monster_status_handler.h"
 #include "net/handlers/world/char_moved_handler.h"
@@ -139,6 +143,7 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<55, SueCharacterResultHandler>();
     dispatcher.register_handler<57, TradeMoneyLimitHandler>();
     dispatcher.register_handler<58, SetGenderHandler>();
+    dispatcher.register_handler<59, GuildBBSHandler>();
     dispatcher.register_handler<61, CharInfoHandler>();
     dispatcher.register_handler<62, PartyOperationHandler>();
     dispatcher.register_handler<63, BuddyListHandler>();
@@ -162,6 +167,8 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<101, FamilyRepGainHandler>();
     dispatcher.register_handler<102, FamilyLoginLogoutHandler>();
     dispatcher.register_handler<104, FamilySummonRequestHandler>();
+    dispatcher.register_handler<105, NotifyLevelUpHandler>();
+    dispatcher.register_handler<107, NotifyJobChangeHandler>();
     dispatcher.register_handler<113, CancelNameChangeHandler>();
     dispatcher.register_handler<114, CancelWorldTransferHandler>();
     dispatcher.register_handler<116, FakeGMNoticeHandler>();
@@ -212,6 +219,7 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<280, RemoveReactorHandler>();
     dispatcher.register_handler<304, NpcDialogueHandler>();
     dispatcher.register_handler<305, OpenNpcShopHandler>();
+    dispatcher.register_handler<312, RPSGameHandler>();
     dispatcher.register_handler<349, PelkoLifeResultHandler>();
     dispatcher.register_handler<350, PelkoLifeErrorHandler>();
     dispatcher.register_handler<354, ViciousHammerHandler>();
