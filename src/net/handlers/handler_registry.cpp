@@ -1,6 +1,26 @@
 // The incoming protocol in one list: one line per opcode, in numeric order.
 #include "net/handlers/handler_registry.h"
 
+#include "net/handlers/events/cannot_spawn_kite_handler.h"
+#include "net/handlers/events/clear_avatar_megaphone_handler.h"
+#include "net/handlers/events/coconut_hit_handler.h"
+#include "net/handlers/events/coconut_score_handler.h"
+#include "net/handlers/events/dojo_warp_up_handler.h"
+#include "net/handlers/events/event_info_handler.h"
+#include "net/handlers/events/gm_event_instructions_handler.h"
+#include "net/handlers/events/hit_snowball_handler.h"
+#include "net/handlers/events/ox_quiz_handler.h"
+#include "net/handlers/events/pyramid_gauge_handler.h"
+#include "net/handlers/events/pyramid_score_handler.h"
+#include "net/handlers/events/remove_kite_handler.h"
+#include "net/handlers/events/set_avatar_megaphone_handler.h"
+#include "net/handlers/events/snowball_message_handler.h"
+#include "net/handlers/events/snowball_state_handler.h"
+#include "net/handlers/events/spawn_kite_handler.h"
+#include "net/handlers/events/tournament_handler.h"
+#include "net/handlers/events/tournament_match_table_handler.h"
+#include "net/handlers/events/tournament_set_prize_handler.h"
+#include "net/handlers/events/tournament_uew_handler.h"
 #include "net/handlers/field/set_field_handler.h"
 #include "net/handlers/inventory/item_sort_handlers.h"
 #include "net/handlers/inventory/modify_inventory_handler.h"
@@ -169,6 +189,8 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<104, FamilySummonRequestHandler>();
     dispatcher.register_handler<105, NotifyLevelUpHandler>();
     dispatcher.register_handler<107, NotifyJobChangeHandler>();
+    dispatcher.register_handler<111, SetAvatarMegaphoneHandler>();
+    dispatcher.register_handler<112, ClearAvatarMegaphoneHandler>();
     dispatcher.register_handler<113, CancelNameChangeHandler>();
     dispatcher.register_handler<114, CancelWorldTransferHandler>();
     dispatcher.register_handler<116, FakeGMNoticeHandler>();
@@ -181,11 +203,17 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<132, BlockedServerHandler>();
     dispatcher.register_handler<134, MultichatHandler>();
     dispatcher.register_handler<135, WhisperHandler>();
+    dispatcher.register_handler<145, OXQuizHandler>();
+    dispatcher.register_handler<146, GmEventInstructionsHandler>();
+    dispatcher.register_handler<157, PyramidGaugeHandler>();
+    dispatcher.register_handler<158, PyramidScoreHandler>();
     dispatcher.register_handler<162, ChatReceivedHandler>();
     dispatcher.register_handler<167, ScrollResultHandler>();
     dispatcher.register_handler<170, MovePetHandler>();
     dispatcher.register_handler<185, CharMovedHandler>();
+    dispatcher.register_handler<195, EventInfoHandler>();
     dispatcher.register_handler<206, ShowItemGainInChatHandler>();
+    dispatcher.register_handler<207, DojoWarpUpHandler>();
     dispatcher.register_handler<211, UpdateQuestInfoHandler>();
     dispatcher.register_handler<212, BroadcastMsgHandler>();
     dispatcher.register_handler<214, YellowTipHandler>();
@@ -210,6 +238,9 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<267, UpdateHiredMerchantHandler>();
     dispatcher.register_handler<268, DropLootHandler>();
     dispatcher.register_handler<269, RemoveLootHandler>();
+    dispatcher.register_handler<270, CannotSpawnKiteHandler>();
+    dispatcher.register_handler<271, SpawnKiteHandler>();
+    dispatcher.register_handler<272, RemoveKiteHandler>();
     dispatcher.register_handler<273, SpawnMistHandler>();
     dispatcher.register_handler<274, RemoveMistHandler>();
     dispatcher.register_handler<275, SpawnDoorHandler>();
@@ -217,9 +248,18 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<277, HitReactorHandler>();
     dispatcher.register_handler<279, SpawnReactorHandler>();
     dispatcher.register_handler<280, RemoveReactorHandler>();
+    dispatcher.register_handler<281, SnowballStateHandler>();
+    dispatcher.register_handler<282, HitSnowballHandler>();
+    dispatcher.register_handler<283, SnowballMessageHandler>();
+    dispatcher.register_handler<285, CoconutHitHandler>();
+    dispatcher.register_handler<286, CoconutScoreHandler>();
     dispatcher.register_handler<304, NpcDialogueHandler>();
     dispatcher.register_handler<305, OpenNpcShopHandler>();
     dispatcher.register_handler<312, RPSGameHandler>();
+    dispatcher.register_handler<315, TournamentHandler>();
+    dispatcher.register_handler<316, TournamentMatchTableHandler>();
+    dispatcher.register_handler<317, TournamentSetPrizeHandler>();
+    dispatcher.register_handler<318, TournamentUEWHandler>();
     dispatcher.register_handler<349, PelkoLifeResultHandler>();
     dispatcher.register_handler<350, PelkoLifeErrorHandler>();
     dispatcher.register_handler<354, ViciousHammerHandler>();
