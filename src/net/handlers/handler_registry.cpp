@@ -58,6 +58,8 @@
 #include "net/handlers/quests/script_progress_message_handler.h"
 #include "net/handlers/quests/trade_money_limit_handler.h"
 #include "net/handlers/quests/update_quest_info_handler.h"
+#include "net/handlers/quill/monster_battle_update_handler.h"
+#include "net/handlers/quill/monster_life_update_handler.h"
 #include "net/handlers/results/blocked_map_handler.h"
 #include "net/handlers/results/blocked_server_handler.h"
 #include "net/handlers/results/broadcast_msg_handler.h"
@@ -264,6 +266,8 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<350, PelkoLifeErrorHandler>();
     dispatcher.register_handler<354, ViciousHammerHandler>();
     dispatcher.register_handler<358, VegaScrollHandler>();
+    dispatcher.register_handler<400, MonsterLifeUpdateHandler>();
+    dispatcher.register_handler<401, MonsterBattleUpdateHandler>();
     dispatcher.register_handler<429, QuillSignupResultHandler>();
     dispatcher.register_handler<430, QuillRecoveryResultHandler>();
 }
