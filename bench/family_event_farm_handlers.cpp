@@ -49,8 +49,10 @@ Packet family_chart() {
 Packet whole_farm() {
     Packet packet(400);
     packet.i8(0).i32(7).str("Rowan").i8(3).i32(0).i8(1).i16(FARM_MONSTERS);
-    for (int16_t i = 0; i < FARM_MONSTERS; ++i)
-        packet.i32(i + 1).i32(9300000 + i).i16(static_cast<int16_t>(i % 400)).i16(static_cast<int16_t>(i % 300)).i8(0).i32(0);
+    for (int16_t i = 0; i < FARM_MONSTERS; ++i) {
+        packet.i32(i + 1).i32(9300000 + i);
+        packet.i16(static_cast<int16_t>(i % 400)).i16(static_cast<int16_t>(i % 300)).i8(0).i32(0);
+    }
     return packet;
 }
 
