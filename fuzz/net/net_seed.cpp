@@ -288,6 +288,56 @@ int main(int argc, char** argv) {
             out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
         }
     }
+    // The union, the family, the guild board, member notices, the event
+    // games and the monster farm and battle, each followed by a cut copy.
+    {
+        using pq::testserver::Packet;
+        Packet alliance(66);
+        alliance.i8(12).i8(1).i32(77).str("Oaks").str("a").str("b").str("c").str("d").str("e");
+        alliance.i8(2).i32(5).i32(5).i32(9).str("Be kind");
+        Packet chart(94);
+        chart.i32(8).i32(2).i32(7).i32(0).i16(100).i8(30).i8(1).zeros(24).str("Ann");
+        chart.i32(8).i32(7).i16(110).i8(20).i8(0).zeros(24).str("Ben").i32(1).i32(1).i32(2).i32(0).i16(0);
+        Packet family(95);
+        family.i32(10).i32(20).i32(30).zeros(6).i32(7).str("Oakheart").str("Together").i32(1).i32(0).i32(2);
+        Packet board(59);
+        board.i8(6).i8(1).i32(1).i32(7).str("Rules").i64(132000000000000000).i32(0).i32(3).i32(25).i32(1);
+        board.i32(2).i32(42).str("Hello").i64(0).i32(0).i32(0);
+        Packet events(195);
+        events.i16(1).i8(2).str("Harvest").str("Double drops").i32(90).i16(150).i8(1).i16(1).i32(2000000).i16(3);
+        Packet farm(400);
+        farm.i8(0).i32(7).str("Ann").i8(3).i32(0).i8(1).i16(2).i32(1).i32(100).i16(10).i16(20).i8(0).i32(0);
+        farm.i32(2).i32(200).i16(30).i16(40).i8(0).i32(0);
+        Packet battle(401);
+        battle.i8(0).i16(1).i32(100).i8(0).i32(0).i16(0).i16(1).i32(100);
+        const std::vector<Packet> packets = {
+            alliance,
+            std::move(Packet(66).i8(3).i32(77).str("Ann").i8(0).i8(0)),
+            std::move(Packet(66).i8(14).i32(0).i32(0).i32(0).i8(1)),
+            chart,
+            family,
+            std::move(Packet(97).i32(7).str("Ann")),
+            std::move(Packet(100).i32(1).i8(0).i32(500).i32(3).str("a").str("b")),
+            std::move(Packet(104).str("Ann").str("Oakheart")),
+            board,
+            std::move(Packet(105).i8(1).i32(30).str("Ann")),
+            std::move(Packet(312).i8(11).i8(0).i8(2)),
+            events,
+            std::move(Packet(281).i8(1).i32(300).i32(200).i16(0).i8(0).i16(0).i8(0)),
+            std::move(Packet(286).i16(4).i16(2)),
+            farm,
+            battle,
+        };
+        for (const Packet& packet : packets) {
+            const Body& body = packet.body();
+            std::vector<uint8_t> input;
+            pq::fuzz::append_record(input, body);
+            pq::fuzz::append_record(input, Body(body.begin(), body.end() - 1));
+            std::ofstream out(std::filesystem::path(argv[1]) / ("seed_social_more_" + std::to_string(index++)),
+                              std::ios::binary);
+            out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
+        }
+    }
     for (const auto& bodies : seeds) {
         std::vector<uint8_t> input;
         for (const auto& body : bodies) {

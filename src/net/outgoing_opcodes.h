@@ -55,6 +55,9 @@ enum OutOpcode : int16_t {
     DENY_GUILD_REQUEST = 127,  // byte 0, string inviter name
     MAP_READY_ACCOUNT = 128,  // bytes 17, 12: after MAP_READY when the account flag is set
     BUDDYLIST_MODIFY = 130,  // byte mode; mode 2 (accept a request): int32 requester id
+    ALLIANCE_OPERATION = 143,  // byte mode; mode 4 (accept an invitation): int32 union id
+    ACCEPT_FAMILY = 150,  // int32 requester id, string empty, byte 1
+    FAMILY_SUMMON_ANSWER = 153,  // string family name as received, byte 1 accept / 0 decline
     // int32 oid, int16 1, byte flag, byte action, 2 zero bytes, aim low and
     // high byte, 13 zero bytes, the start position, a one-fragment movement list
     MOVE_MONSTER = 188,
