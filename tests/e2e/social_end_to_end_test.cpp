@@ -29,7 +29,7 @@ constexpr int32_t PARTY_ID = 70001;
 // The guild line's text and the demo's disc of emblem colour 3.
 constexpr uint32_t GUILD_ORANGE = 0xFF8000;
 constexpr uint32_t EMBLEM_GREEN = 0x78E378;
-// The filled part of the party HP bar.
+// The filled share of the party HP bar.
 constexpr uint32_t HP_GREEN = 0x00FF00;
 
 // The party HUD copies the members' hit points onto their characters; the
