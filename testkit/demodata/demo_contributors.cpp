@@ -46,6 +46,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"demo quests, more", add_demo_quests_more},
         {"combat extras", add_demo_combat_extras},
         {"inventory windows", add_inventory_windows},
+        {"chat bar", add_chat_bar},
     };
     return contributors;
 }
