@@ -63,8 +63,9 @@ TEST_F(DemoMessageScenario, EveryMessagePacketReadsWhole) {
     const std::vector<std::string> status = status_lines();
     EXPECT_NE(std::find(status.begin(), status.end(), "You have gained gold (+50)"), status.end());
     EXPECT_NE(std::find(status.begin(), status.end(), "Quest completed!"), status.end());
-    ASSERT_FALSE(chat_lines().empty());
-    EXPECT_EQ(chat_lines().front().text, "Lovely weather for a hunt.");
+    // After the welcome line.
+    ASSERT_GE(chat_lines().size(), 2u);
+    EXPECT_EQ(chat_lines()[1].text, "Lovely weather for a hunt.");
 }
 
 }  // namespace
