@@ -3,6 +3,7 @@
 #include "net/outgoing_opcodes.h"
 
 #include <cctype>
+#include <cstdint>
 #include <cstddef>
 #include <utility>
 
@@ -10,32 +11,32 @@ namespace pq {
 
 namespace {
 
-enum PartyMode : int8_t { CREATE = 1, LEAVE = 2, JOIN = 3, EXPEL = 5, MAKE_LEADER = 6 };
-constexpr int8_t GENERAL_CHAT_FLAG = 1;
-constexpr int8_t DENY_INVITATION = 0;
+enum ChatPartyMode : int8_t { CHAT_PARTY_CREATE = 1, CHAT_PARTY_LEAVE = 2, CHAT_PARTY_JOIN = 3, CHAT_PARTY_EXPEL = 5, CHAT_PARTY_MAKE_LEADER = 6 };
+constexpr int8_t CHAT_GENERAL_FLAG = 1;
+constexpr int8_t CHAT_DENY_INVITATION = 0;
 
-std::string lower_ascii(std::string_view text) {
+std::string chat_lower_ascii(std::string_view text) {
     std::string out(text);
     for (char& c : out)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
 }
 
-bool is_stream_space(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool chat_is_stream_space(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
 // The first white-space delimited word (as a stream reads it) and what
 // follows it, spaces trimmed.
-std::pair<std::string, std::string_view> split_word(std::string_view text) {
+std::pair<std::string, std::string_view> chat_split_word(std::string_view text) {
     size_t begin = 0;
-    while (begin < text.size() && is_stream_space(text[begin]))
+    while (begin < text.size() && chat_is_stream_space(text[begin]))
         ++begin;
     size_t end = begin;
-    while (end < text.size() && !is_stream_space(text[end]))
+    while (end < text.size() && !chat_is_stream_space(text[end]))
         ++end;
-    return {lower_ascii(text.substr(begin, end - begin)), trim_chat_spaces(text.substr(end))};
+    return {chat_lower_ascii(text.substr(begin, end - begin)), trim_chat_spaces(text.substr(end))};
 }
 
-PacketWriter group_chat_packet(GroupChatKind kind, const std::string& text) {
+PacketWriter chat_group_packet(GroupChatKind kind, const std::string& text) {
     PacketWriter packet(GROUP_CHAT);
     packet.write_byte(static_cast<int8_t>(kind));
     packet.write_byte(0);
@@ -43,21 +44,21 @@ PacketWriter group_chat_packet(GroupChatKind kind, const std::string& text) {
     return packet;
 }
 
-PacketWriter party_packet(PartyMode mode) {
+PacketWriter chat_party_packet(ChatPartyMode mode) {
     PacketWriter packet(PARTY_OPERATION);
     packet.write_byte(mode);
     return packet;
 }
 
-PacketWriter party_packet(PartyMode mode, int32_t value) {
-    PacketWriter packet = party_packet(mode);
+PacketWriter chat_party_packet(ChatPartyMode mode, int32_t value) {
+    PacketWriter packet = chat_party_packet(mode);
     packet.write_int(value);
     return packet;
 }
 
-class ChatReader {
+class ChatLineReader {
 public:
-    ChatReader(ChatCommand& out, const ChatContext& context) : out_(out), context_(context) {}
+    ChatLineReader(ChatCommand& out, const ChatContext& context) : out_(out), context_(context) {}
 
     void send(const std::string& text) {
         if (text == "@autoplay" || text == "@auto") {
@@ -68,7 +69,7 @@ public:
             case ChatTarget::ALL: {
                 PacketWriter packet(GENERAL_CHAT);
                 packet.write_string(text);
-                packet.write_byte(GENERAL_CHAT_FLAG);
+                packet.write_byte(CHAT_GENERAL_FLAG);
                 out_.packets.push_back(std::move(packet));
                 return;
             }
@@ -84,11 +85,11 @@ public:
                 }
                 return;
             case ChatTarget::FRIEND:
-                out_.packets.push_back(group_chat_packet(GroupChatKind::FRIEND, text));
+                out_.packets.push_back(chat_group_packet(GroupChatKind::FRIEND, text));
                 line("[To Buddy] " + text, ChatLineType::NORMAL);
                 return;
             case ChatTarget::ASSOCIATION:
-                out_.packets.push_back(group_chat_packet(GroupChatKind::ASSOCIATION, text));
+                out_.packets.push_back(chat_group_packet(GroupChatKind::ASSOCIATION, text));
                 line("[To Alliance] " + text, ChatLineType::NORMAL);
                 return;
             default:
@@ -101,7 +102,7 @@ public:
     bool command(const std::string& text) {
         if (text.empty() || text.front() != '/')
             return false;
-        const auto [word, rest] = split_word(text);
+        const auto [word, rest] = chat_split_word(text);
         if (word == "/pt") {
             if (rest.empty())
                 notice("[Party] Usage: /pt <message>");
@@ -114,7 +115,7 @@ public:
                 notice("[Party] /party create | leave | invite <name> | join <partyId>");
                 notice("[Party] /party expel <name|id> | leader <name|id> | accept | deny | list");
             } else {
-                const auto [sub, argument] = split_word(rest);
+                const auto [sub, argument] = chat_split_word(rest);
                 party_command(sub, argument);
             }
             return true;
@@ -127,7 +128,7 @@ private:
     void notice(std::string text) { line(std::move(text), ChatLineType::NOTICE); }
 
     void group(GroupChatKind kind, const std::string& text) {
-        out_.packets.push_back(group_chat_packet(kind, text));
+        out_.packets.push_back(chat_group_packet(kind, text));
         out_.lines.push_back(group_chat_line(static_cast<uint8_t>(kind), context_.player_name, text));
     }
 
@@ -140,15 +141,15 @@ private:
 
     void party_command(const std::string& sub, std::string_view argument) {
         if (sub == "create") {
-            out_.packets.push_back(party_packet(CREATE));
+            out_.packets.push_back(chat_party_packet(CHAT_PARTY_CREATE));
             notice("[Party] Sent create request.");
         } else if (sub == "leave") {
-            out_.packets.push_back(party_packet(LEAVE));
+            out_.packets.push_back(chat_party_packet(CHAT_PARTY_LEAVE));
             notice("[Party] Sent leave request.");
         } else if (sub == "join") {
             int32_t id = 0;
             if (parse_chat_int(argument, id)) {
-                out_.packets.push_back(party_packet(JOIN, id));
+                out_.packets.push_back(chat_party_packet(CHAT_PARTY_JOIN, id));
                 notice("[Party] Sent join request.");
             } else {
                 notice("[Party] Usage: /party join <partyId>");
@@ -164,7 +165,7 @@ private:
         } else if (sub == "expel" || sub == "kick") {
             const int32_t id = resolve_member_id(argument, context_.party);
             if (id > 0) {
-                out_.packets.push_back(party_packet(EXPEL, id));
+                out_.packets.push_back(chat_party_packet(CHAT_PARTY_EXPEL, id));
                 notice("[Party] Sent expel request.");
             } else {
                 notice("[Party] Usage: /party expel <name|id>");
@@ -172,14 +173,14 @@ private:
         } else if (sub == "leader" || sub == "lead") {
             const int32_t id = resolve_member_id(argument, context_.party);
             if (id > 0) {
-                out_.packets.push_back(party_packet(MAKE_LEADER, id));
+                out_.packets.push_back(chat_party_packet(CHAT_PARTY_MAKE_LEADER, id));
                 notice("[Party] Sent leadership transfer request.");
             } else {
                 notice("[Party] Usage: /party leader <name|id>");
             }
         } else if (sub == "accept") {
             if (context_.pending_party_id > 0) {
-                out_.packets.push_back(party_packet(JOIN, context_.pending_party_id));
+                out_.packets.push_back(chat_party_packet(CHAT_PARTY_JOIN, context_.pending_party_id));
                 out_.clear_invitation = true;
                 notice("[Party] Sent invitation accept request.");
             } else {
@@ -188,7 +189,7 @@ private:
         } else if (sub == "deny") {
             if (!context_.pending_inviter.empty()) {
                 PacketWriter packet(DENY_PARTY_REQUEST);
-                packet.write_byte(DENY_INVITATION);
+                packet.write_byte(CHAT_DENY_INVITATION);
                 packet.write_string(context_.pending_inviter);
                 out_.packets.push_back(std::move(packet));
                 out_.clear_invitation = true;
@@ -263,16 +264,16 @@ int32_t resolve_member_id(std::string_view text, const Party* party) {
         return id;
     if (!party)
         return 0;
-    const std::string wanted = lower_ascii(text);
+    const std::string wanted = chat_lower_ascii(text);
     for (const PartyMember& member : party->get_members())
-        if (lower_ascii(member.name) == wanted)
+        if (chat_lower_ascii(member.name) == wanted)
             return member.id;
     return 0;
 }
 
 ChatCommand ChatCommand::parse(const std::string& text, const ChatContext& context) {
     ChatCommand out;
-    ChatReader reader(out, context);
+    ChatLineReader reader(out, context);
     if (!reader.command(text))
         reader.send(text);
     return out;

@@ -29,7 +29,7 @@ constexpr const char* CHAT_TARGET_LABELS[] = {"all", "friend", "guild", "associa
                                               "world"};
 
 // The band behind a megaphone line, by tab.
-Text::Color megaphone_band_color(int8_t tab) {
+Text::Color chat_megaphone_band_color(int8_t tab) {
     switch (tab) {
         case 0:
             return Text::BLUE;
@@ -44,7 +44,7 @@ Text::Color megaphone_band_color(int8_t tab) {
     }
 }
 
-int16_t clamp16(int32_t value) {
+int16_t chat_clamp16(int32_t value) {
     return static_cast<int16_t>(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
 }
 
@@ -106,12 +106,12 @@ const char* UIChatBar::game_message_text(int32_t index) {
 }
 
 int16_t UIChatBar::log_top() const {
-    return clamp16(int32_t{position.y()} - rows_ * ROW_HEIGHT - 65);
+    return chat_clamp16(int32_t{position.y()} - rows_ * ROW_HEIGHT - 65);
 }
 
 Point<int16_t> UIChatBar::emoticon_origin() const {
     constexpr int32_t picker_rows = (EMOTICON_COUNT + EMOTICON_COLUMNS - 1) / EMOTICON_COLUMNS;
-    return {clamp16(int32_t{position.x()} - 114), clamp16(int32_t{position.y()} - 80 - picker_rows * EMOTICON_CELL)};
+    return {chat_clamp16(int32_t{position.x()} - 114), chat_clamp16(int32_t{position.y()} - 80 - picker_rows * EMOTICON_CELL)};
 }
 
 void UIChatBar::set_open(bool open) {
@@ -238,13 +238,13 @@ UIChatBar::Selection UIChatBar::ordered_selection() const {
 void UIChatBar::draw_line(const VisibleLine& visible) const {
     const Line& line = *visible.line;
     const int16_t y = visible.y;
-    const Range window(static_cast<int16_t>(log_top() + 2), clamp16(int32_t{position.y()} - 65));
+    const Range window(static_cast<int16_t>(log_top() + 2), chat_clamp16(int32_t{position.y()} - 65));
     if (line.tab >= 0) {
         static const ColorBox bands[] = {
-            {496, 13, megaphone_band_color(0), 0.18f},
-            {496, 13, megaphone_band_color(1), 0.18f},
-            {496, 13, megaphone_band_color(2), 0.18f},
-            {496, 13, megaphone_band_color(3), 0.18f},
+            {496, 13, chat_megaphone_band_color(0), 0.18f},
+            {496, 13, chat_megaphone_band_color(1), 0.18f},
+            {496, 13, chat_megaphone_band_color(2), 0.18f},
+            {496, 13, chat_megaphone_band_color(3), 0.18f},
         };
         bands[static_cast<size_t>(line.tab)].draw(DrawParams(2, static_cast<int16_t>(y + 5)));
         int16_t x = 4;
@@ -315,7 +315,7 @@ void UIChatBar::draw(float alpha) const {
             draw_line(visible);
             return true;
         });
-        slider_.draw({p.x(), clamp16(int32_t{p.y()} - rows_ * ROW_HEIGHT - 60)});
+        slider_.draw({p.x(), chat_clamp16(int32_t{p.y()} - rows_ * ROW_HEIGHT - 60)});
         chat_cover_.draw(DrawParams(p));
         input_.draw(p);
     } else if (log_.last() >= 0) {

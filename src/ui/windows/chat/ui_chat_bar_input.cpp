@@ -10,7 +10,7 @@ namespace pq {
 
 namespace {
 
-bool player_has_party() {
+bool chat_player_has_party() {
     const Party* party = UI::get().host().player_party();
     return party && party->has_party();
 }
@@ -23,7 +23,7 @@ void UIChatBar::set_input_active(bool active) {
         input_.set_state(Textfield::DISABLED);
         return;
     }
-    if ((target_ == ChatTarget::PARTY && !player_has_party()) || (target_ == ChatTarget::GUILD && !guild_is_joined()))
+    if ((target_ == ChatTarget::PARTY && !chat_player_has_party()) || (target_ == ChatTarget::GUILD && !guild_is_joined()))
         target_ = ChatTarget::ALL;
     if (!open_)
         set_open(true);
@@ -47,7 +47,7 @@ void UIChatBar::cycle_target() {
             target_ = ChatTarget::WORLD;
             break;
         case ChatTarget::WORLD:
-            target_ = player_has_party() ? ChatTarget::PARTY : guild_is_joined() ? ChatTarget::GUILD : ChatTarget::ALL;
+            target_ = chat_player_has_party() ? ChatTarget::PARTY : guild_is_joined() ? ChatTarget::GUILD : ChatTarget::ALL;
             break;
         case ChatTarget::PARTY:
             target_ = guild_is_joined() ? ChatTarget::GUILD : ChatTarget::ALL;

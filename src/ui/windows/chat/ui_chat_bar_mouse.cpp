@@ -12,9 +12,9 @@ namespace pq {
 namespace {
 
 constexpr int16_t CHAT_LOG_RIGHT = 500;
-constexpr int16_t RESIZE_HANDLE_HEIGHT = 6;
+constexpr int16_t CHAT_RESIZE_HANDLE_HEIGHT = 6;
 
-bool utf8_continuation(char c) { return (static_cast<uint8_t>(c) & 0xC0) == 0x80; }
+bool chat_utf8_continuation(char c) { return (static_cast<uint8_t>(c) & 0xC0) == 0x80; }
 
 }  // namespace
 
@@ -92,7 +92,7 @@ Cursor::State UIChatBar::send_cursor(bool clicked, Point<int16_t> cursor) {
 
     const int16_t top = log_top();
     const bool on_handle = cursor.x() >= 0 && cursor.x() <= LOG_WIDTH && cursor.y() >= top &&
-                           cursor.y() <= top + RESIZE_HANDLE_HEIGHT;
+                           cursor.y() <= top + CHAT_RESIZE_HANDLE_HEIGHT;
     if (resizing_) {
         if (clicked) {
             resize_log(static_cast<int16_t>(cursor.y() - top));
@@ -184,7 +184,7 @@ int16_t UIChatBar::char_at(int32_t number, int16_t x) const {
     size_t i = 0;
     while (i < length) {
         size_t next = i + 1;
-        while (next < length && utf8_continuation(text[next]))
+        while (next < length && chat_utf8_continuation(text[next]))
             ++next;
         const int32_t middle = (int32_t{line->layout.advance(i)} + line->layout.advance(next)) / 2;
         if (relative - middle < 0)
