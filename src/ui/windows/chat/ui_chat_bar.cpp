@@ -142,9 +142,37 @@ void UIChatBar::add_line(std::string text, ChatLineType type) {
     update_preview(log_.lines().back());
 }
 
+// The longest start of the line, cut at a character, that fits with "..."
+// after it. The cut is first estimated from the laid-out line, so a long
+// line is laid out a few times instead of once per character dropped.
 void UIChatBar::update_preview(const Line& line) {
     preview_ = Text(Text::REGULAR_12, Text::LEFT, chat_line_color(line.type), line.text);
-    std::string copy = line.text;
+    if (preview_.width() <= PREVIEW_WIDTH)
+        return;
+    const std::string& text = line.text;
+    const auto is_start = [&text](size_t i) {
+        return i == 0 || i >= text.size() || (static_cast<uint8_t>(text[i]) & 0xC0) != 0x80;
+    };
+    const int32_t dots = Text(Text::REGULAR_12, Text::LEFT, Text::WHITE, "...").width();
+    size_t cut = text.size();
+    while (cut > 0 && (!is_start(cut) || preview_.advance(cut) + dots > PREVIEW_WIDTH))
+        --cut;
+    std::string copy = text.substr(0, cut);
+    preview_.change_text(copy + "...");
+    // Whole characters back while they still fit (the estimate may be short
+    // by a kerning pixel)...
+    while (preview_.width() <= PREVIEW_WIDTH && copy.size() < text.size()) {
+        size_t next = copy.size() + 1;
+        while (!is_start(next))
+            ++next;
+        Text longer = preview_;
+        longer.change_text(text.substr(0, next) + "...");
+        if (longer.width() > PREVIEW_WIDTH)
+            break;
+        copy = text.substr(0, next);
+        preview_ = std::move(longer);
+    }
+    // ...and off while it is too wide.
     while (preview_.width() > PREVIEW_WIDTH && !copy.empty()) {
         drop_last_utf8_character(copy);
         preview_.change_text(copy + "...");

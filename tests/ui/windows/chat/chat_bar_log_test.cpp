@@ -62,6 +62,11 @@ TEST_F(ChatBarLog, LongLinesWrapOpenAndShortenClosed) {
     EXPECT_TRUE(preview.get_text().ends_with("..."));
     EXPECT_LE(preview.width(), UIChatBar::PREVIEW_WIDTH);
     EXPECT_EQ(preview.height(), Text(Text::REGULAR_12, Text::LEFT, Text::WHITE, "word").height());
+    // The longest start that fits: one character more does not.
+    const std::string shown = preview.get_text().substr(0, preview.get_text().size() - 3);
+    ASSERT_TRUE(text.starts_with(shown));
+    EXPECT_GT(Text(Text::REGULAR_12, Text::LEFT, Text::WHITE, text.substr(0, shown.size() + 1) + "...").width(),
+              UIChatBar::PREVIEW_WIDTH);
 
     // The cut falls inside "é": the whole character goes.
     std::string accents = "a";

@@ -37,8 +37,10 @@ struct CommandCase {
 
 }  // namespace
 
+class ChatCommands : public ChatBarTest {};
+
 // What one typed line (already trimmed) sends and writes.
-TEST(ChatCommands, TypedLinesGiveTheirPacketsAndLines) {
+TEST_F(ChatCommands, TypedLinesGiveTheirPacketsAndLines) {
     const auto notice = [](const char* text) { return ChatLineText{text, ChatLineType::NOTICE}; };
     const std::vector<CommandCase> cases = {
         {"all", "hi", ChatTarget::ALL, false, {packet_of(GENERAL_CHAT).str("hi").i8(1).data}, {}},
@@ -121,7 +123,7 @@ TEST(ChatCommands, TypedLinesGiveTheirPacketsAndLines) {
     party_last_invite_name().clear();
 }
 
-TEST(ChatCommands, InviteRemembersTheNameAndInvitationsAreAnswered) {
+TEST_F(ChatCommands, InviteRemembersTheNameAndInvitationsAreAnswered) {
     party_last_invite_name().clear();
     ChatContext context;
     ChatCommand::parse("/party invite Mia", context);
@@ -141,7 +143,7 @@ TEST(ChatCommands, InviteRemembersTheNameAndInvitationsAreAnswered) {
     EXPECT_TRUE(deny.clear_invitation);
 }
 
-TEST(ChatCommands, NumbersParseAsSigned32BitDecimals) {
+TEST_F(ChatCommands, NumbersParseAsSigned32BitDecimals) {
     int32_t value = 7;
     EXPECT_TRUE(parse_chat_int("-2147483648", value));
     EXPECT_EQ(value, INT32_MIN);
@@ -151,11 +153,9 @@ TEST(ChatCommands, NumbersParseAsSigned32BitDecimals) {
         EXPECT_FALSE(parse_chat_int(bad, value)) << bad;
 }
 
-class ChatCommandsTest : public ChatBarTest {};
-
 // Enter trims spaces, sends, keeps typing and remembers the line; spaces
 // alone close the box.
-TEST_F(ChatCommandsTest, EnterSendsTrimmedTextAndSpacesOnlyClose) {
+TEST_F(ChatCommands, EnterSendsTrimmedTextAndSpacesOnlyClose) {
     start_typing_by_enter();
     ASSERT_TRUE(bar().is_input_active());
     enter("  hi  ");
@@ -171,7 +171,7 @@ TEST_F(ChatCommandsTest, EnterSendsTrimmedTextAndSpacesOnlyClose) {
     EXPECT_EQ(bar().get_recall_list(), (std::vector<std::string>{"hi", "@autoplay"}));
 }
 
-TEST_F(ChatCommandsTest, UpAndDownRecallSentLines) {
+TEST_F(ChatCommands, UpAndDownRecallSentLines) {
     start_typing_by_enter();
     for (const char* text : {"one", "two", "/party zap"})
         enter(text);
@@ -185,7 +185,7 @@ TEST_F(ChatCommandsTest, UpAndDownRecallSentLines) {
     EXPECT_EQ(bar().get_input().get_text(), "/party zap");
 }
 
-TEST_F(ChatCommandsTest, TabCyclesTheTargetsMembershipAllows) {
+TEST_F(ChatCommands, TabCyclesTheTargetsMembershipAllows) {
     start_typing_by_enter();
     const auto cycle = [this] {
         std::vector<ChatTarget> seen;
@@ -203,7 +203,7 @@ TEST_F(ChatCommandsTest, TabCyclesTheTargetsMembershipAllows) {
 }
 
 // A guild line after leaving the guild answers in red and puts the target back.
-TEST_F(ChatCommandsTest, GuildTargetWithoutGuildReturnsToAll) {
+TEST_F(ChatCommands, GuildTargetWithoutGuildReturnsToAll) {
     guild_set(5, "Oaks", 20);
     start_typing_by_enter();
     key(GLFW_KEY_TAB);
@@ -217,7 +217,7 @@ TEST_F(ChatCommandsTest, GuildTargetWithoutGuildReturnsToAll) {
     EXPECT_TRUE(take_packets().empty());
 }
 
-TEST_F(ChatCommandsTest, PendingInvitationIsAnsweredOnce) {
+TEST_F(ChatCommands, PendingInvitationIsAnsweredOnce) {
     bar().set_pending_invitation(77, "Ann");
     start_typing_by_enter();
     enter("/party accept");
