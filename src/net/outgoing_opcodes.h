@@ -32,6 +32,7 @@ enum OutOpcode : int16_t {
     // int32 time, byte attack index (255 body contact), byte 0, int32 damage,
     // int32 mob id, int32 mob oid, byte 1 when the player is at or right of the hit
     TAKE_DAMAGE = 48,
+    GENERAL_CHAT = 49,  // string text, byte 1 (the chat bar) or 0
     FACE_EXPRESSION = 51,  // int32 expression 1 to 23
     NPC_TALK = 58,  // int32 oid of the NPC
     GATHER_ITEMS = 69,  // int32 time, byte inventory tab
@@ -48,6 +49,7 @@ enum OutOpcode : int16_t {
     AIM_SKILL = 93,  // int32 skill id, byte level, byte 0, byte attack speed, byte facing left
     DROP_GOLD = 94,  // int32 0, int32 amount
     CHAR_INFO_REQUEST = 97,  // int32 random value, int32 oid of the character
+    GROUP_CHAT = 119,  // byte audience (0 buddies .. 4 world), byte count, count x int32 id, string text
     PLAYER_INTERACTION = 123,  // byte mode; mode 4 (visit): int32 room id
     PARTY_OPERATION = 124,  // byte mode; mode 3 (accept an invitation): int32 party id
     DENY_PARTY_REQUEST = 125,  // byte 0, string inviter name as received

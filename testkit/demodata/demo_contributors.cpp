@@ -50,6 +50,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"combat extras", add_demo_combat_extras},
         {"inventory windows", add_inventory_windows},
         {"field sound and guide hints", add_field_extras},
+        {"chat bar", add_chat_bar},
     };
     return contributors;
 }

@@ -121,6 +121,22 @@ void UIHost::show_item_use_effect(int32_t item_id) {
         stage.get_player().show_item_use_effect(item_id);
 }
 
+std::string UIHost::player_name() {
+    Stage& stage = Stage::get();
+    return stage.get_playable() != nullptr ? stage.get_player().get_name() : std::string();
+}
+
+const Party* UIHost::player_party() {
+    Stage& stage = Stage::get();
+    return stage.get_playable() != nullptr ? &stage.get_player().get_party() : nullptr;
+}
+
+void UIHost::player_expression(const std::string& name) {
+    Stage& stage = Stage::get();
+    if (stage.get_playable() != nullptr)
+        stage.get_player().send_expression_text(name);
+}
+
 std::vector<StageNpc> UIHost::npcs() {
     std::vector<StageNpc> npcs;
     Stage::get().get_npcs().for_each([&npcs](const Npc& npc) {

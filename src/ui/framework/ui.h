@@ -26,6 +26,7 @@ namespace pq {
 class CharStats;
 class Icon;
 class Inventory;
+class Party;
 class Textfield;
 
 // A monster of the map as the game interface sees it under the cursor.
@@ -84,6 +85,11 @@ public:
     virtual bool select_bullet(int32_t item_id);
     virtual void use_item(int32_t item_id);
     virtual void show_item_use_effect(int32_t item_id);
+    // The player's name and party (null while there is no player) and its
+    // face expression by name, shown and sent (Player::send_expression_text).
+    virtual std::string player_name();
+    virtual const Party* player_party();
+    virtual void player_expression(const std::string& name);
     // The NPCs of the map in the container's order.
     virtual std::vector<StageNpc> npcs();
     // Leaves the current map (Stage::clear).
