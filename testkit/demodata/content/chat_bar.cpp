@@ -1,8 +1,8 @@
-// The chat bar (UI.nx StatusBar2.img/mainBar chat parts, StatusBar2.img/chat,
+// The chat bar (UI.nx StatusBar2.img/mainBar chat pictures, StatusBar2.img/chat,
 // UIWindow2.img/socialChat/BtImoticon, UIWindow.img/Megaphone, the log's
 // scroll bar Basic.img/VScr11). The bar draws at the bottom-left of the
 // screen from its position P (512, screen height): the origins below place
-// every part relative to P, the log itself lying from x 0 to 502.
+// every picture relative to P, the log itself lying from x 0 to 502.
 
 #include <string>
 

@@ -18,7 +18,7 @@
 namespace pq {
 
 // The chat box at the bottom of the game screen: a collapsible log of
-// coloured lines (every part of the game writes its messages here), the
+// coloured lines (all of the game writes its messages here), the
 // input line with its send target, the chat commands and the recall of
 // sent lines, an emoticon picker, scroll controls, a handle that resizes the
 // log and mouse selection for copying. The log is anchored at the left edge

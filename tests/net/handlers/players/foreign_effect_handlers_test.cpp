@@ -194,7 +194,7 @@ TEST_F(ForeignEffectHandlers, VisibleBuffsComeAndGo) {
     EXPECT_EQ(player().get_raw_orb_count(), -1);
     expect_short_bodies_ignored(std::move(buffs(199, 2, 0, orbs_bit()).i16(4)), 20);
     expect_short_bodies_ignored(buffs(200, 2, 0, orbs_bit()), 20);
-    // From the fixed part on, a cut mount throws.
+    // From the fixed fields on, a cut mount throws.
     std::vector<size_t> short_bodies(20);
     for (size_t i = 0; i < short_bodies.size(); ++i)
         short_bodies[i] = i;
