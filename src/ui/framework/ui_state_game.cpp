@@ -1,11 +1,13 @@
 #include "ui/framework/ui_state_game.h"
 
 #include "app/timer.h"
+#include "character/stats/char_stats.h"
 #include "gameplay/mapobjects/npc_response_tracker.h"
 #include "net/outgoing_opcodes.h"
 #include "render/graphics_gl.h"
 #include "ui/framework/ui.h"
 #include "ui/widgets/key_debug.h"
+#include "ui/windows/character/ui_stats_info.h"
 #include "ui/windows/chat/ui_chat_bar.h"
 #include "ui/windows/hud/ui_status_bar.h"
 #include "ui/windows/hud/ui_status_messenger.h"
@@ -67,7 +69,11 @@ constexpr UIStateGame::MenuEntry chat_input() {
 const UIStateGame::MenuEntry MENU_TABLE[UIStateGame::MAX_MENU_ACTION + 1] = {
     /* 0 */ {E::TOGGLE, T::EQUIPINVENTORY, "UIEquipInventory", nullptr},
     /* 1 */ {E::TOGGLE, T::ITEMINVENTORY, "UIItemInventory", nullptr},
-    /* 2 */ {E::TOGGLE, T::STATSINFO, "UIStatsInfo", nullptr},
+    /* 2 */ {E::TOGGLE, T::STATSINFO, "UIStatsInfo",
+             [](UIStateGame& s) {
+                 if (CharStats* stats = UI::get().host().player_stats())
+                     s.emplace<UIStatsInfo>(*stats);
+             }},
     /* 3 */ {E::TOGGLE, T::SKILLBOOK, "UISkillBook", nullptr},
     /* 4 */ NONE_ENTRY,
     /* 5 */ {E::TOGGLE, T::WORLDMAP, "UIWorldMap", nullptr},
