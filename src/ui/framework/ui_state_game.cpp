@@ -12,6 +12,7 @@
 #include "ui/windows/hud/ui_status_bar.h"
 #include "ui/windows/hud/ui_status_messenger.h"
 #include "ui/windows/notice/ui_yes_no.h"
+#include "ui/windows/party/ui_party_hud.h"
 #include "ui/windows/quest/ui_quest_tracker.h"
 
 #include <algorithm>
@@ -50,7 +51,7 @@ const UIStateGame::StartWindow START_WINDOWS[] = {
     {T::MINIMAP, "UIMiniMap", nullptr},
     {T::BUFFLIST, "UIBuffList", nullptr},
     {T::SHOP, "UIShop", nullptr},
-    {T::PARTYHUD, "UIPartyHUD", nullptr},
+    {T::PARTYHUD, "UIPartyHUD", [](UIStateGame& s) { s.emplace<UIPartyHUD>(); }},
     {T::AUTOPLAYBAR, "UIAutoPlayBar", nullptr},
     {T::QUESTTRACKER, "UIQuestTracker", [](UIStateGame& s) { s.emplace<UIQuestTracker>(); }},
 };
