@@ -1,6 +1,9 @@
 // The statistics window: its ordinary, detail and custom-class pages, the
 // "+" buttons and the hover texts, over a player the recording host answers.
 #include "character/inventory/inventory.h"
+#include "character/player/player.h"
+#include "gameplay/stage/stage.h"
+#include "net/handlers/player/change_stats_handler.h"
 #include "character/player/skill_pool.h"
 #include "character/quill_bounty_state.h"
 #include "character/stats/char_stats.h"
@@ -309,6 +312,17 @@ TEST_F(StatsWindow, AJobChangeRewritesTheJobRowAndEscapeCloses) {
     EXPECT_TRUE(window->is_active());
     window->send_key(0, true, true);
     EXPECT_FALSE(window->is_active());
+}
+
+TEST_F(StatsWindow, AJobChangeFromTheServerShowsTheNewJobName) {
+    Player& player = Stage::get().get_player();
+    const uint16_t job = static_cast<uint16_t>(player.get_stats().get_stat(BasicStat::JOB));
+    player.get_stats().change_job(100);
+    window = fx->state().put<UIStatsInfo>(player.get_stats());
+    EXPECT_EQ(window->get_row(1).get_text(), "Adventurer");
+    apply_stat_changes(player, {{BasicStat::JOB, 900}});
+    EXPECT_EQ(window->get_row(1).get_text(), "GM");
+    player.get_stats().change_job(job);
 }
 
 }  // namespace
