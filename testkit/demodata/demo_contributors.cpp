@@ -8,6 +8,9 @@ void add_demo_monsters(DemoArchiveSet& set);
 void add_demo_skills(DemoArchiveSet& set);
 void add_demo_npcs(DemoArchiveSet& set);
 void add_demo_quests_more(DemoArchiveSet& set);
+void add_stats_window(DemoArchiveSet& set);
+void add_ranking_window(DemoArchiveSet& set);
+void add_party_hud(DemoArchiveSet& set);
 
 const std::vector<DemoContributor>& demo_contributors() {
     static const std::vector<DemoContributor> contributors = {
@@ -43,6 +46,9 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"demo skills", add_demo_skills},
         {"demo NPCs", add_demo_npcs},
         {"demo quests, more", add_demo_quests_more},
+        {"stats window", add_stats_window},
+        {"ranking window", add_ranking_window},
+        {"party HUD", add_party_hud},
     };
     return contributors;
 }
