@@ -186,7 +186,7 @@ void UIStatsInfo::update_combat_figures() {
     const int32_t bonus = stats_round_percent(figures.attack_bonus);
 
     if (is_custom_class_mode())
-        update_custom_page();
+        update_custom_page(figures);
 
     if (step != last_speed_step_ || bonus != last_speed_bonus_) {
         last_speed_step_ = step;
@@ -198,8 +198,8 @@ void UIStatsInfo::update_combat_figures() {
     }
 }
 
-void UIStatsInfo::build_custom_strings(std::array<std::string, CUSTOM_ROW_COUNT>& out) const {
-    const PlayerCombatFigures figures = UI::get().host().player_combat_figures();
+void UIStatsInfo::build_custom_strings(const PlayerCombatFigures& figures,
+                                       std::array<std::string, CUSTOM_ROW_COUNT>& out) const {
     const Inventory* inventory = UI::get().host().player_inventory();
     const CharStats::CustomValues& custom = stats_.get_custom_value();
 
@@ -223,8 +223,8 @@ void UIStatsInfo::build_custom_strings(std::array<std::string, CUSTOM_ROW_COUNT>
     out[16] = format_thousands(QuillBountyState::get().get_debt());
 }
 
-void UIStatsInfo::update_custom_page() {
-    build_custom_strings(custom_strings_);
+void UIStatsInfo::update_custom_page(const PlayerCombatFigures& figures) {
+    build_custom_strings(figures, custom_strings_);
 
     const int32_t points = stats_.get_stat_points();
     if (cached_points_ < 0 || (points > 0) != (cached_points_ > 0)) {

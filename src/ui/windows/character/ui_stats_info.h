@@ -13,6 +13,7 @@
 namespace pq {
 
 class CharStats;
+struct PlayerCombatFigures;
 
 // The character statistics window. The ordinary page shows name, job,
 // damage, HP and MP, with an optional detail panel to the right (combat
@@ -82,8 +83,9 @@ public:
 
 private:
     static int16_t custom_row_top(std::size_t row);
-    void build_custom_strings(std::array<std::string, CUSTOM_ROW_COUNT>& out) const;
-    void update_custom_page();
+    void build_custom_strings(const PlayerCombatFigures& figures,
+                              std::array<std::string, CUSTOM_ROW_COUNT>& out) const;
+    void update_custom_page(const PlayerCombatFigures& figures);
     void update_combat_figures();
 
     CharStats& stats_;

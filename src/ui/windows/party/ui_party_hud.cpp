@@ -36,13 +36,20 @@ UIPartyHUD::UIPartyHUD() : UIDragElement<PosPARTYHUD>({WIDTH, 20}) {
     for (uint8_t kind = 0; kind < weapon_icons_.size(); ++kind)
         weapon_icons_[kind] = Texture(art["weaponS"][weapon_kind_name(kind)]);
     title_ = Text(Text::BOLD_11, Text::LEFT, Text::WHITE, "", 0, true);
-    name_ = Text(Text::BOLD_11, Text::LEFT, Text::WHITE, "", 0, true);
-    level_ = Text(Text::REGULAR_11, Text::RIGHT, Text::LIGHT_BLUE, "", 0, true);
-    status_ = Text(Text::REGULAR_11, Text::LEFT, Text::SILVER, "", 0, true);
+    no_one_ = Text(Text::REGULAR_11, Text::LEFT, Text::SILVER, "No one else yet", 0, true);
     // The stored default opens the panel at the left edge instead; the
     // setting keeps its value until the panel is dragged.
     if (position == PARTY_HUD_DEFAULT_PLACE)
         position = PARTY_HUD_OPENING_PLACE;
+}
+
+UIPartyHUD::RowTexts& UIPartyHUD::row_texts(std::size_t row) const {
+    while (rows_.size() <= row) {
+        rows_.push_back({"", Text(Text::BOLD_11, Text::LEFT, Text::WHITE, "", 0, true),
+                         Text(Text::REGULAR_11, Text::RIGHT, Text::LIGHT_BLUE, "", 0, true),
+                         Text(Text::REGULAR_11, Text::LEFT, Text::SILVER, "", 0, true)});
+    }
+    return rows_[row];
 }
 
 int16_t UIPartyHUD::bar_width(int32_t hp, int32_t max_hp) {
@@ -103,18 +110,22 @@ void UIPartyHUD::draw(float alpha) const {
         const int32_t y0 = row * ROW_HEIGHT;
         weapon_icons_[weapon_kind_of_member(member)].draw(DrawParams(offset(8, y0 + 28)));
 
-        set_text_ellipsized(name_, member.name, NAME_WIDTH);
-        name_.change_color(member.online ? Text::WHITE : Text::SILVER);
-        name_.draw(DrawParams(offset(26, y0 + 23)));
-        level_.change_text("Lv " + std::to_string(member.level));
-        level_.draw(DrawParams(offset(146, y0 + 23)));
+        RowTexts& texts = row_texts(static_cast<std::size_t>(row));
+        if (texts.source_name != member.name) {
+            texts.source_name = member.name;
+            set_text_ellipsized(texts.name, member.name, NAME_WIDTH);
+        }
+        texts.name.change_color(member.online ? Text::WHITE : Text::SILVER);
+        texts.name.draw(DrawParams(offset(26, y0 + 23)));
+        texts.level.change_text("Lv " + std::to_string(member.level));
+        texts.level.draw(DrawParams(offset(146, y0 + 23)));
 
         if (!member.online) {
-            status_.change_text("Offline");
-            status_.draw(DrawParams(offset(26, y0 + 36)));
+            texts.status.change_text("Offline");
+            texts.status.draw(DrawParams(offset(26, y0 + 36)));
         } else if (!party_member_on_current_map(member) || member.max_hp < 1) {
-            status_.change_text("On another map");
-            status_.draw(DrawParams(offset(26, y0 + 36)));
+            texts.status.change_text("On another map");
+            texts.status.draw(DrawParams(offset(26, y0 + 36)));
         } else {
             track_.draw(DrawParams(offset(26, y0 + 43)));
             const int16_t width = bar_width(member.hp, member.max_hp);
@@ -123,10 +134,8 @@ void UIPartyHUD::draw(float alpha) const {
         }
         ++row;
     }
-    if (row == 0) {
-        status_.change_text("No one else yet");
-        status_.draw(DrawParams(offset(10, 28)));
-    }
+    if (row == 0)
+        no_one_.draw(DrawParams(offset(10, 28)));
     UIElement::draw(alpha);
 }
 

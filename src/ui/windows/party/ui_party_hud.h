@@ -6,7 +6,9 @@
 #include "ui/framework/ui_drag_element.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace pq {
@@ -33,10 +35,12 @@ public:
     void update() override;
     Type get_type() const override { return TYPE; }
 
-    // The texts as the last draw left them.
+    // The texts as the last draw left them: the title, the name and the
+    // status of a drawn row, and the line shown when no row is drawn.
     const Text& get_title() const { return title_; }
-    const Text& get_name() const { return name_; }
-    const Text& get_status() const { return status_; }
+    const Text& get_name(std::size_t row = 0) const { return rows_.at(row).name; }
+    const Text& get_status(std::size_t row = 0) const { return rows_.at(row).status; }
+    const Text& get_no_one() const { return no_one_; }
 
     // The filled width of a member's bar: 0 for no HP, full above the max.
     static int16_t bar_width(int32_t hp, int32_t max_hp);
@@ -48,11 +52,19 @@ private:
     Texture track_;
     Texture fill_;
     std::array<Texture, 4> weapon_icons_;
-    // One text of each kind, rewritten for every row.
+    // The texts of one row, kept per row so that an unchanged row lays out
+    // nothing again.
+    struct RowTexts {
+        std::string source_name;
+        Text name;
+        Text level;
+        Text status;
+    };
+    RowTexts& row_texts(std::size_t row) const;
+
     mutable Text title_;
-    mutable Text name_;
-    mutable Text level_;
-    mutable Text status_;
+    mutable Text no_one_;
+    mutable std::vector<RowTexts> rows_;
     // The other members' ids as of the last step, and the list being built.
     std::vector<int32_t> previous_ids_;
     std::vector<int32_t> current_ids_;

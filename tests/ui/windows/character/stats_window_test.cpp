@@ -45,6 +45,8 @@ protected:
         test::put_button_states(stat["detail"]["BtHpUp"], 20, 12);
         test::put_button_states(ui.root()["Basic.img"]["BtClose3"], 12, 12);
         nx_ui = open(ui, "UI.nx");
+        name(nx_ui["UIWindow4.img"]["Stat"]["main"]["backgrnd"], "main");
+        name(nx_ui["UIWindow4.img"]["Stat"]["detail"]["backgrnd"], "detail");
     }
     void TearDown() override {
         fx.reset();
@@ -272,6 +274,28 @@ TEST_F(StatsWindow, RowsChangeOnlyWithARebuildAndTheStepCatchesUpWhenShown) {
     EXPECT_EQ(window->get_row(14).get_text(), "25%");
     EXPECT_EQ(window->get_row(15).get_text(), "75%");
     EXPECT_EQ(window->get_attack_speed().get_text(), "NORMAL (5)");
+}
+
+TEST_F(StatsWindow, TheDetailPanelIsDrawnBesideTheMainPanel) {
+    open_window();
+    const Point<int16_t> at = window->get_position();
+    const auto pictures_named = [this](const std::string& label) {
+        new_frame();
+        window->draw(1.0f);
+        std::vector<test::DrawnQuad> out;
+        for (const test::DrawnQuad& q : drawn_pictures())
+            if (q.name == label)
+                out.push_back(q);
+        return out;
+    };
+    ASSERT_FALSE(pictures_named("main").empty());
+    EXPECT_EQ(pictures_named("main")[0].left_top(), at);
+    EXPECT_TRUE(pictures_named("detail").empty());
+    window->set_detail(true);
+    const auto detail = pictures_named("detail");
+    ASSERT_FALSE(detail.empty());
+    EXPECT_EQ(detail[0].left_top(), at + Point<int16_t>(212, -1));
+    EXPECT_EQ(window->get_dimension(), Point<int16_t>(212, 318));
 }
 
 TEST_F(StatsWindow, DetailButtonsAndTheWidenedRange) {

@@ -123,7 +123,7 @@ TEST_F(PartyHud, AloneInAParty) {
     EXPECT_EQ(quads[1].height(), 30);
     EXPECT_EQ(quads[2].top, at.y() + 54);
     EXPECT_EQ(hud->get_title().get_text(), "Party 1/3");
-    EXPECT_EQ(hud->get_status().get_text(), "No one else yet");
+    EXPECT_EQ(hud->get_no_one().get_text(), "No one else yet");
     EXPECT_EQ(hud->get_dimension(), Point<int16_t>(156, 62));
 }
 
