@@ -67,6 +67,7 @@ enum OutOpcode : int16_t {
     HIT_REACTOR = 205,  // int32 oid, point player position, int16 pose, 4 zero bytes, int32 0
     MAP_READY = 207,  // empty: the client shows the new map
     PVP_ATTACK = 261,  // byte count, int32 skill id, byte hits, count x (int32 character id, int32 damage)
+    STAT_UP = 263,  // byte custom stat: 0 weapon attack .. 5 critical damage
     SIGN_UP = 270,
     ACCOUNT_RECOVERY = 271,
 };

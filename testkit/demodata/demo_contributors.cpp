@@ -11,6 +11,9 @@ void add_demo_quests_more(DemoArchiveSet& set);
 void add_demo_combat_extras(DemoArchiveSet& set);
 void add_field_extras(DemoArchiveSet& set);
 void add_pet_sounds(DemoArchiveSet& set);
+void add_stats_window(DemoArchiveSet& set);
+void add_ranking_window(DemoArchiveSet& set);
+void add_party_hud(DemoArchiveSet& set);
 
 const std::vector<DemoContributor>& demo_contributors() {
     static const std::vector<DemoContributor> contributors = {
@@ -51,6 +54,9 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"inventory windows", add_inventory_windows},
         {"field sound and guide hints", add_field_extras},
         {"chat bar", add_chat_bar},
+        {"stats window", add_stats_window},
+        {"ranking window", add_ranking_window},
+        {"party HUD", add_party_hud},
     };
     return contributors;
 }

@@ -3,6 +3,7 @@
 #include "data/nx/nx_files.h"
 #include "gameplay/stage/stage.h"
 #include "ui/framework/ui.h"
+#include "ui/windows/character/ui_stats_info.h"
 #include "ui/windows/chat/ui_chat_bar.h"
 
 #include <array>
@@ -12,11 +13,15 @@ namespace pq {
 
 namespace {
 
-// Every window of this table belongs to a class not written yet; each
-// window's own work fills its opener in.
+// Windows whose class is not written yet keep their row with a null opener;
+// each window's own work fills its opener in.
 constexpr std::array<OpenUIEntry, 8> OPEN_UI_TABLE = {{
     {0, UIElement::EQUIPINVENTORY, "UIEquipInventory", nullptr},
-    {1, UIElement::STATSINFO, "UIStatsInfo", nullptr},
+    {1, UIElement::STATSINFO, "UIStatsInfo",
+     [] {
+         if (const CharStats* stats = UI::get().host().player_stats())
+             UI::get().emplace<UIStatsInfo>(*stats);
+     }},
     {2, UIElement::SKILLBOOK, "UISkillBook", nullptr},
     {3, UIElement::BUDDYLIST, "UIBuddyList", nullptr},
     {4, UIElement::WORLDMAP, "UIWorldMap", nullptr},
