@@ -50,6 +50,7 @@ TEST_F(DemoFamilyEventsScenario, NoticesEventsFarmAndRequestsReadWhole) {
     std::vector<std::string> lines;
     for (const UIChatBar::Line& line : chat_lines()) lines.push_back(line.text);
     EXPECT_EQ(lines, (std::vector<std::string>{
+                         "[Welcome] Welcome to Brackenholme!",
                          "[Family] Maren has reached level 23!",
                          "[Family] Maren has made a job advancement!",
                          "[Snowball] Team 1 HP: 500 | Team 2 HP: 450",

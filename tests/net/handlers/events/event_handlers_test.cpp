@@ -92,16 +92,18 @@ TEST_F(EventHandlers, ChatLines) {
 TEST_F(EventHandlers, SnowballIdleReadsItsTwentyBytes) {
     Packet idle(281);
     idle.i8(0).zeros(20);
+    const size_t lines = chat_lines().size();
     EXPECT_EQ(dispatch(idle), "");
-    EXPECT_TRUE(chat_lines().empty());
+    EXPECT_EQ(chat_lines().size(), lines);
 }
 
 TEST_F(EventHandlers, KiteRefusalIsAStatusMessageOnly) {
     fresh_messenger();
+    const size_t lines = chat_lines().size();
     dispatch(Packet(270));
     EXPECT_EQ(status_lines(), (std::vector<std::string>{"Cannot place a kite here."}));
     EXPECT_EQ(messenger().get_status_infos().front().text.get_color(), Text::RED);
-    EXPECT_TRUE(chat_lines().empty());
+    EXPECT_EQ(chat_lines().size(), lines);
     close_messenger();
     const std::string before = snapshot();
     dispatch(Packet(270));

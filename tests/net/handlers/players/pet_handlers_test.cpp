@@ -83,13 +83,14 @@ TEST_F(PetHandlers, PetChatAndRenames) {
     EXPECT_EQ(dispatch(std::move(Packet(171).i32(42).i8(0).i8(0).i8(0).str("Woof").i8(0))), "");
     expect_cuts_change_nothing(std::move(Packet(171).i32(me).i8(0).i8(0).i8(0).str("Woof").i8(0)));
 
+    const size_t lines = chat_lines().size();
     EXPECT_EQ(dispatch(std::move(Packet(172).i32(me).i8(0).str("Bo").i8(0))), "");
     EXPECT_EQ(own_pet(0).get_name(), "Bo");
     EXPECT_EQ(dispatch(std::move(Packet(172).i32(me).i8(0).str("Rex").i8(0))), "");
     EXPECT_EQ(own_pet(0).get_name(), "Rex");
     // Without the owner the line is still written.
     EXPECT_EQ(dispatch(std::move(Packet(172).i32(42).i8(0).str("Bo").i8(0))), "");
-    ASSERT_EQ(chat_lines().size(), 3u);
+    ASSERT_EQ(chat_lines().size(), lines + 3u);
     EXPECT_EQ(chat_lines().back().text, "[Pet] Name changed to: Bo");
     EXPECT_EQ(chat_lines().back().type, ChatLineType::NOTICE);
     expect_cuts_change_nothing(std::move(Packet(172).i32(me).i8(0).str("Zed").i8(0)));
