@@ -80,8 +80,8 @@ int32_t equip_bonus_percent(const Equip& piece, EquipBonusKind kind) {
 int32_t equipped_bonus_percent(const Inventory& inventory, EquipBonusKind kind) {
     int64_t sum = 0;
     for (int16_t slot = 1; slot <= 59; ++slot) {
-        if (const Equip* piece = inventory.get_equip(InventoryType::EQUIPPED, slot))
-            sum += equip_bonus_percent(*piece, kind);
+        if (const Equip* worn = inventory.get_equip(InventoryType::EQUIPPED, slot))
+            sum += equip_bonus_percent(*worn, kind);
         else if (const int32_t id = inventory.get_item_id(InventoryType::EQUIPPED, slot); id != 0)
             sum += equip_bonus_value(id, kind);
     }

@@ -87,7 +87,7 @@ int32_t kept_share(const Equip& piece, int32_t upgrade);
 // The piece's own EXP or gold percent, else the item's data value.
 int32_t equip_bonus_percent(const Equip& piece, EquipBonusKind kind);
 // The sum of that percent over the worn slots 1..59; a slot holding an id
-// without its piece reads the item's data value.
+// without its item reads the item's data value.
 int32_t equipped_bonus_percent(const Inventory& inventory, EquipBonusKind kind);
 
 }  // namespace pq

@@ -1,4 +1,4 @@
-// The party panel's pieces (UI.nx UIWindow2.img/QuillParty): its top with
+// The party panel's pictures (UI.nx UIWindow2.img/QuillParty): its top with
 // the title strip, a one-pixel middle the panel stretches per row, its
 // bottom, the HP track and fill, and the small weapon icons under "weaponS"
 // (none, sword, bow, staff), each in its own colour.
