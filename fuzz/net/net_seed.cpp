@@ -163,6 +163,11 @@ int main(int argc, char** argv) {
                           .i32(0)),
             std::move(Packet(173).i32(0).i8(0).i64(0).i8(2).i32(1).i32(2)),
             std::move(Packet(174).i32(2).i8(0).i8(0).i8(1).boolean(true)),
+            std::move(Packet(175).i32(2).i32(30).i32(3111005).i8(0).i8(10).point(0, 0).i8(1).zeros(2).i8(1)
+                          .boolean(true)),
+            std::move(Packet(176).i32(2).i32(30).i8(4)),
+            std::move(Packet(177).i32(2).i32(30).point(0, 0).i8(1).i8(0).point(20, 0).zeros(6).i8(2).i16(100)),
+            std::move(Packet(178).i32(2).i32(30).i8(0).i8(-128).i8(1).i32(5).i8(-128).i32(40)),
             std::move(Packet(186).i32(2).i8(0x13).i8(0).i8(1).i32(4211006).i8(0).boolean(true).i8(3).i8(4).i8(0)
                           .i32(0).i32(5).i8(0).i8(2).i32(10).i32(-2147483548)),
             std::move(Packet(192).i32(2).i8(-3).i32(0).i32(10).i32(0).i8(1)),

@@ -60,6 +60,12 @@ enum OutOpcode : int16_t {
     ALLIANCE_OPERATION = 143,  // byte mode; mode 4 (accept an invitation): int32 union id
     ACCEPT_FAMILY = 150,  // int32 requester id, string empty, byte 1
     FAMILY_SUMMON_ANSWER = 153,  // string family name as received, byte 1 accept / 0 decline
+    PET_PICKUP = 170,  // int32 pet unique id, 13 zero bytes, int32 oid of the drop
+    // int32 oid, point reported last, a one-fragment movement list
+    MOVE_SUMMON = 175,
+    // int32 oid, int32 0, byte 0x80 facing left, byte count, point twice,
+    // per mob: int32 oid, int32 0, int32 0, point twice, int16 0, int32 0
+    SUMMON_ATTACK = 176,
     // int32 oid, int16 1, byte flag, byte action, 2 zero bytes, aim low and
     // high byte, 13 zero bytes, the start position, a one-fragment movement list
     MOVE_MONSTER = 188,
@@ -68,6 +74,7 @@ enum OutOpcode : int16_t {
     MAP_READY = 207,  // empty: the client shows the new map
     PVP_ATTACK = 261,  // byte count, int32 skill id, byte hits, count x (int32 character id, int32 damage)
     STAT_UP = 263,  // byte custom stat: 0 weapon attack .. 5 critical damage
+    PET_LOOT_REQUEST = 265,  // byte 0: asks the server to let the pets loot
     SIGN_UP = 270,
     ACCOUNT_RECOVERY = 271,
 };

@@ -6,6 +6,7 @@ void add_room_balloons(DemoArchiveSet& set);
 void add_demo_drops(DemoArchiveSet& set);
 void add_demo_monsters(DemoArchiveSet& set);
 void add_demo_skills(DemoArchiveSet& set);
+void add_demo_summons(DemoArchiveSet& set);
 void add_demo_npcs(DemoArchiveSet& set);
 void add_demo_quests_more(DemoArchiveSet& set);
 void add_demo_combat_extras(DemoArchiveSet& set);
@@ -48,6 +49,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"drops, reactor and door", add_demo_drops},
         {"demo monsters", add_demo_monsters},
         {"demo skills", add_demo_skills},
+        {"demo summons", add_demo_summons},
         {"demo NPCs", add_demo_npcs},
         {"demo quests, more", add_demo_quests_more},
         {"combat extras", add_demo_combat_extras},

@@ -46,6 +46,12 @@ const Layout LAYOUTS[] = {
     {58, {{"oid", Kind::I32}}},
     {97, {{"random", Kind::I32}, {"oid", Kind::I32}}},
     {123, {{"mode", Kind::I8}, {"room", Kind::I32}}},
+    {170, {{"pet", Kind::I32}, {"zeros", Kind::BYTES, 13}, {"oid", Kind::I32}}},
+    {175, {{"oid", Kind::I32}, {"start_x", Kind::I16}, {"start_y", Kind::I16}, {"fragments", Kind::U8},
+           {"command", Kind::U8}, {"x", Kind::I16}, {"y", Kind::I16}, {"hspeed", Kind::I16}, {"vspeed", Kind::I16},
+           {"foothold", Kind::I16}, {"stance", Kind::U8}, {"duration", Kind::I16}}},
+    {176, {{"oid", Kind::I32}, {"zero", Kind::I32}, {"direction", Kind::U8}, {"count", Kind::U8}, {"x", Kind::I16},
+           {"y", Kind::I16}}},
     {188, {{"oid", Kind::I32}, {"one", Kind::I16}, {"flag", Kind::U8}, {"action", Kind::U8}, {"zero", Kind::I8},
            {"zero", Kind::I8}, {"aim", Kind::I16}, {"zeros", Kind::BYTES, 13}, {"start_x", Kind::I16},
            {"start_y", Kind::I16}, {"fragments", Kind::U8}, {"command", Kind::U8}, {"x", Kind::I16}, {"y", Kind::I16},
@@ -54,6 +60,7 @@ const Layout LAYOUTS[] = {
     {202, {{"zero", Kind::I32}, {"zero", Kind::I8}, {"x", Kind::I16}, {"y", Kind::I16}, {"oid", Kind::I32}}},
     {205, {{"oid", Kind::I32}, {"x", Kind::I16}, {"y", Kind::I16}, {"pose", Kind::I16}}},
     {261, {{"count", Kind::I8}, {"skill", Kind::I32}, {"hits", Kind::I8}}},
+    {265, {{"zero", Kind::I8}}},
 };
 
 size_t width(const Field& field) {

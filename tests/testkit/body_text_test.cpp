@@ -35,6 +35,15 @@ TEST(BodyText, TheClientsTabledOpcodesShowNamedFields) {
         {{93, 0, 0xE5, 0x2E, 0, 0, 1, 0, 6, 1}, "93 (10 bytes): skill=12005 level=1 zero=0 speed=6 left=1"},
         {{205, 0, 77, 0, 0, 0, 100, 0, 0xFB, 0xFF, 3, 0}, "205 (12 bytes): oid=77 x=100 y=-5 pose=3"},
         {{5, 1, 2, 0, 0, 0, 0, 1}, "261 (8 bytes): count=2 skill=0 hits=1"},
+        // Pet looting and the player's summons.
+        {{170, 0, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x34, 0x12, 0, 0},
+         "170 (23 bytes): pet=7 zeros=00000000000000000000000000 oid=4660"},
+        {{9, 1, 0}, "265 (3 bytes): zero=0"},
+        {{175, 0, 1, 0, 0, 0, 10, 0, 0xEC, 0xFF, 1, 0, 12, 0, 0xEB, 0xFF, 0, 0, 0, 0, 0, 0, 2, 0xFA, 0},
+         "175 (25 bytes): oid=1 start_x=10 start_y=-20 fragments=1 command=0 x=12 y=-21 hspeed=0 vspeed=0 "
+         "foothold=0 stance=2 duration=250"},
+        {{176, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0x80, 1, 10, 0, 0xEC, 0xFF, 10, 0, 0xEC, 0xFF},
+         "176 (20 bytes): oid=1 zero=0 direction=128 count=1 x=10 y=-20 + 0a 00 ec ff"},
         // Extra bytes follow in hex; a cut field is marked.
         {{123, 0, 4, 1, 0, 0, 0, 0xAB}, "123 (8 bytes): mode=4 room=1 + ab"},
         {{202, 0, 0, 0}, "202 (4 bytes): (short) + 00 00"},

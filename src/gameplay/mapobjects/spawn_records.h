@@ -20,6 +20,7 @@ class Npc;
 class OtherChar;
 class Physics;
 class Reactor;
+class Summon;
 
 // What a packet handler learns of a new map object. Objects are never built
 // inside a handler: the record waits in its container's queue and is built
@@ -101,6 +102,24 @@ struct ReactorSpawn {
 
     // Built on the floor below the spawn point.
     std::unique_ptr<Reactor> instantiate(const Physics& physics) const;
+};
+
+struct SummonSpawn {
+    // Movements: stays in place, follows in a row, circles above the owner.
+    static constexpr int8_t STAYS = 0;
+    static constexpr int8_t ROW = 1;
+    static constexpr int8_t CIRCLES = 3;
+
+    int32_t oid = 0;
+    int32_t owner = 0;  // the owning character's id
+    int32_t skill = 0;
+    int8_t level = 0;
+    int8_t stance = 0;  // bit 0 set: facing left
+    Point<int16_t> position;
+    int8_t movement = STAYS;
+    bool attacker = false;
+
+    std::unique_ptr<Summon> instantiate() const;
 };
 
 struct CharSpawnPet {

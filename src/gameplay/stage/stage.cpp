@@ -143,7 +143,7 @@ void Stage::clear() {
     chars_.clear();
     npcs_.clear();
     mobs_.clear();
-    // Summons clear here.
+    summons_.clear();
     drops_.clear();
     doors_.clear();
     mists_.clear();
@@ -162,7 +162,7 @@ void Stage::update() {
     combat_.update();
     // The Quill displays and the town-area notice advance here.
     HiredMerchants::get().update();
-    // Pet looting steps here.
+    pet_loot_.update(player_, drops_);
     backgrounds_.update();
     obstacles_.update();
     screen_effect_.update();
@@ -173,7 +173,7 @@ void Stage::update() {
     MapMobs::set_target(player_.get_position(), !player_.is_dead() && !player_.is_invisible());
     MapMobs::set_player_level(static_cast<int16_t>(player_.get_stats().get_stat(BasicStat::LEVEL)));
     mobs_.update(physics_);
-    // Summons step here.
+    summons_.update(physics_, player_, mobs_, chars_);
     chars_.update(physics_);
     drops_.update(physics_);
     doors_.update(physics_);
@@ -308,7 +308,7 @@ void Stage::draw(float alpha) const {
         reactors_.draw(layer, view_x, view_y, alpha);
         npcs_.draw(static_cast<int8_t>(layer), view_x, view_y, alpha);
         mobs_.draw(static_cast<int8_t>(layer), view_x, view_y, alpha);
-        // Summons draw this layer here.
+        summons_.draw(static_cast<int8_t>(layer), view_x, view_y, alpha);
         drops_.draw(layer, view_x, view_y, alpha);
         doors_.draw(layer, view_x, view_y, alpha);
         if (quality > MISTS_ABOVE)

@@ -19,6 +19,8 @@
 #include "gameplay/mapobjects/map_mobs.h"
 #include "gameplay/mapobjects/map_npcs.h"
 #include "gameplay/mapobjects/map_reactors.h"
+#include "gameplay/mapobjects/map_summons.h"
+#include "gameplay/mapobjects/pet_loot.h"
 #include "gameplay/physics/physics.h"
 #include "gameplay/stage/camera.h"
 #include "ui/widgets/cursor.h"
@@ -124,6 +126,9 @@ public:
     MapMists& get_mists() { return mists_; }
     MapMobs& get_mobs() { return mobs_; }
     const MapMobs& get_mobs() const { return mobs_; }
+    MapSummons& get_summons() { return summons_; }
+    const MapSummons& get_summons() const { return summons_; }
+    const PetLoot& get_pet_loot() const { return pet_loot_; }
     Combat& get_combat() { return combat_; }
     const Combat& get_combat() const { return combat_; }
 
@@ -171,7 +176,8 @@ private:
     void apply_mob_hits();
 
     Camera camera_;
-    // Pet looting joins here with the pet-loot state (kept across maps).
+    // The pets' looting state, kept across maps.
+    PetLoot pet_loot_;
     Physics physics_;
     Player player_;
     Playable* playable_ = nullptr;
@@ -182,11 +188,12 @@ private:
     MapBackgrounds backgrounds_;
     MapObstacles obstacles_;
     MapPortals portals_;
-    // The map-object containers (summons join here).
+    // The map-object containers.
     MapReactors reactors_;
     MapChars chars_;
     MapNpcs npcs_;
     MapMobs mobs_;
+    MapSummons summons_;
     MapDrops drops_;
     MapDoors doors_;
     MapMists mists_;

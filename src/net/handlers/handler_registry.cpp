@@ -77,17 +77,21 @@
 #include "net/handlers/players/give_foreign_buff_handler.h"
 #include "net/handlers/players/guild_mark_changed_handler.h"
 #include "net/handlers/players/guild_name_changed_handler.h"
+#include "net/handlers/players/move_summon_handler.h"
 #include "net/handlers/players/pet_chat_handler.h"
 #include "net/handlers/players/pet_command_handler.h"
 #include "net/handlers/players/pet_exception_list_handler.h"
 #include "net/handlers/players/pet_name_change_handler.h"
 #include "net/handlers/players/remove_char_handler.h"
+#include "net/handlers/players/remove_summon_handler.h"
 #include "net/handlers/players/show_chair_handler.h"
 #include "net/handlers/players/show_foreign_effect_handler.h"
 #include "net/handlers/players/show_item_effect_handler.h"
 #include "net/handlers/players/skill_effect_handler.h"
 #include "net/handlers/players/spawn_char_handler.h"
 #include "net/handlers/players/spawn_pet_handler.h"
+#include "net/handlers/players/spawn_summon_handler.h"
+#include "net/handlers/players/summon_attack_handler.h"
 #include "net/handlers/players/summon_skill_handler.h"
 #include "net/handlers/players/throw_grenade_handler.h"
 #include "net/handlers/players/update_char_box_handler.h"
@@ -283,6 +287,10 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<172, PetNameChangeHandler>();
     dispatcher.register_handler<173, PetExceptionListHandler>();
     dispatcher.register_handler<174, PetCommandHandler>();
+    dispatcher.register_handler<175, SpawnSummonHandler>();
+    dispatcher.register_handler<176, RemoveSummonHandler>();
+    dispatcher.register_handler<177, MoveSummonHandler>();
+    dispatcher.register_handler<178, SummonAttackHandler>();
     dispatcher.register_handler<179, DamageSummonHandler>();
     dispatcher.register_handler<180, SummonSkillHandler>();
     dispatcher.register_handler<185, CharMovedHandler>();

@@ -201,7 +201,7 @@ TEST_F(DemoScenario, AnswersCreationAndAccountFormsWithBodiesTheClientReads) {
 
 // After the log-in the channel server enters the game: the block reads
 // whole into a level-10 character in the demo clothes with the demo's items,
-// its skill and its quest, on the first demo map; map ready is expected.
+// its skills and its quest, on the first demo map; map ready is expected.
 TEST_F(DemoScenario, EntersTheGameWithTheDemoCharacterOnTheFirstMap) {
     const std::vector<Packet> entries = sent_with(125);
     ASSERT_EQ(entries.size(), 1u);
@@ -244,9 +244,11 @@ TEST_F(DemoScenario, EntersTheGameWithTheDemoCharacterOnTheFirstMap) {
                                  BasicStat::EXP, BasicStat::FAME})
         EXPECT_EQ(listed.stats.get_stat(stat), block.stats.get_stat(stat)) << static_cast<int>(stat);
 
-    ASSERT_EQ(block.skills.size(), 2u);
+    ASSERT_EQ(block.skills.size(), 3u);
     EXPECT_EQ(block.skills[0].id, 3100000);
     EXPECT_EQ(block.skills[1].id, 1001004);
+    EXPECT_EQ(block.skills[2].id, 3111005);
+    EXPECT_EQ(block.skills[2].level, 10);
     ASSERT_EQ(block.quests.started.size(), 1u);
     EXPECT_EQ(block.quests.started[0].first, 1000);
 

@@ -8,6 +8,7 @@
 #include "data/cache/skill_data.h"
 #include "data/nx/nx_files.h"
 #include "gameplay/combat/skill/skill.h"
+#include "gameplay/mapobjects/summon.h"
 
 namespace pq {
 namespace {
@@ -38,6 +39,21 @@ TEST_F(DemoSkills, HeavyStrikeIsASwordAttackWithItsArt) {
     ASSERT_NE(row, nullptr);
     EXPECT_NE(row->weapon_mask & weapon_mask_bit(130), 0u);
     EXPECT_EQ(skill.can_use(5, 130, Job(100), 100, 100, 0), SpecialMove::USABLE);
+}
+
+TEST_F(DemoSkills, EmberHawkIsASummonThatAttacks) {
+    const SkillData& data = SkillData::get(3111005);
+    EXPECT_TRUE(data.is_summon());
+    EXPECT_FALSE(data.is_attack());
+    EXPECT_EQ(data.get_name(), "Ember Hawk");
+
+    const Summon hawk(1, 101, 3111005, 10, 0, Point<int16_t>(0, 0), 1, true);
+    EXPECT_TRUE(hawk.is_attacker());
+    EXPECT_EQ(hawk.get_state(), Summon::SUMMONED) << "it appears first";
+    EXPECT_EQ(hawk.get_mob_count(), 2);
+    EXPECT_EQ(hawk.get_attack_duration(), 600);
+    EXPECT_EQ(hawk.get_attack_after(), 300);
+    EXPECT_EQ(hawk.get_range(true), Rectangle<int16_t>(-180, 30, -120, 60));
 }
 
 }  // namespace
