@@ -4,6 +4,7 @@
 #include "gameplay/stage/stage.h"
 #include "ui/framework/ui.h"
 #include "ui/windows/chat/ui_chat_bar.h"
+#include "ui/windows/inventory/ui_equip_inventory.h"
 
 #include <array>
 #include <string>
@@ -12,10 +13,16 @@ namespace pq {
 
 namespace {
 
-// Every window of this table belongs to a class not written yet; each
-// window's own work fills its opener in.
+// Toggled like its key: nothing while there is no player.
+void open_equip_inventory() {
+    if (const Inventory* inventory = UI::get().host().player_inventory())
+        UI::get().emplace<UIEquipInventory>(*inventory);
+}
+
+// Windows whose class is not written yet keep a null opener; each window's
+// own work fills its opener in.
 constexpr std::array<OpenUIEntry, 8> OPEN_UI_TABLE = {{
-    {0, UIElement::EQUIPINVENTORY, "UIEquipInventory", nullptr},
+    {0, UIElement::EQUIPINVENTORY, "UIEquipInventory", open_equip_inventory},
     {1, UIElement::STATSINFO, "UIStatsInfo", nullptr},
     {2, UIElement::SKILLBOOK, "UISkillBook", nullptr},
     {3, UIElement::BUDDYLIST, "UIBuddyList", nullptr},
