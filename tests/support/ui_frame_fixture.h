@@ -35,8 +35,11 @@ public:
     void set_volumes(uint8_t sfx, uint8_t bgm) override { log_.volumes.emplace_back(sfx, bgm); }
     void play_sound(Sound::Name name) override { log_.sounds.push_back(name); }
     std::unique_ptr<UIState> make_game_state() override { return game_state ? game_state() : nullptr; }
+    // The test's statistics when it gives some, else the Stage's player.
+    const CharStats* player_stats() override { return stats != nullptr ? stats : UIHost::player_stats(); }
 
     std::function<std::unique_ptr<UIState>()> game_state;
+    const CharStats* stats = nullptr;
 
 private:
     HostLog& log_;

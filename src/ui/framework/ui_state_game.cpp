@@ -41,11 +41,20 @@ constexpr const char* QUIT_QUESTION = "Do you want to quit?";
 constexpr int32_t TALK_REACH_X = 120;
 constexpr int32_t TALK_REACH_Y = 80;
 
+// The status bar reads the player's statistics; before the first character
+// record it opens without them.
+void open_status_bar(UIStateGame& state) {
+    if (const CharStats* stats = UI::get().host().player_stats())
+        state.emplace<UIStatusBar>(*stats);
+    else
+        state.emplace<UIStatusBar>();
+}
+
 // Entries whose class is not written yet keep their place with a null
 // opener; each window's own work fills its opener in.
 const UIStateGame::StartWindow START_WINDOWS[] = {
     {T::STATUSMESSENGER, "UIStatusMessenger", [](UIStateGame& s) { s.emplace<UIStatusMessenger>(); }},
-    {T::STATUSBAR, "UIStatusBar", [](UIStateGame& s) { s.emplace<UIStatusBar>(); }},
+    {T::STATUSBAR, "UIStatusBar", open_status_bar},
     {T::CHATBAR, "UIChatBar",
      [](UIStateGame& s) { s.emplace<UIChatBar>(Point<int16_t>(512, ui_screen_size().y())); }},
     {T::MINIMAP, "UIMiniMap", nullptr},
@@ -324,7 +333,7 @@ void UIStateGame::update() {
             UI::get().remove(T::STATUSBAR);
         else
             remove(T::STATUSBAR);
-        emplace<UIStatusBar>();
+        open_status_bar(*this);
         changed = true;
     }
 
