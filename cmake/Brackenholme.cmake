@@ -1,15 +1,15 @@
 # Helpers shared by every CMakeLists.txt of the project.
 
 set(PQ_WARNING_FLAGS -Wall -Wextra -Wno-missing-field-initializers)
-if(PQ_FUZZ)
-  # The fuzz build uses clang, whose warnings differ.
+if(PQ_FUZZ_ONLY)
+  # The fuzz build alone uses clang, whose warnings differ.
   set(PQ_WARNING_FLAGS -Wall -Wno-unknown-warning-option)
 elseif(PQ_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # With AddressSanitizer g++ reports values inside libstdc++ (std::regex's
   # std::function moves) as maybe uninitialised when they are not.
   list(APPEND PQ_WARNING_FLAGS -Wno-maybe-uninitialized)
 endif()
-if(PQ_WERROR AND NOT PQ_FUZZ)
+if(PQ_WERROR AND NOT PQ_FUZZ_ONLY)
   # scripts/test turns warnings into errors; a newcomer's plain build only reports them.
   list(APPEND PQ_WARNING_FLAGS -Werror)
 endif()
@@ -43,6 +43,7 @@ function(pq_add_library name dir)
   pq_collect_sources(sources ${dir} ${ARGN})
   add_library(${name} STATIC ${sources} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
   pq_target_options(${name})
+  target_compile_options(${name} PRIVATE ${PQ_FUZZ_COVERAGE_FLAGS})
 endfunction()
 
 function(pq_add_sources name)

@@ -139,6 +139,53 @@ int main(int argc, char** argv) {
             out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
         }
     }
+    // Other players: a spawn with pets, orbs, a mount and a room, a look,
+    // pets, attacks, hits, faces, chairs, visible buffs, guild tags and a
+    // grenade, each followed by a cut copy.
+    {
+        using pq::testserver::Packet;
+        pq::testserver::WireCharSpawn spawn;
+        spawn.guild_name = "Oaks";
+        spawn.mask_d = 0x200000;
+        spawn.orbs = 3;
+        spawn.mount = 1902000;
+        spawn.pets = {{}, {}, {}};
+        spawn.room = {4, 9, "Shop", 2};
+        spawn.chalkboard = "hi";
+        Packet look(197);
+        look.i32(2).i8(1);
+        pq::testserver::put_look(look, {});
+        const std::vector<Packet> packets = {
+            pq::testserver::spawn_char(spawn),
+            look,
+            std::move(Packet(165).i32(2).i8(4).i32(9).str("Shop")),
+            std::move(Packet(168).i32(2).i8(0).i8(1).i8(0).i32(5000000).str("Bo").i32(1).i32(0).point(0, 0).i8(4)
+                          .i32(0)),
+            std::move(Packet(173).i32(0).i8(0).i64(0).i8(2).i32(1).i32(2)),
+            std::move(Packet(174).i32(2).i8(0).i8(0).i8(1).boolean(true)),
+            std::move(Packet(186).i32(2).i8(0x13).i8(0).i8(1).i32(4211006).i8(0).boolean(true).i8(3).i8(4).i8(0)
+                          .i32(0).i32(5).i8(0).i8(2).i32(10).i32(-2147483548)),
+            std::move(Packet(192).i32(2).i8(-3).i32(0).i32(10).i32(0).i8(1)),
+            std::move(Packet(193).i32(2).i32(100)),
+            std::move(Packet(196).i32(2).i32(3010000)),
+            std::move(Packet(198).i32(2).i8(1).i32(1001004).i8(1).i8(9)),
+            std::move(Packet(199).i32(2).i64(0).i64(-1).i16(7).i16(3)),
+            std::move(Packet(200).i32(2).i64(-1).i64(-1)),
+            std::move(Packet(203).i32(2).i16(1).i8(2).i16(3).i8(4)),
+            std::move(Packet(204).i32(2).i32(10).i32(0).i32(0).i32(20001).i32(1)),
+            std::move(Packet(246).i32(5).i8(0).i32(40)),
+            std::move(Packet(161).i32(2)),
+        };
+        for (const Packet& packet : packets) {
+            const Body& body = packet.body();
+            std::vector<uint8_t> input;
+            pq::fuzz::append_record(input, body);
+            pq::fuzz::append_record(input, Body(body.begin(), body.end() - 1));
+            std::ofstream out(std::filesystem::path(argv[1]) / ("seed_players_" + std::to_string(index++)),
+                              std::ios::binary);
+            out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
+        }
+    }
     // The party, the buddy list and the guild: a snapshot, a member leaving,
     // a list with a short count, a request, a guild record and member
     // changes, each followed by a cut copy.
@@ -237,6 +284,56 @@ int main(int argc, char** argv) {
             if (body.size() > 2)
                 pq::fuzz::append_record(input, Body(body.begin(), body.end() - 1));
             std::ofstream out(std::filesystem::path(argv[1]) / ("seed_player_field_" + std::to_string(index++)),
+                              std::ios::binary);
+            out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
+        }
+    }
+    // The union, the family, the guild board, member notices, the event
+    // games and the monster farm and battle, each followed by a cut copy.
+    {
+        using pq::testserver::Packet;
+        Packet alliance(66);
+        alliance.i8(12).i8(1).i32(77).str("Oaks").str("a").str("b").str("c").str("d").str("e");
+        alliance.i8(2).i32(5).i32(5).i32(9).str("Be kind");
+        Packet chart(94);
+        chart.i32(8).i32(2).i32(7).i32(0).i16(100).i8(30).i8(1).zeros(24).str("Ann");
+        chart.i32(8).i32(7).i16(110).i8(20).i8(0).zeros(24).str("Ben").i32(1).i32(1).i32(2).i32(0).i16(0);
+        Packet family(95);
+        family.i32(10).i32(20).i32(30).zeros(6).i32(7).str("Oakheart").str("Together").i32(1).i32(0).i32(2);
+        Packet board(59);
+        board.i8(6).i8(1).i32(1).i32(7).str("Rules").i64(132000000000000000).i32(0).i32(3).i32(25).i32(1);
+        board.i32(2).i32(42).str("Hello").i64(0).i32(0).i32(0);
+        Packet events(195);
+        events.i16(1).i8(2).str("Harvest").str("Double drops").i32(90).i16(150).i8(1).i16(1).i32(2000000).i16(3);
+        Packet farm(400);
+        farm.i8(0).i32(7).str("Ann").i8(3).i32(0).i8(1).i16(2).i32(1).i32(100).i16(10).i16(20).i8(0).i32(0);
+        farm.i32(2).i32(200).i16(30).i16(40).i8(0).i32(0);
+        Packet battle(401);
+        battle.i8(0).i16(1).i32(100).i8(0).i32(0).i16(0).i16(1).i32(100);
+        const std::vector<Packet> packets = {
+            alliance,
+            std::move(Packet(66).i8(3).i32(77).str("Ann").i8(0).i8(0)),
+            std::move(Packet(66).i8(14).i32(0).i32(0).i32(0).i8(1)),
+            chart,
+            family,
+            std::move(Packet(97).i32(7).str("Ann")),
+            std::move(Packet(100).i32(1).i8(0).i32(500).i32(3).str("a").str("b")),
+            std::move(Packet(104).str("Ann").str("Oakheart")),
+            board,
+            std::move(Packet(105).i8(1).i32(30).str("Ann")),
+            std::move(Packet(312).i8(11).i8(0).i8(2)),
+            events,
+            std::move(Packet(281).i8(1).i32(300).i32(200).i16(0).i8(0).i16(0).i8(0)),
+            std::move(Packet(286).i16(4).i16(2)),
+            farm,
+            battle,
+        };
+        for (const Packet& packet : packets) {
+            const Body& body = packet.body();
+            std::vector<uint8_t> input;
+            pq::fuzz::append_record(input, body);
+            pq::fuzz::append_record(input, Body(body.begin(), body.end() - 1));
+            std::ofstream out(std::filesystem::path(argv[1]) / ("seed_social_more_" + std::to_string(index++)),
                               std::ios::binary);
             out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
         }

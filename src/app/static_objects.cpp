@@ -16,6 +16,8 @@
 #include "character/stats/stat_tables.h"
 #include "data/nx/nx_bitmap.h"
 #include "data/nx/nx_files.h"
+#include "features/monster_life/monster_battle_state.h"
+#include "features/monster_life/monster_life_state.h"
 #include "gameplay/mapobjects/hired_merchants.h"
 #include "gameplay/mapobjects/npc_response_tracker.h"
 #include "gameplay/stage/stage.h"
@@ -70,6 +72,8 @@ constexpr Entry ENTRIES[] = {
     {"UI", [] { UI::get(); }},
     {"NpcResponseTracker", [] { NpcResponseTracker::get(); }},
     {"HiredMerchants", [] { HiredMerchants::get(); }},  // no art until the first draw
+    {"MonsterLifeState", [] { MonsterLifeState::get(); }},
+    {"MonsterBattleState", [] { MonsterBattleState::get(); }},
     {"Window", [] { Window::get(); }},
     {"Timer", [] { Timer::get(); }},  // its lap begins now
     {"Session", [] { register_handlers(Session::get().dispatcher()); }},  // its dispatcher filled, no socket yet

@@ -58,6 +58,11 @@ int8_t OtherChar::update(const Physics& physics) {
 
 uint16_t OtherChar::get_level() const { return static_cast<uint16_t>(std::max<int16_t>(level_, 0)); }
 
+void OtherChar::level_up() {
+    if (level_ < INT16_MAX)
+        ++level_;
+}
+
 int32_t OtherChar::get_skill_level(int32_t skill_id) const {
     const auto it = skill_levels_.find(skill_id);
     return it != skill_levels_.end() ? it->second : 0;

@@ -37,6 +37,8 @@ public:
     void update_look(const LookEntry& entry);
     void set_skill_level(int32_t skill_id, int32_t level);
     void set_attack_speed(uint8_t speed) { attack_speed_ = speed; }
+    // The server announced a level-up; the level stays within 16 bits.
+    void level_up();
 
     int16_t get_job() const { return job_; }
     const Movement& get_last_move() const { return last_move_; }

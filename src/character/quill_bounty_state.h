@@ -44,6 +44,10 @@ public:
     const std::set<int32_t>& get_target_ids() const { return target_ids_; }
     void set_target_ids(std::set<int32_t> ids) { target_ids_ = std::move(ids); }
 
+    // The gold the account owes for bounties collected on it; never negative.
+    int64_t get_debt() const { return debt_; }
+    void set_debt(int64_t debt) { debt_ = debt > 0 ? debt : 0; }
+
     // The two posters of the board, left and right.
     std::array<BountyPoster, 2>& get_posters() { return posters_; }
 
@@ -83,6 +87,7 @@ private:
     QuillBountyState() = default;
 
     std::set<int32_t> target_ids_;
+    int64_t debt_ = 0;
     std::array<BountyPoster, 2> posters_;
 
     bool art_loaded_ = false;

@@ -32,6 +32,7 @@ enum OutOpcode : int16_t {
     // int32 time, byte attack index (255 body contact), byte 0, int32 damage,
     // int32 mob id, int32 mob oid, byte 1 when the player is at or right of the hit
     TAKE_DAMAGE = 48,
+    GENERAL_CHAT = 49,  // string text, byte 1 (the chat bar) or 0
     FACE_EXPRESSION = 51,  // int32 expression 1 to 23
     NPC_TALK = 58,  // int32 oid of the NPC
     GATHER_ITEMS = 69,  // int32 time, byte inventory tab
@@ -48,6 +49,7 @@ enum OutOpcode : int16_t {
     AIM_SKILL = 93,  // int32 skill id, byte level, byte 0, byte attack speed, byte facing left
     DROP_GOLD = 94,  // int32 0, int32 amount
     CHAR_INFO_REQUEST = 97,  // int32 random value, int32 oid of the character
+    GROUP_CHAT = 119,  // byte audience (0 buddies .. 4 world), byte count, count x int32 id, string text
     PLAYER_INTERACTION = 123,  // byte mode; mode 4 (visit): int32 room id
     PARTY_OPERATION = 124,  // byte mode; mode 3 (accept an invitation): int32 party id
     DENY_PARTY_REQUEST = 125,  // byte 0, string inviter name as received
@@ -55,6 +57,9 @@ enum OutOpcode : int16_t {
     DENY_GUILD_REQUEST = 127,  // byte 0, string inviter name
     MAP_READY_ACCOUNT = 128,  // bytes 17, 12: after MAP_READY when the account flag is set
     BUDDYLIST_MODIFY = 130,  // byte mode; mode 2 (accept a request): int32 requester id
+    ALLIANCE_OPERATION = 143,  // byte mode; mode 4 (accept an invitation): int32 union id
+    ACCEPT_FAMILY = 150,  // int32 requester id, string empty, byte 1
+    FAMILY_SUMMON_ANSWER = 153,  // string family name as received, byte 1 accept / 0 decline
     // int32 oid, int16 1, byte flag, byte action, 2 zero bytes, aim low and
     // high byte, 13 zero bytes, the start position, a one-fragment movement list
     MOVE_MONSTER = 188,
@@ -62,6 +67,7 @@ enum OutOpcode : int16_t {
     HIT_REACTOR = 205,  // int32 oid, point player position, int16 pose, 4 zero bytes, int32 0
     MAP_READY = 207,  // empty: the client shows the new map
     PVP_ATTACK = 261,  // byte count, int32 skill id, byte hits, count x (int32 character id, int32 damage)
+    STAT_UP = 263,  // byte custom stat: 0 weapon attack .. 5 critical damage
     SIGN_UP = 270,
     ACCOUNT_RECOVERY = 271,
 };

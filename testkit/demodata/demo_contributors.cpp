@@ -10,6 +10,10 @@ void add_demo_npcs(DemoArchiveSet& set);
 void add_demo_quests_more(DemoArchiveSet& set);
 void add_demo_combat_extras(DemoArchiveSet& set);
 void add_field_extras(DemoArchiveSet& set);
+void add_pet_sounds(DemoArchiveSet& set);
+void add_stats_window(DemoArchiveSet& set);
+void add_ranking_window(DemoArchiveSet& set);
+void add_party_hud(DemoArchiveSet& set);
 
 const std::vector<DemoContributor>& demo_contributors() {
     static const std::vector<DemoContributor> contributors = {
@@ -31,6 +35,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"room balloons", add_room_balloons},
         {"character afterimages", add_character_afterimages},
         {"character mounts and pets", add_character_mounts_pets},
+        {"pet sounds", add_pet_sounds},
         {"equipment effects", add_equipment_effects},
         {"race select", add_race_select},
         {"character creation", add_character_creation},
@@ -49,6 +54,10 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"inventory windows", add_inventory_windows},
         {"status bar and toast card", add_hud_status_bar},
         {"field sound and guide hints", add_field_extras},
+        {"chat bar", add_chat_bar},
+        {"stats window", add_stats_window},
+        {"ranking window", add_ranking_window},
+        {"party HUD", add_party_hud},
     };
     return contributors;
 }

@@ -58,5 +58,6 @@ void add_soft_keyboard(DemoArchiveSet& set);
 void add_demo_chair(DemoArchiveSet& set);
 void add_inventory_windows(DemoArchiveSet& set);
 void add_hud_status_bar(DemoArchiveSet& set);
+void add_chat_bar(DemoArchiveSet& set);
 
 }  // namespace pq::demo

@@ -1,5 +1,7 @@
 #include "testserver/field_wire.h"
 
+#include <algorithm>
+
 namespace pq::testserver {
 
 namespace {
@@ -82,6 +84,41 @@ Packet& put_item(Packet& packet, const WireItem& item) {
         if (is_rechargeable(item.item_id))
             filler(packet, 8);
     }
+    return packet;
+}
+
+Packet spawn_char(const WireCharSpawn& s) {
+    Packet packet(160);
+    packet.i32(s.oid).i16(s.level).str(s.name).str(s.guild_name);
+    packet.i16(s.mark[0]).i8(static_cast<int8_t>(s.mark[1])).i16(s.mark[2]).i8(static_cast<int8_t>(s.mark[3]));
+    filler(packet, 8).i32(s.value_c).i32(s.mask_d);
+    if (s.value_c == 2)
+        packet.i16(s.orbs);
+    else if ((s.mask_d & 0x200000) != 0)
+        packet.i8(static_cast<int8_t>(s.orbs));
+    packet.i32(77);
+    filler(packet, 43).i32(s.mount);
+    filler(packet, 61).i16(s.job);
+    put_look(packet, s.look);
+    packet.i32(78).i32(s.item_effect).i32(79).point(s.x, s.y).i8(static_cast<int8_t>(s.stance));
+    filler(packet, 3);
+    const size_t pets = std::min<size_t>(s.pets.size(), 3);
+    for (size_t i = 0; i < pets; ++i) {
+        const WireSpawnPet& pet = s.pets[i];
+        packet.i8(1).i32(pet.item_id).str(pet.name).i32(pet.unique_id).i32(80).point(pet.x, pet.y);
+        packet.i8(static_cast<int8_t>(pet.stance)).i32(pet.extra);
+    }
+    if (pets < 3)
+        packet.i8(0);
+    packet.i32(81).i32(82).i32(83).i8(static_cast<int8_t>(s.room.kind));
+    if (s.room.kind != 0) {
+        packet.i32(s.room.id).str(s.room.title).i8(5).i8(static_cast<int8_t>(s.room.style));
+        filler(packet, 3);
+    }
+    packet.boolean(!s.chalkboard.empty());
+    if (!s.chalkboard.empty())
+        packet.str(s.chalkboard);
+    filler(packet, 3).i8(6);
     return packet;
 }
 

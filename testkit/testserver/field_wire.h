@@ -87,6 +87,42 @@ Packet set_field_enter(const WireCharBlock& block);
 // PvP byte; a true flag is followed by the 8 bytes it announces.
 Packet set_field_change(int32_t map_id, uint8_t portal, size_t tail_bytes = 0, bool flag = false, bool pvp = false);
 
+// Another character entering the map (opcode 160).
+struct WireSpawnPet {
+    int32_t item_id = 5000000;
+    std::string name = "Pup";
+    int32_t unique_id = 1;
+    int16_t x = 0, y = 0;
+    uint8_t stance = 4;
+    int32_t extra = 0;
+};
+struct WireMiniRoom {
+    uint8_t kind = 0;  // 0: no room
+    int32_t id = 0;
+    std::string title;
+    uint8_t style = 0;
+};
+struct WireCharSpawn {
+    int32_t oid = 2;
+    int16_t level = 10;
+    std::string name = "Bryn";
+    std::string guild_name;
+    std::array<int16_t, 4> mark{};  // background, its colour, mark, its colour
+    int32_t value_c = 0;            // 2: a 16-bit orb count follows
+    int32_t mask_d = 0;             // bit 0x200000: a one-byte orb count (unless value_c is 2)
+    int16_t orbs = 0;
+    int32_t mount = 0;
+    int16_t job = 0;
+    WireLook look;
+    int32_t item_effect = 0;
+    int16_t x = 0, y = 0;
+    uint8_t stance = 4;
+    std::vector<WireSpawnPet> pets;  // at most three are written
+    WireMiniRoom room;
+    std::string chalkboard;  // empty: none
+};
+Packet spawn_char(const WireCharSpawn& spawn);
+
 // Opcode 29: operation records as raw bytes after the header fields.
 struct WireInventoryOp {
     uint8_t mode = 0;

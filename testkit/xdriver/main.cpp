@@ -11,12 +11,14 @@
 //   down NAME           press an X key and keep it down
 //   up NAME             release a key that is down
 //   hold NAME MS        press a key, keep it down for MS milliseconds, release
-//   type TEXT           letters, digits and blanks
+//   type TEXT           letters, digits, blanks, "/" and "@"
 //   move X Y            the pointer moves to the point
 //   click X Y           a left click at the point
 //   double-click X Y    two left clicks at the point
 //   drag X Y X2 Y2      the left button pressed at X Y, held over a few moves
 //                       to X2 Y2 and released there
+//   wheel X Y STEPS     the wheel at the point, STEPS notches up (negative: down)
+//   clipboard           prints the CLIPBOARD selection's text
 //   sleep MS            waits
 //   shot FILE           the window's picture as a PNG file
 //   size                prints the window's size as "WIDTHxHEIGHT"
@@ -36,7 +38,7 @@ namespace {
 int usage() {
     std::cerr << "usage: xdriver --pid PID [--wait SECONDS] STEP...\n"
                  "steps: key NAME | down NAME | up NAME | hold NAME MS | type TEXT | move X Y | click X Y |\n"
-                 "       double-click X Y | drag X Y X2 Y2 | sleep MS | shot FILE | size\n";
+                 "       double-click X Y | drag X Y X2 Y2 | wheel X Y STEPS | clipboard | sleep MS | shot FILE | size\n";
     return 2;
 }
 
@@ -54,9 +56,11 @@ int arity(const std::string& step) {
         return 1;
     if (step == "move" || step == "click" || step == "double-click" || step == "hold")
         return 2;
+    if (step == "wheel")
+        return 3;
     if (step == "drag")
         return 4;
-    if (step == "size")
+    if (step == "size" || step == "clipboard")
         return 0;
     return -1;
 }
@@ -109,7 +113,7 @@ int main(int argc, char** argv) {
         const int count = arity(step);
         long x = 0;
         long y = 0;
-        if (count == 2 && step != "hold") {
+        if ((count == 2 && step != "hold") || step == "wheel") {
             number(args[i + 1], x);
             number(args[i + 2], y);
         }
@@ -144,6 +148,12 @@ int main(int argc, char** argv) {
                 number(args[i + 1 + k], points[k]);
             window.drag(static_cast<int>(points[0]), static_cast<int>(points[1]), static_cast<int>(points[2]),
                         static_cast<int>(points[3]));
+        } else if (step == "wheel") {
+            long steps = 0;
+            number(args[i + 3], steps);
+            window.wheel(static_cast<int>(x), static_cast<int>(y), static_cast<int>(steps));
+        } else if (step == "clipboard") {
+            std::cout << window.clipboard_text(std::chrono::seconds(2)) << std::endl;
         } else if (step == "sleep") {
             long ms = 0;
             number(args[i + 1], ms);

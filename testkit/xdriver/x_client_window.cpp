@@ -258,6 +258,10 @@ void XClientWindow::type(const std::string& text) {
             press(XK_0 + static_cast<unsigned long>(c - '0'));
         else if (c == ' ')
             press(XK_space);
+        else if (c == '/')
+            press(XK_slash);
+        else if (c == '@')
+            press(XK_at, true);
     }
 }
 
@@ -288,7 +292,7 @@ void XClientWindow::send_motion(int x, int y, unsigned int buttons) {
     XFlush(display);
 }
 
-void XClientWindow::send_button(int x, int y, bool pressed) {
+void XClientWindow::send_button(int x, int y, bool pressed, unsigned int button) {
     Display* display = as_display(display_);
     XButtonEvent event{};
     event.type = pressed ? ButtonPress : ButtonRelease;
@@ -303,12 +307,63 @@ void XClientWindow::send_button(int x, int y, bool pressed) {
     event.x_root = x;
     event.y_root = y;
     // While it is down, the button's own mask is in the state.
-    event.state = pressed ? 0 : Button1Mask;
-    event.button = Button1;
+    event.state = pressed ? 0 : (Button1Mask << (button - 1));
+    event.button = button;
     event.same_screen = True;
     XSendEvent(display, window_, True, pressed ? ButtonPressMask : ButtonReleaseMask,
                reinterpret_cast<XEvent*>(&event));
     XFlush(display);
+}
+
+void XClientWindow::wheel(int x, int y, int steps) {
+    if (display_ == nullptr || window_ == 0)
+        return;
+    // X reports the wheel as presses of buttons 4 (up) and 5 (down).
+    const unsigned int button = steps > 0 ? 4 : 5;
+    for (int i = 0; i < std::abs(steps); ++i) {
+        send_button(x, y, true, button);
+        send_button(x, y, false, button);
+    }
+}
+
+std::string XClientWindow::clipboard_text(std::chrono::milliseconds timeout) const {
+    if (display_ == nullptr)
+        return {};
+    Display* display = as_display(display_);
+    const Window requestor =
+        XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    const Atom clipboard = XInternAtom(display, "CLIPBOARD", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    const Atom property = XInternAtom(display, "PQ_XDRIVER_CLIPBOARD", False);
+    XConvertSelection(display, clipboard, utf8, property, requestor, CurrentTime);
+    XFlush(display);
+
+    std::string text;
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+        XEvent event;
+        if (!XCheckTypedWindowEvent(display, requestor, SelectionNotify, &event)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            continue;
+        }
+        if (event.xselection.property == None)
+            break;
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display, requestor, property, 0, 1 << 20, True, AnyPropertyType, &type, &format,
+                               &count, &after, &data) == Success &&
+            data != nullptr && format == 8)
+            text.assign(reinterpret_cast<const char*>(data), count);
+        if (data != nullptr)
+            XFree(data);
+        break;
+    }
+    XDestroyWindow(display, requestor);
+    XFlush(display);
+    return text;
 }
 
 void XClientWindow::click(int x, int y) {

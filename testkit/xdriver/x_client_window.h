@@ -53,7 +53,8 @@ public:
 
     // Press and release of one key by its X key symbol (XK_Return...).
     void press(unsigned long keysym, bool shift = false);
-    // Types ASCII letters, digits and blanks, with Shift for capitals.
+    // Types ASCII letters, digits, blanks, "/" and "@", with Shift for
+    // capitals and "@".
     void type(const std::string& text);
     // A press without its release: the key stays down for the program until
     // key_up (sent events never auto-repeat). HeldKey pairs the two.
@@ -73,12 +74,18 @@ public:
     // the second and released there. (The game picks an icon up on the press
     // and drops it on the next press: a click at the target drops it.)
     void drag(int from_x, int from_y, int to_x, int to_y);
+    // The wheel turned at the point: steps notches up (positive) or down.
+    void wheel(int x, int y, int steps);
+
+    // The text of the display's CLIPBOARD selection as UTF-8; empty when
+    // nobody owns it or no answer came within the time.
+    std::string clipboard_text(std::chrono::milliseconds timeout) const;
 
 private:
     void send_motion(int x, int y, unsigned int buttons);
     Picture capture_once() const;
     void send_key(unsigned long keysym, bool shift, bool pressed);
-    void send_button(int x, int y, bool pressed);
+    void send_button(int x, int y, bool pressed, unsigned int button = 1);
 
     void* display_ = nullptr;
     unsigned long window_ = 0;

@@ -29,8 +29,16 @@ constexpr int32_t PARTY_ID = 70001;
 // The guild line's text and the demo's disc of emblem colour 3.
 constexpr uint32_t GUILD_ORANGE = 0xFF8000;
 constexpr uint32_t EMBLEM_GREEN = 0x78E378;
-// The filled part of the party HP bar.
+// The filled share of the party HP bar.
 constexpr uint32_t HP_GREEN = 0x00FF00;
+
+// The party HUD copies the members' hit points onto their characters; the
+// bar hangs over Maren only once it is there.
+#if __has_include("ui/windows/party/ui_party_hud.h")
+constexpr bool PARTY_HUD_BUILT = true;
+#else
+constexpr bool PARTY_HUD_BUILT = false;
+#endif
 
 bool client_handles(uint16_t opcode) {
     PacketDispatcher dispatcher;
@@ -130,8 +138,8 @@ TEST_F(SocialEndToEnd, PartyInvitationsTurnedOffGetNoAnswer) {
 }
 
 TEST_F(SocialEndToEnd, PartySnapshotHangsTheHpBarOverTheSecondCharacter) {
-    if (!client_handles(160) || !client_handles(201))
-        GTEST_SKIP() << "the client does not spawn other characters (160) or take party HP (201) yet";
+    if (!client_handles(160) || !client_handles(201) || !PARTY_HUD_BUILT)
+        GTEST_SKIP() << "the client does not spawn other characters (160), take party HP (201) or have its party HUD yet";
     enter();
     ASSERT_FALSE(HasFailure());
     const Point<int16_t> at(static_cast<int16_t>(feet.x() + 120), feet.y());

@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <string>
+#include <deque>
 #include <vector>
 
 namespace pq::test {
@@ -44,7 +45,7 @@ protected:
 
     UIChatBar& chat_bar() { return *chat_bar_; }
     UIStatusMessenger& messenger() { return *messenger_; }
-    const std::vector<UIChatBar::Line>& chat_lines() const { return chat_bar_->get_lines(); }
+    const std::deque<UIChatBar::Line>& chat_lines() const { return chat_bar_->get_lines(); }
     // The texts of the status lines, newest first.
     std::vector<std::string> status_lines() const;
     const std::vector<Notification>& notifications() const { return Notifications::get().get_entries(); }

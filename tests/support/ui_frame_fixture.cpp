@@ -17,6 +17,21 @@ std::string key_event(const std::string& who, int32_t action, bool pressed, bool
 
 }  // namespace
 
+void RecordingHost::set_party_hp(int32_t id, int32_t hp, int32_t max_hp) {
+    if (weapons.count(id) != 0)
+        log_.party_hp[id] = {hp, max_hp};
+}
+
+void RecordingHost::clear_party_hp(int32_t id) {
+    if (weapons.count(id) != 0)
+        log_.party_hp.erase(id);
+}
+
+int32_t RecordingHost::character_weapon(int32_t id) {
+    const auto it = weapons.find(id);
+    return it != weapons.end() ? it->second : 0;
+}
+
 void RecordingHost::stage_key(KeyType type, int32_t action, bool pressed) {
     log_.stage_keys.push_back(std::to_string(static_cast<int32_t>(type)) + ":" + std::to_string(action) + ":" +
                               (pressed ? "down" : "up"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "character/social/party.h"
+#include "character/stats/char_stats.h"
 #include "ui/framework/ui.h"
 #include "ui/framework/ui_element.h"
 #include "ui/framework/ui_state.h"
@@ -7,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +23,14 @@ struct HostLog {
     std::vector<std::string> stage_keys;  // "type:action:up|down"
     std::vector<std::pair<int32_t, int32_t>> volumes;
     std::vector<Sound::Name> sounds;
+    // Party HP bars the UI set, by object id, as {hp, max hp}; cleared bars
+    // are removed.
+    std::map<int32_t, std::pair<int32_t, int32_t>> party_hp;
+    // Packets the UI sent, each with its opcode.
+    std::vector<std::vector<int8_t>> packets;
+    // The player's item actions: "bullet 2060000", "use 3010000",
+    // "effect 2000000", "item sound 2000000".
+    std::vector<std::string> item_actions;
 };
 
 // A UI host that records instead of reaching the window, the map and the
@@ -34,14 +45,44 @@ public:
     void stage_key(KeyType type, int32_t action, bool pressed) override;
     void set_volumes(uint8_t sfx, uint8_t bgm) override { log_.volumes.emplace_back(sfx, bgm); }
     void play_sound(Sound::Name name) override { log_.sounds.push_back(name); }
+    void play_item_sound(int32_t item_id) override { log_item("item sound", item_id); }
     std::unique_ptr<UIState> make_game_state() override { return game_state ? game_state() : nullptr; }
-    // The test's statistics when it gives some, else the Stage's player.
-    const CharStats* player_stats() override { return stats != nullptr ? stats : UIHost::player_stats(); }
+    int32_t player_oid() override { return oid; }
+    const Inventory* player_inventory() override { return inventory; }
+    const CharStats* player_stats() override { return has_player ? &stats : nullptr; }
+    bool select_bullet(int32_t item_id) override {
+        log_item("bullet", item_id);
+        return has_player;
+    }
+    void use_item(int32_t item_id) override { log_item("use", item_id); }
+    void show_item_use_effect(int32_t item_id) override { log_item("effect", item_id); }
+    const Party* player_party() override { return has_player ? &party : nullptr; }
+    PlayerCombatFigures player_combat_figures() override { return figures; }
+    int32_t map_id() override { return map; }
+    void set_party_hp(int32_t id, int32_t hp, int32_t max_hp) override;
+    void clear_party_hp(int32_t id) override;
+    int32_t character_weapon(int32_t id) override;
+    void send_packet(PacketWriter packet) override { log_.packets.push_back(packet.bytes()); }
 
     std::function<std::unique_ptr<UIState>()> game_state;
-    const CharStats* stats = nullptr;
+
+    // The player and the map as the host answers them. Characters on the
+    // map are those listed in weapons (the player's own id included when
+    // listed), each with its weapon item id.
+    bool has_player = true;
+    int32_t oid = 1;
+    CharStats stats;
+    Party party;
+    PlayerCombatFigures figures;
+    int32_t map = 0;
+    std::map<int32_t, int32_t> weapons;
+    const Inventory* inventory = nullptr;
 
 private:
+    void log_item(const char* action, int32_t item_id) {
+        log_.item_actions.push_back(std::string(action) + " " + std::to_string(item_id));
+    }
+
     HostLog& log_;
 };
 

@@ -9,6 +9,8 @@
 #include "data/cache/bullet_data.h"
 #include "data/nx/nx_files.h"
 #include "features/flask/flask_state.h"
+#include "ui/framework/ui.h"
+#include "ui/windows/character/ui_stats_info.h"
 
 #include <algorithm>
 #include <string>
@@ -273,7 +275,8 @@ void Player::recalc_stats(bool equips_changed) {
     }
 
     stats_.close_totals();
-    // The stats window refreshes its texts here once it exists.
+    if (auto* window = UI::get().get_element<UIStatsInfo>())
+        window->update_all_stats();
 }
 
 }  // namespace pq

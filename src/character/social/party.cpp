@@ -1,5 +1,6 @@
 #include "character/social/party.h"
 
+#include "net/outgoing_opcodes.h"
 #include "render/solid_shapes.h"
 
 #include <algorithm>
@@ -42,6 +43,13 @@ void Party::update_member_hp(int32_t member_id, int32_t hp, int32_t max_hp) {
 std::string& party_last_invite_name() {
     static std::string name;
     return name;
+}
+
+PartyInvitePacket::PartyInvitePacket(const std::string& name) : PacketWriter(PARTY_OPERATION) {
+    constexpr int8_t INVITE = 4;
+    write_byte(INVITE);
+    write_string(name);
+    party_last_invite_name() = name;
 }
 
 void draw_party_hp_bar(int32_t hp, int32_t max_hp, Point<int16_t> position) {

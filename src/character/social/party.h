@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/point.h"
+#include "net/packet_writer.h"
 
 #include <cstdint>
 #include <string>
@@ -48,6 +49,13 @@ private:
 // until an invitation is sent. The server's answer that someone is already
 // in a party names that player.
 std::string& party_last_invite_name();
+
+// The party invitation (party operation mode 4 with the character's name);
+// building it remembers the name as party_last_invite_name.
+class PartyInvitePacket : public PacketWriter {
+public:
+    explicit PartyInvitePacket(const std::string& name);
+};
 
 // The health bar hung 58 pixels above a character drawn at position whose
 // party hit points are known; nothing while max_hp is 0 or less.

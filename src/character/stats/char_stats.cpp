@@ -54,7 +54,9 @@ CharStats::CharStats(const CharStatsRecord& record)
       mapid_(record.map_id),
       portal_(record.portal),
       basic_stats_(record.stats),
-      gender_(record.female ? 1 : 0) {
+      gender_(record.female ? 1 : 0),
+      rank_{record.rank, record.rank_trend},
+      job_rank_{record.rank2, record.rank2_trend} {
     init_totals();
 }
 

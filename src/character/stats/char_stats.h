@@ -35,6 +35,15 @@ public:
     const Job& get_job() const { return job_; }
     const std::string& get_job_name() const { return job_.get_name(); }
     uint8_t get_gender() const { return gender_; }
+    // The overall and job rank of the character record with its movement
+    // ('+', '-', '=', or 0 when the record carried no ranking); nothing
+    // changes them afterwards.
+    struct Rank {
+        int32_t rank = 0;
+        char movement = 0;
+    };
+    Rank get_rank() const { return rank_; }
+    Rank get_job_rank() const { return job_rank_; }
 
     // Stores the value only: no rebuild, and the job stays as it is.
     void set_stat(BasicStat stat, int32_t value) { basic_stats_[index(stat)] = value; }
@@ -132,6 +141,8 @@ private:
     float display_extra_2_ = 0;
     float damage_reduction_ = 0;
     uint8_t gender_ = 0;
+    Rank rank_;
+    Rank job_rank_;
     int32_t stat_points_ = 0;
     CustomValues custom_points_{};
     CustomValues custom_gain_ = {1, 1, 2, 2, 1, 4};

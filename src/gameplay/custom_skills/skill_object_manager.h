@@ -6,6 +6,8 @@
 
 namespace pq {
 
+class PacketReader;
+
 // The placed objects of the server's custom skills (dolls, anchors, doors,
 // projectiles). It holds no objects yet: no doll lures a mob, the player is
 // never anchored and no use is taken over.
@@ -28,6 +30,14 @@ public:
     bool try_release_anchor(int32_t) { return false; }
     // The key of a move was released.
     void on_move_released(int32_t) {}
+
+    // The zone packet's skill-object sub-ops, the reader just past the sub-op
+    // byte. Dropped unread until skill objects exist.
+    void handle_packet(int8_t, PacketReader&) {}
+    // One step, the drawing pass and the map's end.
+    void update() {}
+    void draw(double, double, float) const {}
+    void clear() {}
 };
 
 }  // namespace pq

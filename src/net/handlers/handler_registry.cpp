@@ -1,6 +1,26 @@
 // The incoming protocol in one list: one line per opcode, in numeric order.
 #include "net/handlers/handler_registry.h"
 
+#include "net/handlers/events/cannot_spawn_kite_handler.h"
+#include "net/handlers/events/clear_avatar_megaphone_handler.h"
+#include "net/handlers/events/coconut_hit_handler.h"
+#include "net/handlers/events/coconut_score_handler.h"
+#include "net/handlers/events/dojo_warp_up_handler.h"
+#include "net/handlers/events/event_info_handler.h"
+#include "net/handlers/events/gm_event_instructions_handler.h"
+#include "net/handlers/events/hit_snowball_handler.h"
+#include "net/handlers/events/ox_quiz_handler.h"
+#include "net/handlers/events/pyramid_gauge_handler.h"
+#include "net/handlers/events/pyramid_score_handler.h"
+#include "net/handlers/events/remove_kite_handler.h"
+#include "net/handlers/events/set_avatar_megaphone_handler.h"
+#include "net/handlers/events/snowball_message_handler.h"
+#include "net/handlers/events/snowball_state_handler.h"
+#include "net/handlers/events/spawn_kite_handler.h"
+#include "net/handlers/events/tournament_handler.h"
+#include "net/handlers/events/tournament_match_table_handler.h"
+#include "net/handlers/events/tournament_set_prize_handler.h"
+#include "net/handlers/events/tournament_uew_handler.h"
 #include "net/handlers/field/clock_weather_handlers.h"
 #include "net/handlers/field/field_effect_handlers.h"
 #include "net/handlers/field/field_obstacle_handlers.h"
@@ -45,12 +65,42 @@
 #include "net/handlers/player/player_state_handlers.h"
 #include "net/handlers/player/skill_pool_handler.h"
 #include "net/handlers/player/skill_update_handlers.h"
+#include "net/handlers/players/attack_handler.h"
+#include "net/handlers/players/cancel_chair_handler.h"
+#include "net/handlers/players/cancel_foreign_buff_handler.h"
+#include "net/handlers/players/cancel_skill_effect_handler.h"
+#include "net/handlers/players/chalkboard_handler.h"
+#include "net/handlers/players/damage_monster_handler.h"
+#include "net/handlers/players/damage_player_handler.h"
+#include "net/handlers/players/damage_summon_handler.h"
+#include "net/handlers/players/facial_expression_handler.h"
+#include "net/handlers/players/give_foreign_buff_handler.h"
+#include "net/handlers/players/guild_mark_changed_handler.h"
+#include "net/handlers/players/guild_name_changed_handler.h"
+#include "net/handlers/players/pet_chat_handler.h"
+#include "net/handlers/players/pet_command_handler.h"
+#include "net/handlers/players/pet_exception_list_handler.h"
+#include "net/handlers/players/pet_name_change_handler.h"
+#include "net/handlers/players/remove_char_handler.h"
+#include "net/handlers/players/show_chair_handler.h"
+#include "net/handlers/players/show_foreign_effect_handler.h"
+#include "net/handlers/players/show_item_effect_handler.h"
+#include "net/handlers/players/skill_effect_handler.h"
+#include "net/handlers/players/spawn_char_handler.h"
+#include "net/handlers/players/spawn_pet_handler.h"
+#include "net/handlers/players/summon_skill_handler.h"
+#include "net/handlers/players/throw_grenade_handler.h"
+#include "net/handlers/players/update_char_box_handler.h"
+#include "net/handlers/players/update_char_look_handler.h"
+#include "net/handlers/players/update_party_member_hp_handler.h"
 #include "net/handlers/quests/char_info_handler.h"
 #include "net/handlers/quests/fame_response_handler.h"
 #include "net/handlers/quests/quest_clear_handler.h"
 #include "net/handlers/quests/script_progress_message_handler.h"
 #include "net/handlers/quests/trade_money_limit_handler.h"
 #include "net/handlers/quests/update_quest_info_handler.h"
+#include "net/handlers/quill/monster_battle_update_handler.h"
+#include "net/handlers/quill/monster_life_update_handler.h"
 #include "net/handlers/results/blocked_map_handler.h"
 #include "net/handlers/results/blocked_server_handler.h"
 #include "net/handlers/results/broadcast_msg_handler.h"
@@ -70,9 +120,24 @@
 #include "net/handlers/results/skill_learn_item_result_handler.h"
 #include "net/handlers/results/sue_character_result_handler.h"
 #include "net/handlers/results/yellow_tip_handler.h"
+#include "net/handlers/social/alliance_operation_handler.h"
 #include "net/handlers/social/buddy_list_handler.h"
+#include "net/handlers/social/family_chart_result_handler.h"
+#include "net/handlers/social/family_handler.h"
+#include "net/handlers/social/family_join_accepted_handler.h"
+#include "net/handlers/social/family_join_request_handler.h"
+#include "net/handlers/social/family_join_request_result_handler.h"
+#include "net/handlers/social/family_login_logout_handler.h"
+#include "net/handlers/social/family_privilege_list_handler.h"
+#include "net/handlers/social/family_rep_gain_handler.h"
+#include "net/handlers/social/family_result_handler.h"
+#include "net/handlers/social/family_summon_request_handler.h"
+#include "net/handlers/social/guild_bbs_handler.h"
 #include "net/handlers/social/guild_operation_handler.h"
+#include "net/handlers/social/notify_job_change_handler.h"
+#include "net/handlers/social/notify_level_up_handler.h"
 #include "net/handlers/social/party_operation_handler.h"
+#include "net/handlers/social/rps_game_handler.h"
 #include "net/handlers/world/apply_monster_status_handler.h"
 #include "net/handlers/world/cancel_monster_status_handler.h"
 #include "net/handlers/world/char_moved_handler.h"
@@ -147,10 +212,12 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<55, SueCharacterResultHandler>();
     dispatcher.register_handler<57, TradeMoneyLimitHandler>();
     dispatcher.register_handler<58, SetGenderHandler>();
+    dispatcher.register_handler<59, GuildBBSHandler>();
     dispatcher.register_handler<61, CharInfoHandler>();
     dispatcher.register_handler<62, PartyOperationHandler>();
     dispatcher.register_handler<63, BuddyListHandler>();
     dispatcher.register_handler<65, GuildOperationHandler>();
+    dispatcher.register_handler<66, AllianceOperationHandler>();
     dispatcher.register_handler<67, SpawnPortalHandler>();
     dispatcher.register_handler<68, ServerMessageHandler>();
     dispatcher.register_handler<69, IncubatorResultHandler>();
@@ -160,6 +227,20 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<79, MobCatchFailHandler>();
     dispatcher.register_handler<81, ImitatedNpcHandler>();
     dispatcher.register_handler<90, SessionValueHandler>();
+    dispatcher.register_handler<94, FamilyChartResultHandler>();
+    dispatcher.register_handler<95, FamilyHandler>();
+    dispatcher.register_handler<96, FamilyResultHandler>();
+    dispatcher.register_handler<97, FamilyJoinRequestHandler>();
+    dispatcher.register_handler<98, FamilyJoinRequestResultHandler>();
+    dispatcher.register_handler<99, FamilyJoinAcceptedHandler>();
+    dispatcher.register_handler<100, FamilyPrivilegeListHandler>();
+    dispatcher.register_handler<101, FamilyRepGainHandler>();
+    dispatcher.register_handler<102, FamilyLoginLogoutHandler>();
+    dispatcher.register_handler<104, FamilySummonRequestHandler>();
+    dispatcher.register_handler<105, NotifyLevelUpHandler>();
+    dispatcher.register_handler<107, NotifyJobChangeHandler>();
+    dispatcher.register_handler<111, SetAvatarMegaphoneHandler>();
+    dispatcher.register_handler<112, ClearAvatarMegaphoneHandler>();
     dispatcher.register_handler<113, CancelNameChangeHandler>();
     dispatcher.register_handler<114, CancelWorldTransferHandler>();
     dispatcher.register_handler<116, FakeGMNoticeHandler>();
@@ -181,16 +262,51 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<141, SetTractionHandler>();
     dispatcher.register_handler<142, BlowWeatherHandler>();
     dispatcher.register_handler<144, AdminResultHandler>();
+    dispatcher.register_handler<145, OXQuizHandler>();
+    dispatcher.register_handler<146, GmEventInstructionsHandler>();
     dispatcher.register_handler<147, ClockHandler>();
     dispatcher.register_handler<148, ContiMoveHandler>();
     dispatcher.register_handler<149, ContiStateHandler>();
     dispatcher.register_handler<154, StopClockHandler>();
+    dispatcher.register_handler<157, PyramidGaugeHandler>();
+    dispatcher.register_handler<158, PyramidScoreHandler>();
     dispatcher.register_handler<159, QuickSlotInitHandler>();
+    dispatcher.register_handler<160, SpawnCharHandler>();
+    dispatcher.register_handler<161, RemoveCharHandler>();
     dispatcher.register_handler<162, ChatReceivedHandler>();
+    dispatcher.register_handler<164, ChalkboardHandler>();
+    dispatcher.register_handler<165, UpdateCharBoxHandler>();
     dispatcher.register_handler<167, ScrollResultHandler>();
+    dispatcher.register_handler<168, SpawnPetHandler>();
     dispatcher.register_handler<170, MovePetHandler>();
+    dispatcher.register_handler<171, PetChatHandler>();
+    dispatcher.register_handler<172, PetNameChangeHandler>();
+    dispatcher.register_handler<173, PetExceptionListHandler>();
+    dispatcher.register_handler<174, PetCommandHandler>();
+    dispatcher.register_handler<179, DamageSummonHandler>();
+    dispatcher.register_handler<180, SummonSkillHandler>();
     dispatcher.register_handler<185, CharMovedHandler>();
+    dispatcher.register_handler<186, CloseAttackHandler>();
+    dispatcher.register_handler<187, RangedAttackHandler>();
+    dispatcher.register_handler<188, MagicAttackHandler>();
+    dispatcher.register_handler<190, SkillEffectHandler>();
+    dispatcher.register_handler<191, CancelSkillEffectHandler>();
+    dispatcher.register_handler<192, DamagePlayerHandler>();
+    dispatcher.register_handler<193, FacialExpressionHandler>();
+    dispatcher.register_handler<194, ShowItemEffectHandler>();
+    dispatcher.register_handler<195, EventInfoHandler>();
+    dispatcher.register_handler<196, ShowChairHandler>();
+    dispatcher.register_handler<197, UpdateCharLookHandler>();
+    dispatcher.register_handler<198, ShowForeignEffectHandler>();
+    dispatcher.register_handler<199, GiveForeignBuffHandler>();
+    dispatcher.register_handler<200, CancelForeignBuffHandler>();
+    dispatcher.register_handler<201, UpdatePartyMemberHPHandler>();
+    dispatcher.register_handler<202, GuildNameChangedHandler>();
+    dispatcher.register_handler<203, GuildMarkChangedHandler>();
+    dispatcher.register_handler<204, ThrowGrenadeHandler>();
+    dispatcher.register_handler<205, CancelChairHandler>();
     dispatcher.register_handler<206, ShowItemGainInChatHandler>();
+    dispatcher.register_handler<207, DojoWarpUpHandler>();
     dispatcher.register_handler<211, UpdateQuestInfoHandler>();
     dispatcher.register_handler<212, BroadcastMsgHandler>();
     dispatcher.register_handler<214, YellowTipHandler>();
@@ -209,6 +325,7 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<240, MoveMonsterResponseHandler>();
     dispatcher.register_handler<242, ApplyMonsterStatusHandler>();
     dispatcher.register_handler<243, CancelMonsterStatusHandler>();
+    dispatcher.register_handler<246, DamageMonsterHandler>();
     dispatcher.register_handler<250, ShowMobHpHandler>();
     dispatcher.register_handler<251, CatchMonsterHandler>();
     dispatcher.register_handler<252, CatchMonsterWithItemHandler>();
@@ -222,6 +339,9 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<267, UpdateHiredMerchantHandler>();
     dispatcher.register_handler<268, DropLootHandler>();
     dispatcher.register_handler<269, RemoveLootHandler>();
+    dispatcher.register_handler<270, CannotSpawnKiteHandler>();
+    dispatcher.register_handler<271, SpawnKiteHandler>();
+    dispatcher.register_handler<272, RemoveKiteHandler>();
     dispatcher.register_handler<273, SpawnMistHandler>();
     dispatcher.register_handler<274, RemoveMistHandler>();
     dispatcher.register_handler<275, SpawnDoorHandler>();
@@ -229,9 +349,19 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<277, HitReactorHandler>();
     dispatcher.register_handler<279, SpawnReactorHandler>();
     dispatcher.register_handler<280, RemoveReactorHandler>();
+    dispatcher.register_handler<281, SnowballStateHandler>();
+    dispatcher.register_handler<282, HitSnowballHandler>();
+    dispatcher.register_handler<283, SnowballMessageHandler>();
     dispatcher.register_handler<284, LeftKnockBackHandler>();
+    dispatcher.register_handler<285, CoconutHitHandler>();
+    dispatcher.register_handler<286, CoconutScoreHandler>();
     dispatcher.register_handler<304, NpcDialogueHandler>();
     dispatcher.register_handler<305, OpenNpcShopHandler>();
+    dispatcher.register_handler<312, RPSGameHandler>();
+    dispatcher.register_handler<315, TournamentHandler>();
+    dispatcher.register_handler<316, TournamentMatchTableHandler>();
+    dispatcher.register_handler<317, TournamentSetPrizeHandler>();
+    dispatcher.register_handler<318, TournamentUEWHandler>();
     dispatcher.register_handler<335, KeymapHandler>();
     dispatcher.register_handler<336, AutoHpPotHandler>();
     dispatcher.register_handler<337, AutoMpPotHandler>();
@@ -239,6 +369,8 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<350, PelkoLifeErrorHandler>();
     dispatcher.register_handler<354, ViciousHammerHandler>();
     dispatcher.register_handler<358, VegaScrollHandler>();
+    dispatcher.register_handler<400, MonsterLifeUpdateHandler>();
+    dispatcher.register_handler<401, MonsterBattleUpdateHandler>();
     dispatcher.register_handler<402, SkillPoolHandler>();
     dispatcher.register_handler<403, PullPlayerHandler>();
     dispatcher.register_handler<404, WeaponSpeedHandler>();

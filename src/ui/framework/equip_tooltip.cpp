@@ -77,6 +77,17 @@ int32_t equip_bonus_percent(const Equip& piece, EquipBonusKind kind) {
     return own != 0 ? static_cast<int32_t>(own) : equip_bonus_value(piece.get_item_id(), kind);
 }
 
+int32_t equipped_bonus_percent(const Inventory& inventory, EquipBonusKind kind) {
+    int64_t sum = 0;
+    for (int16_t slot = 1; slot <= 59; ++slot) {
+        if (const Equip* worn = inventory.get_equip(InventoryType::EQUIPPED, slot))
+            sum += equip_bonus_percent(*worn, kind);
+        else if (const int32_t id = inventory.get_item_id(InventoryType::EQUIPPED, slot); id != 0)
+            sum += equip_bonus_value(id, kind);
+    }
+    return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+}
+
 void EquipTooltip::set_equip(Tooltip::Parent parent, int16_t slot) {
     if (parent == parent_ && slot == slot_)
         return;

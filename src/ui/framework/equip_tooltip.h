@@ -11,6 +11,8 @@
 
 namespace pq {
 
+class Inventory;
+
 class EquipData;
 
 // The tooltip of one owned equipment piece: its name with the upgrade count,
@@ -84,5 +86,8 @@ std::string format_stat_value(int32_t value, int32_t upgrade, int32_t kept, cons
 int32_t kept_share(const Equip& piece, int32_t upgrade);
 // The piece's own EXP or gold percent, else the item's data value.
 int32_t equip_bonus_percent(const Equip& piece, EquipBonusKind kind);
+// The sum of that percent over the worn slots 1..59; a slot holding an id
+// without its item reads the item's data value.
+int32_t equipped_bonus_percent(const Inventory& inventory, EquipBonusKind kind);
 
 }  // namespace pq

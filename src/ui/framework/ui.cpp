@@ -121,6 +121,63 @@ void UIHost::show_item_use_effect(int32_t item_id) {
         stage.get_player().show_item_use_effect(item_id);
 }
 
+std::string UIHost::player_name() {
+    Stage& stage = Stage::get();
+    return stage.get_playable() != nullptr ? stage.get_player().get_name() : std::string();
+}
+
+const Party* UIHost::player_party() {
+    Stage& stage = Stage::get();
+    return stage.get_playable() != nullptr ? &stage.get_player().get_party() : nullptr;
+}
+
+void UIHost::player_expression(const std::string& name) {
+    Stage& stage = Stage::get();
+    if (stage.get_playable() != nullptr)
+        stage.get_player().send_expression_text(name);
+}
+
+PlayerCombatFigures UIHost::player_combat_figures() {
+    PlayerCombatFigures figures;
+    const Player& player = Stage::get().get_player();
+    player.get_critical(figures.crit_chance, figures.crit_multiplier);
+    figures.attack_speed = player.get_attack_speed();
+    figures.attack_bonus = player.get_attack_bonus();
+    figures.has_weapon = player.get_look().get_equips().get_weapon() > 0;
+    return figures;
+}
+
+int32_t UIHost::map_id() {
+    return Stage::get().get_map_id();
+}
+
+namespace {
+
+// The character with that object id on the map, the player included.
+Char* host_map_character(int32_t oid) {
+    Stage& stage = Stage::get();
+    if (stage.get_playable() != nullptr && stage.get_player().get_oid() == oid)
+        return &stage.get_player();
+    return stage.get_chars().get_char(oid);
+}
+
+}  // namespace
+
+void UIHost::set_party_hp(int32_t oid, int32_t hp, int32_t max_hp) {
+    if (Char* character = host_map_character(oid))
+        character->set_party_hp(hp, max_hp);
+}
+
+void UIHost::clear_party_hp(int32_t oid) {
+    if (Char* character = host_map_character(oid))
+        character->clear_party_hp();
+}
+
+int32_t UIHost::character_weapon(int32_t oid) {
+    const Char* character = host_map_character(oid);
+    return character != nullptr ? character->get_look().get_equips().get_weapon() : 0;
+}
+
 std::vector<StageNpc> UIHost::npcs() {
     std::vector<StageNpc> npcs;
     Stage::get().get_npcs().for_each([&npcs](const Npc& npc) {

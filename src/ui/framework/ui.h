@@ -26,6 +26,7 @@ namespace pq {
 class CharStats;
 class Icon;
 class Inventory;
+class Party;
 class Textfield;
 
 // A monster of the map as the game interface sees it under the cursor.
@@ -40,6 +41,16 @@ struct StageNpc {
     int32_t id = 0;
     Point<int16_t> position;
     bool active = true;
+};
+
+// The player's critical figures (Player::get_critical) and attack speed as
+// the statistics window shows them.
+struct PlayerCombatFigures {
+    float crit_chance = 0.0f;
+    float crit_multiplier = 1.5f;
+    int8_t attack_speed = 0;
+    float attack_bonus = 0.0f;
+    bool has_weapon = false;
 };
 
 // What the UI needs from its neighbours outside the UI framework: the program
@@ -84,6 +95,23 @@ public:
     virtual bool select_bullet(int32_t item_id);
     virtual void use_item(int32_t item_id);
     virtual void show_item_use_effect(int32_t item_id);
+    // The player's name and party (null while there is no player) and its
+    // face expression by name, shown and sent (Player::send_expression_text).
+    virtual std::string player_name();
+    virtual const Party* player_party();
+    virtual void player_expression(const std::string& name);
+    // The player's critical figures, attack speed and bonus and whether a
+    // weapon is worn.
+    virtual PlayerCombatFigures player_combat_figures();
+    // The id of the current map.
+    virtual int32_t map_id();
+    // The party HP bar above the character with that object id (the player's
+    // own id reaches the player); nothing when it is not on the map.
+    virtual void set_party_hp(int32_t oid, int32_t hp, int32_t max_hp);
+    virtual void clear_party_hp(int32_t oid);
+    // The weapon item id worn by the character with that object id; 0 when
+    // it wears none or is not on the map.
+    virtual int32_t character_weapon(int32_t oid);
     // The NPCs of the map in the container's order.
     virtual std::vector<StageNpc> npcs();
     // Leaves the current map (Stage::clear).

@@ -2,17 +2,20 @@
 
 #include "app/timer.h"
 #include "character/social/guild_state.h"
+#include "character/stats/char_stats.h"
 #include "gameplay/mapobjects/npc_response_tracker.h"
 #include "net/outgoing_opcodes.h"
 #include "render/graphics_gl.h"
 #include "ui/framework/ui.h"
 #include "ui/widgets/key_debug.h"
+#include "ui/windows/character/ui_stats_info.h"
 #include "ui/windows/chat/ui_chat_bar.h"
 #include "ui/windows/hud/ui_status_bar.h"
 #include "ui/windows/hud/ui_status_messenger.h"
 #include "ui/windows/inventory/ui_equip_inventory.h"
 #include "ui/windows/inventory/ui_item_inventory.h"
 #include "ui/windows/notice/ui_yes_no.h"
+#include "ui/windows/party/ui_party_hud.h"
 #include "ui/windows/quest/ui_quest_tracker.h"
 
 #include <algorithm>
@@ -60,7 +63,7 @@ const UIStateGame::StartWindow START_WINDOWS[] = {
     {T::MINIMAP, "UIMiniMap", nullptr},
     {T::BUFFLIST, "UIBuffList", nullptr},
     {T::SHOP, "UIShop", nullptr},
-    {T::PARTYHUD, "UIPartyHUD", nullptr},
+    {T::PARTYHUD, "UIPartyHUD", [](UIStateGame& s) { s.emplace<UIPartyHUD>(); }},
     {T::AUTOPLAYBAR, "UIAutoPlayBar", nullptr},
     {T::QUESTTRACKER, "UIQuestTracker", [](UIStateGame& s) { s.emplace<UIQuestTracker>(); }},
 };
@@ -87,7 +90,11 @@ const UIStateGame::MenuEntry MENU_TABLE[UIStateGame::MAX_MENU_ACTION + 1] = {
                  if (const Inventory* inventory = UI::get().host().player_inventory())
                      s.emplace<UIItemInventory>(*inventory);
              }},
-    /* 2 */ {E::TOGGLE, T::STATSINFO, "UIStatsInfo", nullptr},
+    /* 2 */ {E::TOGGLE, T::STATSINFO, "UIStatsInfo",
+             [](UIStateGame& s) {
+                 if (const CharStats* stats = UI::get().host().player_stats())
+                     s.emplace<UIStatsInfo>(*stats);
+             }},
     /* 3 */ {E::TOGGLE, T::SKILLBOOK, "UISkillBook", nullptr},
     /* 4 */ NONE_ENTRY,
     /* 5 */ {E::TOGGLE, T::WORLDMAP, "UIWorldMap", nullptr},

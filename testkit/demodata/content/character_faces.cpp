@@ -5,6 +5,7 @@
 
 #include <string>
 #include <vector>
+#include <utility>
 
 #include "demodata/art/canvas.h"
 #include "demodata/content/character_palette.h"
@@ -113,6 +114,30 @@ void add_character_faces(DemoArchiveSet& set) {
         }
         set.node("String.nx", "Eqp.img/Eqp/Face/" + std::to_string(style.id) + "/name") = style.name;
     }
+
+    // The rest of the chat bar's emoticon picker, one frame each, on the
+    // face the picker shows.
+    const std::vector<std::pair<const char*, Features>> picker_faces = {
+        {"cheers", {.mouth = 1.8f, .mouth_open = true, .happy_eyes = true}},
+        {"love", {.mouth = 1.2f, .happy_eyes = true}},
+        {"glitter", {.open = 1.2f, .mouth = 1.0f}},
+        {"chu", {.open = 0.3f, .mouth = 0.4f, .mouth_open = true}},
+        {"hum", {.open = 0.5f, .mouth = 0.2f}},
+        {"shine", {.open = 1.1f, .mouth = 1.4f, .happy_eyes = true}},
+        {"despair", {.open = 0.6f, .brow_tilt = -1.5f, .mouth = -1.5f}},
+        {"oops", {.open = 1.2f, .brow_tilt = -0.8f, .mouth_open = true}},
+        {"bewildered", {.open = 1.3f, .brow_tilt = -1.0f, .mouth = -0.3f}},
+        {"stunned", {.open = 1.4f, .mouth_open = true}},
+        {"pain", {.open = 0.2f, .brow_tilt = 1.2f, .mouth = -1.0f}},
+        {"dam", {.open = 0.4f, .brow_tilt = 1.0f, .mouth = -0.8f, .tear = true}},
+        {"blaze", {.open = 0.8f, .brow_tilt = 2.0f, .mouth = -1.4f, .mouth_open = true}},
+        {"hot", {.open = 0.5f, .mouth = -0.4f, .mouth_open = true}},
+        {"vomit", {.open = 0.3f, .brow_tilt = -0.6f, .mouth = -1.2f, .mouth_open = true}},
+        {"bowing", {.open = 0.1f, .mouth = 0.6f}},
+        {"info", {.open = 1.0f, .brow_tilt = -0.4f, .mouth = 0.3f}},
+    };
+    for (const auto& [name, features] : picker_faces)
+        add_frame(set, std::string("Face/00020000.img/") + name + "/0", face_picture(styles[0], features), 0);
 }
 
 }  // namespace pq::demo

@@ -202,20 +202,20 @@ void add_scroll_bar(DemoArchiveSet& set) {
 // Icons of the demo character's equipment, 26 pixels square hanging from
 // their bottom-left corner like the other item icons.
 void add_equipment_icons(DemoArchiveSet& set) {
-    struct Piece {
+    struct Shape {
         const char* folder;
         int id;
         uint32_t colour;
         int shape;  // 0 garment, 1 blade, 2 boot, 3 cap
     };
-    const Piece pieces[] = {
+    const Shape shapes[] = {
         {"Coat", 1040002, 0x3A62B8, 0},  {"Pants", 1060002, 0x6B4426, 0}, {"Shoes", 1072001, 0x3A2418, 2},
         {"Weapon", 1302000, 0xC8CCD4, 1}, {"Weapon", 1402000, 0xB8BCC8, 1}, {"Cap", 1002000, 0x2E7A78, 3},
     };
-    for (const Piece& piece : pieces) {
+    for (const Shape& shape : shapes) {
         Canvas icon(26, 26);
-        const Paint paint = solid(rgb(piece.colour));
-        switch (piece.shape) {
+        const Paint paint = solid(rgb(shape.colour));
+        switch (shape.shape) {
         case 0:
             icon.rounded_rect(6, 4, 20, 23, 3, paint);
             icon.rounded_rect(2, 5, 24, 11, 3, paint);
@@ -233,7 +233,7 @@ void add_equipment_icons(DemoArchiveSet& set) {
             icon.rect(2, 15, 24, 19, paint);
             break;
         }
-        const std::string info = std::string(piece.folder) + "/0" + std::to_string(piece.id) + ".img/info/";
+        const std::string info = std::string(shape.folder) + "/0" + std::to_string(shape.id) + ".img/info/";
         set.image("Character.nx", info + "icon", icon, {0, 26});
         set.image("Character.nx", info + "iconRaw", icon, {0, 26});
     }

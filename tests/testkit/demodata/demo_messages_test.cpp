@@ -12,6 +12,7 @@
 #include "net/handlers/quests/quest_names.h"
 #include "testserver/scenario.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -44,7 +45,7 @@ TEST_F(DemoMessageScenario, EveryMessagePacketReadsWhole) {
     const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     const Scenario scenario =
         Scenario::parse(text, {{"port", "45677"}, {"redirect_port", "45678"}, {"host", "127.0.0.1"}});
-    const std::set<uint16_t> messages = {39, 49, 68, 162};
+    const std::set<uint16_t> messages = {39, 49, 68, 134, 162};
     std::set<uint16_t> seen;
     for (const Scenario::Step& step : scenario.steps()) {
         if (step.kind != Scenario::Step::Kind::SEND && step.kind != Scenario::Step::Kind::ON)
@@ -63,8 +64,12 @@ TEST_F(DemoMessageScenario, EveryMessagePacketReadsWhole) {
     const std::vector<std::string> status = status_lines();
     EXPECT_NE(std::find(status.begin(), status.end(), "You have gained gold (+50)"), status.end());
     EXPECT_NE(std::find(status.begin(), status.end(), "Quest completed!"), status.end());
-    ASSERT_FALSE(chat_lines().empty());
-    EXPECT_EQ(chat_lines().front().text, "Lovely weather for a hunt.");
+    const auto& chat = chat_lines();
+    const auto shown = [&chat](const std::string& text) {
+        return std::any_of(chat.begin(), chat.end(), [&text](const UIChatBar::Line& line) { return line.text == text; });
+    };
+    EXPECT_TRUE(shown("Lovely weather for a hunt."));
+    EXPECT_TRUE(shown("[Alliance] Maren: Allies, gather by the well."));
 }
 
 }  // namespace

@@ -25,6 +25,8 @@
 #include "net/handlers/world/npc_dialogue_handler.h"
 #include "net/handlers/world/spawn_mob_handler.h"
 #include "net/handlers/login/login_records.h"
+#include "net/handlers/players/spawn_char_handler.h"
+#include "character/mini_rooms.h"
 #include "net/packet_dispatcher.h"
 #include "net/packet_reader.h"
 #include "testserver/scenario.h"
@@ -324,6 +326,7 @@ TEST_F(DemoScenario, MakesTheDemoMapLiveWithBodiesTheClientReadsWhole) {
     }
     // What the packets placed and set goes with the test.
     test::renew<Stage>();
+    MiniRooms::get().clear();
     HiredMerchants::get().clear();
     NpcResponseTracker::get().reset();
     reset_player_settings();
@@ -359,6 +362,27 @@ TEST_F(DemoScenario, SetsThePoolKeysClockWeatherEffectAndHintAfterMapReady) {
     EXPECT_EQ(Stage::get().get_timer_seconds(), 120);
     test::renew<Stage>();
     reset_player_settings();
+}
+
+TEST_F(DemoScenario, BringsMarenWithHerGuildPetAndShopBalloon) {
+    const std::vector<Packet> spawns = sent_with(160);
+    ASSERT_EQ(spawns.size(), 1u);
+    test::renew<Stage>();
+    MiniRooms::get().clear();
+    PacketReader reader = body_of(spawns[0]);
+    SpawnCharHandler().handle(reader);
+    EXPECT_FALSE(reader.available());
+    Stage& stage = Stage::get();
+    stage.get_chars().update(stage.get_physics());
+    const OtherChar* maren = stage.get_chars().get_char(102);
+    ASSERT_NE(maren, nullptr);
+    EXPECT_EQ(maren->get_name_tag().get_name(), "Maren");
+    EXPECT_TRUE(maren->get_guild_tag().has_guild());
+    EXPECT_EQ(maren->get_pet(0).get_item_id(), 5000000);
+    ASSERT_NE(MiniRooms::get().find(102), nullptr);
+    EXPECT_EQ(MiniRooms::get().find(102)->title, "Maren's pelts");
+    MiniRooms::get().clear();
+    test::renew<Stage>();
 }
 
 }  // namespace

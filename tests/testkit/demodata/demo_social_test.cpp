@@ -76,7 +76,8 @@ TEST_F(DemoSocialScenario, PartyGuildAndBuddiesReadWhole) {
     EXPECT_TRUE(buddies.at(102).is_online());
     std::vector<std::string> lines;
     for (const UIChatBar::Line& line : chat_lines()) lines.push_back(line.text);
-    EXPECT_EQ(lines, (std::vector<std::string>{"[Buddy] Maren has logged out.", "[Buddy] Maren has logged in."}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"[Welcome] Welcome to Brackenholme!", "[Buddy] Maren has logged out.",
+                                               "[Buddy] Maren has logged in."}));
     ASSERT_EQ(notifications().size(), 2u);
     EXPECT_EQ(notifications()[0].title, "Buddy Invite");
     EXPECT_EQ(notifications()[0].text, "Tobin wants to be your buddy.");

@@ -3,6 +3,7 @@
 #include "render/graphics_gl.h"
 #include "ui/framework/ui_state_login.h"
 #include "ui/widgets/key_mapping.h"
+#include "ui/windows/character/ui_stats_info.h"
 #include "ui/windows/chat/ui_chat_bar.h"
 #include "ui/windows/hud/ui_status_bar.h"
 #include "ui/windows/notice/ui_yes_no.h"
@@ -128,12 +129,21 @@ TEST_F(GameInput, MenuKeysOfTheWindowsThatExist) {
     key(KeyType::MENU, 29, true);
     key(KeyType::MENU, 29, false);
     EXPECT_EQ(fx.game.screenshots, 1);
+
+    // The stats key opens the statistics window, then toggles it.
+    key(KeyType::MENU, 2, true);
+    auto* stats = fx.ui().get_element<UIStatsInfo>();
+    ASSERT_NE(stats, nullptr);
+    EXPECT_TRUE(stats->is_active());
+    key(KeyType::MENU, 2, false);
+    key(KeyType::MENU, 2, true);
+    EXPECT_FALSE(stats->is_active());
 }
 
 TEST_F(GameInput, IgnoredAndUnwrittenMenuActionsDoNothing) {
     state().emplace<UIStatusBar>();
     fx.game.take_sounds();
-    const int32_t actions[] = {0, 1, 2, 3, 4, 5, 6, 8, 9, 11, 17, 19, 20, 21, 22, 23, 25, 26, 27, 28,
+    const int32_t actions[] = {0, 1, 3, 4, 5, 6, 8, 9, 11, 17, 19, 20, 21, 22, 23, 25, 26, 27, 28,
                                30, 31, 32, 33, 41, 42, 43, 200, -1};
     for (int32_t action : actions) {
         key(KeyType::MENU, action, true);

@@ -88,27 +88,28 @@ TEST_F(NoticesTest, RefusalMessages) {
     // Without a chat bar the message is dropped.
     SkillRefusalMessage(4, 149).show();
     auto* chat = fx.state().put<UIChatBar>(Point<int16_t>(0, 0));
+    // After the welcome line.
     SkillRefusalMessage(4, 149).show();
     SkillRefusalMessage(6, 149).show();
-    ASSERT_EQ(chat->get_lines().size(), 1u);
-    EXPECT_EQ(chat->get_lines()[0].text, "You do not have enough bullets to use this attack.");
-    EXPECT_EQ(chat->get_lines()[0].type, ChatLineType::ERROR);
+    ASSERT_EQ(chat->get_lines().size(), 2u);
+    EXPECT_EQ(chat->get_lines()[1].text, "You do not have enough bullets to use this attack.");
+    EXPECT_EQ(chat->get_lines()[1].type, ChatLineType::ERROR);
     // The same message again waits for its pause of one second (125 steps
     // of 8 ms); other messages have pauses of their own.
     SkillRefusalMessage(4, 149).show();
-    EXPECT_EQ(chat->get_lines().size(), 1u);
+    EXPECT_EQ(chat->get_lines().size(), 2u);
     for (int step = 0; step < 124; ++step)
         chat->update();
     SkillRefusalMessage(4, 149).show();
-    EXPECT_EQ(chat->get_lines().size(), 1u);
-    SkillRefusalMessage(3, 149).show();
     EXPECT_EQ(chat->get_lines().size(), 2u);
+    SkillRefusalMessage(3, 149).show();
+    EXPECT_EQ(chat->get_lines().size(), 3u);
     chat->update();
     SkillRefusalMessage(4, 149).show();
-    ASSERT_EQ(chat->get_lines().size(), 3u);
-    EXPECT_EQ(chat->get_lines()[2].text, "You do not have enough bullets to use this attack.");
+    ASSERT_EQ(chat->get_lines().size(), 4u);
+    EXPECT_EQ(chat->get_lines()[3].text, "You do not have enough bullets to use this attack.");
     SkillRefusalMessage(4, 149).show();
-    EXPECT_EQ(chat->get_lines().size(), 3u);
+    EXPECT_EQ(chat->get_lines().size(), 4u);
 }
 
 TEST_F(NoticesTest, CardWithoutArtHasItsDefaultSize) {

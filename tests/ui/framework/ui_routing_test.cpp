@@ -186,16 +186,18 @@ TEST_F(RoutingTest, OpenStatusBarMenuTakesKeysEvenWhenHidden) {
 TEST_F(RoutingTest, EscapeAndEnterWithTheChatBar) {
     auto* chat = fx.state().put<LoggingChatBar>(&fx.events);
     chat->set_input_active(true);
+    // The focused input line takes the first Escape; the open box the next.
     press(GLFW_KEY_ESCAPE);
     EXPECT_FALSE(chat->is_input_active());
+    press(GLFW_KEY_ESCAPE);
     chat->toggle_open();
     ASSERT_FALSE(chat->is_open());
     press(GLFW_KEY_ESCAPE);
     // Enter goes to the chat bar, open or not, and starts typing.
     press(GLFW_KEY_ENTER);
     press(GLFW_KEY_A);
-    EXPECT_EQ(fx.events, (EventLog{"chatbar key 0 down esc", "state key 0 down esc type 0", "chatbar key 206 down",
-                                   "state key 0 down type 0"}));
+    // Typing focuses the bar's input line, which takes the typed letter.
+    EXPECT_EQ(fx.events, (EventLog{"chatbar key 0 down esc", "state key 0 down esc type 0", "chatbar key 206 down"}));
     EXPECT_TRUE(chat->is_input_active());
     EXPECT_TRUE(chat->is_open());
 }
@@ -252,18 +254,27 @@ TEST_F(RoutingTest, CharacterOfTheKeyThatFocusedAFieldIsDropped) {
 }
 
 TEST_F(RoutingTest, ControlCCopiesTheChatSelectionBeforeTheField) {
+    // A selection dragged over the newest log line from its start to past its end.
     auto* chat = fx.state().put<LoggingChatBar>(&fx.events);
     auto field = focused_field();
     field->change_text("field text");
-    chat->set_selected_text("log line");
+    chat->set_open(true);
+    chat->add_line("log line", ChatLineType::NORMAL);
+    const Point<int16_t> newest(0, static_cast<int16_t>(chat->get_position().y() - 88 + 8));
+    chat->send_cursor(true, newest);
+    chat->send_cursor(true, {500, newest.y()});
+    chat->send_cursor(false, {500, newest.y()});
 
     press(GLFW_KEY_LEFT_CONTROL);
     press(GLFW_KEY_C);
     release(GLFW_KEY_C);
     EXPECT_EQ(fx.host.clipboard, "log line");
 
-    // Nothing selected in the log: the field copies its whole text.
-    chat->set_selected_text("");
+    // Nothing selected in the log: the field copies its whole text. A new
+    // bar starts with its input line disabled, which takes the focus from
+    // the field, so the field is focused again.
+    fx.state().put<LoggingChatBar>(&fx.events);
+    field->set_state(Textfield::FOCUSED);
     press(GLFW_KEY_C);
     EXPECT_EQ(fx.host.clipboard, "field text");
 

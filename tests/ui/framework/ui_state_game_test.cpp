@@ -6,6 +6,7 @@
 #include "ui/windows/chat/ui_chat_bar.h"
 #include "ui/windows/hud/ui_status_bar.h"
 #include "ui/windows/hud/ui_status_messenger.h"
+#include "ui/windows/party/ui_party_hud.h"
 
 #include <gtest/gtest.h>
 
@@ -44,14 +45,16 @@ TEST(UIStateGame, TheStartListKeepsEveryEntryAndOpensTheWrittenClasses) {
     GameFixture fx(list);
     UIStateGame& state = fx.state();
     EXPECT_EQ(state.get_zorder(), (Types{UIElement::STATUSMESSENGER, UIElement::STATUSBAR, UIElement::CHATBAR,
-                                         UIElement::QUESTTRACKER}));
+                                         UIElement::PARTYHUD, UIElement::QUESTTRACKER}));
+    EXPECT_NE(fx.ui().get_element<UIPartyHUD>(), nullptr);
     EXPECT_NE(fx.ui().get_element<UIStatusMessenger>(), nullptr);
     EXPECT_EQ(state.get_focused(), UIElement::NONE);
     EXPECT_NE(fx.ui().get_element<UIStatusBar>(), nullptr);
     auto* chatbar = fx.ui().get_element<UIChatBar>();
     ASSERT_NE(chatbar, nullptr);
     EXPECT_EQ(chatbar->get_position(), Point<int16_t>(512, ui_screen_size().y()));
-    EXPECT_TRUE(fx.game.take_sounds().empty());
+    // The party HUD is the one start window that is not silent.
+    EXPECT_EQ(fx.game.take_sounds(), std::vector<Sound::Name>{Sound::MenuUp});
 }
 
 TEST(UIStateGame, SilentTypesAndTheIconAndTooltipOwners) {

@@ -3,6 +3,8 @@
 #include "character/stats/basic_stat.h"
 #include "character/stats/equip_stat.h"
 #include "gameplay/stage/stage.h"
+#include "ui/framework/ui.h"
+#include "ui/windows/character/ui_stats_info.h"
 #include "ui/windows/hud/ui_status_messenger.h"
 
 #include <array>
@@ -52,7 +54,8 @@ void ForcedStatSetHandler::handle(PacketReader& reader) {
         else
             stats.set_total(FORCED_TOTALS[stat.bit - FORCED_BASIC_STATS.size()], stat.value);
     }
-    // The stats window refreshes its texts here once it exists.
+    if (auto* window = UI::get().get_element<UIStatsInfo>())
+        window->update_all_stats();
 }
 
 void ForcedMapEquipHandler::handle(PacketReader&) {

@@ -3,6 +3,7 @@
 #include "data/nx/nx_files.h"
 #include "gameplay/stage/stage.h"
 #include "ui/framework/ui.h"
+#include "ui/windows/character/ui_stats_info.h"
 #include "ui/windows/chat/ui_chat_bar.h"
 #include "ui/windows/inventory/ui_equip_inventory.h"
 
@@ -13,17 +14,20 @@ namespace pq {
 
 namespace {
 
-// Toggled like its key: nothing while there is no player.
-void open_equip_inventory() {
-    if (const Inventory* inventory = UI::get().host().player_inventory())
-        UI::get().emplace<UIEquipInventory>(*inventory);
-}
-
-// Windows whose class is not written yet keep a null opener; each window's
-// own work fills its opener in.
+// Windows whose class is not written yet keep their row with a null opener;
+// each window's own work fills its opener in. An opener does nothing while
+// there is no player.
 constexpr std::array<OpenUIEntry, 8> OPEN_UI_TABLE = {{
-    {0, UIElement::EQUIPINVENTORY, "UIEquipInventory", open_equip_inventory},
-    {1, UIElement::STATSINFO, "UIStatsInfo", nullptr},
+    {0, UIElement::EQUIPINVENTORY, "UIEquipInventory",
+     [] {
+         if (const Inventory* inventory = UI::get().host().player_inventory())
+             UI::get().emplace<UIEquipInventory>(*inventory);
+     }},
+    {1, UIElement::STATSINFO, "UIStatsInfo",
+     [] {
+         if (const CharStats* stats = UI::get().host().player_stats())
+             UI::get().emplace<UIStatsInfo>(*stats);
+     }},
     {2, UIElement::SKILLBOOK, "UISkillBook", nullptr},
     {3, UIElement::BUDDYLIST, "UIBuddyList", nullptr},
     {4, UIElement::WORLDMAP, "UIWorldMap", nullptr},

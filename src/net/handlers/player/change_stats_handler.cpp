@@ -5,6 +5,7 @@
 #include "character/stats/stat_tables.h"
 #include "gameplay/stage/stage.h"
 #include "ui/framework/ui.h"
+#include "ui/windows/character/ui_stats_info.h"
 
 #include <algorithm>
 #include <limits>
@@ -85,7 +86,9 @@ bool apply_stat_change(Player& player, const StatChange& change) {
         case BasicStat::JOB:
             // Unsigned as read, like the job of the character data.
             player.change_job(clamped<uint16_t>(change.value));
-            // The stats window's job text and the skill book's job follow once those windows exist.
+            if (auto* window = UI::get().get_element<UIStatsInfo>())
+                window->update_stat(BasicStat::JOB);
+            // The skill book's job follows once that window exists.
             return false;
         case BasicStat::HP:
             apply_hp(player, clamped<int32_t>(change.value));

@@ -1,6 +1,8 @@
 #include "net/handlers/player/custom_setting_handlers.h"
 
 #include "gameplay/stage/stage.h"
+#include "ui/framework/ui.h"
+#include "ui/windows/character/ui_stats_info.h"
 #include "ui/windows/hud/auto_play_settings.h"
 
 #include <algorithm>
@@ -57,7 +59,8 @@ void PvpRecordHandler::handle(PacketReader& reader) {
     const int32_t kills = reader.read_int();
     const int32_t deaths = reader.read_int();
     Stage::get().get_player().get_stats().set_pvp_record(kills, deaths);
-    // The stats window refreshes its texts here once it exists.
+    if (auto* window = UI::get().get_element<UIStatsInfo>())
+        window->update_all_stats();
 }
 
 }  // namespace pq

@@ -104,11 +104,10 @@ void guild_member_online(PacketReader& reader) {
 
 }  // namespace
 
-void parse_guild_record(PacketReader& reader) {
-    if (reader.remaining() < 4)
-        return;
-    const int32_t guild_id = reader.read_int();
-    const std::string name = reader.read_string();
+GuildWireRecord read_guild_record(PacketReader& reader) {
+    GuildWireRecord record;
+    record.id = reader.read_int();
+    record.name = reader.read_string();
     for (int i = 0; i < GUILD_RANK_TITLES; ++i)
         reader.skip_string();
     const int8_t count = reader.read_byte();
@@ -117,24 +116,29 @@ void parse_guild_record(PacketReader& reader) {
     std::vector<int32_t> ids;
     for (int8_t i = 0; i < count; ++i)
         ids.push_back(reader.read_int());
-    std::vector<GuildMember> members;
     for (const int32_t id : ids)
-        members.push_back(read_guild_member(reader, id));
-    const int32_t capacity = reader.read_int();
-    const int16_t background = reader.read_short();
-    const auto background_colour = static_cast<uint8_t>(reader.read_byte());
-    const int16_t mark = reader.read_short();
-    const auto mark_colour = static_cast<uint8_t>(reader.read_byte());
+        record.members.push_back(read_guild_member(reader, id));
+    record.capacity = reader.read_int();
+    record.background = reader.read_short();
+    record.background_colour = static_cast<uint8_t>(reader.read_byte());
+    record.mark = reader.read_short();
+    record.mark_colour = static_cast<uint8_t>(reader.read_byte());
     reader.skip_string();  // the notice
     reader.skip_int();
     reader.skip_int();
+    return record;
+}
 
-    guild_set(guild_id, name, capacity);
-    for (const GuildMember& member : members)
+void parse_guild_record(PacketReader& reader) {
+    if (reader.remaining() < 4)
+        return;
+    const GuildWireRecord record = read_guild_record(reader);
+    guild_set(record.id, record.name, record.capacity);
+    for (const GuildMember& member : record.members)
         guild_upsert_member(member);
     Player& player = own_player();
-    player.set_guild_name(name);
-    player.set_guild_mark(background, background_colour, mark, mark_colour);
+    player.set_guild_name(record.name);
+    player.set_guild_mark(record.background, record.background_colour, record.mark, record.mark_colour);
 }
 
 // The guild window (UIGuild) also shows these results once it exists.

@@ -1,13 +1,31 @@
 #pragma once
 
+#include "character/social/guild_state.h"
 #include "net/packet_handler.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace pq {
+
+// A guild record as the server sends it (the notice and two trailing values
+// are read and dropped).
+struct GuildWireRecord {
+    int32_t id = 0;
+    std::string name;
+    std::vector<GuildMember> members;
+    int32_t capacity = 0;
+    int16_t background = 0;
+    uint8_t background_colour = 0;
+    int16_t mark = 0;
+    uint8_t mark_colour = 0;
+};
+
+// Reads one whole guild record; a cut one throws PacketError.
+GuildWireRecord read_guild_record(PacketReader& reader);
 
 // Reads a guild record (id, name, members, capacity, emblem, notice) and makes
 // it the player's guild, with its name and emblem under the player's name.

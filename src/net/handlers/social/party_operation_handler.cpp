@@ -5,6 +5,8 @@
 #include "gameplay/stage/stage.h"
 #include "net/outgoing_opcodes.h"
 #include "net/packet_writer.h"
+#include "ui/framework/ui.h"
+#include "ui/windows/chat/ui_chat_bar.h"
 #include "ui/windows/hud/ui_status_messenger.h"
 
 #include <array>
@@ -130,9 +132,14 @@ void parse_party_record(PacketReader& reader, int32_t party_id) {
         members.push_back(std::move(member));
     }
     own_party().set(party_id, std::move(members), leader_id);
+    // Joining the party answers the chat bar's waiting invitation to it.
+    if (auto* chatbar = UI::get().get_element<UIChatBar>())
+        chatbar->party_joined(party_id);
 }
 
 void PartyInviteAnswer::operator()(bool accepted) const {
+    if (auto* chatbar = UI::get().get_element<UIChatBar>())
+        chatbar->clear_pending_invitation();
     if (accepted) {
         PacketWriter packet(PARTY_OPERATION);
         packet.write_byte(PARTY_ACCEPT_INVITE);
@@ -173,8 +180,12 @@ void PartyOperationHandler::handle(PacketReader& reader) {
     switch (op) {
         case PARTY_INVITE:
             // The invitation card (UIAlarmInvite) opens here with the message
-            // and the answer once it exists.
-            read_party_invitation(reader);
+            // and the answer once it exists; "/party accept" and "/party deny"
+            // answer it from the chat bar meanwhile.
+            if (std::optional<PartyInvitation> invitation = read_party_invitation(reader)) {
+                if (auto* chatbar = UI::get().get_element<UIChatBar>())
+                    chatbar->set_pending_invitation(invitation->answer.party_id(), invitation->answer.inviter());
+            }
             return;
         case PARTY_SNAPSHOT:
             if (reader.remaining() >= PARTY_NEEDS) {

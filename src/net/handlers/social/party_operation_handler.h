@@ -24,6 +24,9 @@ public:
     // Joins the party, or declines naming the inviter.
     void operator()(bool accepted) const;
 
+    int32_t party_id() const { return party_id_; }
+    const std::string& inviter() const { return inviter_; }
+
 private:
     int32_t party_id_;
     std::string inviter_;

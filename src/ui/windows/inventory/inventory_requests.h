@@ -7,8 +7,8 @@
 
 namespace pq {
 
-// The requests of the item and equipment windows. Worn pieces travel as
-// negative slots (the piece worn in equipment slot e is slot -e).
+// The requests of the item and equipment windows. Worn items travel as
+// negative slots (the item worn in equipment slot e is slot -e).
 
 PacketWriter gather_items_packet(InventoryType tab);
 PacketWriter sort_items_packet(InventoryType tab);

@@ -19,8 +19,8 @@ namespace pq {
 
 namespace {
 
-// Stones raise a piece step by step up to +10; a reforge scroll takes a +10
-// piece back to +0.
+// Stones raise an item step by step up to +10; a reforge scroll takes a +10
+// item back to +0.
 constexpr int32_t FULL_LEVEL = 10;
 constexpr int32_t DEFAULT_REFORGE_CHANCE = 60;
 
@@ -165,7 +165,7 @@ void UIItemInventory::ItemIcon::drop_reforge_scroll(int16_t worn_slot) const {
                                  "%: back to +0, keeps all stats.\\n" + std::to_string(100 - chance) +
                                  "%: the item is destroyed.\\n" + "Resets left: " + std::to_string(most - used) +
                                  " of " + std::to_string(most) + ".";
-    // The answer looks again: the piece or the scroll may have moved while
+    // The answer looks again: the item or the scroll may have moved while
     // the question was open.
     const Inventory* owner = &inventory;
     const int32_t worn_id = worn->get_item_id();

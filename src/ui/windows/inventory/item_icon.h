@@ -11,7 +11,7 @@ namespace pq {
 
 // What an item of the item window does when it is dropped on the map (drop
 // it), on the equipment window (wear it, or use a scroll or stone on a worn
-// piece) or on another slot of its tab (move it).
+// item) or on another slot of its tab (move it).
 class UIItemInventory::ItemIcon : public Icon::Type {
 public:
     ItemIcon(UIItemInventory& parent, InventoryType source_tab, int16_t equip_slot, int16_t slot, int32_t item_id,

@@ -49,7 +49,7 @@ void UIEquipInventory::EquipIcon::drop_on_equips(int16_t equip_slot) {
 
 bool UIEquipInventory::EquipIcon::drop_on_items(uint8_t tab, uint16_t equip_slot, int16_t slot, bool equip) {
     if (tab != static_cast<uint8_t>(InventoryType::EQUIP)) {
-        // The piece stays on the cursor while the item window shows its
+        // The item stays on the cursor while the item window shows its
         // equip tab, so that the next press can put it into a slot there.
         if (auto* items = UI::get().get_element<UIItemInventory>())
             items->change_tab(InventoryType::EQUIP);

@@ -15,8 +15,8 @@ namespace pq {
 class Inventory;
 
 // What the player wears: eleven placed equipment slots, each showing the
-// worn piece's icon, with the equip tooltip of a worn piece or the name of
-// an empty slot under the cursor. A double-click takes a piece off, a drag
+// worn item's icon, with the equip tooltip of a worn item or the name of
+// an empty slot under the cursor. A double-click takes an item off, a drag
 // puts it into the item window; the icons change only when the server's
 // answer arrives through modify.
 class UIEquipInventory : public UIDragElement<PosEQINV> {
@@ -30,12 +30,12 @@ public:
     // The side of a slot's square.
     static constexpr int16_t SLOT_SIZE = 32;
 
-    // The behaviour of the icon of a worn piece.
+    // The behaviour of the icon of a worn item.
     class EquipIcon : public Icon::Type {
     public:
         explicit EquipIcon(int16_t slot) : slot_(slot) {}
 
-        // A worn piece cannot be dropped on the map.
+        // A worn item cannot be dropped on the map.
         void drop_on_stage() override;
         void drop_on_equips(int16_t equip_slot) override;
         bool drop_on_items(uint8_t tab, uint16_t equip_slot, int16_t slot, bool equip) override;
@@ -60,7 +60,7 @@ public:
     void send_key(int32_t keycode, bool pressed, bool escape) override;
     Type get_type() const override { return TYPE; }
 
-    // After a change of the worn pieces: modes 0 and 3 refresh slot, mode 2
+    // After a change of the worn items: modes 0 and 3 refresh slot, mode 2
     // refreshes slot and then arg; other modes do nothing. Slots outside
     // 0..59 count as 0.
     void modify(int16_t slot, int8_t mode, int16_t arg);

@@ -10,6 +10,7 @@
 #include "net/handlers/field/ui_control_handlers.h"
 #include "nxwrite/nx_writer.h"
 #include "ui/framework/ui.h"
+#include "ui/windows/character/ui_stats_info.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,23 @@ TEST_F(FieldHandlers, ForcedStatsReadOnlyTheMaskedValues) {
     // Under four bytes: nothing, without an error.
     EXPECT_EQ(dispatch(two, 3), "");
     EXPECT_EQ(state(), before);
+}
+
+TEST_F(FieldHandlers, ForcedStatsRefreshAnOpenStatsWindow) {
+    CharStats& stats = player().get_stats();
+    stats.set_total(EquipStat::AVOID, 12);
+    UIStatsInfo* window = ui.state().put<UIStatsInfo>(stats);
+    ASSERT_EQ(window->get_row(24).get_text(), "12");
+    // Accuracy (bit 8) is forced; avoid, changed beside the packet, shows too.
+    stats.set_total(EquipStat::AVOID, 21);
+    EXPECT_EQ(dispatch(std::move(Packet(34).i32(0x100).i16(77))), "");
+    EXPECT_EQ(window->get_row(20).get_text(), "77");
+    EXPECT_EQ(window->get_row(24).get_text(), "21");
+
+    // Without the window the values are stored all the same.
+    ui.state().remove(UIElement::STATSINFO);
+    EXPECT_EQ(dispatch(std::move(Packet(34).i32(0x100).i16(78))), "");
+    EXPECT_EQ(stats.get_total(EquipStat::ACCURACY), 78);
 }
 
 TEST_F(FieldHandlers, ShipLines) {
@@ -262,12 +280,23 @@ TEST_F(FieldHandlers, InterfaceLockAndWindows) {
     EXPECT_EQ(open_ui_entry(22)->type, UIElement::PARTYSEARCH);
     EXPECT_EQ(open_ui_entry(1)->type, UIElement::STATSINFO);
     const std::string before = state();
-    for (uint8_t byte : {0, 1, 5, 22, 255})
+    for (uint8_t byte : {0, 5, 22, 255})
         EXPECT_EQ(dispatch(op(220, {byte})), "") << int32_t{byte};
     EXPECT_EQ(dispatch(op(220)), "");
     EXPECT_EQ(dispatch(op(223)), "");
     EXPECT_EQ(dispatch(op(223, {1})), "");
     EXPECT_EQ(state(), before);
+}
+
+TEST_F(FieldHandlers, OpenWindowByteOneTogglesTheStatsWindow) {
+    EXPECT_EQ(dispatch(op(220, {1})), "");
+    UIElement* window = ui.state().get(UIElement::STATSINFO);
+    ASSERT_NE(dynamic_cast<UIStatsInfo*>(window), nullptr);
+    EXPECT_TRUE(window->is_active());
+    // A second packet toggles the same window, as the key would.
+    EXPECT_EQ(dispatch(op(220, {1})), "");
+    EXPECT_EQ(ui.state().get(UIElement::STATSINFO), window);
+    EXPECT_FALSE(window->is_active());
 }
 
 TEST_F(FieldHandlers, GuideLines) {

@@ -84,6 +84,7 @@ TEST_F(InventoryWindowHandlers, OpenWindowByteZeroOpensTheEquipmentWindow) {
     CharEntry entry;
     entry.id = 5;
     Stage::get().load_player(entry);
+    dynamic_cast<test::RecordingHost&>(UI::get().host()).inventory = &Stage::get().get_player().get_inventory();
     EXPECT_EQ(dispatch(Packet(220).i8(0)), "");
     UIElement* window = ui.state().get(UIElement::EQUIPINVENTORY);
     ASSERT_NE(dynamic_cast<UIEquipInventory*>(window), nullptr);

@@ -75,6 +75,12 @@ TEST_F(ChatHandlers, GroupChatObeysThePermissions) {
     const auto buddy = line_of(group(0));
     ASSERT_TRUE(buddy);
     EXPECT_EQ(buddy->text, "[Buddy] Ann: ready?");
+    // Guild chat reads "Alliance" like every guild text, in the buddy colour.
+    Configuration::get<AllowGuildChat>().set_bool(true);
+    const auto guild = line_of(group(2));
+    ASSERT_TRUE(guild);
+    EXPECT_EQ(guild->text, "[Alliance] Ann: ready?");
+    EXPECT_EQ(guild->type, ChatLineType::FRIEND);
     Configuration::get<AllowGuildChat>().set_bool(false);
     Configuration::get<AllowAllianceChat>().set_bool(false);
     EXPECT_FALSE(line_of(group(2)));

@@ -88,7 +88,9 @@ TEST_F(NoticeHandlers, TheNoticeBarRunsWithoutAChatBar) {
     dispatch(server_message(4, "scrolling along"));
     EXPECT_EQ(notice_bar(), "scrolling along");
     dispatch(server_message(0, "nobody reads this"));
-    EXPECT_TRUE(chat_lines().empty());
+    // The removed bar keeps only its welcome line.
+    ASSERT_EQ(chat_lines().size(), 1u);
+    EXPECT_EQ(chat_lines().front().text, "[Welcome] Welcome to Brackenholme!");
 }
 
 TEST_F(NoticeHandlers, AnItemMegaphoneNamesItsItem) {

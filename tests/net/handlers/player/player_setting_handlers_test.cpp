@@ -4,6 +4,8 @@
 
 #include "net/session.h"
 #include "testserver/test_server.h"
+#include "character/stats/equip_stat.h"
+#include "ui/windows/character/ui_stats_info.h"
 #include "ui/windows/hud/auto_play_settings.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +104,15 @@ TEST_F(PlayerSettingHandlers, PvpRecordIsStored) {
     EXPECT_EQ(player().get_stats().get_pvp_kills(), 12);
     EXPECT_EQ(player().get_stats().get_pvp_deaths(), -3);
     expect_cuts_change_nothing(std::move(Packet(407).i32(40).i32(2)));
+}
+
+TEST_F(PlayerSettingHandlers, PvpRecordRefreshesAnOpenStatsWindow) {
+    CharStats& stats = player().get_stats();
+    UIStatsInfo* window = ui.state().put<UIStatsInfo>(stats);
+    stats.set_total(EquipStat::ACCURACY, 64);
+    ASSERT_NE(window->get_row(20).get_text(), "64");
+    EXPECT_EQ(dispatch(std::move(Packet(407).i32(5).i32(6))), "");
+    EXPECT_EQ(window->get_row(20).get_text(), "64");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Small pieces of the player's state set by the server: tab sizes, rock
+// Small bits of the player's state set by the server: tab sizes, rock
 // lists, the mount, named values, the administrator look, quick slots, a
 // push and the automatic potions.
 #include "../../../support/player_field_fixture.h"

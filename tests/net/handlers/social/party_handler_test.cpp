@@ -152,6 +152,27 @@ TEST_F(PartyHandler, InvitationAnswersJoinOrDeclineWithTheNameAsReceived) {
     EXPECT_EQ(bodies[1], Packet(124).i8(3).i32(40).body());
 }
 
+// The chat bar's "/party accept" and "/party deny" answer the newest
+// invitation until the player is in that party or answered it on its card.
+TEST_F(PartyHandler, InvitationWaitsInTheChatBarUntilJoinedOrAnswered) {
+    ASSERT_TRUE(Configuration::get<AllowPartyInvite>().set_string("true"));
+    dispatch(party_invite(40, "PS: Mia"));
+    EXPECT_EQ(chat_bar().get_pending_party_id(), 40);
+    EXPECT_EQ(chat_bar().get_pending_inviter(), "PS: Mia");
+    PartySlots slots;
+    slots[0] = {11, "Mia", 100, 10, 0, 100000000};
+    dispatch(party_snapshot(39, slots, 11));
+    EXPECT_EQ(chat_bar().get_pending_party_id(), 40);
+    dispatch(party_snapshot(40, slots, 11));
+    EXPECT_EQ(chat_bar().get_pending_party_id(), -1);
+    EXPECT_EQ(chat_bar().get_pending_inviter(), "");
+
+    dispatch(party_invite(41, "Ann"));
+    ASSERT_EQ(chat_bar().get_pending_party_id(), 41);
+    PartyInviteAnswer(41, "Ann")(false);
+    EXPECT_EQ(chat_bar().get_pending_party_id(), -1);
+}
+
 TEST_F(PartyHandler, SnapshotKeepsSlotOrderWithoutTheEmptySlots) {
     PartySlots slots;
     slots[0] = {11, "One", 100, 10, 0, 100000000};

@@ -50,12 +50,13 @@ TEST_F(MerchantHandlers, VisitorCountsGoToTheChatLog) {
     auto* chat = ui.state().put<UIChatBar>(Point<int16_t>(0, 0));
     EXPECT_EQ(dispatch(visitors(2, 4)), "");
     EXPECT_EQ(dispatch(visitors(-1, 4)), "");
-    ASSERT_EQ(chat->get_lines().size(), 2u);
-    EXPECT_EQ(chat->get_lines()[0].text, "[HiredMerchant] Tonics here (2/4 visitors)");
-    EXPECT_EQ(chat->get_lines()[0].type, ChatLineType::NOTICE);
-    EXPECT_EQ(chat->get_lines()[1].text, "[HiredMerchant] Tonics here (-1/4 visitors)");
+    // After the welcome line.
+    ASSERT_EQ(chat->get_lines().size(), 3u);
+    EXPECT_EQ(chat->get_lines()[1].text, "[HiredMerchant] Tonics here (2/4 visitors)");
+    EXPECT_EQ(chat->get_lines()[1].type, ChatLineType::NOTICE);
+    EXPECT_EQ(chat->get_lines()[2].text, "[HiredMerchant] Tonics here (-1/4 visitors)");
     expect_cuts_change_nothing(visitors(2, 4));
-    EXPECT_EQ(chat->get_lines().size(), 2u);
+    EXPECT_EQ(chat->get_lines().size(), 3u);
 }
 
 TEST_F(MerchantHandlers, TheCreationRequestKeepsThePermitOfThePrompt) {

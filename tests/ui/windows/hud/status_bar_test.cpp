@@ -260,6 +260,7 @@ TEST_F(StatusBar, TheNoticeMarkShowsUntilCleared) {
 TEST_F(StatusBar, TheStartListOpensABarThatAResizeRebuilds) {
     host().game_state = [] { return std::make_unique<UIStateGame>(UIStateGame::start_windows()); };
     // Without a player the bar draws its art but no numbers.
+    host().has_player = false;
     UI::get().change_state(1);
     auto* bare = UI::get().get_element<UIStatusBar>();
     ASSERT_NE(bare, nullptr);
@@ -268,7 +269,8 @@ TEST_F(StatusBar, TheStartListOpensABarThatAResizeRebuilds) {
     EXPECT_EQ(count_named("background"), 1u);
     EXPECT_TRUE(number_glyphs().empty());
 
-    host().stats = &stats;
+    host().stats = stats;
+    host().has_player = true;
     UI::get().change_state(1);
     auto* first = UI::get().get_element<UIStatusBar>();
     ASSERT_NE(first, nullptr);
@@ -292,7 +294,6 @@ TEST_F(StatusBar, TheStartListOpensABarThatAResizeRebuilds) {
     new_frame();
     rebuilt->draw(1.0f);
     EXPECT_FALSE(number_glyphs().empty());
-    host().stats = nullptr;
     UI::get().change_state(0);
 }
 

@@ -1,5 +1,5 @@
-// The equipment window: tooltips of worn pieces and empty slots, picking a
-// piece up and dropping it on the map, the item window or its own slot,
+// The equipment window: tooltips of worn items and empty slots, picking a
+// item up and dropping it on the map, the item window or its own slot,
 // taking it off by double-click, modify and the Escape key.
 #include "inventory_window_fixture.h"
 
@@ -108,7 +108,7 @@ TEST_F(EquipInventory, AWornPieceDroppedOnTheItemWindow) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(without_time(sent[0]), std::vector<uint8_t>(Wire(71).i8(1).i16(4).i16(-11).i16(1)));
 
-    // Onto the use tab: the window shows its equip tab, the piece stays carried.
+    // Onto the use tab: the window shows its equip tab, the item stays carried.
     items.change_tab(InventoryType::USE);
     pick_weapon();
     drop_at(item_slot(1));

@@ -105,7 +105,7 @@ TEST_F(ItemRequests, EachActionSendsItsBytes) {
         RequestCase{"double-click equip",
                     [](ItemRequests& t) { t.double_click(t.item_slot(3)); },
                     {Wire(71).i8(1).i16(3).i16(-11).i16(1)}},
-        RequestCase{"male-only piece on a female character",
+        RequestCase{"male-only item on a female character",
                     [](ItemRequests& t) {
                         t.female();
                         t.double_click(t.item_slot(4));
@@ -240,7 +240,7 @@ TEST_F(ItemRequests, EachActionSendsItsBytes) {
                                   (std::vector<WidgetSound>{WidgetSound::DRAG_START, WidgetSound::DRAG_END}));
                     },
                     {}},
-        RequestCase{"a scroll onto a worn piece",
+        RequestCase{"a scroll onto a worn item",
                     [](ItemRequests& t) {
                         t.equips_window();
                         t.show(InventoryType::USE);
@@ -362,7 +362,7 @@ TEST_F(ItemRequests, AReforgeScrollAsksWithTheChanceAndFindsTheScrollAgain) {
              t.host->inventory.swap(InventoryType::USE, 6, InventoryType::USE, 2);
          }, {Wire(86).i16(2).i16(-11).i16(0)}},
         {"no scroll left", 75, "", [](ItemRequests& t) { t.host->inventory.remove(InventoryType::USE, 6); }, {}},
-        {"piece taken off", 75, "", [](ItemRequests& t) {
+        {"item taken off", 75, "", [](ItemRequests& t) {
              t.host->inventory.remove(InventoryType::EQUIPPED, 11);
          }, {}},
     };

@@ -1,0 +1,50 @@
+#include "net/handlers/events/event_info_handler.h"
+
+#include <iostream>
+
+namespace pq {
+
+namespace {
+
+EventEntry read_event_entry(PacketReader& reader) {
+    EventEntry entry;
+    entry.icon = reader.read_byte();
+    entry.name = reader.read_string();
+    entry.text = reader.read_string();
+    entry.seconds_left = reader.read_int();
+    entry.longest = entry.seconds_left;
+    entry.rate = reader.read_short();
+    entry.show_rewards = reader.read_byte() != 0;
+    const int16_t count = reader.read_short();
+    // Rewards are kept as they are read, so the count reserves nothing.
+    for (int16_t i = 0; i < count; ++i) {
+        EventReward reward;
+        reward.item_id = reader.read_int();
+        reward.count = reader.read_short();
+        entry.rewards.push_back(reward);
+    }
+    return entry;
+}
+
+}  // namespace
+
+std::optional<std::vector<EventEntry>> read_event_list(PacketReader& reader) {
+    const int16_t count = reader.read_short();
+    if (count < 0) {
+        std::cout << "[Event] The event list has a negative entry count (" << count << "); it is ignored."
+                  << std::endl;
+        return std::nullopt;
+    }
+    std::vector<EventEntry> entries;
+    for (int16_t i = 0; i < count; ++i)
+        entries.push_back(read_event_entry(reader));
+    return entries;
+}
+
+void EventInfoHandler::handle(PacketReader& reader) {
+    // The event list window (UIEvent) takes the whole list here, in place
+    // of its own, once it exists.
+    read_event_list(reader);
+}
+
+}  // namespace pq

@@ -1,0 +1,28 @@
+#include "net/handlers/social/family_summon_request_handler.h"
+
+#include "net/outgoing_opcodes.h"
+#include "net/packet_writer.h"
+#include "ui/framework/notifications.h"
+#include "ui/windows/chat/ui_chat_bar.h"
+
+namespace pq {
+
+void FamilySummonAnswer::operator()(bool accepted) const {
+    PacketWriter packet(FAMILY_SUMMON_ANSWER);
+    packet.write_string(family_name_);
+    packet.write_byte(accepted ? 1 : 0);
+    packet.dispatch();
+}
+
+void FamilySummonRequestHandler::handle(PacketReader& reader) {
+    const std::string summoner = reader.read_string();
+    const std::string family_name = reader.read_string();
+    // The summons card (UIAlarmInvite) opens here too, with the message
+    // summoner + " from the " + family + " family is summoning you. Accept?"
+    // and its own FamilySummonAnswer, once it exists.
+    Notifications::notify("Family Summon", summoner + " from the " + family_name + " family is summoning you.",
+                          FamilySummonAnswer(family_name));
+    show_chat_line("[Family] " + summoner + " is summoning you!", ChatLineType::NOTICE);
+}
+
+}  // namespace pq
