@@ -356,12 +356,22 @@ void UIStateGame::update() {
 }
 
 void UIStateGame::draw(float alpha, Point<int16_t> cursor) const {
-    for (UIElement::Type type : zorder_) {
-        if (type == T::AVATARBANNER || !valid_type(type))
-            continue;
+    // The status bar's gauges (the energy bar among them) overlap the chat
+    // bar's box: the bar is drawn right after the chat bar whenever the chat
+    // bar lies above it, while the chat bar keeps taking the clicks on its box.
+    const auto chat = std::find(zorder_.begin(), zorder_.end(), T::CHATBAR);
+    const bool bar_after_chat = chat != zorder_.end() && std::find(zorder_.begin(), chat, T::STATUSBAR) != chat;
+    const auto draw_window = [&](UIElement::Type type) {
         const UIElement* window = windows_[static_cast<size_t>(type)].get();
         if (window && window->is_active())
             window->draw(alpha);
+    };
+    for (UIElement::Type type : zorder_) {
+        if (type == T::AVATARBANNER || !valid_type(type) || (bar_after_chat && type == T::STATUSBAR))
+            continue;
+        draw_window(type);
+        if (bar_after_chat && type == T::CHATBAR)
+            draw_window(T::STATUSBAR);
     }
     if (tooltip_)
         tooltip_->draw({cursor.x(), static_cast<int16_t>(cursor.y() + 22)});
