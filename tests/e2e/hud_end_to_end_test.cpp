@@ -4,14 +4,11 @@
 #include "game_fixture.h"
 
 #include "art_probe.h"
-#include "net/handlers/handler_registry.h"
-#include "net/packet_dispatcher.h"
 #include "testserver/field_wire.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <iostream>
 #include <thread>
 
 namespace pq {
@@ -38,12 +35,6 @@ constexpr int CARD_TOP = SCREEN_H - 36 - 66;
 constexpr int OK_X = CARD_LEFT + 218 - 16 + 4;
 constexpr int OK_Y = CARD_TOP + 6 + 6;
 constexpr int CANCEL_Y = CARD_TOP + 20 + 6;
-
-bool client_handles(uint16_t opcode) {
-    PacketDispatcher dispatcher;
-    register_handlers(dispatcher);
-    return dispatcher.has_handler(opcode);
-}
 
 Body le(std::initializer_list<std::pair<int32_t, int>> fields) {
     Body out;
@@ -124,13 +115,21 @@ TEST_F(HudEndToEnd, TheBarFlashesShowsLinesEnergyAndAnswersCards) {
     window.click(OK_X, OK_Y);
     EXPECT_TRUE(sent(130, le({{2, 1}, {4242, 4}}))) << "no buddy accept";
 
-    // The Cancel of a 104 card answers 153 {name, 0}; 104 is read by the
-    // union and family work, so this step waits for it.
-    if (!client_handles(104)) {
-        std::cout << "[ SKIPPED STEP ] Cancel on a 104 card: the client does not read 104 yet" << std::endl;
-        return;
-    }
+    // A family summons (104) shows the next card; its Cancel declines with
+    // the family's name as received (153 {name, 0}).
+    std::this_thread::sleep_for(200ms);
+    const e2e::Picture before_summons = window.capture();
+    line.post(std::move(Packet(104).str("Maren").str("Oakheart")));
+    ASSERT_TRUE(eventually(
+        [&] {
+            return e2e::changed_share(before_summons, window.capture(), CARD_LEFT + 40, CARD_TOP + 2, 150, 60) > 0.2;
+        },
+        5s))
+        << "no summons card";
     window.click(OK_X, CANCEL_Y);
+    Body decline = Packet(153).str("Oakheart").i8(0).body();
+    decline.erase(decline.begin(), decline.begin() + 2);
+    EXPECT_TRUE(sent(153, decline)) << "no summons decline";
 }
 
 }  // namespace
