@@ -54,6 +54,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"demo quests, more", add_demo_quests_more},
         {"combat extras", add_demo_combat_extras},
         {"inventory windows", add_inventory_windows},
+        {"status bar and toast card", add_hud_status_bar},
         {"field sound and guide hints", add_field_extras},
         {"chat bar", add_chat_bar},
         {"stats window", add_stats_window},

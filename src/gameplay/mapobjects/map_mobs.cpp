@@ -3,6 +3,8 @@
 #include "gameplay/combat/skill/special_move.h"
 #include "gameplay/mapobjects/mobs_log.h"
 #include "gameplay/physics/quill_log.h"
+#include "ui/framework/ui.h"
+#include "ui/windows/hud/ui_status_bar.h"
 
 #include <algorithm>
 #include <cmath>
@@ -121,10 +123,14 @@ void MapMobs::cancel_status(int32_t oid, int32_t mask_a, int32_t mask_b) {
 }
 
 void MapMobs::show_hp(int32_t oid, int8_t percent, int16_t player_level) {
-    if (Mob* mob = get_mob(oid))
-        mob->show_hp(percent, player_level);
-    // A boss other than the monument fills the status bar's boss gauge here
-    // once the status bar has one.
+    Mob* mob = get_mob(oid);
+    if (mob == nullptr)
+        return;
+    mob->show_hp(percent, player_level);
+    // A boss other than the monument also fills the status bar's boss bar.
+    if (mob->is_boss() && mob->get_id() != Mob::MONUMENT)
+        if (auto* statusbar = UI::get().get_element<UIStatusBar>())
+            statusbar->show_boss_hp(mob->get_name(), percent);
 }
 
 void MapMobs::send_attack(AttackResult& result, const Attack& attack, const std::vector<int32_t>& targets,

@@ -44,11 +44,20 @@ constexpr const char* QUIT_QUESTION = "Do you want to quit?";
 constexpr int32_t TALK_REACH_X = 120;
 constexpr int32_t TALK_REACH_Y = 80;
 
+// The status bar reads the player's statistics; before the first character
+// record it opens without them.
+void open_status_bar(UIStateGame& state) {
+    if (const CharStats* stats = UI::get().host().player_stats())
+        state.emplace<UIStatusBar>(*stats);
+    else
+        state.emplace<UIStatusBar>();
+}
+
 // Entries whose class is not written yet keep their place with a null
 // opener; each window's own work fills its opener in.
 const UIStateGame::StartWindow START_WINDOWS[] = {
     {T::STATUSMESSENGER, "UIStatusMessenger", [](UIStateGame& s) { s.emplace<UIStatusMessenger>(); }},
-    {T::STATUSBAR, "UIStatusBar", [](UIStateGame& s) { s.emplace<UIStatusBar>(); }},
+    {T::STATUSBAR, "UIStatusBar", open_status_bar},
     {T::CHATBAR, "UIChatBar",
      [](UIStateGame& s) { s.emplace<UIChatBar>(Point<int16_t>(512, ui_screen_size().y())); }},
     {T::MINIMAP, "UIMiniMap", nullptr},
@@ -331,7 +340,7 @@ void UIStateGame::update() {
             UI::get().remove(T::STATUSBAR);
         else
             remove(T::STATUSBAR);
-        emplace<UIStatusBar>();
+        open_status_bar(*this);
         changed = true;
     }
 
@@ -347,12 +356,22 @@ void UIStateGame::update() {
 }
 
 void UIStateGame::draw(float alpha, Point<int16_t> cursor) const {
-    for (UIElement::Type type : zorder_) {
-        if (type == T::AVATARBANNER || !valid_type(type))
-            continue;
+    // The status bar's gauges (the energy bar among them) overlap the chat
+    // bar's box: the bar is drawn right after the chat bar whenever the chat
+    // bar lies above it, while the chat bar keeps taking the clicks on its box.
+    const auto chat = std::find(zorder_.begin(), zorder_.end(), T::CHATBAR);
+    const bool bar_after_chat = chat != zorder_.end() && std::find(zorder_.begin(), chat, T::STATUSBAR) != chat;
+    const auto draw_window = [&](UIElement::Type type) {
         const UIElement* window = windows_[static_cast<size_t>(type)].get();
         if (window && window->is_active())
             window->draw(alpha);
+    };
+    for (UIElement::Type type : zorder_) {
+        if (type == T::AVATARBANNER || !valid_type(type) || (bar_after_chat && type == T::STATUSBAR))
+            continue;
+        draw_window(type);
+        if (bar_after_chat && type == T::CHATBAR)
+            draw_window(T::STATUSBAR);
     }
     if (tooltip_)
         tooltip_->draw({cursor.x(), static_cast<int16_t>(cursor.y() + 22)});

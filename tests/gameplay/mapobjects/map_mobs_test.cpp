@@ -2,7 +2,9 @@
 
 #include "../../support/app_temp_dir.h"
 #include "../../support/inert_move.h"
+#include "../../support/ui_frame_fixture.h"
 #include "mob_fixture.h"
+#include "ui/windows/hud/ui_status_bar.h"
 
 #include <gtest/gtest.h>
 
@@ -249,6 +251,37 @@ TEST_F(MapMobs, ASeededDriverOfHandlerCallsKeepsTheContainerSound) {
             ASSERT_EQ(object->get_oid(), held);
         }
     }
+}
+
+}  // namespace pq_map_mobs_test
+
+namespace pq_map_mobs_test {
+
+// The status bar's boss bar, fed by the container's HP reports.
+class StatusBar : public MapMobs {
+protected:
+    pq::test::UIFixture ui;
+};
+
+TEST_F(StatusBar, TheContainerReportsABossButNoOtherMob) {
+    auto* bar = ui.state().put<pq::UIStatusBar>();
+    mobs.send_spawn(record(5, 0, {0, 0}, 100200));
+    mobs.send_spawn(record(6, 0, {0, 0}));
+    update(2);
+
+    mobs.show_hp(6, 40, 10);
+    EXPECT_FALSE(bar->is_boss_shown());
+    mobs.show_hp(5, 40, 10);
+    EXPECT_TRUE(bar->is_boss_shown());
+    EXPECT_FLOAT_EQ(bar->get_boss_fraction(), 0.4f);
+    EXPECT_EQ(bar->get_boss_gauge().get_name(), mobs.get_mob(5)->get_name());
+    mobs.show_hp(5, 0, 10);
+    EXPECT_FALSE(bar->is_boss_shown());
+    // An unknown object and a missing bar change nothing.
+    mobs.show_hp(99, 50, 10);
+    EXPECT_FALSE(bar->is_boss_shown());
+    ui.state().remove(pq::UIElement::STATUSBAR);
+    mobs.show_hp(5, 50, 10);
 }
 
 }  // namespace pq_map_mobs_test

@@ -106,8 +106,10 @@ TEST_F(GameInput, MenuKeysOfTheWindowsThatExist) {
     EXPECT_TRUE(statusbar->is_menu_open());
     key(KeyType::MENU, 14, false);
     EXPECT_TRUE(statusbar->is_menu_open());
-    key(KeyType::MENU, 15, true);
+    // The quick slots start shown; their key hides them.
     EXPECT_TRUE(statusbar->quickslots_shown());
+    key(KeyType::MENU, 15, true);
+    EXPECT_FALSE(statusbar->quickslots_shown());
 
     const bool open = chatbar->is_open();
     key(KeyType::MENU, 16, true);

@@ -209,6 +209,42 @@ TEST(UIStateGame, DrawsInOrderWithoutTheBannerAndInactiveWindows) {
     EXPECT_EQ(fx.events, (EventLog{"draw 23", "draw 24"}));
 }
 
+// The chat bar's box overlaps the status bar's gauges (the energy bar among
+// them): the bar is drawn right after the chat bar, also once the chat bar
+// has been raised, while the chat bar stays in front for the mouse.
+TEST(UIStateGame, TheStatusBarIsDrawnOverTheChatBarThatKeepsTheClicks) {
+    GameFixture fx;
+    UIStateGame& state = fx.state();
+    for (UIElement::Type type :
+         {UIElement::STATUSMESSENGER, UIElement::STATUSBAR, UIElement::CHATBAR, UIElement::ITEMINVENTORY}) {
+        auto slot = state.pre_add(type, false, false);
+        (*slot.elements)[slot.index] = std::make_unique<DrawnWindow>(type, &fx.events);
+    }
+    fx.events.clear();
+    state.draw(1.0f, {10, 10});
+    EXPECT_EQ(fx.events, (EventLog{"draw 16", "draw 18", "draw 17", "draw 24"}));
+    EXPECT_EQ(state.get_zorder(), (Types{UIElement::STATUSMESSENGER, UIElement::STATUSBAR, UIElement::CHATBAR,
+                                         UIElement::ITEMINVENTORY}));
+    state.get(UIElement::ITEMINVENTORY)->deactivate();
+    EXPECT_EQ(state.get_front(Point<int16_t>(10, 10)), state.get(UIElement::CHATBAR));
+    state.get(UIElement::ITEMINVENTORY)->make_active();
+
+    // Shown again after a toggle, the chat bar moves to the front; the bar
+    // follows it.
+    state.pre_add(UIElement::CHATBAR, true, false);
+    state.pre_add(UIElement::CHATBAR, true, false);
+    ASSERT_EQ(state.get_zorder().back(), UIElement::CHATBAR);
+    fx.events.clear();
+    state.draw(1.0f, {10, 10});
+    EXPECT_EQ(fx.events, (EventLog{"draw 16", "draw 24", "draw 18", "draw 17"}));
+
+    // Behind a hidden chat bar the bar is still drawn.
+    state.get(UIElement::CHATBAR)->deactivate();
+    fx.events.clear();
+    state.draw(1.0f, {10, 10});
+    EXPECT_EQ(fx.events, (EventLog{"draw 16", "draw 24", "draw 17"}));
+}
+
 TEST(UIStateGame, FrontWindowLookups) {
     GameFixture fx;
     UIStateGame& state = fx.state();

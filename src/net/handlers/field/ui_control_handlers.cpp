@@ -5,6 +5,7 @@
 #include "ui/framework/ui.h"
 #include "ui/windows/character/ui_stats_info.h"
 #include "ui/windows/chat/ui_chat_bar.h"
+#include "ui/windows/inventory/ui_equip_inventory.h"
 
 #include <array>
 #include <string>
@@ -14,9 +15,14 @@ namespace pq {
 namespace {
 
 // Windows whose class is not written yet keep their row with a null opener;
-// each window's own work fills its opener in.
+// each window's own work fills its opener in. An opener does nothing while
+// there is no player.
 constexpr std::array<OpenUIEntry, 8> OPEN_UI_TABLE = {{
-    {0, UIElement::EQUIPINVENTORY, "UIEquipInventory", nullptr},
+    {0, UIElement::EQUIPINVENTORY, "UIEquipInventory",
+     [] {
+         if (const Inventory* inventory = UI::get().host().player_inventory())
+             UI::get().emplace<UIEquipInventory>(*inventory);
+     }},
     {1, UIElement::STATSINFO, "UIStatsInfo",
      [] {
          if (const CharStats* stats = UI::get().host().player_stats())

@@ -1,24 +1,47 @@
 #pragma once
 
+#include "render/animation.h"
+#include "render/text.h"
+#include "render/texture.h"
 #include "ui/framework/ui_element.h"
+#include "ui/widgets/charset.h"
+#include "ui/widgets/gauge.h"
 
 #include <cstdint>
+#include <string>
 
 namespace pq {
 
-// The status bar at the bottom of the game screen: the part the UI framework
-// relies on (its two pop-up menus, the quick-slot panel, the notification
-// mark and its top edge). Its art and buttons belong to the HUD windows.
+class CharStats;
+
+// The strip along the bottom of the game screen: the player's HP, MP and EXP
+// gauges with their numbers, level, name and job, the boss's HP bar, the
+// energy bar, the notification mark, the two pop-up menus and the quick-slot
+// panel. It reads the player's statistics on every step and every frame.
 class UIStatusBar : public UIElement {
 public:
     static constexpr Type TYPE = STATUSBAR;
     static constexpr bool TOGGLED = true;
     static constexpr bool FOCUSED = false;
 
-    UIStatusBar();
+    // Height of the bar area above the bottom edge.
+    static constexpr int16_t HEIGHT = 84;
+    // How far above the bar an open menu still takes the cursor.
+    static constexpr int16_t MENU_MARGIN = 300;
+    // Steps the boss bar stays after the last report (2 seconds).
+    static constexpr int32_t BOSS_STEPS = 250;
+    // Steps the flash of a gauge lasts after its value dropped.
+    static constexpr int16_t DROP_STEPS = 20;
+    static constexpr int32_t MAX_ENERGY = 10000;
 
-    // Ages the notifications and clears the mark once none is pending.
+    // Without a player: the bar shows its art but no gauges' numbers.
+    UIStatusBar();
+    explicit UIStatusBar(const CharStats& stats);
+
+    void draw(float alpha) const override;
+    // Also ages the notifications and clears the mark once none is pending.
     void update() override;
+    bool is_in_range(Point<int16_t> cursor) const override;
     Type get_type() const override { return TYPE; }
 
     // Either pop-up menu, the main menu or the settings menu, is open.
@@ -34,13 +57,92 @@ public:
     bool quickslots_shown() const { return quickslots_shown_; }
     // Raises the notification mark.
     void notify() { notice_mark_ = true; }
+    void clear_notice() { notice_mark_ = false; }
     bool has_notice_mark() const { return notice_mark_; }
+    // The y of the bar area's top edge.
     int16_t get_top() const;
+    // Where the toast cards stand: the notification button's corner, or
+    // near the bottom right corner while the bar has no such button.
+    Point<int16_t> get_notice_anchor() const;
+
+    // A boss's HP report; a percent below 1 hides the boss bar at once.
+    void show_boss_hp(const std::string& name, int8_t percent);
+    bool is_boss_shown() const { return boss_timer_ > 0 && boss_gauge_.is_visible(); }
+    float get_boss_fraction() const { return boss_fraction_; }
+    const MobGauge& get_boss_gauge() const { return boss_gauge_; }
+
+    const Gauge& get_hp_gauge() const { return hp_gauge_; }
+    const Gauge& get_mp_gauge() const { return mp_gauge_; }
+    const Gauge& get_exp_gauge() const { return exp_gauge_; }
+    // Whether the HP or MP flash plays in the next frame.
+    bool hp_flashing() const;
+    bool mp_flashing() const;
+
+    // The HP, MP and EXP fractions of the statistics (all 0 without a player).
+    struct Fractions {
+        float hp = 0.0f;
+        float mp = 0.0f;
+        float exp = 0.0f;
+    };
+    static Fractions fractions_of(const CharStats& stats);
+    // The EXP number: "1234[18.17%]", the percentage cut after two decimals.
+    static void format_exp(int64_t exp, float fraction, std::string& out);
+    // A warning setting as a fraction: its value saturated at 100 percent.
+    static float warning_threshold(uint8_t setting);
 
 private:
+    Fractions current() const;
+    void draw_energy(Point<int16_t> pos, float alpha) const;
+    void draw_job_background(Point<int16_t> pos) const;
+    void draw_numbers(Point<int16_t> pos) const;
+
+    const CharStats* stats_ = nullptr;
+
+    MobGauge boss_gauge_;
+    float boss_fraction_ = 0.0f;
+    int32_t boss_timer_ = 0;
+
+    Gauge exp_gauge_;
+    Gauge hp_gauge_;
+    Gauge mp_gauge_;
+    Texture energy_track_;
+    Texture energy_cap_;
+    Texture energy_fill_;
+    Animation energy_effect_;
+    bool has_energy_effect_ = false;
+    Charset number_font_;
+    Charset level_font_;
+    Text job_text_;
+    Text name_text_;
+    Texture background_;
+    Texture gauge_cover_;
+    Texture ab_background_;
+    Texture ab_cover_;
+    Texture demon_background_;
+    Texture kanna_background_;
+    Texture zero_background_;
+    Texture zero_ready_;
+    Texture sao_level_background_;
+    Animation hp_warning_;
+    Animation hp_warning_ab_;
+    Animation mp_warning_;
+    Animation sp_notify_;
+    Texture return_icon_;
+    Texture notice_texture_;
+
+    float last_hp_ = 0.0f;
+    float last_mp_ = 0.0f;
+    float last_exp_ = 0.0f;
+    int16_t hp_drop_ = 0;
+    int16_t mp_drop_ = 0;
+    int16_t exp_drop_ = 0;
+
+    // Kept so that an unchanged frame builds no new strings.
+    mutable std::string number_buffer_;
+
     bool menu_open_ = false;
     bool system_open_ = false;
-    bool quickslots_shown_ = false;
+    bool quickslots_shown_ = true;
     bool notice_mark_ = false;
 };
 

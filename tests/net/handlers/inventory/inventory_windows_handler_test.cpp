@@ -2,6 +2,8 @@
 // equipment windows when they exist.
 #include "../../../support/stage_handler_fixture.h"
 
+#include "gameplay/stage/stage.h"
+#include "net/handlers/login/login_records.h"
 #include "testserver/field_wire.h"
 #include "ui/windows/inventory/ui_equip_inventory.h"
 #include "ui/windows/inventory/ui_item_inventory.h"
@@ -69,6 +71,24 @@ TEST_F(InventoryWindowHandlers, WithoutTheWindowsTheChangeStillLands) {
     EXPECT_EQ(dispatch(testserver::modify_inventory({inventory_op(2, 1, -11, 4)}, 1)), "");
     EXPECT_EQ(dispatch(Packet(52)), "");
     EXPECT_EQ(player().get_inventory().get_item_id(InventoryType::EQUIP, 4), 1302000);
+}
+
+// The open-window packet's byte 0 toggles the equipment window like its key,
+// once there is a player whose inventory it shows.
+TEST_F(InventoryWindowHandlers, OpenWindowByteZeroOpensTheEquipmentWindow) {
+    ui.state().remove(UIElement::EQUIPINVENTORY);
+    ui.state().update();
+    EXPECT_EQ(dispatch(Packet(220).i8(0)), "");
+    EXPECT_EQ(ui.state().get(UIElement::EQUIPINVENTORY), nullptr) << "no player yet";
+
+    CharEntry entry;
+    entry.id = 5;
+    Stage::get().load_player(entry);
+    dynamic_cast<test::RecordingHost&>(UI::get().host()).inventory = &Stage::get().get_player().get_inventory();
+    EXPECT_EQ(dispatch(Packet(220).i8(0)), "");
+    UIElement* window = ui.state().get(UIElement::EQUIPINVENTORY);
+    ASSERT_NE(dynamic_cast<UIEquipInventory*>(window), nullptr);
+    EXPECT_TRUE(window->is_active());
 }
 
 }  // namespace

@@ -1,0 +1,39 @@
+#pragma once
+
+// The HUD's bottom edge on the recording backend: a UI.nx written for the
+// test with every picture the status bar and the toast card draw, each
+// named in the draw log; a fresh Stage, notification list and warning
+// settings; the UI singleton with a recording host and state.
+
+#include "../../../support/ui_frame_fixture.h"
+#include "../../../support/ui_widget_fixture.h"
+
+#include "character/stats/char_stats.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pq::test {
+
+class HudTest : public WidgetTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The drawn pictures of one name.
+    std::vector<DrawnQuad> drawn_named(const std::string& label) const;
+    size_t count_named(const std::string& label) const { return drawn_named(label).size(); }
+    // The glyphs of the gauge numbers and of the level.
+    std::vector<DrawnQuad> number_glyphs() const { return drawn_named("number"); }
+
+    RecordingHost& host() { return dynamic_cast<RecordingHost&>(UI::get().host()); }
+
+    // HP and MP of totals, level 10 with no EXP, job 100, named Rowan.
+    static void set_stats(CharStats& stats, int32_t hp, int32_t max_hp, int32_t mp = 100, int32_t max_mp = 100);
+
+    std::unique_ptr<UIFixture> ui;
+    CharStats stats;
+};
+
+}  // namespace pq::test
