@@ -130,3 +130,4 @@ void BM_MarkPacketOf600Ids(benchmark::State& state) {
 BENCHMARK(BM_MarkPacketOf600Ids)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+BENCHMARK_MAIN();
