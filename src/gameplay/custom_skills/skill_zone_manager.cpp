@@ -159,7 +159,7 @@ void SkillZoneManager::draw_traps(Point<int16_t> view, float alpha) const {
         if (trap.glide_counter > 0 && trap.glide_length > 0) {
             const double g = 1.0 - static_cast<double>(trap.glide_counter) / trap.glide_length;
             const auto along = [g](int16_t from, int16_t to) {
-                return static_cast<int16_t>(from + static_cast<int32_t>((to - from) * g));
+                return static_cast<int16_t>(from + (to - from) * g);
             };
             p = {along(trap.glide_origin.x(), trap.position.x()), along(trap.glide_origin.y(), trap.position.y())};
         }

@@ -22,7 +22,7 @@ namespace {
 
 // A hammer returns to its owner this long after its last landing unless a
 // custom skill based on it names its own "bounceTime".
-constexpr int32_t DEFAULT_BOUNCE_MS = 450;
+constexpr int32_t HAMMER_DEFAULT_BOUNCE_MS = 450;
 // Ticks of a trap's toss, of its glide and of the snap a sprung trap leaves.
 constexpr int32_t TRAP_TOSS_TICKS = 32;
 constexpr int32_t TRAP_GLIDE_TICKS = 14;
@@ -41,7 +41,7 @@ int32_t zone_skill_value(int32_t skill, const char* key) {
 // The "bounceTime" of the last pool row whose custom skill is based on the
 // hammer skill, or the default.
 int32_t hammer_bounce_ms(int32_t skill) {
-    int32_t ms = DEFAULT_BOUNCE_MS;
+    int32_t ms = HAMMER_DEFAULT_BOUNCE_MS;
     for (const SkillPoolEntry& row : get_skill_pool()) {
         if (!is_custom_skill(row.skill_id) || skill_quill_base(row.skill_id) != skill)
             continue;

@@ -20,20 +20,20 @@ namespace {
 constexpr int32_t HAMMER_RETURN_TICKS = 20;
 // A hammer rests at its owner's hand this long after its return.
 constexpr int32_t HAMMER_REST_TICKS = 25;
-constexpr int32_t SLAM_TICKS = 65;
-constexpr int32_t DUST_TICKS = 35;
-constexpr int32_t DUST_EVERY = 8;
-constexpr int32_t SHORTEST_FLIGHT_MS = 100;
-constexpr int32_t SHORTEST_SWEEP_PHASE_MS = 100;
+constexpr int32_t ZONE_SLAM_TICKS = 65;
+constexpr int32_t ZONE_DUST_TICKS = 35;
+constexpr int32_t ZONE_DUST_EVERY = 8;
+constexpr int32_t ZONE_SHORTEST_FLIGHT_MS = 100;
+constexpr int32_t ZONE_SHORTEST_SWEEP_PHASE_MS = 100;
 // The hand is this far above the owner's feet; the head hangs this far below
 // its flight line once landed.
-constexpr int32_t HAND_RISE = 40;
-constexpr int32_t HEAD_DROP = 14;
+constexpr int32_t ZONE_HAND_RISE = 40;
+constexpr int32_t ZONE_HEAD_DROP = 14;
 // A chain link every this many pixels.
-constexpr double LINK_SPACING = 9.0;
+constexpr double ZONE_LINK_SPACING = 9.0;
 // Waves fade over their last pixels, down to a floor.
-constexpr double WAVE_FADE = 120.0;
-constexpr double WAVE_FLOOR_OPACITY = 0.15;
+constexpr double ZONE_WAVE_FADE = 120.0;
+constexpr double ZONE_WAVE_FLOOR_OPACITY = 0.15;
 
 // A double position held in 16 bits: truncated, then clamped.
 int16_t throw_trunc16(double v) {
@@ -45,13 +45,13 @@ int32_t throw_skill_value(int32_t skill, const char* key) {
 }
 
 // The upward speed a landing (or a bounce, which halves the strength) gives.
-double launch_speed(int32_t skill, bool bounce) {
+double hammer_launch_speed(int32_t skill, bool bounce) {
     const int32_t strength = std::max(10, throw_skill_value(skill, "bounce"));
     return std::sqrt(static_cast<double>(bounce ? strength / 2 : strength) * 0.28);
 }
 
 // The player rises when it stands on the ground, alive and off ladders.
-void launch_player(double speed, const Point<int16_t>* box_centre, int16_t reach, int32_t height) {
+void hammer_launch_player(double speed, const Point<int16_t>* box_centre, int16_t reach, int32_t height) {
     Player& player = Stage::get().get_player();
     PhysicsObject& body = player.get_physics_object();
     if (player.is_dead() || player.is_climbing() || !body.on_ground)
@@ -75,7 +75,7 @@ ZoneHammer& SkillZoneManager::add_hammer(int32_t owner, int32_t skill, Point<int
     hammer.target = target;
     hammer.range = range;
     hammer.scale = scale;
-    hammer.flight_ticks = Combat::steps_of(std::max(SHORTEST_FLIGHT_MS, throw_skill_value(skill, "slamTime")));
+    hammer.flight_ticks = Combat::steps_of(std::max(ZONE_SHORTEST_FLIGHT_MS, throw_skill_value(skill, "slamTime")));
     hammer.return_ticks = HAMMER_RETURN_TICKS;
     hammer.head = Animation(custom_skill_node(skill)["hammer"]);
     hammers_.push_back(std::move(hammer));
@@ -90,16 +90,16 @@ void SkillZoneManager::add_sweep(int32_t owner, int32_t skill, Point<int16_t> or
     sweep.origin = origin;
     sweep.direction = facing_left ? -1 : 1;
     sweep.reach = reach;
-    sweep.out = std::max(SHORTEST_SWEEP_PHASE_MS, out);
-    sweep.across = std::max(SHORTEST_SWEEP_PHASE_MS, across);
-    sweep.back = std::max(SHORTEST_SWEEP_PHASE_MS, back);
+    sweep.out = std::max(ZONE_SHORTEST_SWEEP_PHASE_MS, out);
+    sweep.across = std::max(ZONE_SHORTEST_SWEEP_PHASE_MS, across);
+    sweep.back = std::max(ZONE_SHORTEST_SWEEP_PHASE_MS, back);
     sweep.head = Animation(custom_skill_node(skill)["hammer"]);
     sweeps_.push_back(std::move(sweep));
 }
 
 void SkillZoneManager::add_slam(int32_t skill, Point<int16_t> point, int16_t range, float scale, float size) {
     const NxNode node = custom_skill_node(skill);
-    effects_.push_back(ZoneEffect{point, SLAM_TICKS, Animation(node["slam"]), size});
+    effects_.push_back(ZoneEffect{point, ZONE_SLAM_TICKS, Animation(node["slam"]), size});
     const double speed = (0.6 * scale + 0.8) * 11.0 * (0.4 * size + 0.6);
     for (const int16_t direction : {int16_t{-1}, int16_t{1}}) {
         ZoneWave wave;
@@ -119,7 +119,7 @@ void SkillZoneManager::add_slam(int32_t skill, Point<int16_t> point, int16_t ran
 Point<int16_t> SkillZoneManager::hand_of(int32_t owner, Point<int16_t> fallback) {
     Point<int16_t> at = fallback;
     find_char(owner, at);
-    return combat_offset(at, 0, -HAND_RISE);
+    return combat_offset(at, 0, -ZONE_HAND_RISE);
 }
 
 void SkillZoneManager::swing(int32_t owner) {
@@ -138,10 +138,10 @@ Point<int16_t> SkillZoneManager::hammer_position(const ZoneHammer& hammer) const
         const double l = std::min(1.0, static_cast<double>(hammer.counter) / std::max(1, hammer.flight_ticks));
         const double rise = (130.0 * hammer.scale + 90.0) * hammer.height_factor;
         return {throw_trunc16(hx + (hammer.target.x() - hx) * l),
-                throw_trunc16(hy + (hammer.target.y() - HEAD_DROP - hy) * l * l - rise * 4.0 * l * (1.0 - l))};
+                throw_trunc16(hy + (hammer.target.y() - ZONE_HEAD_DROP - hy) * l * l - rise * 4.0 * l * (1.0 - l))};
     }
     const double ox = hammer.bounce_origin.x();
-    const double oy = hammer.bounce_origin.y() - HEAD_DROP;
+    const double oy = hammer.bounce_origin.y() - ZONE_HEAD_DROP;
     if (hammer.bounce_index < hammer.bounces.size()) {
         const Point<int16_t> b = hammer.bounces[hammer.bounce_index].point;
         const double u = std::min(1.0, static_cast<double>(hammer.counter) / std::max(1, hammer.bounce_interval));
@@ -189,9 +189,9 @@ void SkillZoneManager::start_bounce(ZoneHammer& hammer) {
     hammer.counter = 0;
     add_slam(hammer.skill, bounce.point, bounce.reach, hammer.scale, first ? 0.75f : 0.55f);
     Stage::get().shake_screen(first ? 3 : 2, 180, 0);
-    const double speed = launch_speed(hammer.skill, true);
+    const double speed = hammer_launch_speed(hammer.skill, true);
     const int32_t height = std::min(300, std::max(120, bounce.reach / 2));
-    launch_player(speed, &bounce.point, bounce.reach, height);
+    hammer_launch_player(speed, &bounce.point, bounce.reach, height);
     for (const auto& [oid, object] : Stage::get().get_mobs().get_mobs()) {
         const Point<int16_t> at = object->get_position();
         if (std::abs(at.x() - bounce.point.x()) <= bounce.reach && std::abs(at.y() - bounce.point.y()) <= height)
@@ -205,8 +205,8 @@ void SkillZoneManager::land_hammer(ZoneHammer& hammer) {
     hammer.bounce_origin = hammer.target;
     add_slam(hammer.skill, hammer.target, hammer.range, hammer.scale, 1.0f);
     Stage::get().shake_screen(static_cast<int32_t>(hammer.scale * 3.0f + 3.0f), 260, 0);
-    const double speed = launch_speed(hammer.skill, false);
-    launch_player(speed, nullptr, 0, 0);
+    const double speed = hammer_launch_speed(hammer.skill, false);
+    hammer_launch_player(speed, nullptr, 0, 0);
     // However far: bounce_up itself spares the dead, the airborne, bosses and flyers.
     for (const auto& [oid, object] : Stage::get().get_mobs().get_mobs())
         static_cast<Mob&>(*object).bounce_up(speed);
@@ -223,9 +223,9 @@ void SkillZoneManager::update_sweeps() {
             swing(sweep.owner);
         }
         if (--sweep.dust_countdown <= 0) {
-            sweep.dust_countdown = DUST_EVERY;
+            sweep.dust_countdown = ZONE_DUST_EVERY;
             const Point<int16_t> at = combat_offset(sweep.origin, static_cast<int32_t>(sweep_offset(ms, sweep)), 0);
-            effects_.push_back(ZoneEffect{at, DUST_TICKS, Animation(custom_skill_node(sweep.skill)["dust"]), 1.0f});
+            effects_.push_back(ZoneEffect{at, ZONE_DUST_TICKS, Animation(custom_skill_node(sweep.skill)["dust"]), 1.0f});
         }
         return ms >= sweep.out + sweep.across + sweep.back;
     });
@@ -242,12 +242,12 @@ void SkillZoneManager::update_waves() {
 void SkillZoneManager::draw_chain(int32_t skill, Point<int16_t> hand, Point<int16_t> head, Point<int16_t> view) const {
     const double dx = head.x() - hand.x();
     const double dy = head.y() - hand.y();
-    const int32_t links = static_cast<int32_t>(std::hypot(dx, dy) / LINK_SPACING);
+    const int32_t links = static_cast<int32_t>(std::hypot(dx, dy) / ZONE_LINK_SPACING);
     const Texture& link = throw_art(skill).link;
     for (int32_t i = 1; i < links; ++i) {
-        const int32_t x = hand.x() + static_cast<int32_t>(dx * i / links);
-        const int32_t y = hand.y() + static_cast<int32_t>(dy * i / links);
-        link.draw(combat_offset({}, x + view.x(), y + view.y()));
+        const int16_t x = throw_trunc16(hand.x() + dx * i / links);
+        const int16_t y = throw_trunc16(hand.y() + dy * i / links);
+        link.draw(combat_offset({x, y}, view.x(), view.y()));
     }
 }
 
@@ -280,7 +280,7 @@ void SkillZoneManager::draw_sweeps(Point<int16_t> view, float alpha) const {
 void SkillZoneManager::draw_waves(Point<int16_t> view, float alpha) const {
     for (const ZoneWave& wave : waves_) {
         const float opacity =
-            static_cast<float>(std::max(WAVE_FLOOR_OPACITY, std::min(1.0, std::abs(wave.end_x - wave.x) / WAVE_FADE)));
+            static_cast<float>(std::max(ZONE_WAVE_FLOOR_OPACITY, std::min(1.0, std::abs(wave.end_x - wave.x) / ZONE_WAVE_FADE)));
         const float xscale = wave.direction > 0 ? -wave.scale : wave.scale;
         const Point<int16_t> at = combat_offset({}, throw_trunc16(wave.x) + view.x(), wave.point.y() + view.y());
         wave.animation.draw(DrawParams(at, xscale, wave.scale, opacity), alpha);
