@@ -39,6 +39,9 @@ protected:
             for (const auto& [id, m] : sorted)
                 out << ' ' << id << ':' << m.caster << ',' << m.party << ',' << m.bonus << ',' << m.ticks;
         }
+        for (const auto& [id, t] : std::map<int32_t, ZoneTrap>(z.get_traps().begin(), z.get_traps().end()))
+            out << "\ntrap " << id << ' ' << t.position.x() << ',' << t.position.y() << ' ' << t.glide_counter << ' '
+                << int{t.moving} << t.mirrored << t.wheels << ' ' << t.toss_counter;
         out << "\ntraps " << z.get_traps().size() << " snaps " << z.get_snaps().size() << " charges "
             << z.get_charges().size() << " hammers " << z.get_hammers().size() << " sweeps " << z.get_sweeps().size();
         return out.str();
@@ -117,6 +120,21 @@ TEST_F(ZonePacket, ACutMarkPacketChangesNothing) {
     for (size_t cut = 1; cut < packet.body().size() - 2; ++cut) {
         EXPECT_NE(dispatch(packet, cut).find("Opcode [416] Error:"), std::string::npos) << cut;
         EXPECT_EQ(records(), before) << cut;
+    }
+}
+
+TEST_F(ZonePacket, ACutSubOpChangesNothing) {
+    send(ts::zone_trap({1, OTHER, TRAP, 100, 0, 40, -80, 4000, false}));
+    send(ts::zone_charge(OTHER, HAMMER));
+    const std::string before = records();
+    for (const Packet& packet : {ts::zone_trap({1, OTHER, TRAP, 300, 0, 300, 0, 0, true}), ts::zone_trap_sprung(1),
+                                 ts::zone_trap_moved(1, 200, 0, true, true), ts::zone_charge(9, HAMMER),
+                                 ts::zone_hammer({OTHER, HAMMER, 500, 0, -40, 300, 0, 100, 120, {{400, 0, 90}}, -1}),
+                                 ts::zone_sweep({OTHER, HAMMER, 1, 0, 0, false, 200, 50, 50, 50})}) {
+        for (size_t cut = 1; cut < packet.body().size() - 2; ++cut) {
+            EXPECT_NE(dispatch(packet, cut).find("Opcode [416] Error:"), std::string::npos) << cut;
+            EXPECT_EQ(records(), before) << "sub-op " << int{packet.body()[2]} << " cut at " << cut;
+        }
     }
 }
 
