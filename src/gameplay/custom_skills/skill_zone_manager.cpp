@@ -223,6 +223,11 @@ const SkillZoneManager::ThrowArt& SkillZoneManager::throw_art(int32_t skill) con
     if (found != throw_art_.end())
         return found->second;
     const NxNode node = custom_skill_node(skill);
+    // Only skills the archive holds are kept, so that ids the server makes
+    // up cannot grow the cache.
+    static const ThrowArt none;
+    if (!node.exists())
+        return none;
     ThrowArt art;
     for (size_t stage = 0; stage < art.glow.size(); ++stage)
         art.glow[stage] = Texture(node["glow"][std::to_string(stage)]);
