@@ -10,6 +10,7 @@ void add_demo_summons(DemoArchiveSet& set);
 void add_demo_npcs(DemoArchiveSet& set);
 void add_demo_quests_more(DemoArchiveSet& set);
 void add_demo_combat_extras(DemoArchiveSet& set);
+void add_custom_skills_zone(DemoArchiveSet& set);
 void add_field_extras(DemoArchiveSet& set);
 void add_pet_sounds(DemoArchiveSet& set);
 void add_stats_window(DemoArchiveSet& set);
@@ -53,6 +54,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"demo NPCs", add_demo_npcs},
         {"demo quests, more", add_demo_quests_more},
         {"combat extras", add_demo_combat_extras},
+        {"custom skills: zone", add_custom_skills_zone},
         {"inventory windows", add_inventory_windows},
         {"status bar and toast card", add_hud_status_bar},
         {"field sound and guide hints", add_field_extras},
