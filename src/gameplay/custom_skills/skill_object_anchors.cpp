@@ -33,7 +33,7 @@ constexpr int32_t TRAIL_SPARK_COOLDOWN = 8;
 constexpr int32_t ANCHOR_STEP_HEIGHT = 12;
 
 // A sagging chain of link images from a to b.
-void draw_chain(const Texture& link, Point<int16_t> a, Point<int16_t> b, int32_t count, double slack) {
+void draw_link_chain(const Texture& link, Point<int16_t> a, Point<int16_t> b, int32_t count, double slack) {
     for (int32_t i = 1; i < count; ++i) {
         const double t = static_cast<double>(i) / count;
         const double x = a.x() + t * (b.x() - a.x());
@@ -327,7 +327,7 @@ void SkillObjectManager::draw_tethers(Point<int16_t> view) const {
         const double d = chain_distance(a, b);
         const int32_t count = std::max(2, static_cast<int32_t>(std::min(d * 0.125, 1e5)));
         const double slack = std::max(0.0, 1.0 - d / std::max<int16_t>(1, tether.length)) * 30.0;
-        draw_chain(Texture(custom_skill_node(tether.skill)["link"]["0"]), a, b, count, slack);
+        draw_link_chain(Texture(custom_skill_node(tether.skill)["link"]["0"]), a, b, count, slack);
     }
 }
 
@@ -342,7 +342,7 @@ void SkillObjectManager::draw_anchors(Point<int16_t> view, float alpha) const {
         const double d = chain_distance(a, b);
         const int32_t count = std::max(2, static_cast<int32_t>(std::min(d / 7.0, 1e5)));
         const double slack = std::max(0.0, 1.0 - d / std::max<int16_t>(1, anchor.radius)) * 40.0;
-        draw_chain(Texture(custom_skill_node(anchor.skill)["link"]["0"]), a, b, count, slack);
+        draw_link_chain(Texture(custom_skill_node(anchor.skill)["link"]["0"]), a, b, count, slack);
         if (anchor.bubble > 0) {
             const float strength =
                 std::min(1.0f, static_cast<float>(anchor.bubble) / static_cast<float>(std::max(1, anchor.bubble_max)));
