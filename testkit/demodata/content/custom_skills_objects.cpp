@@ -16,17 +16,16 @@ namespace {
 constexpr float kObjectsTau = 6.2831853f;
 const std::string kObjectsCustom = "001.img/skill/";
 
-// A round burst of rays that grows with the frame.
+// A round burst of rays that grows with the frame; opaque, so that it
+// shows the same on any background.
 Canvas objects_burst(int frame, uint32_t colour, int size) {
     Canvas c(size, size);
     const float centre = static_cast<float>(size) / 2;
     const float r = centre * (0.35f + 0.15f * static_cast<float>(frame));
-    const float fade = 1.0f - 0.2f * static_cast<float>(frame);
-    c.circle(centre, centre, r * 0.5f, solid(rgb(colour, 0.7f * fade)));
+    c.circle(centre, centre, r * 0.5f, solid(rgb(colour)));
     for (int i = 0; i < 8; ++i) {
         const float a = kObjectsTau * static_cast<float>(i) / 8;
-        c.capsule({centre, centre}, {centre + r * std::cos(a), centre + r * std::sin(a)}, 1.5f,
-                  solid(rgb(colour, 0.9f * fade)));
+        c.capsule({centre, centre}, {centre + r * std::cos(a), centre + r * std::sin(a)}, 1.5f, solid(rgb(colour)));
     }
     return c;
 }
