@@ -364,6 +364,15 @@ int main(int argc, char** argv) {
             ts::zone_subop(33),
             ts::zone_subop(-1),
             Packet(ts::QUILL_ZONE_OPCODE),
+            // Skill objects in full: a sentry placed, its arrow, a twin's move, an
+            // anchor, a tether and a shard burst.
+            std::move(ts::zone_subop(8).i32(1).i32(8).i32(10005).i8(1).point(0, 0).point(0, 0).i32(50).i32(100)
+                          .i32(6000).i8(0)),
+            std::move(ts::zone_subop(9).i32(1).i8(0).i32(100).i16(400)),
+            std::move(ts::zone_subop(14).i32(1).point(40, 0).i8(3).i8(1)),
+            std::move(ts::zone_subop(12).i32(8).i32(10009).point(0, 0).i16(100).i32(6000).i32(5).i32(10)),
+            std::move(ts::zone_subop(20).i32(8).i32(10009).i8(0).i32(100).i16(100).i16(300).i16(50).i32(3000)),
+            std::move(ts::zone_subop(32).i32(8).i32(10008).i16(2).i8(0).i32(0).point(0, 0).i8(0).i32(0).point(90, 0)),
         };
         // The other managers' sub-ops: an id, an owner, a skill, two points and a time.
         for (const int8_t subop : {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 18, 19, 20, 21, 23, 24, 25, 26, 27, 28, 29,

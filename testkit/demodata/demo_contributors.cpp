@@ -16,6 +16,7 @@ void add_pet_sounds(DemoArchiveSet& set);
 void add_stats_window(DemoArchiveSet& set);
 void add_ranking_window(DemoArchiveSet& set);
 void add_party_hud(DemoArchiveSet& set);
+void add_custom_skills_objects(DemoArchiveSet& set);
 
 const std::vector<DemoContributor>& demo_contributors() {
     static const std::vector<DemoContributor> contributors = {
@@ -62,6 +63,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"stats window", add_stats_window},
         {"ranking window", add_ranking_window},
         {"party HUD", add_party_hud},
+        {"custom skill objects", add_custom_skills_objects},
     };
     return contributors;
 }

@@ -21,6 +21,7 @@
 #include "gameplay/mapobjects/npc_response_tracker.h"
 #include "gameplay/stage/stage.h"
 #include "net/handlers/field/set_field_handler.h"
+#include "gameplay/custom_skills/skill_object_manager.h"
 #include "net/handlers/handler_registry.h"
 #include "net/handlers/world/npc_dialogue_handler.h"
 #include "net/handlers/world/spawn_mob_handler.h"
@@ -328,6 +329,7 @@ TEST_F(DemoScenario, MakesTheDemoMapLiveWithBodiesTheClientReadsWhole) {
     }
     // What the packets placed and set goes with the test.
     test::renew<Stage>();
+    SkillObjectManager::reset();
     MiniRooms::get().clear();
     HiredMerchants::get().clear();
     NpcResponseTracker::get().reset();
