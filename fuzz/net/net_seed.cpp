@@ -2,6 +2,7 @@
 #include "net_fuzz_input.h"
 #include "testserver/field_wire.h"
 #include "testserver/packet.h"
+#include "testserver/zone_wire.h"
 
 #include <filesystem>
 #include <fstream>
@@ -334,6 +335,43 @@ int main(int argc, char** argv) {
             pq::fuzz::append_record(input, body);
             pq::fuzz::append_record(input, Body(body.begin(), body.end() - 1));
             std::ofstream out(std::filesystem::path(argv[1]) / ("seed_social_more_" + std::to_string(index++)),
+                              std::ios::binary);
+            out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
+        }
+    }
+    // The custom skills' zone packet: every sub-op, each followed by a cut
+    // copy, then sub-ops outside the table and an empty body.
+    {
+        namespace ts = pq::testserver;
+        using pq::testserver::Packet;
+        std::vector<Packet> packets = {
+            ts::zone_marks({7, 3, 10001, 20, 5000, {100, 101}, {7}}),
+            ts::zone_trap({1, 7, 10002, 100, 0, 40, -80, 6000, true}),
+            ts::zone_trap({1, 7, 10002, 100, 0, 100, 0, 0, false}),
+            ts::zone_trap_sprung(1),
+            ts::zone_charge(8, 10003),
+            ts::zone_hammer({8, 10003, 800, 0, -40, 200, 0, 100, 120, {{300, 0, 100}, {360, 0, 900}}, -1}),
+            ts::zone_hammer({8, 10003, 800, 0, -40, 200, 0, 100, 120, {{300, 0, 100}}, 6}),
+            ts::zone_trap_moved(1, 160, 0, true, true),
+            ts::zone_sweep({8, 10004, 1, 0, 0, true, 200, 50, 50, 50}),
+            ts::zone_push(100, 1, 80),
+            ts::zone_subop(0),
+            ts::zone_subop(33),
+            ts::zone_subop(-1),
+            Packet(ts::QUILL_ZONE_OPCODE),
+        };
+        // The other managers' sub-ops: an id, an owner, a skill, two points and a time.
+        for (const int8_t subop : {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 18, 19, 20, 21, 23, 24, 25, 26, 27, 28, 29,
+                                   31, 32})
+            packets.push_back(
+                std::move(ts::zone_subop(subop).i32(1).i32(8).i32(10000 + subop).point(0, 0).point(100, 0).i32(3000)));
+        for (const Packet& packet : packets) {
+            const Body& body = packet.body();
+            std::vector<uint8_t> input;
+            pq::fuzz::append_record(input, body);
+            if (body.size() > 3)
+                pq::fuzz::append_record(input, Body(body.begin(), body.end() - 1));
+            std::ofstream out(std::filesystem::path(argv[1]) / ("seed_quill_zone_" + std::to_string(index++)),
                               std::ios::binary);
             out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
         }

@@ -155,6 +155,7 @@
 #include "net/handlers/world/open_npc_shop_handler.h"
 #include "net/handlers/world/owl_message_handler.h"
 #include "net/handlers/world/owl_result_handler.h"
+#include "net/handlers/world/quill_zone_handler.h"
 #include "net/handlers/world/remove_door_handler.h"
 #include "net/handlers/world/remove_loot_handler.h"
 #include "net/handlers/world/remove_mist_handler.h"
@@ -377,6 +378,7 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<405, PetLootFilterHandler>();
     dispatcher.register_handler<406, AutoPlaySettingsHandler>();
     dispatcher.register_handler<407, PvpRecordHandler>();
+    dispatcher.register_handler<416, QuillZoneHandler>();
     dispatcher.register_handler<429, QuillSignupResultHandler>();
     dispatcher.register_handler<430, QuillRecoveryResultHandler>();
 }
