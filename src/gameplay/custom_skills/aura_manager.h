@@ -30,8 +30,6 @@ public:
 
     // One 8-millisecond step: every timer falls and spent records go.
     void update();
-    // Nothing: characters and monsters draw what this manager holds.
-    void draw(double, double, float) const {}
     // The map is left: every record goes and the recall window closes; the
     // art and the step counter stay.
     void clear();
