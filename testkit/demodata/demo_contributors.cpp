@@ -14,6 +14,7 @@ void add_pet_sounds(DemoArchiveSet& set);
 void add_stats_window(DemoArchiveSet& set);
 void add_ranking_window(DemoArchiveSet& set);
 void add_party_hud(DemoArchiveSet& set);
+void add_custom_skills_auras(DemoArchiveSet& set);
 
 const std::vector<DemoContributor>& demo_contributors() {
     static const std::vector<DemoContributor> contributors = {
@@ -57,6 +58,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"stats window", add_stats_window},
         {"ranking window", add_ranking_window},
         {"party HUD", add_party_hud},
+        {"custom skills: auras, crystals and status marks", add_custom_skills_auras},
     };
     return contributors;
 }
