@@ -186,8 +186,7 @@ void AuraManager::clear() {
 
 void AuraManager::reset() {
     clear();
-    crystal_art_ = FrameStrip();
-    crystal_art_skill_ = 0;
+    crystal_art_.clear();
     aura_art_.clear();
     status_art_loaded_ = false;
     for (FrameStrip& strip : status_art_)
@@ -260,11 +259,11 @@ void AuraManager::load_status_art() {
 }
 
 const FrameStrip& AuraManager::crystal_art(int32_t skill_id) {
-    if (skill_id != crystal_art_skill_) {
-        crystal_art_skill_ = skill_id;
-        crystal_art_.load(custom_skill_node(skill_id)["crystal"]);
-    }
-    return crystal_art_;
+    if (const auto found = crystal_art_.find(skill_id); found != crystal_art_.end())
+        return found->second;
+    FrameStrip& art = crystal_art_[skill_id];
+    art.load(custom_skill_node(skill_id)["crystal"]);
+    return art;
 }
 
 void AuraManager::draw_behind(int32_t oid, Point<int16_t> position, float) {

@@ -75,7 +75,9 @@ private:
     enum StatusStrip { CHILL_STRIP, SNOW_STRIP, STUN_STRIP, FREEZE_STRIP, LANCE_STRIP, STATUS_STRIPS };
 
     void load_status_art();
-    // The crystal art of that skill, loaded when it is not the cached one.
+    // The crystal art of that skill, loaded on first request and kept for the
+    // run: one strip per skill, so characters of different skills drawn in
+    // turn do not reload it at every switch.
     const FrameStrip& crystal_art(int32_t skill_id);
     void draw_aura_strips(int32_t oid, Point<int16_t> position, bool front);
     void update_marks(std::unordered_map<int32_t, StatusMarks>& marks);
@@ -86,8 +88,7 @@ private:
     std::unordered_map<int32_t, CrystalSet> crystals_;
     int32_t recall_ticks_ = 0;
 
-    FrameStrip crystal_art_;
-    int32_t crystal_art_skill_ = 0;
+    std::unordered_map<int32_t, FrameStrip> crystal_art_;
     std::unordered_map<int32_t, AuraArt> aura_art_;
     bool status_art_loaded_ = false;
     FrameStrip status_art_[STATUS_STRIPS];
