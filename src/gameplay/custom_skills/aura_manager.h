@@ -60,7 +60,7 @@ public:
     void draw_status_marks(const StatusMarks& marks, Point<int16_t> position, Point<int16_t> head,
                            float scale) const;
 
-    // The records as they stand (null or empty when there are none).
+    // The records as they stand (null when there are none).
     const StatusMarks* mob_marks(int32_t oid) const;
     const StatusMarks* char_marks(int32_t oid) const;
     const std::vector<AuraEntry>* auras_of(int32_t oid) const;
