@@ -360,6 +360,10 @@ int main(int argc, char** argv) {
             ts::zone_trap_moved(1, 160, 0, true, true),
             ts::zone_sweep({8, 10004, 1, 0, 0, true, 200, 50, 50, 50}),
             ts::zone_push(100, 1, 80),
+            // The aura manager's own bodies: a chill with snow, an aura, crystals.
+            std::move(ts::zone_subop(6).i8(0).i32(100).i8(1).i32(2000).i8(1)),
+            std::move(ts::zone_subop(7).i32(8).i32(10011).i32(30000)),
+            std::move(ts::zone_subop(31).i32(8).i32(10012).i8(9).i8(10).i32(4000).i32(4000)),
             ts::zone_subop(0),
             ts::zone_subop(33),
             ts::zone_subop(-1),

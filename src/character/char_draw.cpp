@@ -8,6 +8,7 @@
 #include "character/mini_rooms.h"
 #include "character/quill_bounty_state.h"
 #include "character/social/party.h"
+#include "gameplay/custom_skills/aura_manager.h"
 #include "gameplay/physics/physics_object.h"
 #include "gameplay/stage/stage.h"
 
@@ -44,9 +45,9 @@ void Char::draw(double view_x, double view_y, float alpha) const {
         look_color = Color(shade, shade, shade, 1.0f);
     } else if (is_invisible()) {
         look_color = Color(1.0f, 1.0f, 1.0f, 0.5f);
+    } else if (AuraManager::get().is_char_chilled(oid)) {
+        look_color = Color(0.72f, 0.86f, 1.0f, 1.0f);
     }
-    // The cold tint of characters held by an aura joins here with the
-    // custom skill objects.
 
     effects_.draw_below(pos, alpha);
 
@@ -60,7 +61,7 @@ void Char::draw(double view_x, double view_y, float alpha) const {
     context.frame = look_.get_frame();
     equip_effects_.draw_back(context, alpha);
 
-    // The aura drawn behind the character joins here with the custom skill objects.
+    if (!dead) AuraManager::get().draw_behind(oid, pos, alpha);
 
     const bool mounted = mount_.get_id() != 0 && !dead;
     if (mounted) {
@@ -117,7 +118,7 @@ void Char::draw(double view_x, double view_y, float alpha) const {
 
     equip_effects_.draw_front(context, alpha);
 
-    // The aura drawn in front of the character joins here with the custom skill objects.
+    if (!dead) AuraManager::get().draw_front(oid, pos, alpha);
 
     // Other characters' tags take the colour of their level gap to the player.
     name_tag_.draw(pos, get_level(), Stage::get().get_player().get_level());

@@ -17,6 +17,7 @@ void add_stats_window(DemoArchiveSet& set);
 void add_ranking_window(DemoArchiveSet& set);
 void add_party_hud(DemoArchiveSet& set);
 void add_custom_skills_objects(DemoArchiveSet& set);
+void add_custom_skills_auras(DemoArchiveSet& set);
 
 const std::vector<DemoContributor>& demo_contributors() {
     static const std::vector<DemoContributor> contributors = {
@@ -64,6 +65,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"ranking window", add_ranking_window},
         {"party HUD", add_party_hud},
         {"custom skill objects", add_custom_skills_objects},
+        {"custom skills: auras, crystals and status marks", add_custom_skills_auras},
     };
     return contributors;
 }

@@ -16,6 +16,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using e2e::Body;
+using e2e::eventually;
 using testserver::Packet;
 
 // The bar's anchor and the places drawn from it on an 800 x 600 window.

@@ -1,5 +1,8 @@
 #include "gameplay/mapobjects/mob.h"
 
+#include "gameplay/custom_skills/aura_manager.h"
+#include "net/packet_reader.h"
+
 #include "render/graphics_gl.h"
 
 #include "../../support/render_fixture.h"
@@ -7,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -217,6 +221,54 @@ TEST_F(MobDraw, TheHpBarShowsOnlyForALivingMobWithHpLeft) {
     const auto empty = at_400_300();
     empty->show_hp(0, 1);
     EXPECT_FALSE(has_bar(*empty));
+}
+
+// The custom skills' cold marks tint the mob's body.
+class AuraDrawing : public MobDraw {
+protected:
+    void SetUp() override {
+        MobDraw::SetUp();
+        AuraManager::get().reset();
+    }
+    void TearDown() override {
+        AuraManager::get().reset();
+        MobDraw::TearDown();
+    }
+    // Sub-op 6 of the zone packet for a monster.
+    static void mark(int32_t oid, int8_t kind, int32_t ms) {
+        std::vector<int8_t> body{0};  // a monster
+        const auto int32 = [&body](int32_t value) {
+            for (int i = 0; i < 4; ++i)
+                body.push_back(static_cast<int8_t>((static_cast<uint32_t>(value) >> (8 * i)) & 0xFF));
+        };
+        int32(oid);
+        body.push_back(kind);
+        int32(ms);
+        body.push_back(0);  // no snow
+        PacketReader reader(body.data(), body.size());
+        AuraManager::get().handle_mob_status(reader);
+    }
+    static Quad::Vertex body_colour(const std::vector<Quad>& quads) {
+        const auto body = std::find_if(quads.begin(), quads.end(), is_body);
+        return body == quads.end() ? Quad::Vertex{} : body->vertices[0];
+    }
+};
+
+TEST_F(AuraDrawing, AChilledOrFrozenMobIsTintedBlue) {
+    const auto mob = at_400_300();
+    EXPECT_FLOAT_EQ(body_colour(drawn(*mob)).r, 1.0f);
+    mark(mob->get_oid() + 1, 1, 8000);
+    EXPECT_FLOAT_EQ(body_colour(drawn(*mob)).r, 1.0f) << "another mob's chill";
+    for (const int8_t kind : {1, 3}) {
+        mark(mob->get_oid(), kind, 8000);
+        const Quad::Vertex tinted = body_colour(drawn(*mob));
+        EXPECT_FLOAT_EQ(tinted.r, 0.68f) << int{kind};
+        EXPECT_FLOAT_EQ(tinted.g, 0.84f) << int{kind};
+        EXPECT_FLOAT_EQ(tinted.b, 1.0f) << int{kind};
+        mark(mob->get_oid(), kind, 0);
+    }
+    mark(mob->get_oid(), 2, 8000);
+    EXPECT_FLOAT_EQ(body_colour(drawn(*mob)).g, 1.0f) << "a stun mark is no cold";
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 
 #include "character/player/skill_pool.h"
 #include "character/stats/stat_balance_mode.h"
+#include "gameplay/custom_skills/aura_manager.h"
 #include "gameplay/mapobjects/hired_merchants.h"
 #include "gameplay/mapobjects/npc_response_tracker.h"
 #include "gameplay/stage/stage.h"
@@ -333,6 +334,7 @@ TEST_F(DemoScenario, MakesTheDemoMapLiveWithBodiesTheClientReadsWhole) {
     MiniRooms::get().clear();
     HiredMerchants::get().clear();
     NpcResponseTracker::get().reset();
+    AuraManager::get().reset();
     reset_player_settings();
 }
 
