@@ -112,6 +112,9 @@ public:
         // upload, lets a driver lay the storage out in that order so that an
         // upload is a copy rather than a per-texel swizzle (Mesa's software
         // renderer spends most of a start-up's uploads on that swizzle).
+        // Immutable storage (glTexStorage2D) was measured no faster there:
+        // the software renderer allocates and zeroes the 256 MiB either way,
+        // a third of its start-up.
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size, size, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
         return texture;
     }

@@ -32,7 +32,7 @@ NxNameKey* NxNameKeys::make(const NxFileData& file) {
     Table& table = tables()[&file];
     if (!table.keys) {
         // calloc: large tables come as untouched zero pages.
-        table.count = file.header.node_count;
+        table.count = static_cast<size_t>(file.header.node_count) + file.header.string_count;
         table.keys.reset(static_cast<NxNameKey*>(std::calloc(table.count, sizeof(NxNameKey))));
         if (!table.keys) {
             tables().erase(&file);

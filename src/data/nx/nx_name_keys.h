@@ -40,12 +40,16 @@ struct NxNameKey {
 };
 
 // One name key per node of an archive, each filled in when a lookup first
-// passes its node. The table is made (zeroed, so pages cost memory only once
-// touched) at the archive's first lookup and dropped when the archive
-// closes. Archives are read on the main thread only.
+// passes its node, followed by one per string of the archive, filled in when
+// a node of that name is first keyed: the many nodes that share a name (the
+// "x" of every record) are keyed without reading the name again. The table is
+// made (zeroed, so pages cost memory only once touched) at the archive's
+// first lookup and dropped when the archive closes. Archives are read on the
+// main thread only.
 class NxNameKeys {
 public:
-    // The table of file (node_count keys).
+    // The table of file: node_count keys by node, then string_count keys by
+    // string id.
     static NxNameKey* of(const NxFileData& file) {
         return &file == last_file_ ? last_keys_ : make(file);
     }

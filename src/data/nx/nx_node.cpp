@@ -124,12 +124,25 @@ constexpr uint32_t SMALL_NODE = 8;
 // dozen properties) instead of searching them once per name.
 constexpr uint32_t MERGED_NODE = 16;
 
-// The name key of node index (below node_count), read on first use.
+// The key of string id (an id outside the archive names "").
+[[gnu::noinline]] NxNameKey string_key(const NxFileData& file, NxNameKey* keys, uint32_t id) {
+    if (id >= file.header.string_count) {
+        return NxNameKey::of("", 0);
+    }
+    NxNameKey& key = keys[file.header.node_count + static_cast<size_t>(id)];
+    if (key.length_plus_one == 0) {
+        std::string_view name = file.string_at(id);
+        key = NxNameKey::of(name.data(), name.size());
+    }
+    return key;
+}
+
+// The name key of node index (below node_count), taken from its string's key
+// on first use.
 inline const NxNameKey& name_key(const NxFileData& file, NxNameKey* keys, uint32_t index) {
     NxNameKey& key = keys[index];
     if (key.length_plus_one == 0) [[unlikely]] {
-        std::string_view name = file.string_at(file.node_table[index].name_id());
-        key = NxNameKey::of(name.data(), name.size());
+        key = string_key(file, keys, file.node_table[index].name_id());
     }
     return key;
 }

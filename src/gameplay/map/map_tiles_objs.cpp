@@ -1,15 +1,51 @@
 #include "gameplay/map/map_tiles_objs.h"
 
 #include "data/nx/nx_files.h"
+#include "data/nx/nx_format.h"
 #include "render/graphics_gl.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace pq {
 
 namespace {
+
+// The values that name a tile's or an object's picture below one node, by
+// their stored form (type and eight value bytes; a missing value is all
+// zeros): records that store the same values name the same picture, so its
+// path is followed once per load. Equal strings stored apart only miss the
+// shortcut.
+class ScenerySpriteKey {
+public:
+    static constexpr size_t VALUES = 4;
+    static constexpr size_t VALUE_BYTES = 10;
+
+    ScenerySpriteKey(NxNode below, std::array<NxNode, VALUES> values) : below_(below.record()) {
+        for (size_t i = 0; i < VALUES; ++i) {
+            if (const NxNodeRecord* record = values[i].record()) {
+                std::memcpy(bytes_.data() + i * VALUE_BYTES, record->bytes + 10, VALUE_BYTES);
+            }
+        }
+    }
+
+    bool operator==(const ScenerySpriteKey& other) const = default;
+
+    struct Hash {
+        size_t operator()(const ScenerySpriteKey& key) const {
+            const std::string_view bytes(reinterpret_cast<const char*>(key.bytes_.data()), key.bytes_.size());
+            return std::hash<std::string_view>()(bytes) ^ std::hash<const NxNodeRecord*>()(key.below_);
+        }
+    };
+
+private:
+    const NxNodeRecord* below_ = nullptr;
+    std::array<uint8_t, VALUES * VALUE_BYTES> bytes_{};
+};
 
 // The pictures of one map load. A picture that many tiles or objects show is
 // looked up, built and placed in the atlas once; every further use copies the
@@ -38,6 +74,25 @@ public:
         return art;
     }
 
+    // The tile picture a record names below the layer's tile set.
+    NxNode tile_sprite(const Tile::Record& record, NxNode tile_set) {
+        auto [it, added] = sprites_.try_emplace(ScenerySpriteKey(tile_set, {record.u, record.no, {}, {}}));
+        if (added) {
+            it->second = Tile::sprite(record, tile_set);
+        }
+        return it->second;
+    }
+
+    // The object picture or animation a record names below Map.nx "Obj".
+    NxNode object_sprite(const Obj::Record& record, NxNode obj_root) {
+        auto [it, added] =
+            sprites_.try_emplace(ScenerySpriteKey(obj_root, {record.set, record.l0, record.l1, record.l2}));
+        if (added) {
+            it->second = Obj::sprite(record, obj_root, set_name_);
+        }
+        return it->second;
+    }
+
     const Animation& object(NxNode sprite) {
         forget_after_atlas_reset();
         auto [it, added] = objects_.try_emplace(sprite.record());
@@ -59,6 +114,8 @@ private:
         }
     }
 
+    std::unordered_map<ScenerySpriteKey, NxNode, ScenerySpriteKey::Hash> sprites_;
+    std::string set_name_;
     std::unordered_map<const NxNodeRecord*, TileArt> tiles_;
     std::unordered_map<const NxNodeRecord*, Animation> objects_;
     size_t placed_ = 0;
@@ -74,7 +131,6 @@ void sort_by_z(std::vector<std::pair<uint8_t, Item>>& items) {
 
 MapTilesObjs::MapTilesObjs(NxNode map) {
     SceneryArt art;
-    std::string set_name;
     // Looked up at their first use, so that a map without tiles or objects
     // asks for nothing.
     NxNode tile_root;
@@ -92,8 +148,9 @@ MapTilesObjs::MapTilesObjs(NxNode map) {
             const NxNode tile_set = tile_root[tile_set_name];
             layer.tiles.reserve(tiles.size());
             for (const NxNode tile : tiles) {
-                const SceneryArt::TileArt& picture = art.tile(Tile::sprite(tile, tile_set));
-                layer.tiles.emplace_back(picture.z, Tile(picture.texture, tile, picture.z));
+                const Tile::Record record(tile);
+                const SceneryArt::TileArt& picture = art.tile(art.tile_sprite(record, tile_set));
+                layer.tiles.emplace_back(picture.z, Tile(picture.texture, record, picture.z));
             }
             sort_by_z(layer.tiles);
         }
@@ -105,7 +162,8 @@ MapTilesObjs::MapTilesObjs(NxNode map) {
             }
             layer.objs.reserve(objs.size());
             for (const NxNode obj : objs) {
-                Obj built(art.object(Obj::sprite(obj, obj_root, set_name)), obj);
+                const Obj::Record record(obj);
+                Obj built(art.object(art.object_sprite(record, obj_root)), record);
                 layer.objs.emplace_back(built.z(), std::move(built));
             }
             sort_by_z(layer.objs);

@@ -2,10 +2,17 @@
 
 namespace pq {
 
-NxNode Tile::sprite(NxNode src, NxNode tile_set) {
-    static const NxChildNames names{"u", "no"};
-    const auto path = src.find_children(names);
-    return tile_set[path[0]][path[1]];
+Tile::Record::Record(NxNode src) {
+    static const NxChildNames names{"u", "no", "x", "y"};
+    const auto values = src.find_children(names);
+    u = values[0];
+    no = values[1];
+    x = values[2];
+    y = values[3];
+}
+
+NxNode Tile::sprite(const Record& record, NxNode tile_set) {
+    return tile_set[record.u][record.no];
 }
 
 uint8_t Tile::sort_key(NxNode sprite) {
@@ -14,11 +21,8 @@ uint8_t Tile::sort_key(NxNode sprite) {
     return z != 0 ? z : sprite["zM"].to_uint8();
 }
 
-Tile::Tile(const Texture& texture, NxNode src, uint8_t z) : texture_(texture), z_(z) {
-    static const NxChildNames names{"x", "y"};
-    const auto values = src.find_children(names);
-    position_ = Point<int16_t>(values[0].to_int16(), values[1].to_int16());
-}
+Tile::Tile(const Texture& texture, const Record& record, uint8_t z)
+    : texture_(texture), position_(record.x.to_int16(), record.y.to_int16()), z_(z) {}
 
 void Tile::draw(Point<int16_t> view) const {
     const Point<int16_t> at = view + position_;

@@ -205,5 +205,42 @@ TEST_F(TilesObjsTest, SharedPicturesLandInTheAtlasAsWhenEachItemBuiltItsOwn) {
     EXPECT_EQ(scenery.layer(0).objs.size(), 13u);
 }
 
+// Records that store the same path values are followed once per load, yet
+// each still finds its own picture: the same values below another layer's
+// tile set, a number stored as an integer or as a string, and a path with
+// a value missing.
+TEST_F(TilesObjsTest, RecordsWithEqualPathValuesFindTheirOwnPictures) {
+    NxWriter w;
+    tile_picture(w, "bsc", 0, 10);
+    tile_picture(w, "bsc", 1, 11);
+    w.root()["Tile"]["stone.img"]["bsc"]["0"] = picture(12);
+    obj_picture(w, "7", 20);
+    obj_picture(w, "a", 21);
+    auto& grass = w.root()["map"]["0"];
+    grass["info"]["tS"] = "grass";
+    place_tile(grass["tile"]["0"], "bsc", 0, 0, 0);
+    place_tile(grass["tile"]["1"], "bsc", 1, 0, 0);
+    place_tile(grass["tile"]["2"], "bsc", 0, 0, 0);
+    grass["tile"]["3"]["u"] = "bsc";  // no "no"
+    place_obj(grass["obj"]["0"], "a", 0);
+    place_obj(grass["obj"]["1"], "7", 1);
+    grass["obj"]["2"]["oS"] = "deco";  // "l2" 7 as an integer
+    grass["obj"]["2"]["l0"] = "town";
+    grass["obj"]["2"]["l1"] = "sign";
+    grass["obj"]["2"]["l2"] = 7;
+    grass["obj"]["2"]["z"] = 2;
+    place_obj(grass["obj"]["3"], "a", 3);
+    auto& stone = w.root()["map"]["1"];
+    stone["info"]["tS"] = "stone";
+    place_tile(stone["tile"]["0"], "bsc", 0, 0, 0);
+    place_tile(stone["tile"]["1"], "bsc", 1, 0, 0);  // stone has no 1
+    nx_map = open(w);
+
+    const MapTilesObjs scenery(nx_map["map"]);
+    EXPECT_EQ(widths([&] { scenery.draw(0, Point<int16_t>(0, 0), 1.0f); }),
+              (std::vector<int16_t>{21, 20, 20, 21, 10, 11, 10}));
+    EXPECT_EQ(widths([&] { scenery.draw(1, Point<int16_t>(0, 0), 1.0f); }), std::vector<int16_t>{12});
+}
+
 }  // namespace
 }  // namespace pq
