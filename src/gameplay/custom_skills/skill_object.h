@@ -10,11 +10,6 @@
 
 namespace pq {
 
-// Server durations in milliseconds as 8-ms steps: truncated, at least 1.
-inline int32_t skill_ticks(int32_t milliseconds) {
-    return std::max<int32_t>(1, milliseconds / 8);
-}
-
 // A sum or difference of positions, computed wide and kept on the map's
 // 16-bit grid.
 inline int16_t skill_clamp16(int64_t value) {

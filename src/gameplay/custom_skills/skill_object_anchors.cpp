@@ -4,6 +4,7 @@
 #include "gameplay/custom_skills/skill_object_manager.h"
 
 #include "character/player/player.h"
+#include "gameplay/combat/combat.h"
 #include "gameplay/custom_skills/skill_kinds.h"
 #include "gameplay/physics/physics.h"
 #include "gameplay/stage/stage.h"
@@ -125,7 +126,7 @@ void SkillObjectManager::set_anchor(PacketReader& reader) {
             player.get_physics_object().leash_active = false;
         return;
     }
-    anchor.ticks_left = skill_ticks(duration);
+    anchor.ticks_left = Combat::steps_of(duration);
     const NxNode node = custom_skill_node(anchor.skill);
     anchor.sword = Animation(node["sword"]);
     anchor.bubble_art = Animation(node["bubble"]);
@@ -183,7 +184,7 @@ void SkillObjectManager::set_tether(PacketReader& reader) {
         tethers_.erase(tether.owner);
         return;
     }
-    tether.ticks_left = skill_ticks(duration);
+    tether.ticks_left = Combat::steps_of(duration);
     const TargetPoint resolved = resolve_target(tether.target_is_char, tether.target_id, {});
     tether.target = resolved.point;
     tether.target_found = resolved.found;

@@ -4,6 +4,7 @@
 #include "gameplay/custom_skills/skill_object_manager.h"
 
 #include "data/cache/skill_data.h"
+#include "gameplay/combat/combat.h"
 #include "gameplay/custom_skills/skill_kinds.h"
 #include "net/packet_reader.h"
 
@@ -36,7 +37,7 @@ SkillProjectile SkillObjectManager::aim_from(SkillObject& object, bool target_is
     SkillProjectile projectile;
     projectile.target_is_char = target_is_char;
     projectile.target_id = target_id;
-    projectile.total = skill_ticks(travel_ms);
+    projectile.total = Combat::steps_of(travel_ms);
     const TargetPoint resolved = resolve_target(target_is_char, target_id, {});
     if (resolved.found) {
         projectile.target = resolved.point;
@@ -101,7 +102,7 @@ void SkillObjectManager::lob_grenade(PacketReader& reader) {
                      skill_clamp16(int64_t{object->position.y()} - 34)};
     grenade.target = target;
     grenade.arc_height = std::abs(static_cast<double>(target.x()) - grenade.start.x()) * 0.25 + 70.0;
-    grenade.total = skill_ticks(travel);
+    grenade.total = Combat::steps_of(travel);
     grenade.art = Animation(custom_skill_node(object->skill)["grenade"]);
     grenades_.push_back(std::move(grenade));
     object->shot.reset();
@@ -146,7 +147,7 @@ void SkillObjectManager::burst_shards(PacketReader& reader) {
                                         static_cast<double>(end.y()) - shard.start.y());
             shard.bend = static_cast<float>(d * BENDS[shard_index]);
             const double flight_ms = std::clamp(d * 1000.0 / speed, 200.0, 350.0);
-            shard.total = skill_ticks(static_cast<int32_t>(flight_ms));
+            shard.total = Combat::steps_of(static_cast<int32_t>(flight_ms));
             shard.art = Animation(node["shard"]);
             shards_.push_back(std::move(shard));
         }

@@ -2,6 +2,7 @@
 
 #include "character/other_char.h"
 #include "data/cache/skill_data.h"
+#include "gameplay/combat/combat.h"
 #include "gameplay/custom_skills/skill_kinds.h"
 #include "gameplay/mapobjects/map_chars.h"
 #include "gameplay/mapobjects/map_mobs.h"
@@ -116,7 +117,7 @@ void SkillObjectManager::add_effect(int32_t skill, std::string_view node, Point<
     const int32_t delay_ticks = delay_ms <= 0 ? 0 : delay_ms < 16 ? 1 : delay_ms / 8;
     SkillEffect effect;
     effect.position = position;
-    effect.ticks_left = delay_ticks + skill_ticks(duration_ms);
+    effect.ticks_left = delay_ticks + Combat::steps_of(duration_ms);
     effect.flipped = flipped;
     effect.animation = Animation(custom_skill_node(skill)[node]);
     effect.delay_ticks = delay_ticks;

@@ -4,6 +4,7 @@
 
 #include "character/other_char.h"
 #include "character/player/skill_pool.h"
+#include "gameplay/combat/combat.h"
 #include "gameplay/custom_skills/skill_kinds.h"
 #include "gameplay/mapobjects/map_chars.h"
 #include "gameplay/stage/stage.h"
@@ -69,7 +70,7 @@ void SkillObjectManager::place_object(PacketReader& reader) {
         return;
     }
 
-    object.ticks_left = skill_ticks(duration);
+    object.ticks_left = Combat::steps_of(duration);
     object.facing_right = object.previous_position.x() < object.position.x();
     const NxNode node = custom_skill_node(object.skill);
     if (object.is_doll()) {
@@ -101,7 +102,7 @@ void SkillObjectManager::twin_strike(PacketReader& reader) {
     const std::string pose = node["twinPose"].get_string();
     if (object->look_ready && !pose.empty()) {
         object->look.set_action(pose);
-        object->pose_delay = skill_ticks(static_cast<int32_t>(std::min<int64_t>(int64_t{impact} + 450, INT32_MAX)));
+        object->pose_delay = Combat::steps_of(static_cast<int32_t>(std::min<int64_t>(int64_t{impact} + 450, INT32_MAX)));
     }
     add_effect(object->skill, "frost", object->position, 700, false, impact);
 }
