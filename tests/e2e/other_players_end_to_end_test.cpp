@@ -2,7 +2,8 @@
 // in (160) beside the player with her name tag, guild line, pet and shop
 // balloon; she walks (185), changes her hair (197), strikes a monster (186,
 // whose damage number shows over it), the player takes a hit that shows its
-// number and pushes it back (192), and she leaves (161).
+// number and pushes it back (192), her hawk comes (175), and she leaves
+// with it (161).
 #include "game_fixture.h"
 #include "map_view.h"
 
@@ -27,6 +28,9 @@ using testserver::Packet;
 constexpr int32_t MAREN_ID = 102;
 constexpr int32_t SLIME_OID = 5252;
 constexpr uint32_t GUILD_ORANGE = 0xFF8000;
+constexpr int32_t HAWK_OID = 7700;
+constexpr int32_t HAWK_SKILL = 3111005;
+constexpr uint32_t HAWK_TEAL = 0x18E0D0;
 
 class OtherPlayersEndToEnd : public e2e::GameEndToEndFixture {
 protected:
@@ -130,11 +134,24 @@ TEST_F(OtherPlayersEndToEnd, AnotherPlayerComesWalksFightsAndGoes) {
         10s))
         << "the player was not pushed";
 
-    // She leaves: her place is empty again.
+    // Her hawk stays where the server puts it, left of the player; counted
+    // by its teal, which nothing else on the map has.
+    const Point<int16_t> hawk_at(static_cast<int16_t>(feet.x() - 150), static_cast<int16_t>(feet.y() - 40));
+    const Point<int16_t> hawk = e2e::map_to_window(map_nx.root(), FIRST_MAP, feet, hawk_at);
+    const auto teal = [&] {
+        return e2e::find_colour(window.capture(), HAWK_TEAL, hawk.x() - 80, hawk.y() - 80, 160, 120).count;
+    };
+    const size_t teal_before = teal();
+    line.post(std::move(Packet(175).i32(MAREN_ID).i32(HAWK_OID).i32(HAWK_SKILL).i8(0).i8(10)
+                            .point(hawk_at.x(), hawk_at.y()).i8(1).zeros(2).i8(0).boolean(false)));
+    EXPECT_TRUE(eventually([&] { return teal() > teal_before + 30; }, 5s)) << "no hawk";
+
+    // She leaves: her place is empty again, and her hawk is gone with her.
     const e2e::Picture with_her = window.capture();
     line.post(Packet(161).i32(MAREN_ID));
     EXPECT_TRUE(eventually([&] { return changed(with_her, walked, -25, -70, 50, 68) > 0.1; }, 5s))
         << "she stayed";
+    EXPECT_TRUE(eventually([&] { return teal() <= teal_before + 5; }, 5s)) << "her hawk stayed";
     end_and_check();
 }
 

@@ -8,7 +8,7 @@ using testserver::Packet;
 using testserver::WireCharSpawn;
 using testserver::WireSpawnPet;
 
-class OtherCharHandlers : public PlayersHandlerTest {};
+class OtherCharHandlers : public SummonHandlerTest {};
 
 WireSpawnPet pet_named(const std::string& name, int32_t item_id) {
     WireSpawnPet pet;
@@ -189,6 +189,21 @@ TEST_F(OtherCharHandlers, ALookChangeReachesAPresentCharacterOnly) {
     back.i32(2).i8(1);
     testserver::put_look(back, look);
     expect_cuts_change_nothing(back);
+}
+
+TEST_F(OtherCharHandlers, ALeavingCharacterTakesItsSummonsFirst) {
+    spawn(2);
+    dispatch(summon_spawn(2, 10, 1));
+    step_summons();
+    dispatch(summon_spawn(2, 11, 1));  // still queued
+    dispatch(summon_spawn(3, 12, 1));  // another owner's
+    EXPECT_EQ(dispatch(std::move(Packet(161).i32(2))), "");
+    EXPECT_EQ(other(2), nullptr);
+    EXPECT_FALSE(summon(10)->is_active());
+    step_summons();
+    EXPECT_EQ(summon(10), nullptr);
+    EXPECT_EQ(summon(11), nullptr);
+    EXPECT_NE(summon(12), nullptr);
 }
 
 }  // namespace

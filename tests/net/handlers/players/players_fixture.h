@@ -9,6 +9,7 @@
 
 #include "character/mini_rooms.h"
 #include "character/other_char.h"
+#include "gameplay/mapobjects/summon.h"
 #include "data/nx/nx_files.h"
 #include "gameplay/stage/stage.h"
 #include "nxwrite/nx_writer.h"
@@ -129,6 +130,68 @@ protected:
 
 private:
     NxNode saved_effect_;
+};
+
+// The summon skill of these tests.
+constexpr int32_t HAWK = 3111005;
+
+inline testserver::Packet summon_spawn(int32_t owner, int32_t oid, int8_t movement, bool attacker = true) {
+    return std::move(testserver::Packet(175)
+                         .i32(owner)
+                         .i32(oid)
+                         .i32(HAWK)
+                         .i8(0)
+                         .i8(10)
+                         .point(40, -20)
+                         .i8(1)
+                         .zeros(2)
+                         .i8(movement)
+                         .boolean(attacker));
+}
+
+// With a summon skill in Skill.nx: one that stands, attacks and leaves with a
+// die animation.
+class SummonHandlerTest : public PlayersHandlerTest {
+protected:
+    SummonHandlerTest() {
+        NxWriter writer;
+        NxWriter::Node& summon = writer.root()["311.img"]["skill"][std::to_string(HAWK)]["summon"];
+        for (const char* name : {"stand", "attack1", "die"}) summon[name]["0"] = NxPixels::solid(8, 8, 0, 200, 200);
+        writer.save("Skill.nx");
+        saved_skill_ = nx_skill;
+        nx_skill = nx_add_file("Skill.nx");
+    }
+    ~SummonHandlerTest() override { nx_skill = saved_skill_; }
+
+    // One update of the summons container: queued summons appear.
+    void step_summons() {
+        Stage& stage = Stage::get();
+        stage.get_summons().update(stage.get_physics(), player(), stage.get_mobs(), stage.get_chars());
+    }
+    Summon* summon(int32_t oid) { return Stage::get().get_summons().get_summon(oid); }
+    // The summons as text, for telling that a cut packet changed nothing.
+    std::string summons() {
+        std::ostringstream out;
+        out << Stage::get().get_summons().queued();
+        for (const auto& [oid, object] : Stage::get().get_summons().get_summons()) {
+            const auto& s = static_cast<const Summon&>(*object);
+            out << ' ' << oid << ':' << s.get_owner() << ':' << int{s.get_state()} << s.is_active()
+                << s.is_facing_right() << s.is_moving() << ':' << s.get_move_target().x();
+        }
+        return out.str();
+    }
+    void expect_summon_cuts_change_nothing(const testserver::Packet& packet) {
+        const size_t length = packet.body().size() - 2;
+        const std::string before = summons() + world();
+        for (size_t cut = 0; cut < length; ++cut) {
+            SCOPED_TRACE("cut at " + std::to_string(cut));
+            EXPECT_NE(dispatch(packet, cut).find("Error:"), std::string::npos);
+            EXPECT_EQ(summons() + world(), before);
+        }
+    }
+
+private:
+    NxNode saved_skill_;
 };
 
 }  // namespace pq::test

@@ -2,63 +2,12 @@
 // skills.
 #include "players_fixture.h"
 
-#include "gameplay/mapobjects/summon.h"
-
 namespace pq::test {
 namespace {
 
 using testserver::Packet;
 
-constexpr int32_t HAWK = 3111005;
-
-Packet summon_spawn(int32_t owner, int32_t oid, int8_t movement, bool attacker = true) {
-    return std::move(Packet(175).i32(owner).i32(oid).i32(HAWK).i8(0).i8(10).point(40, -20).i8(1).zeros(2).i8(movement)
-                         .boolean(attacker));
-}
-
-class SummonHandlers : public PlayersHandlerTest {
-protected:
-    SummonHandlers() {
-        // A summon that stands, attacks and leaves with a die animation.
-        NxWriter writer;
-        NxWriter::Node& summon = writer.root()["311.img"]["skill"][std::to_string(HAWK)]["summon"];
-        for (const char* name : {"stand", "attack1", "die"}) summon[name]["0"] = NxPixels::solid(8, 8, 0, 200, 200);
-        writer.save("Skill.nx");
-        saved_skill_ = nx_skill;
-        nx_skill = nx_add_file("Skill.nx");
-    }
-    ~SummonHandlers() override { nx_skill = saved_skill_; }
-
-    // One update of the summons container: queued summons appear.
-    void step_summons() {
-        Stage& stage = Stage::get();
-        stage.get_summons().update(stage.get_physics(), player(), stage.get_mobs(), stage.get_chars());
-    }
-    Summon* summon(int32_t oid) { return Stage::get().get_summons().get_summon(oid); }
-    // The summons as text, for telling that a cut packet changed nothing.
-    std::string summons() {
-        std::ostringstream out;
-        out << Stage::get().get_summons().queued();
-        for (const auto& [oid, object] : Stage::get().get_summons().get_summons()) {
-            const auto& s = static_cast<const Summon&>(*object);
-            out << ' ' << oid << ':' << s.get_owner() << ':' << int{s.get_state()} << s.is_active()
-                << s.is_facing_right() << s.is_moving() << ':' << s.get_move_target().x();
-        }
-        return out.str();
-    }
-    void expect_summon_cuts_change_nothing(const Packet& packet) {
-        const size_t length = packet.body().size() - 2;
-        const std::string before = summons() + world();
-        for (size_t cut = 0; cut < length; ++cut) {
-            SCOPED_TRACE("cut at " + std::to_string(cut));
-            EXPECT_NE(dispatch(packet, cut).find("Error:"), std::string::npos);
-            EXPECT_EQ(summons() + world(), before);
-        }
-    }
-
-private:
-    NxNode saved_skill_;
-};
+class SummonHandlers : public SummonHandlerTest {};
 
 TEST_F(SummonHandlers, SpawnsKeepRowsAndCirclesAndStayOtherwise) {
     const struct {
@@ -138,21 +87,6 @@ TEST_F(SummonHandlers, AttacksPlayForOthersAndShowNumbersForEveryOwner) {
     EXPECT_EQ(dispatch(std::move(Packet(178).i32(2).i32(11).i8(0).i8(0).i8(-3))), "");
     EXPECT_EQ(Stage::get().get_combat().get_damage_numbers().size(), numbers + 3);
     expect_summon_cuts_change_nothing(attack(2, 11, 2));
-}
-
-TEST_F(SummonHandlers, ALeavingCharacterTakesItsSummonsFirst) {
-    spawn(2);
-    dispatch(summon_spawn(2, 10, 1));
-    step_summons();
-    dispatch(summon_spawn(2, 11, 1));  // still queued
-    dispatch(summon_spawn(3, 12, 1));  // another owner's
-    EXPECT_EQ(dispatch(std::move(Packet(161).i32(2))), "");
-    EXPECT_EQ(other(2), nullptr);
-    EXPECT_FALSE(summon(10)->is_active());
-    step_summons();
-    EXPECT_EQ(summon(10), nullptr);
-    EXPECT_EQ(summon(11), nullptr);
-    EXPECT_NE(summon(12), nullptr);
 }
 
 TEST_F(SummonHandlers, DamageAndSkillsAreReadOnly) {
