@@ -3,7 +3,8 @@
 //     hammers with bounces, sweeps, pushes) dispatched through the handler,
 //     then 125 steps and 60 drawing passes of the manager on the renderer's
 //     do-nothing layer;
-//   - one mark packet with 600 monster ids (300 applied).
+//   - one mark packet with 600 monster ids (300 applied);
+//   - the mark bonus on an attack of 15 marked targets with 15 lines each.
 
 #include <benchmark/benchmark.h>
 
@@ -11,10 +12,13 @@
 #include <numeric>
 #include <vector>
 
+#include "character/player/player.h"
 #include "data/nx/nx_files.h"
+#include "gameplay/combat/attack_result.h"
 #include "gameplay/custom_skills/skill_zone_manager.h"
 #include "net/handlers/handler_registry.h"
 #include "net/packet_dispatcher.h"
+#include "gameplay/stage/stage.h"
 #include "render/graphics_gl.h"
 #include "support/demo_archives.h"
 #include "testserver/zone_wire.h"
@@ -128,6 +132,27 @@ void BM_MarkPacketOf600Ids(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 600);
 }
 BENCHMARK(BM_MarkPacketOf600Ids)->Unit(benchmark::kMicrosecond);
+
+void BM_MarkBonus15Targets15Lines(benchmark::State& state) {
+    Setup& s = setup();
+    pq::SkillZoneManager& zone = pq::SkillZoneManager::get();
+    zone.clear();
+    const pq::Player& player = pq::Stage::get().get_player();
+    ts::WireZoneMarks marks{player.get_oid(), -1, HEX, 50, 60000, std::vector<int32_t>(15), {}};
+    std::iota(marks.mobs.begin(), marks.mobs.end(), 1000);
+    s.dispatch(bytes_of(ts::zone_marks(marks)));
+    pq::AttackResult attack;
+    for (const int32_t oid : marks.mobs)
+        attack.targets[oid] = std::vector<pq::DamageLine>(15, {1'000'000, false});
+    for (auto _ : state) {
+        pq::AttackResult result = attack;
+        zone.apply_mark_bonus(player, result);
+        benchmark::DoNotOptimize(result.targets);
+    }
+    zone.clear();
+    state.SetItemsProcessed(state.iterations() * 15 * 15);
+}
+BENCHMARK(BM_MarkBonus15Targets15Lines)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 BENCHMARK_MAIN();

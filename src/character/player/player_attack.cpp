@@ -8,6 +8,7 @@
 #include "character/stats/stat_balance_mode.h"
 #include "data/cache/weapon_data.h"
 #include "gameplay/combat/skill/special_move.h"
+#include "gameplay/custom_skills/skill_zone_manager.h"
 
 // The attack figures Combat asks for and the damage the player takes from a
 // mob's touch. The figures themselves are computed in attack_figures.cpp;
@@ -97,8 +98,8 @@ MobAttackResult Player::take_touch_damage(const MobAttack& attack) {
 
     const auto x = static_cast<int32_t>(std::lround(phobj.x));
     const int32_t mob_x = attack.origin.x();
-    // Charging a skill will block the knock-back too once the custom skill objects exist.
-    const bool blocked = is_dead();
+    // A charging player holds its ground.
+    const bool blocked = is_dead() || SkillZoneManager::get().is_charging();
     if (damage > 0 && !blocked && random_exceeds(stats_.get_stance_chance())) {
         if (ladder_ != nullptr) {
             fall_off_ladder(x < mob_x);

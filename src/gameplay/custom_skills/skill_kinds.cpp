@@ -51,6 +51,21 @@ std::unordered_map<int32_t, int32_t>& base_cache() {
     return cache;
 }
 
+std::unordered_map<int32_t, int32_t>& base2_cache() {
+    static std::unordered_map<int32_t, int32_t> cache;
+    return cache;
+}
+
+int32_t cached_base(std::unordered_map<int32_t, int32_t>& cache, int32_t skill_id, const char* key) {
+    if (!is_custom_skill(skill_id))
+        return 0;
+    if (const auto found = cache.find(skill_id); found != cache.end())
+        return found->second;
+    const auto base = static_cast<int32_t>(custom_skill_node(skill_id)[key].get_integer(0));
+    cache.emplace(skill_id, base);
+    return base;
+}
+
 }  // namespace
 
 bool is_custom_skill(int32_t skill_id) {
@@ -87,14 +102,11 @@ bool is_rescue_or_revive(const std::string& kind) {
 }
 
 int32_t skill_quill_base(int32_t skill_id) {
-    if (!is_custom_skill(skill_id))
-        return 0;
-    auto& cache = base_cache();
-    if (const auto found = cache.find(skill_id); found != cache.end())
-        return found->second;
-    const auto base = static_cast<int32_t>(custom_skill_node(skill_id)["quillBase"].get_integer(0));
-    cache.emplace(skill_id, base);
-    return base;
+    return cached_base(base_cache(), skill_id, "quillBase");
+}
+
+int32_t skill_quill_base2(int32_t skill_id) {
+    return cached_base(base2_cache(), skill_id, "quillBase2");
 }
 
 const std::string& custom_skill_move_kind(int32_t skill_id) {
@@ -110,6 +122,7 @@ void reset_skill_kinds() {
     move_kind_cache().clear();
     aim_kind_cache().clear();
     base_cache().clear();
+    base2_cache().clear();
 }
 
 }  // namespace pq

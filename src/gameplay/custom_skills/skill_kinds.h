@@ -28,6 +28,9 @@ bool is_rescue_or_revive(const std::string& kind);
 // The skill whose action or art a custom skill borrows ("quillBase"); 0
 // outside the custom range or when absent. Read once per id.
 int32_t skill_quill_base(int32_t skill_id);
+// The second base skill a passive custom skill needs learned ("quillBase2");
+// 0 outside the custom range or when absent. Read once per id.
+int32_t skill_quill_base2(int32_t skill_id);
 
 // The movement kind ("quillMove": "blink", "grapple", "leap", ...) and the
 // aim kind ("quillAim": "far", "chain", ...) of a custom skill; empty outside

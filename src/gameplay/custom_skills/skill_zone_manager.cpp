@@ -66,6 +66,7 @@ void SkillZoneManager::update() {
     step_zone_effects(snaps_);
     step_zone_effects(effects_);
     update_charges();
+    check_own_charge();
     update_hammers();
     update_sweeps();
     update_waves();

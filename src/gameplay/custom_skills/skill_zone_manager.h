@@ -67,15 +67,34 @@ public:
     const std::vector<ZoneEffect>& get_effects() const { return effects_; }
     const std::vector<ZoneSweep>& get_sweeps() const { return sweeps_; }
 
+    // The player's own use of custom skills (charging, throwing, twins recall).
     bool is_charging() const { return charging_; }
+    // A charge begun for auto-play: auto-play stands still until it is thrown.
+    bool is_auto_charging() const { return charging_ && auto_charge_; }
+    int32_t get_charge_skill() const { return charge_skill_; }
+    int32_t get_charge_level() const { return charge_level_; }
+    int32_t get_autoplay_hold() const { return autoplay_hold_; }
+    int32_t get_recall_gap() const { return recall_gap_; }
     // True when the skill use was handled here (its own packet sent).
-    bool use_custom_skill(Player&, SpecialMove&, int32_t) { return false; }
-    // Raises the lines of marked targets; with no marks nothing changes.
-    void apply_mark_bonus(const Player&, AttackResult&) const {}
-    // True when a twins recall consumed the use.
-    bool recall_gap(Player&, int32_t) { return false; }
+    bool use_custom_skill(Player& player, SpecialMove& move, int32_t level);
+    // Throws the charge: a sweep or a hammer, unless the player is dead or climbing.
+    void release_charge(Player& player);
     // Releases the charge of that skill's key; nothing while not charging.
-    void release_charge_of(int32_t) {}
+    void release_charge_of(int32_t skill);
+    // Releases a charge begun for auto-play.
+    void release_auto_charge();
+    // True when a twins recall consumed the use.
+    bool recall_gap(Player& player, int32_t skill);
+    // Raises the damage lines of targets that carry the player's or the
+    // party's mark; with no marks nothing changes.
+    void apply_mark_bonus(const Player& player, AttackResult& result) const;
+
+    // Whether auto-play should cast the skill now. Approving a charge skill
+    // starts the hold in which a charge begins as an auto charge.
+    bool custom_skill_reach(Player& player, int32_t skill);
+    // Living monsters in the box around the player; with skip_own_marks a
+    // monster with the player's own mark counts only when it nearly ran out.
+    int32_t count_mobs_in_reach(int16_t half_width, int16_t half_height, bool skip_own_marks) const;
 
 private:
     // The textures a charge and a chain draw, read once per skill.
@@ -98,6 +117,9 @@ private:
     void update_marks();
     void update_traps();
     void update_charges();
+    void check_own_charge();
+    void throw_sweep(Player& player, float fraction, bool facing_left);
+    void throw_hammer(Player& player, float fraction, bool facing_left);
     void update_hammers();
     void update_sweeps();
     void update_waves();
@@ -134,6 +156,8 @@ private:
     std::vector<ZoneEffect> effects_;
     std::vector<ZoneSweep> sweeps_;
     bool charging_ = false;
+    int32_t charge_skill_ = 0;
+    int32_t charge_level_ = 1;
     bool auto_charge_ = false;
     int32_t autoplay_hold_ = 0;
     int32_t recall_gap_ = 0;

@@ -246,11 +246,15 @@ TEST_F(DemoScenario, EntersTheGameWithTheDemoCharacterOnTheFirstMap) {
                                  BasicStat::EXP, BasicStat::FAME})
         EXPECT_EQ(listed.stats.get_stat(stat), block.stats.get_stat(stat)) << static_cast<int>(stat);
 
-    ASSERT_EQ(block.skills.size(), 3u);
+    ASSERT_EQ(block.skills.size(), 6u);
     EXPECT_EQ(block.skills[0].id, 3100000);
     EXPECT_EQ(block.skills[1].id, 1001004);
     EXPECT_EQ(block.skills[2].id, 3111005);
     EXPECT_EQ(block.skills[2].level, 10);
+    // The server's own charged hammer and sweep and the hammer's passive.
+    EXPECT_EQ(block.skills[3].id, 10003);
+    EXPECT_EQ(block.skills[4].id, 10004);
+    EXPECT_EQ(block.skills[5].id, 10010);
     ASSERT_EQ(block.quests.started.size(), 1u);
     EXPECT_EQ(block.quests.started[0].first, 1000);
 
@@ -356,11 +360,17 @@ TEST_F(DemoScenario, SetsThePoolKeysClockWeatherEffectAndHintAfterMapReady) {
         dispatcher.dispatch(reinterpret_cast<const int8_t*>(body.data()), body.size());
         EXPECT_EQ(::testing::internal::GetCapturedStdout(), "") << packet.opcode();
     }
-    EXPECT_EQ(get_skill_pool(), builtin_skill_pool());
+    std::vector<SkillPoolEntry> pool = builtin_skill_pool();
+    pool.push_back({10003, skill_class::ACTIVE, 31751, 0, 10});
+    pool.push_back({10004, skill_class::ACTIVE, 31751, 0, 10});
+    pool.push_back({10010, skill_class::PASSIVE, 0, 0, 10});
+    EXPECT_EQ(get_skill_pool(), pool);
     EXPECT_EQ(stat_balance_mode, 1);
     const Keyboard& keyboard = UI::get().get_keyboard();
     EXPECT_EQ(keyboard.get_game_mapping(30).type, KeyType::SKILL);
     EXPECT_EQ(keyboard.get_game_mapping(30).action, 1001004);
+    EXPECT_EQ(keyboard.get_game_mapping(32).action, 10003);  // D
+    EXPECT_EQ(keyboard.get_game_mapping(33).action, 10004);  // F
     EXPECT_EQ(keyboard.get_game_mapping(29).action, KeyAction::ATTACK);
     EXPECT_EQ(keyboard.get_game_mapping(56).action, KeyAction::JUMP);
     EXPECT_EQ(keyboard.get_game_mapping(93).action, KeyAction::PICKUP);

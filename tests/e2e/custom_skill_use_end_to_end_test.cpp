@@ -1,0 +1,105 @@
+// The player's own charged hammer under X at 800 x 600: held on its key it
+// tells the server the charge began (91 mode 0) and shows the charge gauge
+// over the player; let go, it is thrown (91 mode 1).
+#include "game_fixture.h"
+#include "map_view.h"
+
+#include "data/cache/skill_class_table.h"
+
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+
+// Named, not anonymous: the end-to-end tests compile in batches.
+namespace pq::skill_use_e2e {
+
+using namespace std::chrono_literals;
+using e2e::eventually;
+using testserver::Packet;
+
+constexpr int32_t HAMMER = 10003;  // the demo's charged hammer
+constexpr uint16_t SKILL_USE = 91;
+constexpr int KEY_A = 30;  // the key map's index of A
+constexpr int MAPPED_KEYS = 90;
+// Custom skills ask for a weapon of their pool row: the demo sword.
+constexpr int16_t WEAPON_SLOT = 11;
+constexpr int32_t DEMO_SWORD = 1302000;
+
+// A 91 body of the hammer with that mode: opcode, time, skill, level, mode, facing.
+bool hammer_use(const e2e::Body& body, uint8_t mode) {
+    return e2e::opcode_of(body) == SKILL_USE && body.size() == 14 &&
+           (body[6] | body[7] << 8 | body[8] << 16 | body[9] << 24) == HAMMER && body[12] == mode;
+}
+
+class CustomSkillUseEndToEnd : public e2e::GameEndToEndFixture {
+protected:
+    void enter() {
+        testserver::WireCharBlock rowan = character();
+        rowan.skills.push_back({HAMMER, 1});
+        rowan.equipped = {{WEAPON_SLOT, testserver::wire_equip(DEMO_SWORD)}};
+        testserver::Scenario scenario = entering(rowan);
+        scenario.call(line.serve(milestones, "release"));
+        finish(scenario);
+        ASSERT_NO_FATAL_FAILURE(launch(std::move(scenario)));
+        ASSERT_TRUE(milestones.wait("entered", 120s)) << client->output();
+        feet = e2e::spawn_feet(map_nx.root(), FIRST_MAP);
+        ASSERT_TRUE(eventually([&] { return ground_tile(window.capture(), 0, 800).match.ratio() >= 0.9; }, 60s));
+
+        // The hammer joins the skill pool as an active skill and lies on A.
+        Packet pool(402);
+        const std::vector<SkillPoolEntry>& builtin = builtin_skill_pool();
+        pool.i16(static_cast<int16_t>(builtin.size() + 1));
+        for (const SkillPoolEntry& row : builtin)
+            pool.i32(row.skill_id).i8(static_cast<int8_t>(row.skill_class)).i32(static_cast<int32_t>(row.weapon_mask))
+                .i8(static_cast<int8_t>(row.ammunition)).i16(static_cast<int16_t>(row.required_level));
+        pool.i32(HAMMER).i8(skill_class::ACTIVE).i32(-1).i8(0).i16(10).i8(1);
+        line.post(pool);
+        Packet keys(335);
+        keys.i8(0);
+        for (int key = 0; key < MAPPED_KEYS; ++key) {
+            if (key == KEY_A)
+                keys.i8(1).i32(HAMMER);
+            else
+                keys.i8(0).i32(0);
+        }
+        keys.i8(0);
+        line.post(keys);
+    }
+
+    Point<int16_t> feet;
+};
+
+TEST_F(CustomSkillUseEndToEnd, HoldingTheKeyChargesWithAGaugeAndLettingGoThrows) {
+    ASSERT_NO_FATAL_FAILURE(enter());
+    const Point<int16_t> at = e2e::map_to_window(map_nx.root(), FIRST_MAP, feet, feet);
+    const e2e::Picture before = window.capture();
+
+    // The pool and the keys arrive after the map: press until the charge begins.
+    bool charging = false;
+    for (int attempt = 0; attempt < 10 && !charging; ++attempt) {
+        window.key_down(XK_a);
+        charging = line.wait_for(
+            [](const std::vector<e2e::Body>& r) {
+                return std::any_of(r.begin(), r.end(), [](const e2e::Body& b) { return hammer_use(b, 0); });
+            },
+            1500ms);
+        if (!charging)
+            window.key_up(XK_a);
+    }
+    ASSERT_TRUE(charging) << "no 91 mode 0 for the hammer";
+    // The gauge: a dark bar 42 x 7 about 97 px over the feet.
+    const double gauge = e2e::changed_share(before, window.capture(), at.x() - 20, at.y() - 96, 40, 5);
+    window.key_up(XK_a);
+    EXPECT_GT(gauge, 0.5) << "no charge gauge over the player";
+
+    EXPECT_TRUE(line.wait_for(
+        [](const std::vector<e2e::Body>& r) {
+            return std::any_of(r.begin(), r.end(), [](const e2e::Body& b) { return hammer_use(b, 1); });
+        },
+        10s))
+        << "no 91 mode 1 for the hammer";
+}
+
+}  // namespace pq::skill_use_e2e
