@@ -1,10 +1,13 @@
 // The player's own charged hammer under X at 800 x 600: held on its key it
 // tells the server the charge began (91 mode 0) and shows the charge gauge
-// over the player; let go, it is thrown (91 mode 1).
+// over the player; let go, it is thrown (91 mode 1), and once the server
+// confirms the throw (416 sub-op 5 for the player) its shock waves run along
+// the floor.
 #include "game_fixture.h"
 #include "map_view.h"
 
 #include "data/cache/skill_class_table.h"
+#include "testserver/zone_wire.h"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -26,6 +29,7 @@ constexpr int MAPPED_KEYS = 90;
 // Custom skills ask for a weapon of their pool row: the demo sword.
 constexpr int16_t WEAPON_SLOT = 11;
 constexpr int32_t DEMO_SWORD = 1302000;
+constexpr uint32_t WAVE = 0x8000FF;  // the demo hammer's shock wave
 
 // A 91 body of the hammer with that mode: opcode, time, skill, level, mode, facing.
 bool hammer_use(const e2e::Body& body, uint8_t mode) {
@@ -75,6 +79,10 @@ TEST_F(CustomSkillUseEndToEnd, HoldingTheKeyChargesWithAGaugeAndLettingGoThrows)
     ASSERT_NO_FATAL_FAILURE(enter());
     const Point<int16_t> at = e2e::map_to_window(map_nx.root(), FIRST_MAP, feet, feet);
     const e2e::Picture before = window.capture();
+    const auto wave_pixels = [&](const e2e::Picture& shot) {
+        return e2e::find_colour(shot, WAVE, 0, at.y() - 30, 800, 40, 40).count;
+    };
+    const size_t wave_before = wave_pixels(before);
 
     // The pool and the keys arrive after the map: press until the charge begins.
     bool charging = false;
@@ -100,6 +108,16 @@ TEST_F(CustomSkillUseEndToEnd, HoldingTheKeyChargesWithAGaugeAndLettingGoThrows)
         },
         10s))
         << "no 91 mode 1 for the hammer";
+
+    // The server's word on the throw, sent while the hammer flies (400 ms):
+    // the pending hammer takes the server's bounce, whose waves run far
+    // (3000 px) along the floor; an unconfirmed throw has no bounce here.
+    const int32_t player_oid = character().id;
+    line.post(testserver::zone_hammer({player_oid, HAMMER, 1000, feet.x(), static_cast<int16_t>(feet.y() - 40),
+                                       static_cast<int16_t>(feet.x() + 100), feet.y(), 300, 100,
+                                       {{static_cast<int16_t>(feet.x() + 150), feet.y(), 3000}}, -1}));
+    EXPECT_TRUE(eventually([&] { return wave_pixels(window.capture()) >= wave_before + 100; }, 10s))
+        << "no shock wave along the floor";
 }
 
 }  // namespace pq::skill_use_e2e
