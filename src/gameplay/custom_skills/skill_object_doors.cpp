@@ -5,8 +5,8 @@
 
 #include "character/player/player.h"
 #include "data/cache/skill_data.h"
+#include "gameplay/combat/combat.h"
 #include "gameplay/custom_skills/skill_kinds.h"
-#include "gameplay/custom_skills/skill_ticks.h"
 #include "net/outgoing_opcodes.h"
 #include "net/packet_reader.h"
 #include "net/packet_writer.h"
@@ -64,7 +64,7 @@ void SkillObjectManager::set_door(PacketReader& reader) {
         add_effect(door.skill, "enter", door.first_end, DOOR_ENTER_MS, false, 0);
     if (door.kind == SkillDoor::LINKED && (!had_door || present->second.kind != SkillDoor::LINKED))
         add_effect(door.skill, "enter", door.second_end, DOOR_ENTER_MS, false, 0);
-    door.ticks_left = skill_ticks(duration);
+    door.ticks_left = Combat::steps_of(duration);
     const NxNode node = custom_skill_node(door.skill);
     door.door_art = Animation(node["door"]);
     door.wait_art = Animation(node["wait"]);

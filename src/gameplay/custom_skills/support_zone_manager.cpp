@@ -1,9 +1,9 @@
 #include "gameplay/custom_skills/support_zone_manager.h"
 
+#include "gameplay/combat/combat.h"
 #include "gameplay/custom_skills/skill_kinds.h"
 #include "gameplay/custom_skills/skill_object.h"
 #include "gameplay/custom_skills/skill_object_manager.h"
-#include "gameplay/custom_skills/skill_ticks.h"
 #include "gameplay/mapobjects/map_mobs.h"
 #include "gameplay/mapobjects/mob.h"
 #include "gameplay/stage/stage.h"
@@ -83,7 +83,7 @@ void SupportZoneManager::handle_packet(int8_t sub_op, PacketReader& reader) {
         const int32_t to = reader.read_int();
         const int32_t skill = reader.read_int();
         const int32_t milliseconds = reader.read_int();
-        links_.push_back({from, to, skill, 0, std::max(1, skill_ticks(milliseconds)), LINK_HOLD, false});
+        links_.push_back({from, to, skill, 0, Combat::steps_of(milliseconds), LINK_HOLD, false});
         break;
     }
     case RETURNING_LINK: {
@@ -124,7 +124,7 @@ void SupportZoneManager::add_ring(int32_t caster, int32_t skill, int16_t radius_
     ring.position = *position;
     ring.radius_x = radius_x;
     ring.radius_y = radius_y;
-    ring.lifetime = skill_ticks(milliseconds);
+    ring.lifetime = Combat::steps_of(milliseconds);
     ring.follows = follows;
     ring.animation = Animation(custom_skill_node(skill)["ring"]);
     rings_.push_back(std::move(ring));
@@ -136,7 +136,7 @@ void SupportZoneManager::set_mark(int32_t oid, int32_t skill, int32_t millisecon
         return;
     }
     const bool was_marked = marks_.count(oid) != 0;
-    marks_[oid] = {skill, skill_ticks(milliseconds)};
+    marks_[oid] = {skill, Combat::steps_of(milliseconds)};
     if (skill != mark_skill_) {
         mark_art_ = Animation(custom_skill_node(skill)["mark"]);
         mark_skill_ = skill;
