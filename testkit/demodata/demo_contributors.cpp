@@ -18,6 +18,7 @@ void add_ranking_window(DemoArchiveSet& set);
 void add_party_hud(DemoArchiveSet& set);
 void add_custom_skills_objects(DemoArchiveSet& set);
 void add_custom_skills_auras(DemoArchiveSet& set);
+void add_custom_skills_support(DemoArchiveSet& set);
 
 const std::vector<DemoContributor>& demo_contributors() {
     static const std::vector<DemoContributor> contributors = {
@@ -66,6 +67,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"party HUD", add_party_hud},
         {"custom skill objects", add_custom_skills_objects},
         {"custom skills: auras, crystals and status marks", add_custom_skills_auras},
+        {"custom skills: doors, siphons and support", add_custom_skills_support},
     };
     return contributors;
 }
