@@ -9,7 +9,6 @@
 #include "character/social/party.h"
 #include "data/cache/skill_data.h"
 #include "gameplay/custom_skills/aura_manager.h"
-#include "gameplay/custom_skills/skill_object_manager.h"
 #include "gameplay/mapobjects/map_chars.h"
 #include "gameplay/mapobjects/map_mobs.h"
 #include "gameplay/mapobjects/mob.h"
@@ -59,17 +58,18 @@ bool SupportZoneManager::lure_target(Point<int16_t> monster, bool boss, Point<in
     for (const auto& [oid, mark] : marks_) {
         if (mark.ticks_left < 1)
             continue;
-        const auto position = SkillObjectManager::character_position(oid);
-        if (!position)
+        // The player or another character of the map; one that lies dead
+        // lures nobody.
+        const Char* character = Stage::get().get_character(oid);
+        if (character == nullptr || character->is_dead())
             continue;
-        if (const Char* character = Stage::get().get_character(oid); character != nullptr && character->is_dead())
-            continue;
+        const Point<int16_t> position = character->get_position();
         const int32_t distance =
-            std::abs(int32_t{position->y()} - monster.y()) + std::abs(int32_t{position->x()} - monster.x());
+            std::abs(int32_t{position.y()} - monster.y()) + std::abs(int32_t{position.x()} - monster.x());
         if (!found || distance < best) {
             found = true;
             best = distance;
-            target = *position;
+            target = position;
         }
     }
     return found;
