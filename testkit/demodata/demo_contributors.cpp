@@ -19,6 +19,7 @@ void add_party_hud(DemoArchiveSet& set);
 void add_custom_skills_objects(DemoArchiveSet& set);
 void add_custom_skills_auras(DemoArchiveSet& set);
 void add_custom_skills_passive(DemoArchiveSet& set);
+void add_custom_skills_support(DemoArchiveSet& set);
 
 const std::vector<DemoContributor>& demo_contributors() {
     static const std::vector<DemoContributor> contributors = {
@@ -68,6 +69,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"custom skill objects", add_custom_skills_objects},
         {"custom skills: auras, crystals and status marks", add_custom_skills_auras},
         {"custom skills: the hammer's passive", add_custom_skills_passive},
+        {"custom skills: doors, siphons and support", add_custom_skills_support},
     };
     return contributors;
 }

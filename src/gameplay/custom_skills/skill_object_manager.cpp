@@ -58,11 +58,14 @@ void SkillObjectManager::handle_packet(int8_t sub_op, PacketReader& reader) {
     case BUBBLE: change_bubble(reader); break;
     case OBJECT_MOVE: move_object(reader); break;
     case GRENADE: lob_grenade(reader); break;
+    case SIPHON: show_siphon(reader); break;
+    case DOOR: set_door(reader); break;
+    case TELEPORT_FLASH: flash_teleport(reader); break;
     case TETHER: set_tether(reader); break;
     case ANCHOR_DRAG: drag_anchor(reader); break;
     case LANCE: throw_lance(reader); break;
     case SHARDS: burst_shards(reader); break;
-    default: break;  // siphons, doors and flashes are not shown yet
+    default: break;
     }
 }
 
@@ -76,10 +79,14 @@ void SkillObjectManager::update() {
     update_effects();
     std::erase_if(damage_numbers_, [](DamageNumber& number) { return number.update(); });
     update_anchors();
+    if (door_cooldown_ > 0)
+        --door_cooldown_;
     if (trail_spark_cooldown_ > 0)
         --trail_spark_cooldown_;
+    update_doors();
     update_tethers();
     update_trails();
+    std::erase_if(siphon_texts_, [](SiphonText& text) { return --text.ticks_left <= 0; });
     update_leash();
 }
 
@@ -87,6 +94,7 @@ void SkillObjectManager::draw(double view_x, double view_y, float alpha) const {
     const Point<int16_t> view(skill_clamp16(static_cast<int64_t>(std::clamp(view_x, -1e9, 1e9))),
                               skill_clamp16(static_cast<int64_t>(std::clamp(view_y, -1e9, 1e9))));
     draw_trails(view);
+    draw_doors(view, alpha);
     draw_tethers(view);
     draw_anchors(view, alpha);
     draw_objects(view, alpha);
@@ -94,6 +102,7 @@ void SkillObjectManager::draw(double view_x, double view_y, float alpha) const {
     draw_effects(view, alpha);
     for (const DamageNumber& number : damage_numbers_)
         number.draw(view_x, view_y, alpha);
+    draw_siphon_texts(view);
 }
 
 void SkillObjectManager::clear() {
@@ -104,6 +113,9 @@ void SkillObjectManager::clear() {
     effects_.clear();
     anchors_.clear();
     damage_numbers_.clear();
+    doors_.clear();
+    door_cooldown_ = 0;
+    siphon_texts_.clear();
     tethers_.clear();
     trails_.clear();
     trail_spark_cooldown_ = 0;

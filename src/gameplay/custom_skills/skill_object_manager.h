@@ -3,6 +3,7 @@
 #include "app/core/point.h"
 #include "gameplay/combat/damage_number.h"
 #include "gameplay/custom_skills/skill_anchor.h"
+#include "gameplay/custom_skills/skill_door.h"
 #include "gameplay/custom_skills/skill_object.h"
 #include "gameplay/custom_skills/skill_projectiles.h"
 
@@ -34,6 +35,9 @@ public:
         BUBBLE = 13,
         OBJECT_MOVE = 14,
         GRENADE = 15,
+        SIPHON = 17,
+        DOOR = 18,
+        TELEPORT_FLASH = 19,
         TETHER = 20,
         ANCHOR_DRAG = 21,
         LANCE = 29,
@@ -41,6 +45,8 @@ public:
     };
     // Steps between two releases of the player's anchor.
     static constexpr int32_t RELEASE_COOLDOWN = 75;
+    // Steps between two entries of a door.
+    static constexpr int32_t DOOR_COOLDOWN = 112;
     // The most shard entries one burst reads.
     static constexpr int32_t MAX_SHARD_ENTRIES = 200;
 
@@ -63,8 +69,13 @@ public:
     // x kept 12 px inside the player's anchor; unchanged without one.
     int16_t clamp_to_anchor(int16_t x) const;
     bool player_anchored() const;
-    // The nearest luring doll within reach of a mob at that position.
-    bool puppet_lure(Point<int16_t>, Point<int16_t>&) const { return false; }
+    // The doll nearest across (the first met on a tie) whose lure reaches a
+    // mob at that position, written to doll.
+    bool puppet_lure(Point<int16_t> monster, Point<int16_t>& doll) const;
+    // The up key: true when the player stands at an end of a linked door it
+    // may enter, which asks the server to enter it unless an entry was just
+    // asked; the portals are then not looked at.
+    bool door_reach(const Player& player);
     // Called for an anchor skill before its use: true when the use is taken
     // here (a release is sent, or waits for the key to be let go first).
     bool try_release_anchor(int32_t skill_id);
@@ -102,6 +113,9 @@ public:
     const std::unordered_map<int32_t, SkillTether>& get_tethers() const { return tethers_; }
     const std::vector<DragTrail>& get_trails() const { return trails_; }
     const std::vector<DamageNumber>& get_damage_numbers() const { return damage_numbers_; }
+    const std::unordered_map<int32_t, SkillDoor>& get_doors() const { return doors_; }
+    const std::vector<SiphonText>& get_siphon_texts() const { return siphon_texts_; }
+    int32_t get_door_cooldown() const { return door_cooldown_; }
     int32_t get_release_cooldown() const { return release_cooldown_; }
     bool is_release_armed() const { return release_armed_; }
 
@@ -118,6 +132,9 @@ private:
     void change_bubble(PacketReader& reader);
     void drag_anchor(PacketReader& reader);
     void set_tether(PacketReader& reader);
+    void set_door(PacketReader& reader);
+    void flash_teleport(PacketReader& reader);
+    void show_siphon(PacketReader& reader);
 
     SkillObject* find_object(int32_t id);
     // A projectile from the object toward the target; the object turns to it.
@@ -133,6 +150,7 @@ private:
     void update_tethers();
     void update_trails();
     void update_leash();
+    void update_doors();
 
     void draw_trails(Point<int16_t> view) const;
     void draw_tethers(Point<int16_t> view) const;
@@ -140,6 +158,8 @@ private:
     void draw_objects(Point<int16_t> view, float alpha) const;
     void draw_flights(Point<int16_t> view, float alpha) const;
     void draw_effects(Point<int16_t> view, float alpha) const;
+    void draw_doors(Point<int16_t> view, float alpha) const;
+    void draw_siphon_texts(Point<int16_t> view) const;
 
     std::unordered_map<int32_t, SkillObject> objects_;
     std::vector<SkillProjectile> projectiles_;
@@ -153,6 +173,9 @@ private:
     std::vector<DamageNumber> damage_numbers_;
     int32_t release_cooldown_ = 0;
     bool release_armed_ = false;
+    std::unordered_map<int32_t, SkillDoor> doors_;
+    std::vector<SiphonText> siphon_texts_;
+    int32_t door_cooldown_ = 0;
 };
 
 }  // namespace pq

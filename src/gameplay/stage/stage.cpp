@@ -6,6 +6,7 @@
 #include "audio/sound.h"
 #include "character/mini_rooms.h"
 #include "data/nx/nx_files.h"
+#include "gameplay/custom_skills/skill_object_manager.h"
 #include "gameplay/map/day_cycle.h"
 #include "gameplay/mapobjects/hired_merchants.h"
 #include "gameplay/physics/quill_log.h"
@@ -266,7 +267,9 @@ void Stage::check_ladders(bool up) {
 void Stage::check_portals() {
     if (state_ != ACTIVE || player_.is_attacking())
         return;
-    // A custom skill door that covers the player takes the key here instead.
+    // A custom skill door that covers the player takes the key instead.
+    if (SkillObjectManager::get().door_reach(player_))
+        return;
     const WarpInfo warp = portals_.find_warp_at(player_.get_position());
     if (warp.intramap) {
         const Point<int16_t> target = portals_.get_portal_by_name(warp.toname);

@@ -229,7 +229,7 @@ TEST_F(SkillObjects, CutBodiesChangeNothing) {
 
 TEST_F(SkillObjects, ClearAndUnknownSubOpsLeaveNothing) {
     place_sentry(1, {0, 0});
-    send(17, body().i32(1));  // not shown here: unread
+    send(23, body().i32(1));  // not this manager's: unread
     send(1, body().i32(1));
     EXPECT_NE(object(1), nullptr);
     manager().clear();
