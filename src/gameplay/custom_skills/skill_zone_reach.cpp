@@ -8,6 +8,7 @@
 #include "gameplay/custom_skills/custom_skill_use.h"
 #include "gameplay/custom_skills/skill_kinds.h"
 #include "gameplay/custom_skills/skill_object_manager.h"
+#include "gameplay/custom_skills/support_zone_manager.h"
 #include "gameplay/mapobjects/mob.h"
 #include "gameplay/stage/stage.h"
 
@@ -120,11 +121,8 @@ bool SkillZoneManager::custom_skill_reach(Player& player, int32_t skill) {
             return true;
         return window <= REACH_RECALL_LATE_TICKS;
     }
-    if (is_support_zone_kind(kind)) {
-        // The support queries (party members in reach, auras running out)
-        // are not here yet: auto-play leaves support skills to the player.
-        return false;
-    }
+    if (is_support_zone_kind(kind))
+        return SupportZoneManager::get().aid_reach(player, skill, kind);
 
     // Hammers, sweeps and every other kind: a charge skill waits for a
     // monster within its throw.

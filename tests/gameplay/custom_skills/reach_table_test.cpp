@@ -74,7 +74,7 @@ TEST_F(ReachTable, KindsWithoutATableRow) {
     EXPECT_TRUE(reach(1001004));  // not a custom skill
     EXPECT_TRUE(reach(ODD));      // no kind
     EXPECT_FALSE(reach(DOOR));
-    EXPECT_FALSE(reach(GUARD));  // support skills wait for the support queries
+    EXPECT_FALSE(reach(GUARD));  // the support query: a warcry without "aidRange" finds no member
     EXPECT_TRUE(reach(TRAP_CHARGE));
 }
 

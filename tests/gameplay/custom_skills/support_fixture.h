@@ -19,12 +19,14 @@ namespace pq::test {
 
 class SupportFixture : public ZoneFixture {
 protected:
-    static constexpr int32_t WARCRY = 10401;   // ring 10 px (ringRx/ringRy 10), aidRange 300, aidHeight 120
-    static constexpr int32_t ROAR = 10402;     // mark 6 px, wave 5 px
-    static constexpr int32_t MEND = 10403;     // link 3 px, hook 7 px, aidRange 300, aidHeight 120
-    static constexpr int32_t REVIVE = 10404;   // pillar 9 px, aidRange 300, aidHeight 120
-    static constexpr int32_t BARE_AID = 10405; // no aidRange nor aidHeight
-    static constexpr int32_t PLAIN_RING = 10406;  // ring 12 px, no ringRx/ringRy (100 x 50)
+    // Skill data stays cached per id for the whole program: these ids differ
+    // from every other fixture's of the program.
+    static constexpr int32_t WARCRY = 10601;   // ring 10 px (ringRx/ringRy 10), aidRange 300, aidHeight 120
+    static constexpr int32_t ROAR = 10602;     // mark 6 px, wave 5 px
+    static constexpr int32_t MEND = 10603;     // link 3 px, hook 7 px, aidRange 300, aidHeight 120
+    static constexpr int32_t REVIVE = 10604;   // pillar 9 px, aidRange 300, aidHeight 120
+    static constexpr int32_t BARE_AID = 10605; // no aidRange nor aidHeight
+    static constexpr int32_t PLAIN_RING = 10606;  // ring 12 px, no ringRx/ringRy (100 x 50)
     static constexpr int32_t BOSS = 100101;    // a walker with info/boss
     static constexpr int RING_SIDE = 10;
     static constexpr int MARK_SIDE = 6;
