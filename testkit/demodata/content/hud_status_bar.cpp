@@ -63,7 +63,7 @@ void add_glyphs(DemoArchiveSet& set, const std::string& base, const std::string&
     }
 }
 
-// A gauge's three pieces: a 2-pixel rounded start, a 1-pixel fill column
+// A gauge is drawn from three images: a 2-pixel rounded start, a 1-pixel fill column
 // (stretched by the client) and a 2-pixel end.
 void add_gauge(DemoArchiveSet& set, const std::string& base, int height, Rgba light, Rgba dark) {
     const Paint shade = vertical(0, light, static_cast<float>(height), dark);
