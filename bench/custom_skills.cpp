@@ -4,7 +4,8 @@
 //     then 125 steps and 60 drawing passes of the manager on the renderer's
 //     do-nothing layer;
 //   - one mark packet with 600 monster ids (300 applied);
-//   - the mark bonus on an attack of 15 marked targets with 15 lines each.
+//   - the mark bonus on an attack of 15 marked targets with 15 lines each;
+//   - auto-play's question for 20 custom skills, as it asks every step.
 
 #include <benchmark/benchmark.h>
 
@@ -153,6 +154,27 @@ void BM_MarkBonus15Targets15Lines(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 15 * 15);
 }
 BENCHMARK(BM_MarkBonus15Targets15Lines)->Unit(benchmark::kMicrosecond);
+
+// The demo's eighteen custom skills and two of them again.
+void BM_CustomSkillReach20Skills(benchmark::State& state) {
+    setup();
+    pq::SkillZoneManager& zone = pq::SkillZoneManager::get();
+    zone.clear();
+    pq::Player& player = pq::Stage::get().get_player();
+    std::vector<int32_t> skills(18);
+    std::iota(skills.begin(), skills.end(), HEX);
+    skills.push_back(HEX);
+    skills.push_back(HAMMER);
+    for (auto _ : state) {
+        int reached = 0;
+        for (const int32_t skill : skills)
+            reached += zone.custom_skill_reach(player, skill) ? 1 : 0;
+        benchmark::DoNotOptimize(reached);
+    }
+    zone.clear();
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(skills.size()));
+}
+BENCHMARK(BM_CustomSkillReach20Skills)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 BENCHMARK_MAIN();
