@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/combat/skill/special_move.h"
+#include "gameplay/combat/skill/move.h"
 
 namespace pq::test {
 

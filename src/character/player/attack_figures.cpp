@@ -8,7 +8,7 @@
 #include "character/stats/char_stats.h"
 #include "data/cache/skill_data.h"
 #include "data/cache/skill_formulas.h"
-#include "gameplay/combat/skill/special_move.h"
+#include "gameplay/combat/skill/move.h"
 
 namespace pq {
 namespace {

@@ -7,7 +7,7 @@
 #include "data/cache/skill_data.h"
 #include "character/stats/stat_balance_mode.h"
 #include "data/cache/weapon_data.h"
-#include "gameplay/combat/skill/special_move.h"
+#include "gameplay/combat/skill/move.h"
 #include "gameplay/custom_skills/skill_zone_manager.h"
 
 // The attack figures Combat asks for and the damage the player takes from a

@@ -6,7 +6,7 @@
 #include "data/cache/skill_data.h"
 #include "gameplay/combat/attack_result.h"
 #include "gameplay/combat/combat_geometry.h"
-#include "gameplay/combat/skill/special_move.h"
+#include "gameplay/combat/skill/move.h"
 #include "gameplay/custom_skills/aura_manager.h"
 #include "gameplay/custom_skills/custom_skill_use.h"
 #include "gameplay/custom_skills/skill_kinds.h"

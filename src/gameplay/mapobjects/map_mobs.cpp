@@ -1,6 +1,6 @@
 #include "gameplay/mapobjects/map_mobs.h"
 
-#include "gameplay/combat/skill/special_move.h"
+#include "gameplay/combat/skill/move.h"
 #include "gameplay/mapobjects/mobs_log.h"
 #include "gameplay/physics/quill_log.h"
 #include "ui/framework/ui.h"

@@ -6,7 +6,7 @@
 #include "character/social/skill_book.h"
 #include "character/stats/char_stats.h"
 #include "character/stats/stat_balance_mode.h"
-#include "gameplay/combat/skill/special_move.h"
+#include "gameplay/combat/skill/move.h"
 #include "../../support/inert_move.h"
 
 #include <gtest/gtest.h>

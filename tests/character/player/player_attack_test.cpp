@@ -4,7 +4,7 @@
 #include "character/player/skill_pool.h"
 #include "character/stats/stat_balance_mode.h"
 #include "data/nx/nx_files.h"
-#include "gameplay/combat/skill/special_move.h"
+#include "gameplay/combat/skill/move.h"
 #include "../../support/inert_move.h"
 #include "gameplay/map/map_info.h"
 #include "net/handlers/login/login_records.h"

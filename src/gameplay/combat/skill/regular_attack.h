@@ -2,7 +2,7 @@
 
 #include "gameplay/combat/skill/skill_action.h"
 #include "gameplay/combat/skill/skill_bullet.h"
-#include "gameplay/combat/skill/special_move.h"
+#include "gameplay/combat/skill/move.h"
 
 namespace pq {
 

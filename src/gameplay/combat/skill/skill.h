@@ -10,7 +10,7 @@
 #include "gameplay/combat/skill/skill_hit_effect.h"
 #include "gameplay/combat/skill/skill_sound.h"
 #include "gameplay/combat/skill/skill_use_effect.h"
-#include "gameplay/combat/skill/special_move.h"
+#include "gameplay/combat/skill/move.h"
 
 namespace pq {
 
