@@ -17,6 +17,7 @@
 #include "gameplay/custom_skills/aura_manager.h"
 #include "net/packet_reader.h"
 #include "nxwrite/nx_writer.h"
+#include "render/graphics_gl.h"
 #include "support/demo_archives.h"
 
 namespace {

@@ -13,10 +13,7 @@
 //   - 50 other characters' far aims stepped and drawn: the cost per step.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,18 +22,16 @@
 #include "character/player/player.h"
 #include "character/player/skill_pool.h"
 #include "data/cache/skill_class_table.h"
-#include "data/nx/nx_file.h"
 #include "data/nx/nx_files.h"
-#include "demodata/art/mob_image.h"
 #include "gameplay/combat/combat.h"
 #include "gameplay/mapobjects/map_chars.h"
 #include "gameplay/mapobjects/map_mobs.h"
 #include "gameplay/mapobjects/map_reactors.h"
 #include "gameplay/physics/physics.h"
 #include "net/handlers/login/login_records.h"
-#include "nxwrite/nx_writer.h"
 #include "render/graphics_gl.h"
 #include "support/demo_archives.h"
+#include "support/generated_archives.h"
 #include "support/heap_counter.h"
 
 namespace {
@@ -58,20 +53,16 @@ class CombatWorld {
 public:
     CombatWorld() {
         pq::bench::start_null_renderer();
-        folder_ = std::filesystem::temp_directory_path() / ("pq_bench_combat_" + std::to_string(getpid()));
-        std::filesystem::create_directories(folder_);
 
         pq::NxWriter mob_writer;
         auto& image = mob_writer.root()["9300001.img"];
         image["info"]["level"] = 1;
         image["info"]["maxHP"] = 1000000;
         image["info"]["pushed"] = 1;
-        std::vector<pq::demo::MobFrame> stand;
-        for (int i = 0; i < 2; ++i)
-            stand.push_back(pq::demo::standing_frame(mob_writer.bitmap(pq::NxPixels::pattern(40, 40, 1 + i)), 180));
+        const std::vector<pq::demo::MobFrame> stand = pq::bench::pattern_frames(mob_writer, 40, 40, 2, 180, 1);
         pq::demo::put_mob_frames(image["stand"], stand);
         pq::demo::put_mob_frames(image["hit1"], stand);
-        mob_ = open(mob_writer, "Mob.nx");
+        mob_ = archives_.add(mob_writer, "Mob.nx");
 
         pq::NxWriter skill_writer;
         auto& level = skill_writer.root()["001.img"]["skill"]["0010901"]["level"]["1"];
@@ -86,19 +77,12 @@ public:
         aim["level"]["1"]["lt"] = pq::NxVector{-600, -100};
         aim["level"]["1"]["rb"] = pq::NxVector{0, 50};
         aim["aim"]["0"] = pq::NxPixels::pattern(16, 16, 3);
-        skill_ = open(skill_writer, "Skill.nx");
-    }
-
-    ~CombatWorld() {
-        mob_.reset();
-        skill_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
+        skill_ = archives_.add(skill_writer, "Skill.nx");
     }
 
     void mount() const {
-        pq::nx_mob = mob_->root();
-        pq::nx_skill = skill_->root();
+        pq::nx_mob = mob_;
+        pq::nx_skill = skill_;
     }
 
     static void unmount() {
@@ -107,15 +91,9 @@ public:
     }
 
 private:
-    std::unique_ptr<pq::NxFile> open(const pq::NxWriter& writer, const char* name) const {
-        const std::string path = (folder_ / name).string();
-        writer.save(path);
-        return std::make_unique<pq::NxFile>(path);
-    }
-
-    std::filesystem::path folder_;
-    std::unique_ptr<pq::NxFile> mob_;
-    std::unique_ptr<pq::NxFile> skill_;
+    pq::bench::GeneratedArchives archives_{"pq_bench_combat"};
+    pq::NxNode mob_;
+    pq::NxNode skill_;
 };
 
 const CombatWorld& world() {

@@ -7,24 +7,17 @@
 //     damage line.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/game_clock.h"
-#include "data/nx/nx_file.h"
 #include "data/nx/nx_files.h"
-#include "demodata/art/mob_image.h"
 #include "gameplay/combat/attack_result.h"
 #include "gameplay/mapobjects/map_mobs.h"
 #include "gameplay/stage/stage.h"
-#include "net/handlers/login/login_records.h"
-#include "nxwrite/nx_writer.h"
 #include "support/demo_archives.h"
+#include "support/generated_archives.h"
 #include "support/heap_counter.h"
 
 namespace {
@@ -50,28 +43,16 @@ class MobWorld {
 public:
     MobWorld() {
         pq::bench::start_null_renderer();  // the mobs' level tags are laid out
-        folder_ = std::filesystem::temp_directory_path() / ("pq_bench_mobs_" + std::to_string(getpid()));
-        std::filesystem::create_directories(folder_);
 
         pq::NxWriter map_writer;
         auto& map = map_writer.root()["Map"]["Map0"]["000000001.img"];
-        auto& floor = map["foothold"]["0"]["0"]["1"];
-        floor["x1"] = -5000;
-        floor["y1"] = 0;
-        floor["x2"] = 5000;
-        floor["y2"] = 0;
+        pq::bench::write_flat_floor(map);
         auto& info = map["info"];
         info["VRLeft"] = -5000;
         info["VRRight"] = 5000;
         info["VRTop"] = -1000;
         info["VRBottom"] = 500;
-        auto& portal = map["portal"]["0"];
-        portal["pt"] = 0;
-        portal["pn"] = "sp";
-        portal["tm"] = 999999999;
-        portal["x"] = 0;
-        portal["y"] = 0;
-        map_ = open(map_writer, "Map.nx");
+        map_ = archives_.add(map_writer, "Map.nx");
 
         pq::NxWriter mob_writer;
         auto& image = mob_writer.root()["9300000.img"];
@@ -80,38 +61,23 @@ public:
         image["info"]["speed"] = 0;
         image["info"]["PADamage"] = 1;
         image["info"]["pushed"] = 1;
-        const auto frames = [&](uint16_t w, uint16_t h, int count, int delay, uint32_t seed) {
-            std::vector<pq::demo::MobFrame> out;
-            for (int i = 0; i < count; ++i) {
-                const pq::NxBitmapRef picture =
-                    mob_writer.bitmap(pq::NxPixels::pattern(w, h, seed + static_cast<uint32_t>(i)));
-                out.push_back(pq::demo::standing_frame(picture, delay));
-            }
-            return out;
-        };
-        pq::demo::put_mob_frames(image["stand"], frames(40, 40, 3, 180, 1));
-        pq::demo::put_mob_frames(image["move"], frames(40, 40, 4, 120, 10));
+        using pq::bench::pattern_frames;
+        pq::demo::put_mob_frames(image["stand"], pattern_frames(mob_writer, 40, 40, 3, 180, 1));
+        pq::demo::put_mob_frames(image["move"], pattern_frames(mob_writer, 40, 40, 4, 120, 10));
         pq::demo::MobAttackInfo ball;
         ball.lt = {-REACH, -100};
         ball.rb = {0, 50};
         ball.attack_after = 300;
         ball.cooldown = COOLDOWN_MS;
         ball.damage = 1;
-        ball.ball = frames(12, 12, 2, 80, 20);
-        pq::demo::put_mob_attack(image["attack1"], frames(40, 40, 3, 150, 30), ball);
-        mob_ = open(mob_writer, "Mob.nx");
-    }
-
-    ~MobWorld() {
-        map_.reset();
-        mob_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
+        ball.ball = pattern_frames(mob_writer, 12, 12, 2, 80, 20);
+        pq::demo::put_mob_attack(image["attack1"], pattern_frames(mob_writer, 40, 40, 3, 150, 30), ball);
+        mob_ = archives_.add(mob_writer, "Mob.nx");
     }
 
     void mount() const {
-        pq::nx_map = map_->root();
-        pq::nx_mob = mob_->root();
+        pq::nx_map = map_;
+        pq::nx_mob = mob_;
     }
 
     static void unmount() {
@@ -120,15 +86,9 @@ public:
     }
 
 private:
-    std::unique_ptr<pq::NxFile> open(const pq::NxWriter& writer, const char* name) const {
-        const std::string path = (folder_ / name).string();
-        writer.save(path);
-        return std::make_unique<pq::NxFile>(path);
-    }
-
-    std::filesystem::path folder_;
-    std::unique_ptr<pq::NxFile> map_;
-    std::unique_ptr<pq::NxFile> mob_;
+    pq::bench::GeneratedArchives archives_{"pq_bench_mobs"};
+    pq::NxNode map_;
+    pq::NxNode mob_;
 };
 
 const MobWorld& world() {
@@ -177,14 +137,7 @@ void BM_StageStepWithWalkersAndBalls(benchmark::State& state) {
     pq::GameClock::set_source(game_clock);
     {
         pq::Stage stage;
-        pq::CharEntry hero;
-        hero.id = 1;
-        hero.stats.name = "Hero";
-        hero.stats.set_stat(pq::BasicStat::LEVEL, 10);
-        hero.stats.set_stat(pq::BasicStat::HP, 30000);
-        hero.stats.set_stat(pq::BasicStat::MAXHP, 30000);
-        stage.load_player(hero);
-        stage.load(MAP_ID, 0);
+        pq::bench::enter_with_hero(stage, MAP_ID);
         for (int32_t i = 0; i < WALKERS; ++i)
             stage.get_mobs().send_spawn(walker(100 + i, 1, P(static_cast<int16_t>(FIRST_X + SPACING * i), 0)));
         // Some 30 s of play: every walker has thrown, and every list has

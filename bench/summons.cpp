@@ -9,23 +9,17 @@
 //     per step.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/game_clock.h"
-#include "data/nx/nx_file.h"
 #include "data/nx/nx_files.h"
-#include "demodata/art/mob_image.h"
 #include "gameplay/mapobjects/map_summons.h"
 #include "gameplay/mapobjects/pet_loot.h"
 #include "gameplay/stage/stage.h"
-#include "net/handlers/login/login_records.h"
-#include "nxwrite/nx_writer.h"
 #include "support/demo_archives.h"
+#include "support/generated_archives.h"
 #include "support/heap_counter.h"
 
 namespace {
@@ -46,30 +40,16 @@ class SummonWorld {
 public:
     SummonWorld() {
         pq::bench::start_null_renderer();
-        folder_ = std::filesystem::temp_directory_path() / ("pq_bench_summons_" + std::to_string(getpid()));
-        std::filesystem::create_directories(folder_);
 
         pq::NxWriter map_writer;
-        auto& map = map_writer.root()["Map"]["Map0"]["000000001.img"];
-        auto& floor = map["foothold"]["0"]["0"]["1"];
-        floor["x1"] = -5000;
-        floor["y1"] = 0;
-        floor["x2"] = 5000;
-        floor["y2"] = 0;
-        auto& portal = map["portal"]["0"];
-        portal["pt"] = 0;
-        portal["pn"] = "sp";
-        portal["tm"] = 999999999;
-        portal["x"] = 0;
-        portal["y"] = 0;
-        map_ = open(map_writer, "Map.nx");
+        pq::bench::write_flat_floor(map_writer.root()["Map"]["Map0"]["000000001.img"]);
+        map_ = archives_.add(map_writer, "Map.nx");
 
         pq::NxWriter mob_writer;
         auto& image = mob_writer.root()["9300001.img"];
         image["info"]["level"] = 10;
-        const pq::NxBitmapRef picture = mob_writer.bitmap(pq::NxPixels::pattern(40, 40, 3));
-        pq::demo::put_mob_frames(image["stand"], {pq::demo::standing_frame(picture, 180)});
-        mob_ = open(mob_writer, "Mob.nx");
+        pq::demo::put_mob_frames(image["stand"], pq::bench::pattern_frames(mob_writer, 40, 40, 1, 180, 3));
+        mob_ = archives_.add(mob_writer, "Mob.nx");
 
         pq::NxWriter skill_writer;
         auto& summon = skill_writer.root()["312.img"]["skill"]["3121001"]["summon"];
@@ -81,21 +61,13 @@ public:
         }
         summon["attack1"]["info"]["range"]["r"] = 150;
         summon["attack1"]["info"]["mobCount"] = 3;
-        skill_ = open(skill_writer, "Skill.nx");
-    }
-
-    ~SummonWorld() {
-        map_.reset();
-        mob_.reset();
-        skill_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
+        skill_ = archives_.add(skill_writer, "Skill.nx");
     }
 
     void mount() const {
-        pq::nx_map = map_->root();
-        pq::nx_mob = mob_->root();
-        pq::nx_skill = skill_->root();
+        pq::nx_map = map_;
+        pq::nx_mob = mob_;
+        pq::nx_skill = skill_;
     }
 
     static void unmount() {
@@ -105,16 +77,10 @@ public:
     }
 
 private:
-    std::unique_ptr<pq::NxFile> open(const pq::NxWriter& writer, const char* name) const {
-        const std::string path = (folder_ / name).string();
-        writer.save(path);
-        return std::make_unique<pq::NxFile>(path);
-    }
-
-    std::filesystem::path folder_;
-    std::unique_ptr<pq::NxFile> map_;
-    std::unique_ptr<pq::NxFile> mob_;
-    std::unique_ptr<pq::NxFile> skill_;
+    pq::bench::GeneratedArchives archives_{"pq_bench_summons"};
+    pq::NxNode map_;
+    pq::NxNode mob_;
+    pq::NxNode skill_;
 };
 
 const SummonWorld& world() {
@@ -130,14 +96,7 @@ int64_t game_clock() { return game_ms; }
 // attackers around the player.
 struct Field {
     Field() {
-        pq::CharEntry hero;
-        hero.id = 1;
-        hero.stats.name = "Hero";
-        hero.stats.set_stat(pq::BasicStat::LEVEL, 10);
-        hero.stats.set_stat(pq::BasicStat::HP, 30000);
-        hero.stats.set_stat(pq::BasicStat::MAXHP, 30000);
-        stage.load_player(hero);
-        stage.load(MAP_ID, 0);
+        pq::bench::enter_with_hero(stage, MAP_ID);
         for (int32_t i = 0; i < MOBS; ++i) {
             pq::MobSpawn spawn;
             spawn.oid = 100 + i;

@@ -8,8 +8,11 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 namespace pq::xdriver {
@@ -188,6 +191,20 @@ Picture XClientWindow::capture_once() const {
     picture.width = w;
     picture.height = h;
     picture.pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    // A 24-bit screen (Xvfb's) hands out 0x00RRGGBB words in the machine's
+    // byte order: those rows are copied whole instead of pixel by pixel.
+    if (image->bits_per_pixel == 32 && image->red_mask == 0xFF0000 && image->green_mask == 0xFF00 &&
+        image->blue_mask == 0xFF && (image->byte_order == LSBFirst) == (std::endian::native == std::endian::little)) {
+        for (int y = 0; y < h; ++y) {
+            uint32_t* row = picture.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(w);
+            std::memcpy(row, image->data + static_cast<ptrdiff_t>(y) * image->bytes_per_line,
+                        static_cast<size_t>(w) * sizeof(uint32_t));
+            for (int x = 0; x < w; ++x)
+                row[x] &= 0xFFFFFF;
+        }
+        XDestroyImage(image);
+        return picture;
+    }
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             const unsigned long pixel = XGetPixel(image, x, y);

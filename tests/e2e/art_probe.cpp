@@ -59,8 +59,8 @@ ArtMatch match_art(const Picture& shot, NxNode node, int x, int y, bool interior
     return match;
 }
 
-ArtSpot find_art(const Picture& shot, NxNode node, int left, int top, int width, int height, int step,
-                 int tolerance) {
+ArtSpot find_art(const Picture& shot, NxNode node, int left, int top, int width, int height, double wanted,
+                 int step, int tolerance) {
     ArtSpot best;
     const NxBitmap bitmap = node.get_bitmap();
     const uint8_t* data = bitmap.data();
@@ -103,13 +103,16 @@ ArtSpot find_art(const Picture& shot, NxNode node, int left, int top, int width,
     const uint32_t* pixels = shot.pixels.data();
     const auto stride = static_cast<ptrdiff_t>(shot.width);
     double best_ratio = -1;
-    for (int y = top; y < top + height; ++y) {
-        for (int x = left; x < left + width; ++x) {
+    bool full = false;
+    for (int y = top; y < top + height && !full; ++y) {
+        for (int x = left; x < left + width && !full; ++x) {
             size_t compared = 0;
             size_t matched = 0;
             if (x + low_dx >= 0 && y + low_dy >= 0 && x + high_dx < shot.width && y + high_dy < shot.height) {
                 // A position stops being scored once its misses leave it no
-                // chance to beat the best so far (the result stays the same).
+                // chance to beat the best so far or to reach the wanted
+                // ratio: while nothing matches, the wanted ratio ends most
+                // positions after a few samples.
                 const uint32_t* at = pixels + y * stride + x;
                 const size_t count = samples.size();
                 compared = count;
@@ -117,9 +120,11 @@ ArtSpot find_art(const Picture& shot, NxNode node, int left, int top, int width,
                 for (const Sample& s : samples) {
                     if (colours_within(s.colour, at[s.dy * stride + s.dx], tolerance)) {
                         ++matched;
-                    } else if (static_cast<double>(count - ++missed) / static_cast<double>(count) <= best_ratio) {
-                        break;
+                        continue;
                     }
+                    const double reachable = static_cast<double>(count - ++missed) / static_cast<double>(count);
+                    if (reachable <= best_ratio || reachable < wanted)
+                        break;
                 }
             } else {
                 for (const Sample& s : samples) {
@@ -133,13 +138,17 @@ ArtSpot find_art(const Picture& shot, NxNode node, int left, int top, int width,
                 }
             }
             const double ratio = compared == 0 ? 0.0 : static_cast<double>(matched) / static_cast<double>(compared);
-            if (ratio > best_ratio) {
+            if (ratio > best_ratio && ratio >= wanted) {
                 best_ratio = ratio;
                 best.x = x;
                 best.y = y;
+                // Nothing beats a full match: the first one is the answer.
+                full = compared > 0 && matched == compared;
             }
         }
     }
+    if (best_ratio < 0)
+        return best;
     best.match = match_art(shot, node, best.x, best.y, true, tolerance);
     return best;
 }

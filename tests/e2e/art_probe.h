@@ -38,8 +38,11 @@ struct ArtSpot {
 // Slides the picture's origin over every point of the box and returns the
 // best place. Each place is judged on a sample of the interior pixels (every
 // step-th), the best one then on all of them, so the search stays quick.
-ArtSpot find_art(const Picture& shot, NxNode bitmap, int left, int top, int width, int height, int step = 7,
-                 int tolerance = 40);
+// Places whose sample matches less than the wanted ratio are passed over as
+// soon as they cannot reach it; when none reaches it, the spot is empty
+// (nothing compared, at (0, 0)).
+ArtSpot find_art(const Picture& shot, NxNode bitmap, int left, int top, int width, int height, double wanted = 0,
+                 int step = 7, int tolerance = 40);
 
 // Share of the pixels inside the box that differ (by more than tolerance in
 // some channel) between two shots of the same size.

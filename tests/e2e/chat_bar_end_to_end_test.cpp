@@ -46,7 +46,7 @@ protected:
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(milestones.wait("entered", 120s)) << client->output();
-        EXPECT_TRUE(eventually([&] { return ground_tile(window.capture(), 0, 800).match.ratio() >= 0.9; }, 60s));
+        EXPECT_TRUE(eventually([&] { return ground_tile(window.capture(), 0, 800, 0.9).match.ratio() >= 0.9; }, 60s));
     }
 
     size_t log_pixels(uint32_t colour) {

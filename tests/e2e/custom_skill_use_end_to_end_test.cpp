@@ -49,7 +49,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(launch(std::move(scenario)));
         ASSERT_TRUE(milestones.wait("entered", 120s)) << client->output();
         feet = e2e::spawn_feet(map_nx.root(), FIRST_MAP);
-        ASSERT_TRUE(eventually([&] { return ground_tile(window.capture(), 0, 800).match.ratio() >= 0.9; }, 60s));
+        ASSERT_TRUE(eventually([&] { return ground_tile(window.capture(), 0, 800, 0.9).match.ratio() >= 0.9; }, 60s));
 
         // The hammer joins the skill pool as an active skill and lies on A.
         Packet pool(402);

@@ -47,7 +47,7 @@ protected:
         ASSERT_TRUE(milestones.wait("entered", 120s)) << client->output();
         feet = e2e::spawn_feet(map_nx.root(), FIRST_MAP);
         floor = e2e::map_to_window(map_nx.root(), FIRST_MAP, feet, feet).y();
-        ASSERT_TRUE(eventually([&] { return ground_tile(window.capture(), 0, 800).match.ratio() >= 0.9; }, 60s));
+        ASSERT_TRUE(eventually([&] { return ground_tile(window.capture(), 0, 800, 0.9).match.ratio() >= 0.9; }, 60s));
     }
 
     int16_t map_x(int dx) const { return static_cast<int16_t>(feet.x() + dx); }

@@ -71,7 +71,7 @@ protected:
         return eventually(
             [&] {
                 shown = window.capture();
-                const e2e::ArtSpot ground = ground_tile(shown, left, 90);
+                const e2e::ArtSpot ground = ground_tile(shown, left, 90, 0.9);
                 shown_floor = ground.y;
                 return ground.match.ratio() >= 0.9 &&
                        player_skin(shown, 0, shown_floor - 100, shown.width, 100).count >= 30;

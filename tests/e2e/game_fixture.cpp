@@ -136,8 +136,9 @@ double GameEndToEndFixture::sky_share(const Picture& shot) const {
     return total == 0 ? 0.0 : static_cast<double>(blue) / static_cast<double>(total);
 }
 
-ArtSpot GameEndToEndFixture::ground_tile(const Picture& shot, int left, int width) const {
-    return find_art(shot, map_nx.root().resolve("Tile/demoGround.img/bsc/0"), left, FLOOR_TOP, width, FLOOR_BAND);
+ArtSpot GameEndToEndFixture::ground_tile(const Picture& shot, int left, int width, double wanted) const {
+    return find_art(shot, map_nx.root().resolve("Tile/demoGround.img/bsc/0"), left, FLOOR_TOP, width, FLOOR_BAND,
+                    wanted);
 }
 
 size_t GameEndToEndFixture::portal_light(const Picture& shot, int left, int top, int width, int height) const {

@@ -84,8 +84,9 @@ protected:
     // Probes of the drawn map, in window pixels.
     // The sky: most of the top band is blue.
     double sky_share(const Picture& shot) const;
-    // The best match of the ground tile along the floor band.
-    ArtSpot ground_tile(const Picture& shot, int left, int width) const;
+    // The best match of the ground tile along the floor band (at least the
+    // wanted sample ratio, as find_art).
+    ArtSpot ground_tile(const Picture& shot, int left, int width, double wanted = 0) const;
     // Lit portal pixels inside the box.
     size_t portal_light(const Picture& shot, int left, int top, int width, int height) const;
     // Skin-coloured pixels of the player inside the box.

@@ -90,6 +90,10 @@ protected:
         // Mesa leaves a few bytes behind when GLFW unloads it at exit; the
         // leak checks of our own code run in the unit tests.
         setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+        // Mesa's software rasteriser draws in the client's own thread: the
+        // same pictures for less CPU than handing each frame's tiles to
+        // worker threads (which mostly wait on the frame and on the tests).
+        setenv("LP_NUM_THREADS", "0", 0);
         if (!window.has_display())
             GTEST_SKIP() << "no X display (run under xvfb-run)";
         test::put_demo_archives(dir.path());

@@ -55,7 +55,7 @@ protected:
     // along the floor), or nothing when it does not show.
     std::optional<Point<int16_t>> find_guide(const e2e::Picture& shot, int floor) const {
         const e2e::ArtSpot spot =
-            e2e::find_art(shot, npc_nx.root().resolve("1002000.img/stand/0"), 0, floor - 30, shot.width, 60);
+            e2e::find_art(shot, npc_nx.root().resolve("1002000.img/stand/0"), 0, floor - 30, shot.width, 60, 0.8);
         if (spot.match.ratio() < 0.8)
             return std::nullopt;
         return Point<int16_t>(static_cast<int16_t>(spot.x), static_cast<int16_t>(spot.y));
@@ -75,7 +75,7 @@ TEST_F(NpcEndToEnd, GuideShowsNameMarkAndBalloonAndAClickTalks) {
     const Point<int16_t> at(static_cast<int16_t>(feet.x() + 160), feet.y());
     const Point<int16_t> expected = e2e::map_to_window(map_nx.root(), FIRST_MAP, feet, at);
     const int floor = expected.y();
-    ASSERT_TRUE(eventually([&] { return ground_tile(window.capture(), 0, 800).match.ratio() >= 0.9; }, 30s));
+    ASSERT_TRUE(eventually([&] { return ground_tile(window.capture(), 0, 800, 0.9).match.ratio() >= 0.9; }, 30s));
     ASSERT_FALSE(find_guide(window.capture(), floor).has_value());
     line.post(spawn_npc(GUIDE_OID, GUIDE, at));
 

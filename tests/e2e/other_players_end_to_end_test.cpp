@@ -53,7 +53,7 @@ TEST_F(OtherPlayersEndToEnd, AnotherPlayerComesWalksFightsAndGoes) {
     finish(scenario);
     ASSERT_NO_FATAL_FAILURE(launch(std::move(scenario)));
     ASSERT_TRUE(milestones.wait("entered", 120s)) << client->output();
-    ASSERT_TRUE(eventually([&] { return ground_tile(window.capture(), 0, 800).match.ratio() >= 0.9; }, 60s));
+    ASSERT_TRUE(eventually([&] { return ground_tile(window.capture(), 0, 800, 0.9).match.ratio() >= 0.9; }, 60s));
     const Point<int16_t> feet = e2e::spawn_feet(map_nx.root(), FIRST_MAP);
     const Point<int16_t> maren = window_point(feet, 150);
     const Point<int16_t> fox = window_point(feet, 110);

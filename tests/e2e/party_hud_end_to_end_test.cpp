@@ -46,7 +46,7 @@ TEST_F(PartyHudEndToEnd, SnapshotShowsTheOtherMemberAndHerHpBars) {
     launch(std::move(scenario));
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(milestones.wait("entered", 120s)) << client->output();
-    ASSERT_TRUE(eventually([&] { return ground_tile(window.capture(), 0, 800).match.ratio() >= 0.9; }, 60s));
+    ASSERT_TRUE(eventually([&] { return ground_tile(window.capture(), 0, 800, 0.9).match.ratio() >= 0.9; }, 60s));
     const Point<int16_t> feet = e2e::spawn_feet(map_nx.root(), FIRST_MAP);
     const Point<int16_t> at(static_cast<int16_t>(feet.x() + 120), feet.y());
     const Point<int16_t> maren = e2e::map_to_window(map_nx.root(), FIRST_MAP, feet, at);

@@ -74,7 +74,7 @@ protected:
         finish(scenario);
         ASSERT_NO_FATAL_FAILURE(launch(std::move(scenario), extra_settings));
         ASSERT_TRUE(milestones.wait("entered", 120s)) << "no map-ready answer\n" << client->output();
-        ASSERT_TRUE(eventually([&] { return ground_tile(window.capture(), 0, 800).match.ratio() >= 0.9; }, 60s));
+        ASSERT_TRUE(eventually([&] { return ground_tile(window.capture(), 0, 800, 0.9).match.ratio() >= 0.9; }, 60s));
     }
 
     // Taps the key until the client reports a jump, or the time is up.

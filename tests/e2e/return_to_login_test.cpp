@@ -43,7 +43,7 @@ TEST_F(ReturnToLoginEndToEnd, EscapeThenOkShowsTheLoginScreenOnAFreshConnection)
     finish(scenario);
     ASSERT_NO_FATAL_FAILURE(launch(std::move(scenario)));
     ASSERT_TRUE(milestones.wait("entered", 120s)) << "no map-ready answer to the map entry\n" << client->output();
-    ASSERT_TRUE(eventually([&] { return ground_tile(window.capture(), 400, 90).match.ratio() >= 0.9; }, 30s))
+    ASSERT_TRUE(eventually([&] { return ground_tile(window.capture(), 400, 90, 0.9).match.ratio() >= 0.9; }, 30s))
         << "no ground tile on the screen";
 
     const auto login_button = [&] {

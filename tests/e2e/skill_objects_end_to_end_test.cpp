@@ -54,7 +54,7 @@ protected:
         finish(scenario);
         ASSERT_NO_FATAL_FAILURE(launch(std::move(scenario)));
         ASSERT_TRUE(milestones.wait("entered", 120s)) << client->output();
-        ASSERT_TRUE(eventually([&] { return ground_tile(window.capture(), 0, 800).match.ratio() >= 0.9; }, 60s));
+        ASSERT_TRUE(eventually([&] { return ground_tile(window.capture(), 0, 800, 0.9).match.ratio() >= 0.9; }, 60s));
         skill_nx.open((dir.path() / "Skill.nx").string());
         feet = e2e::spawn_feet(map_nx.root(), FIRST_MAP);
     }
@@ -82,7 +82,10 @@ TEST_F(SkillObjectsEndToEnd, ASentryShowsAndItsArrowsSparkAtTheSlime) {
     const Point<int16_t> seen = on_window(sentry_at);
     const NxNode body = skill_nx.root().resolve("001.img/skill/0010005/sentry/0");
     EXPECT_TRUE(eventually(
-        [&] { return e2e::find_art(window.capture(), body, seen.x() - 40, seen.y() - 40, 80, 80).match.ratio() >= 0.8; },
+        [&] {
+            return e2e::find_art(window.capture(), body, seen.x() - 40, seen.y() - 40, 80, 80, 0.8).match.ratio() >=
+                   0.8;
+        },
         10s))
         << "no sentry beside the player";
 

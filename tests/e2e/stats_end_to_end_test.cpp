@@ -55,7 +55,7 @@ TEST_F(StatsEndToEnd, StatsKeyOpensTheWindowWithTheCharactersName) {
     launch(std::move(scenario), "PosSTATS = (72,72)\n");
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(milestones.wait("entered", 120s)) << client->output();
-    ASSERT_TRUE(eventually([&] { return ground_tile(window.capture(), 0, 800).match.ratio() >= 0.9; }, 60s));
+    ASSERT_TRUE(eventually([&] { return ground_tile(window.capture(), 0, 800, 0.9).match.ratio() >= 0.9; }, 60s));
 
     Packet keys(335);
     keys.i8(0);

@@ -71,7 +71,7 @@ protected:
         finish(scenario);
         ASSERT_NO_FATAL_FAILURE(launch(std::move(scenario)));
         ASSERT_TRUE(milestones.wait("entered", 120s)) << client->output();
-        ASSERT_TRUE(eventually([&] { return ground_tile(window.capture(), 0, 800).match.ratio() >= 0.9; }, 60s));
+        ASSERT_TRUE(eventually([&] { return ground_tile(window.capture(), 0, 800, 0.9).match.ratio() >= 0.9; }, 60s));
         feet = e2e::spawn_feet(map_nx.root(), FIRST_MAP);
     }
     Point<int16_t> on_window(Point<int16_t> map_point) const {

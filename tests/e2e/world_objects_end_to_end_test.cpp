@@ -77,15 +77,16 @@ protected:
         feet = e2e::spawn_feet(map_nx.root(), FIRST_MAP);
         floor = e2e::map_to_window(map_nx.root(), FIRST_MAP, feet, feet).y();
         // A loaded machine may take a while over the first frames of the map.
-        ASSERT_TRUE(eventually([&] { return ground_tile(window.capture(), 0, 800).match.ratio() >= 0.9; }, 60s));
+        ASSERT_TRUE(eventually([&] { return ground_tile(window.capture(), 0, 800, 0.9).match.ratio() >= 0.9; }, 60s));
     }
 
     Point<int16_t> on_map(int dx) const { return {static_cast<int16_t>(feet.x() + dx), feet.y()}; }
     Point<int16_t> in_window(int dx) const { return e2e::map_to_window(map_nx.root(), FIRST_MAP, feet, on_map(dx)); }
 
-    // The best match of a picture along the floor band.
-    e2e::ArtSpot on_floor(const e2e::Picture& shot, const char* path, NxFile& file) const {
-        return e2e::find_art(shot, file.root().resolve(path), 0, floor - 30, shot.width, 60);
+    // The best match of a picture along the floor band (at least the wanted
+    // sample ratio, as find_art).
+    e2e::ArtSpot on_floor(const e2e::Picture& shot, const char* path, NxFile& file, double wanted = 0) const {
+        return e2e::find_art(shot, file.root().resolve(path), 0, floor - 30, shot.width, 60, wanted);
     }
 
     bool received_since(size_t from, const Body& start, std::chrono::milliseconds timeout) {
@@ -114,8 +115,9 @@ TEST_F(WorldObjectsEndToEnd, MonstersDropsAndMerchantsFollowTheServer) {
     line.post(controlled);
     EXPECT_TRUE(received_since(sent, le32(188, {}, CONTROLLED_OID), 20s)) << "no move of the controlled monster";
     EXPECT_EQ(count_since(line.received(), sent, le32(188, {}, SLIME_OID)), 0u) << "moves of a monster not ours";
-    ASSERT_TRUE(eventually([&] { return on_floor(window.capture(), "0100100.img/stand/0", mob_nx).match.ratio() >= 0.8; },
-                           20s))
+    ASSERT_TRUE(eventually(
+                    [&] { return on_floor(window.capture(), "0100100.img/stand/0", mob_nx, 0.8).match.ratio() >= 0.8; },
+                    20s))
         << "no slime on the floor";
 
     // Its HP gauge (the green fill over a black box), then its death: both
@@ -140,8 +142,8 @@ TEST_F(WorldObjectsEndToEnd, MonstersDropsAndMerchantsFollowTheServer) {
         for (const char* frame : {"0", "1", "2", "3"}) {
             const std::string path = std::string("Special/0900.img/09000002/iconRaw/") + frame;
             const Point<int16_t> at = in_window(20);
-            if (e2e::find_art(shot, item_nx.root().resolve(path), at.x() - 30, at.y() - 30, 60, 60).match.ratio() >=
-                0.7)
+            if (e2e::find_art(shot, item_nx.root().resolve(path), at.x() - 30, at.y() - 30, 60, 60, 0.7)
+                    .match.ratio() >= 0.7)
                 return true;
         }
         return false;
@@ -182,7 +184,7 @@ TEST_F(WorldObjectsEndToEnd, TalkRequestsArePacedAndTheAnswerBringsTheMarkBack) 
     const Point<int16_t> at = on_map(160);
     line.post(Packet(257).i32(LIVE_GUIDE_OID).i32(GUIDE).point(at.x(), at.y()).boolean(true).i16(2).i16(0).i16(0).i8(1));
     const auto find_guide = [&](const e2e::Picture& shot) -> std::optional<Point<int16_t>> {
-        const e2e::ArtSpot spot = on_floor(shot, "1002000.img/stand/0", npc_nx);
+        const e2e::ArtSpot spot = on_floor(shot, "1002000.img/stand/0", npc_nx, 0.8);
         if (spot.match.ratio() < 0.8)
             return std::nullopt;
         return Point<int16_t>(static_cast<int16_t>(spot.x), static_cast<int16_t>(spot.y));

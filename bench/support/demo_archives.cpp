@@ -1,0 +1,44 @@
+#include "support/demo_archives.h"
+
+#include <cstdlib>
+#include <system_error>
+
+#include "data/nx/nx_files.h"
+#include "demodata/demo_contributors.h"
+#include "render/gl_backend.h"
+#include "render/graphics_gl.h"
+
+namespace pq::bench {
+
+DemoArchiveFolder::DemoArchiveFolder(const std::string& prefix) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "_XXXXXX")).string();
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    folder_ = pattern;
+    demo::demo_write_archives(folder_);
+}
+
+DemoArchiveFolder::~DemoArchiveFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+}
+
+void DemoArchiveFolder::open(NxNode& root, const char* name) const {
+    const std::filesystem::path file = folder_ / name;
+    if (std::filesystem::exists(file)) root = nx_add_file(file.string());
+}
+
+void DemoArchiveFolder::open_character_archives() const {
+    open(nx_character, "Character.nx");
+    open(nx_string, "String.nx");
+}
+
+void start_null_renderer() {
+    GraphicsGL& gl = GraphicsGL::get();
+    gl.set_backend(make_null_backend());
+    const GraphicsGL::FontPaths fonts{"ROBOTO_REGULAR", "ROBOTO_BOLD", "NOTO_HEBREW", "", ""};
+    if (gl.init(fonts).failed()) std::abort();
+    gl.backend().set_viewport(1920, 1080);
+    gl.reinit();
+}
+
+}  // namespace pq::bench
