@@ -31,7 +31,10 @@ public:
     template <uint16_t Opcode, typename Handler>
     void register_handler() {
         static_assert(Opcode < SLOTS, "opcode outside the handler table");
-        register_handler(Opcode, std::make_unique<Handler>());
+        // Built straight into the base pointer: std::make_unique would
+        // instantiate a unique_ptr class of its own for each of the two
+        // hundred handler types the game registers.
+        register_handler(Opcode, std::unique_ptr<PacketHandler>(new Handler()));
     }
     // Fills the slot; a slot that was filled before is logged as registered
     // twice and its old handler is replaced.

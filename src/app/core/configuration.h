@@ -4,7 +4,6 @@
 #include "app/core/singleton.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -130,7 +129,10 @@ public:
 private:
     struct Registration {
         std::type_index type;
-        std::function<SettingEntry()> make_default;
+        // A plain function pointer: a std::function here would instantiate
+        // its type-erasure machinery once per setting type, well over a
+        // hundred times.
+        SettingEntry (*make_default)();
     };
 
     template <typename T>
