@@ -54,7 +54,10 @@ protected:
     MobArchive mobs;
 };
 
-// A little-endian body builder for the expected packets.
+// A little-endian body builder for the expected packets. The chat tests have
+// a Bytes of their own: the inline namespace keeps the two apart at link time
+// (both live in pq::test), while the summon tests still name this one Bytes.
+inline namespace summon_packets {
 struct Bytes {
     std::vector<uint8_t> out;
     Bytes& i8(int32_t v);
@@ -62,5 +65,6 @@ struct Bytes {
     Bytes& i32(int32_t v);
     Bytes& pt(Point<int16_t> p) { return i16(p.x()).i16(p.y()); }
 };
+}  // namespace summon_packets
 
 }  // namespace pq::test

@@ -15,7 +15,11 @@
 
 namespace pq::demo {
 
+// This file's helpers: file-local, and in a namespace of their own since the
+// library compiles in batches of files, where another file's helper of the
+// same name would clash with them.
 namespace {
+namespace account_forms_helpers {
 
 const Rgba kPaper = rgb(0xF4E7C8);
 const Rgba kBorder = rgb(0x8A6232);
@@ -155,9 +159,11 @@ void add_basic(DemoArchiveSet& set) {
     }
 }
 
+}  // namespace account_forms_helpers
 }  // namespace
 
 void add_account_forms(DemoArchiveSet& set) {
+    using namespace account_forms_helpers;
     add_hints(set);
     add_sign_up(set);
     add_recovery(set);

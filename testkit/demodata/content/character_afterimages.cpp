@@ -13,7 +13,11 @@
 
 namespace pq::demo {
 
+// This file's helpers: file-local, and in a namespace of their own since the
+// library compiles in batches of files, where another file's helper of the
+// same name would clash with them.
 namespace {
+namespace character_afterimages_helpers {
 
 constexpr float kPi = 3.14159265f;
 
@@ -89,9 +93,11 @@ Canvas ghost_body(float sway) {
     return c;
 }
 
+}  // namespace character_afterimages_helpers
 }  // namespace
 
 void add_character_afterimages(DemoArchiveSet& set) {
+    using namespace character_afterimages_helpers;
     const Rgba steel = rgb(0xDDEEFF);
     const Rgba blue = rgb(0x6FA8FF, 0.6f);
     // Levels 0-9 and 30-39 of the one-handed sword, the axe and the spear.

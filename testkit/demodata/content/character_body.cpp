@@ -16,7 +16,11 @@
 
 namespace pq::demo {
 
+// This file's helpers: file-local, and in a namespace of their own since the
+// library compiles in batches of files, where another file's helper of the
+// same name would clash with them.
 namespace {
+namespace character_body_helpers {
 
 Pose standing(float breathe, Vec2 front_hand, Vec2 back_hand, int delay) {
     return {{0, -22}, {-1, -40 + breathe}, {-4, 0}, {4, 0}, front_hand, back_hand, delay};
@@ -27,9 +31,11 @@ Pose walking(float stride, float bob, Vec2 front_hand, int delay) {
             delay};
 }
 
+}  // namespace character_body_helpers
 }  // namespace
 
 std::vector<StanceArt> demo_body_stances() {
+    using namespace character_body_helpers;
     std::vector<StanceArt> all;
     all.push_back({"stand1",
                    {standing(0, {-3, -20}, {5, -21}, 500), standing(1, {-3, -19}, {5, -20}, 500),
@@ -92,6 +98,7 @@ std::vector<StanceArt> demo_body_stances() {
 
 
 namespace {
+namespace character_body_helpers {
 
 
 constexpr int kWidth = demo_body_width;
@@ -169,9 +176,11 @@ Canvas head_picture(Rgba skin, bool from_behind) {
     return c;
 }
 
+}  // namespace character_body_helpers
 }  // namespace
 
 void add_character_body(DemoArchiveSet& set) {
+    using namespace character_body_helpers;
     const std::vector<StanceArt> art = demo_body_stances();
     // The hair is drawn for the same stances and frames.
     if (art.size() != std::size(demo_look_stances)) throw std::logic_error("demo body and stance list differ");

@@ -17,7 +17,11 @@
 
 namespace pq::demo {
 
+// This file's helpers: file-local, and in a namespace of their own since the
+// library compiles in batches of files, where another file's helper of the
+// same name would clash with them.
 namespace {
+namespace character_creation_helpers {
 
 constexpr const char* kArt = "Login.img/Common/CustomizeChar/000/";
 const Rgba kBoard = rgb(0xF4E7C8);
@@ -143,9 +147,11 @@ void add_backdrop(DemoArchiveSet& set) {
     set.image("Map.nx", "Back/login.img/back/14", pedestal, {0, 0});
 }
 
+}  // namespace character_creation_helpers
 }  // namespace
 
 void add_character_creation(DemoArchiveSet& set) {
+    using namespace character_creation_helpers;
     add_lists(set);
     add_board_art(set);
     add_backdrop(set);

@@ -22,7 +22,11 @@
 
 namespace pq::demo {
 
+// This file's helpers: file-local, and in a namespace of their own since the
+// library compiles in batches of files, where another file's helper of the
+// same name would clash with them.
 namespace {
+namespace character_effects_helpers {
 
 constexpr float kPi = 3.14159265f;
 constexpr const char* kEff = "BasicEff.img/";
@@ -213,9 +217,11 @@ void add_emblems(DemoArchiveSet& set) {
     }
 }
 
+}  // namespace character_effects_helpers
 }  // namespace
 
 void add_character_effects(DemoArchiveSet& set) {
+    using namespace character_effects_helpers;
     const Burst bursts[] = {
         {"LevelUp", rgb(0xFFD84A), rgb(0xFFF3B0), 8, false},
         {"JobChanged", rgb(0x7AC8FF), rgb(0xE0F4FF), 8, false},

@@ -19,7 +19,11 @@
 
 namespace pq::demo {
 
+// This file's helpers: file-local, and in a namespace of their own since the
+// library compiles in batches of files, where another file's helper of the
+// same name would clash with them.
 namespace {
+namespace character_equipment_helpers {
 
 NxVector vec(Vec2 p) {
     return {static_cast<int32_t>(std::lround(p.x)), static_cast<int32_t>(std::lround(p.y))};
@@ -269,9 +273,11 @@ bool wanted(const ItemArt& item, const std::string& stance) {
     return false;
 }
 
+}  // namespace character_equipment_helpers
 }  // namespace
 
 void add_character_equipment(DemoArchiveSet& set) {
+    using namespace character_equipment_helpers;
     const std::vector<StanceArt> stances = demo_body_stances();
     for (const ItemArt& item : items()) {
         const std::string img = std::string(item.folder) + "/0" + std::to_string(item.id) + ".img/";

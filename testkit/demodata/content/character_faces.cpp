@@ -13,7 +13,11 @@
 
 namespace pq::demo {
 
+// This file's helpers: file-local, and in a namespace of their own since the
+// library compiles in batches of files, where another file's helper of the
+// same name would clash with them.
 namespace {
+namespace character_faces_helpers {
 
 constexpr int kSize = 26;
 const Vec2 kOrigin{13, 13};
@@ -81,9 +85,11 @@ void add_frame(DemoArchiveSet& set, const std::string& path, const Canvas& pictu
     if (delay != 0) set.node("Character.nx", path + "/delay") = delay;
 }
 
+}  // namespace character_faces_helpers
 }  // namespace
 
 void add_character_faces(DemoArchiveSet& set) {
+    using namespace character_faces_helpers;
     const FaceStyle styles[] = {
         {20000, "Bright Gaze", rgb(0x3A2A20), 1.0f, false},
         {20001, "Steady Gaze", rgb(0x2E4A6A), 0.7f, false},

@@ -14,7 +14,11 @@
 
 namespace pq::demo {
 
+// This file's helpers: file-local, and in a namespace of their own since the
+// library compiles in batches of files, where another file's helper of the
+// same name would clash with them.
 namespace {
+namespace character_hair_helpers {
 
 constexpr int kWidth = 48;
 constexpr int kHeight = 64;
@@ -116,9 +120,11 @@ void place(DemoArchiveSet& set, const std::string& path, NxBitmapRef picture) {
     node["map"]["brow"] = NxVector{0, 0};
 }
 
+}  // namespace character_hair_helpers
 }  // namespace
 
 void add_character_hair(DemoArchiveSet& set) {
+    using namespace character_hair_helpers;
     const HairStyle styles[] = {
         {30000, Style::SPIKY, "Spiky Cut"},
         {30030, Style::SWEPT, "Swept Cut"},

@@ -26,7 +26,11 @@
 
 namespace pq::demo {
 
+// This file's helpers: file-local, and in a namespace of their own since the
+// library compiles in batches of files, where another file's helper of the
+// same name would clash with them.
 namespace {
+namespace character_materials_helpers {
 
 constexpr float kTau = 6.2831853f;
 
@@ -468,9 +472,11 @@ void add_weapons(DemoArchiveSet& set) {
     add_single_image_weapon(set, kSpear, 1432900, upright_spear(), NxVector{4, 52}, "Ash Spear", 6);
 }
 
+}  // namespace character_materials_helpers
 }  // namespace
 
 void add_character_materials(DemoArchiveSet& set) {
+    using namespace character_materials_helpers;
     add_top(set);
     add_overall(set);
     add_caps(set);

@@ -13,7 +13,11 @@
 
 namespace pq::demo {
 
+// This file's helpers: file-local, and in a namespace of their own since the
+// library compiles in batches of files, where another file's helper of the
+// same name would clash with them.
 namespace {
+namespace character_mounts_pets_helpers {
 
 constexpr float kPi = 3.14159265f;
 
@@ -104,9 +108,11 @@ Canvas balloon_piece(bool round_left, bool round_right, bool round_top, bool rou
     return c;
 }
 
+}  // namespace character_mounts_pets_helpers
 }  // namespace
 
 void add_character_mounts_pets(DemoArchiveSet& set) {
+    using namespace character_mounts_pets_helpers;
     // The mount: two frames a slot; the seat follows the bob.
     const std::string mount = "TamingMob/01902000.img/";
     struct Slot { const char* name; float bob[2]; float step[2]; float lean; bool prone; };

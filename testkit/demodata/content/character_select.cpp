@@ -22,7 +22,11 @@
 
 namespace pq::demo {
 
+// This file's helpers: file-local, and in a namespace of their own since the
+// library compiles in batches of files, where another file's helper of the
+// same name would clash with them.
 namespace {
+namespace character_select_helpers {
 
 constexpr const char* kBack = "Back/login.img/back/";
 constexpr const char* kSelect = "Login.img/CharSelect/";
@@ -277,9 +281,11 @@ void add_effects(DemoArchiveSet& set) {
     }
 }
 
+}  // namespace character_select_helpers
 }  // namespace
 
 void add_character_select(DemoArchiveSet& set) {
+    using namespace character_select_helpers;
     add_scene(set);
     add_buttons(set);
     add_panels(set);

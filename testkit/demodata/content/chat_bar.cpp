@@ -12,7 +12,11 @@
 
 namespace pq::demo {
 
+// This file's helpers: file-local, and in a namespace of their own since the
+// library compiles in batches of files, where another file's helper of the
+// same name would clash with them.
 namespace {
+namespace chat_bar_helpers {
 
 Canvas chat_panel(int width, int height, Rgba fill, Rgba edge) {
     Canvas c(width, height);
@@ -32,9 +36,11 @@ void chat_button(DemoArchiveSet& set, const std::string& path, int width, int he
     add_button(set, "UI.nx", path, look, origin);
 }
 
+}  // namespace chat_bar_helpers
 }  // namespace
 
 void add_chat_bar(DemoArchiveSet& set) {
+    using namespace chat_bar_helpers;
     const std::string bar = "StatusBar2.img/mainBar/";
     set.image("UI.nx", bar + "chatSpace", chat_panel(502, 30, rgb(0x1E2636), rgb(0x8090B0)), {512, 62});
     set.image("UI.nx", bar + "chatEnter", chat_panel(502, 30, rgb(0x25304A), rgb(0xC8B48C)), {512, 62});

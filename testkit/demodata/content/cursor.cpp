@@ -13,7 +13,11 @@
 
 namespace pq::demo {
 
+// This file's helpers: file-local, and in a namespace of their own since the
+// library compiles in batches of files, where another file's helper of the
+// same name would clash with them.
 namespace {
+namespace cursor_helpers {
 
 constexpr int kLooks = 74;
 constexpr int kSize = 28;
@@ -98,9 +102,11 @@ void slider_held_badge(Canvas& c) {
     c.circle(21, 19.5f, 2.2f, solid(rgb(0xF2B83A)));
 }
 
+}  // namespace cursor_helpers
 }  // namespace
 
 void add_cursor(DemoArchiveSet& set) {
+    using namespace cursor_helpers;
     const std::string base = "Basic.img/Cursor/";
     NxBitmapRef plain = set.picture("UI.nx", plain_arrow());
     for (int look = 0; look < kLooks; ++look) {

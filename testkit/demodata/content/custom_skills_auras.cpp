@@ -16,7 +16,11 @@
 
 namespace pq::demo {
 
+// This file's helpers: file-local, and in a namespace of their own since the
+// library compiles in batches of files, where another file's helper of the
+// same name would clash with them.
 namespace {
+namespace custom_skills_auras_helpers {
 
 constexpr float kAuraTau = 6.2831853f;
 const std::string kStatus = "001.img/status/";
@@ -103,9 +107,11 @@ Canvas crystal(int frame) {
     return c;
 }
 
+}  // namespace custom_skills_auras_helpers
 }  // namespace
 
 void add_custom_skills_auras(DemoArchiveSet& set) {
+    using namespace custom_skills_auras_helpers;
     for (int i = 0; i < 2; ++i)
         set.frame("Skill.nx", kStatus + "chill", i, chill_mist(i), {48, 24}, 240);
     for (int i = 0; i < 5; ++i)

@@ -11,7 +11,11 @@
 
 namespace pq::demo {
 
+// This file's helpers: file-local, and in a namespace of their own since the
+// library compiles in batches of files, where another file's helper of the
+// same name would clash with them.
 namespace {
+namespace custom_skills_objects_helpers {
 
 constexpr float kObjectsTau = 6.2831853f;
 const std::string kObjectsCustom = "001.img/skill/";
@@ -151,9 +155,11 @@ void add_anchor(DemoArchiveSet& set) {
     set.node("String.nx", "Skill.img/0010009/name") = "Anchor";
 }
 
+}  // namespace custom_skills_objects_helpers
 }  // namespace
 
 void add_custom_skills_objects(DemoArchiveSet& set) {
+    using namespace custom_skills_objects_helpers;
     add_sentry(set);
     add_twins(set);
     add_decoy(set);

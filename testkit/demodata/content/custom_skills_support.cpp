@@ -14,7 +14,11 @@
 
 namespace pq::demo {
 
+// This file's helpers: file-local, and in a namespace of their own since the
+// library compiles in batches of files, where another file's helper of the
+// same name would clash with them.
 namespace {
+namespace custom_skills_support_helpers {
 
 constexpr float kSupportTau = 6.2831853f;
 const std::string kSupportSkills = "001.img/skill/";
@@ -140,9 +144,11 @@ void add_revive(DemoArchiveSet& set) {
     set.node("String.nx", "Skill.img/0010018/name") = "Revival Pillar";
 }
 
+}  // namespace custom_skills_support_helpers
 }  // namespace
 
 void add_custom_skills_support(DemoArchiveSet& set) {
+    using namespace custom_skills_support_helpers;
     add_door(set);
     add_siphon(set);
     add_warcry_ring(set);

@@ -12,7 +12,11 @@
 
 namespace pq::demo {
 
+// This file's helpers: file-local, and in a namespace of their own since the
+// library compiles in batches of files, where another file's helper of the
+// same name would clash with them.
 namespace {
+namespace custom_skills_zone_helpers {
 
 const std::string kZoneSkills = "001.img/skill/";
 
@@ -114,9 +118,11 @@ void add_sweep(DemoArchiveSet& set) {
     set.node("String.nx", "Skill.img/0010004/name") = "Sweep";
 }
 
+}  // namespace custom_skills_zone_helpers
 }  // namespace
 
 void add_custom_skills_zone(DemoArchiveSet& set) {
+    using namespace custom_skills_zone_helpers;
     add_hex(set);
     add_trap(set);
     add_hammer(set);

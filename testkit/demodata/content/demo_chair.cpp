@@ -15,7 +15,11 @@
 
 namespace pq::demo {
 
+// This file's helpers: file-local, and in a namespace of their own since the
+// library compiles in batches of files, where another file's helper of the
+// same name would clash with them.
 namespace {
+namespace demo_chair_helpers {
 
 constexpr float kPi = 3.14159265f;
 constexpr int kStoolW = 44;
@@ -55,9 +59,11 @@ Canvas sparkle(int frame, Rgba colour) {
     return c;
 }
 
+}  // namespace demo_chair_helpers
 }  // namespace
 
 void add_demo_chair(DemoArchiveSet& set) {
+    using namespace demo_chair_helpers;
     const std::string chair = "Install/0301.img/03010000/";
     // The pictures hang from their bottom centre; the seat is 10 px below
     // the top of the stool.

@@ -16,7 +16,11 @@
 
 namespace pq::demo {
 
+// This file's helpers: file-local, and in a namespace of their own since the
+// library compiles in batches of files, where another file's helper of the
+// same name would clash with them.
 namespace {
+namespace demo_combat_extras_helpers {
 
 constexpr float kTau = 6.2831853f;
 const std::string kBoss = "0100110.img";
@@ -175,9 +179,11 @@ void add_rope_end_and_trail(DemoArchiveSet& set) {
         set.frame("Skill.nx", "112.img/skill/1121006/effect", i, trail(i), {80, 30}, 60);
 }
 
+}  // namespace demo_combat_extras_helpers
 }  // namespace
 
 void add_demo_combat_extras(DemoArchiveSet& set) {
+    using namespace demo_combat_extras_helpers;
     add_boss(set);
     add_blink(set);
     add_grapple(set);

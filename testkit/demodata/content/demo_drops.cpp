@@ -16,7 +16,11 @@
 
 namespace pq::demo {
 
+// This file's helpers: file-local, and in a namespace of their own since the
+// library compiles in batches of files, where another file's helper of the
+// same name would clash with them.
 namespace {
+namespace demo_drops_helpers {
 
 constexpr float kPi = 3.14159265f;
 
@@ -95,9 +99,11 @@ Canvas door(int frame) {
     return c;
 }
 
+}  // namespace demo_drops_helpers
 }  // namespace
 
 void add_demo_drops(DemoArchiveSet& set) {
+    using namespace demo_drops_helpers;
     // Coins hang from their bottom centre, like a lying item's icon.
     for (int kind = 0; kind < 4; ++kind) {
         const int frames = 2 + kind % 3;

@@ -13,7 +13,11 @@
 
 namespace pq::demo {
 
+// This file's helpers: file-local, and in a namespace of their own since the
+// library compiles in batches of files, where another file's helper of the
+// same name would clash with them.
 namespace {
+namespace demo_items_helpers {
 
 constexpr int kIcon = 26;
 constexpr float kPi = 3.14159265f;
@@ -173,9 +177,11 @@ void add_quest(DemoArchiveSet& set) {
     set.node("Quest.nx", end + "/mob/0/count") = 5;
 }
 
+}  // namespace demo_items_helpers
 }  // namespace
 
 void add_demo_items(DemoArchiveSet& set) {
+    using namespace demo_items_helpers;
     add_items(set);
     add_passive_skill(set);
     add_quest(set);

@@ -17,7 +17,11 @@
 
 namespace pq::demo {
 
+// This file's helpers: file-local, and in a namespace of their own since the
+// library compiles in batches of files, where another file's helper of the
+// same name would clash with them.
 namespace {
+namespace demo_maps_helpers {
 
 constexpr float kPi = 3.14159265f;
 constexpr int kFirstMap = 100000000;
@@ -197,9 +201,11 @@ void add_music(DemoArchiveSet& set) {
     set.sound("Sound.nx", "DemoBgm.img/Meadow", wav_file(synthesize(notes, 8 * bar, true)));
 }
 
+}  // namespace demo_maps_helpers
 }  // namespace
 
 void add_demo_maps(DemoArchiveSet& set) {
+    using namespace demo_maps_helpers;
     add_map(set, kFirstMap, kSecondMap);
     add_map(set, kSecondMap, kFirstMap);
     add_portal_art(set);

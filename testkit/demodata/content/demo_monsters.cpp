@@ -14,7 +14,11 @@
 
 namespace pq::demo {
 
+// This file's helpers: file-local, and in a namespace of their own since the
+// library compiles in batches of files, where another file's helper of the
+// same name would clash with them.
 namespace {
+namespace demo_monsters_helpers {
 
 constexpr float kPi = 3.14159265f;
 constexpr int kSlimeW = 48;
@@ -117,9 +121,11 @@ void add_mob_sounds(DemoArchiveSet& set, const std::string& id, float pitch) {
               wav_file(synthesize({{0, 0.35f, pitch, pitch * 0.3f, Wave::SQUARE, 0.35f, 0.004f, 8}})));
 }
 
+}  // namespace demo_monsters_helpers
 }  // namespace
 
 void add_demo_monsters(DemoArchiveSet& set) {
+    using namespace demo_monsters_helpers;
     add_slime(set);
     add_wisp(set);
     add_mob_sounds(set, "0100100", 420);

@@ -15,7 +15,11 @@
 
 namespace pq::demo {
 
+// This file's helpers: file-local, and in a namespace of their own since the
+// library compiles in batches of files, where another file's helper of the
+// same name would clash with them.
 namespace {
+namespace demo_npcs_helpers {
 
 constexpr const char* kGuide = "1002000.img";
 constexpr int kGuideW = 40;
@@ -101,9 +105,11 @@ void add_employee(DemoArchiveSet& set) {
         set.frame("Item.nx", say, frame, employee(frame * 4.0f), {22, 60}, 400);
 }
 
+}  // namespace demo_npcs_helpers
 }  // namespace
 
 void add_demo_npcs(DemoArchiveSet& set) {
+    using namespace demo_npcs_helpers;
     add_quest_marks(set);
     add_guide(set);
     add_employee(set);

@@ -12,7 +12,11 @@
 
 namespace pq::demo {
 
+// This file's helpers: file-local, and in a namespace of their own since the
+// library compiles in batches of files, where another file's helper of the
+// same name would clash with them.
 namespace {
+namespace demo_quests_more_helpers {
 
 void add_second_quest(DemoArchiveSet& set) {
     set.node("Quest.nx", "QuestInfo.img/1002/name") = "Slime Sample Delivery";
@@ -25,9 +29,11 @@ void add_long_named_cash_item(DemoArchiveSet& set) {
     set.node("String.nx", "Cash.img/5010000/desc") = "Lanterns for the meadow festival.";
 }
 
+}  // namespace demo_quests_more_helpers
 }  // namespace
 
 void add_demo_quests_more(DemoArchiveSet& set) {
+    using namespace demo_quests_more_helpers;
     add_second_quest(set);
     add_long_named_cash_item(set);
 }

@@ -17,7 +17,11 @@
 
 namespace pq::demo {
 
+// This file's helpers: file-local, and in a namespace of their own since the
+// library compiles in batches of files, where another file's helper of the
+// same name would clash with them.
 namespace {
+namespace demo_scenery_helpers {
 
 constexpr const char* kMaps[] = {"Map/Map1/100000000.img", "Map/Map1/100000001.img"};
 constexpr int kTileWidth = 90;
@@ -314,9 +318,11 @@ void add_balance(DemoArchiveSet& set) {
     balance["nightColor"] = 0x101840;
 }
 
+}  // namespace demo_scenery_helpers
 }  // namespace
 
 void add_demo_scenery(DemoArchiveSet& set) {
+    using namespace demo_scenery_helpers;
     add_art(set);
     for (const char* map : kMaps) {
         add_map(set, map);

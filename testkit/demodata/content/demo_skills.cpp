@@ -14,7 +14,11 @@
 
 namespace pq::demo {
 
+// This file's helpers: file-local, and in a namespace of their own since the
+// library compiles in batches of files, where another file's helper of the
+// same name would clash with them.
 namespace {
+namespace demo_skills_helpers {
 
 constexpr float kPi = 3.14159265f;
 const std::string kSkill = "100.img/skill/1001004";
@@ -95,9 +99,11 @@ void add_flying(DemoArchiveSet& set) {
     }
 }
 
+}  // namespace demo_skills_helpers
 }  // namespace
 
 void add_demo_skills(DemoArchiveSet& set) {
+    using namespace demo_skills_helpers;
     add_levels(set);
     add_art(set);
     add_sounds(set);

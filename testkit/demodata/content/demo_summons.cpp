@@ -13,7 +13,11 @@
 
 namespace pq::demo {
 
+// This file's helpers: file-local, and in a namespace of their own since the
+// library compiles in batches of files, where another file's helper of the
+// same name would clash with them.
 namespace {
+namespace demo_summons_helpers {
 
 constexpr float kSummonPi = 3.14159265f;
 const std::string kSummon = "311.img/skill/3111005";
@@ -87,9 +91,11 @@ void add_summon_levels(DemoArchiveSet& set) {
     set.node("String.nx", "Skill.img/3111005/desc") = "Calls a hawk of embers that follows you and dives at nearby monsters.";
 }
 
+}  // namespace demo_summons_helpers
 }  // namespace
 
 void add_demo_summons(DemoArchiveSet& set) {
+    using namespace demo_summons_helpers;
     add_summon_art(set);
     add_summon_levels(set);
 }

@@ -13,7 +13,11 @@
 
 namespace pq::demo {
 
+// This file's helpers: file-local, and in a namespace of their own since the
+// library compiles in batches of files, where another file's helper of the
+// same name would clash with them.
 namespace {
+namespace equipment_effects_helpers {
 
 constexpr float kPi = 3.14159265f;
 
@@ -70,9 +74,11 @@ Canvas wisp(int frame, Rgba colour) {
     return c;
 }
 
+}  // namespace equipment_effects_helpers
 }  // namespace
 
 void add_equipment_effects(DemoArchiveSet& set) {
+    using namespace equipment_effects_helpers;
     // The ring's glitter, also played once when the ring is used.
     for (int i = 0; i < 6; ++i) {
         set.frame("Effect.nx", "ItemEff.img/1112000", i, motes(56, 5, 22, i * kPi / 15, rgb(0xFFF0A0), 1.8f),

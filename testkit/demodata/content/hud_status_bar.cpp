@@ -15,7 +15,11 @@
 
 namespace pq::demo {
 
+// This file's helpers: file-local, and in a namespace of their own since the
+// library compiles in batches of files, where another file's helper of the
+// same name would clash with them.
 namespace {
+namespace hud_status_bar_helpers {
 
 const Rgba kBarBody = rgb(0x1F2535);
 const Rgba kBarEdge = rgb(0xC8B48C);
@@ -191,9 +195,11 @@ void add_toast_card(DemoArchiveSet& set) {
     add_button(set, "UI.nx", base + "BtCancel", {12, 12, "", rgb(0xB5473F), 1.0f, ButtonIcon::CROSS});
 }
 
+}  // namespace hud_status_bar_helpers
 }  // namespace
 
 void add_hud_status_bar(DemoArchiveSet& set) {
+    using namespace hud_status_bar_helpers;
     add_main_bar(set);
     add_energy_bar(set);
     add_toast_card(set);

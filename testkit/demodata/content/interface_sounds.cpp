@@ -9,7 +9,11 @@
 
 namespace pq::demo {
 
+// This file's helpers: file-local, and in a namespace of their own since the
+// library compiles in batches of files, where another file's helper of the
+// same name would clash with them.
 namespace {
+namespace interface_sounds_helpers {
 
 struct NamedSound {
     const char* path;
@@ -67,9 +71,11 @@ std::vector<NamedSound> sounds() {
     };
 }
 
+}  // namespace interface_sounds_helpers
 }  // namespace
 
 void add_interface_sounds(DemoArchiveSet& set) {
+    using namespace interface_sounds_helpers;
     for (const NamedSound& s : sounds()) {
         set.sound("Sound.nx", s.path, wav_file(synthesize(s.notes)));
     }

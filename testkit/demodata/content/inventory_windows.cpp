@@ -17,7 +17,11 @@
 
 namespace pq::demo {
 
+// This file's helpers: file-local, and in a namespace of their own since the
+// library compiles in batches of files, where another file's helper of the
+// same name would clash with them.
 namespace {
+namespace inventory_windows_helpers {
 
 const Rgba kFrame = rgb(0x2B3346);
 const Rgba kEdge = rgb(0xC8B48C);
@@ -239,9 +243,11 @@ void add_equipment_icons(DemoArchiveSet& set) {
     }
 }
 
+}  // namespace inventory_windows_helpers
 }  // namespace
 
 void add_inventory_windows(DemoArchiveSet& set) {
+    using namespace inventory_windows_helpers;
     add_item_window(set);
     add_equip_window(set);
     add_equipment_icons(set);

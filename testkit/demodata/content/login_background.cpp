@@ -11,7 +11,11 @@
 
 namespace pq::demo {
 
+// This file's helpers: file-local, and in a namespace of their own since the
+// library compiles in batches of files, where another file's helper of the
+// same name would clash with them.
 namespace {
+namespace login_background_helpers {
 
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
@@ -226,9 +230,11 @@ void vignette(Canvas& c) {
     });
 }
 
+}  // namespace login_background_helpers
 }  // namespace
 
 void add_login_background(DemoArchiveSet& set) {
+    using namespace login_background_helpers;
     Canvas c(kWidth, kHeight);
     sky(c);
     clouds(c);

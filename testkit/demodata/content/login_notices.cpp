@@ -15,7 +15,11 @@
 
 namespace pq::demo {
 
+// This file's helpers: file-local, and in a namespace of their own since the
+// library compiles in batches of files, where another file's helper of the
+// same name would clash with them.
 namespace {
+namespace login_notices_helpers {
 
 constexpr const char* kNotice = "Login.img/Notice";
 constexpr int kMargin = 6;
@@ -143,9 +147,11 @@ void add_loading(DemoArchiveSet& set) {
     }
 }
 
+}  // namespace login_notices_helpers
 }  // namespace
 
 void add_login_notices(DemoArchiveSet& set) {
+    using namespace login_notices_helpers;
     add_backgrounds(set);
     add_messages(set);
     add_buttons(set);

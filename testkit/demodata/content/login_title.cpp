@@ -16,7 +16,11 @@
 
 namespace pq::demo {
 
+// This file's helpers: file-local, and in a namespace of their own since the
+// library compiles in batches of files, where another file's helper of the
+// same name would clash with them.
 namespace {
+namespace login_title_helpers {
 
 constexpr const char* kTitle = "Login.img/Title";
 
@@ -244,9 +248,11 @@ void add_effects(DemoArchiveSet& set) {
     }
 }
 
+}  // namespace login_title_helpers
 }  // namespace
 
 void add_login_title(DemoArchiveSet& set) {
+    using namespace login_title_helpers;
     add_logo(set);
     add_signboard(set);
     add_buttons(set);

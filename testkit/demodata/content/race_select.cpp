@@ -13,7 +13,11 @@
 
 namespace pq::demo {
 
+// This file's helpers: file-local, and in a namespace of their own since the
+// library compiles in batches of files, where another file's helper of the
+// same name would clash with them.
 namespace {
+namespace race_select_helpers {
 
 constexpr const char* kBase = "Login.img/RaceSelect_new/";
 
@@ -37,9 +41,11 @@ TextStyle card_text(Rgba colour) {
     return style;
 }
 
+}  // namespace race_select_helpers
 }  // namespace
 
 void add_race_select(DemoArchiveSet& set) {
+    using namespace race_select_helpers;
     Canvas back(800, 600);
     back.fill(vertical(0, rgb(0x2A3358), 600, rgb(0xC9875A)));
     set.image("UI.nx", std::string(kBase) + "Back/1/0", back, {0, 0});

@@ -19,7 +19,11 @@
 
 namespace pq::demo {
 
+// This file's helpers: file-local, and in a namespace of their own since the
+// library compiles in batches of files, where another file's helper of the
+// same name would clash with them.
 namespace {
+namespace room_balloons_helpers {
 
 constexpr const char* kSkins = "ChatBalloon.img/miniroom/PSSkin/";
 constexpr const char* kBounty = "UIWindow2.img/QuillBounty/";
@@ -143,9 +147,11 @@ Canvas poster_coin() {
     return c;
 }
 
+}  // namespace room_balloons_helpers
 }  // namespace
 
 void add_room_balloons(DemoArchiveSet& set) {
+    using namespace room_balloons_helpers;
     set.image("UI.nx", std::string(kSkins) + "0", plain_balloon(), {0, 0});
     const Sign signs[] = {
         {0xE0802C, 0}, {0x3F78C8, 1}, {0x4E9A48, 2}, {0x8A5AB8, 3}, {0xC84848, 4}, {0x2E9A94, 5},

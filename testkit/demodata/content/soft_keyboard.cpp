@@ -17,7 +17,11 @@
 
 namespace pq::demo {
 
+// This file's helpers: file-local, and in a namespace of their own since the
+// library compiles in batches of files, where another file's helper of the
+// same name would clash with them.
 namespace {
+namespace soft_keyboard_helpers {
 
 constexpr const char* kSoftKey = "Login.img/Common/SoftKey/";
 constexpr int kWidth = 150;
@@ -92,9 +96,11 @@ void add_keys(DemoArchiveSet& set) {
     add_button(set, "UI.nx", std::string(kSoftKey) + "BtOK", {64, 22, "OK", rgb(0x4E8F2F), 1.6f});
 }
 
+}  // namespace soft_keyboard_helpers
 }  // namespace
 
 void add_soft_keyboard(DemoArchiveSet& set) {
+    using namespace soft_keyboard_helpers;
     add_panels(set);
     add_tabs(set);
     add_keys(set);

@@ -12,7 +12,11 @@
 
 namespace pq::demo {
 
+// This file's helpers: file-local, and in a namespace of their own since the
+// library compiles in batches of files, where another file's helper of the
+// same name would clash with them.
 namespace {
+namespace stats_window_helpers {
 
 const Rgba kStatsBorder = rgb(0x8A6232);
 
@@ -28,9 +32,11 @@ void draw_stats_labels(Canvas& canvas, std::initializer_list<std::pair<const cha
         BlockFont::draw(canvas, 12, y + 2, text, stats_label_style());
 }
 
+}  // namespace stats_window_helpers
 }  // namespace
 
 void add_stats_window(DemoArchiveSet& set) {
+    using namespace stats_window_helpers;
     const std::string base = "UIWindow4.img/Stat/";
 
     Canvas main = parchment_panel(212, 318, 0, kStatsBorder);

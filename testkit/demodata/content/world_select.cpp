@@ -18,7 +18,11 @@
 
 namespace pq::demo {
 
+// This file's helpers: file-local, and in a namespace of their own since the
+// library compiles in batches of files, where another file's helper of the
+// same name would clash with them.
 namespace {
+namespace world_select_helpers {
 
 constexpr const char* kCity = "Obj/login.img/WorldSelect/neoCity";
 constexpr const char* kWorldSelect = "Login.img/WorldSelect";
@@ -133,9 +137,11 @@ void add_steps(DemoArchiveSet& set) {
     }
 }
 
+}  // namespace world_select_helpers
 }  // namespace
 
 void add_world_select(DemoArchiveSet& set) {
+    using namespace world_select_helpers;
     add_backdrop(set);
     add_lamp(set, "1");
     add_lamp(set, "2");
