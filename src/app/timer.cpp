@@ -6,14 +6,14 @@ namespace pq {
 
 namespace {
 
-int64_t steady_now_ns() {
+int64_t timer_clock_ns() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
 }  // namespace
 
-Timer::Timer() : clock_(steady_now_ns), point_ns_(steady_now_ns()) {}
+Timer::Timer() : clock_(timer_clock_ns), point_ns_(timer_clock_ns()) {}
 
 void Timer::start() {
     point_ns_ = clock_();
@@ -27,7 +27,7 @@ int64_t Timer::stop() {
 }
 
 void Timer::set_clock(Clock clock) {
-    clock_ = clock ? clock : steady_now_ns;
+    clock_ = clock ? clock : timer_clock_ns;
     start();
 }
 
