@@ -43,7 +43,9 @@ void shorten_with_dots(Text& text, int16_t max_width) {
     if (text.width() <= max_width) {
         return;
     }
-    while (!kept.empty()) {
+    // At least one character stays, so a cut name still says whose it is;
+    // a name of one character is never cut.
+    while (utf8_length(kept) > 1) {
         // Drop one whole UTF-8 character: its continuation bytes, then its lead byte.
         while (kept.size() > 1 && (static_cast<unsigned char>(kept.back()) & 0xC0) == 0x80) {
             kept.pop_back();

@@ -28,9 +28,9 @@ void add_thousands_separators(std::string& digits);
 std::string to_lower(std::string text);
 
 // When the laid-out text is wider than max_width, cuts characters from the
-// end of its string and appends ".." until it fits (or only ".." is left). A
-// text that fits is left untouched. Multi-byte UTF-8 characters are removed
-// whole.
+// end of its string and appends ".." until it fits or one character is left
+// ("A.."). A text that fits, or of one character, is left untouched.
+// Multi-byte UTF-8 characters are removed whole.
 void shorten_with_dots(Text& text, int16_t max_width);
 
 // The decimal number at the start of text, after white space and an optional

@@ -14,6 +14,7 @@
 //   type TEXT           letters, digits, blanks, "/" and "@"
 //   move X Y            the pointer moves to the point
 //   click X Y           a left click at the point
+//   rightclick X Y      a right click at the point
 //   double-click X Y    two left clicks at the point
 //   drag X Y X2 Y2      the left button pressed at X Y, held over a few moves
 //                       to X2 Y2 and released there
@@ -37,7 +38,7 @@ namespace {
 
 int usage() {
     std::cerr << "usage: xdriver --pid PID [--wait SECONDS] STEP...\n"
-                 "steps: key NAME | down NAME | up NAME | hold NAME MS | type TEXT | move X Y | click X Y |\n"
+                 "steps: key NAME | down NAME | up NAME | hold NAME MS | type TEXT | move X Y | click X Y | rightclick X Y |\n"
                  "       double-click X Y | drag X Y X2 Y2 | wheel X Y STEPS | clipboard | sleep MS | shot FILE | size\n";
     return 2;
 }
@@ -54,7 +55,7 @@ bool number(const std::string& text, long& value) {
 int arity(const std::string& step) {
     if (step == "key" || step == "down" || step == "up" || step == "type" || step == "sleep" || step == "shot")
         return 1;
-    if (step == "move" || step == "click" || step == "double-click" || step == "hold")
+    if (step == "move" || step == "click" || step == "rightclick" || step == "double-click" || step == "hold")
         return 2;
     if (step == "wheel")
         return 3;
@@ -140,6 +141,8 @@ int main(int argc, char** argv) {
             window.move(static_cast<int>(x), static_cast<int>(y));
         } else if (step == "click") {
             window.click(static_cast<int>(x), static_cast<int>(y));
+        } else if (step == "rightclick") {
+            window.right_click(static_cast<int>(x), static_cast<int>(y));
         } else if (step == "double-click") {
             window.double_click(static_cast<int>(x), static_cast<int>(y));
         } else if (step == "drag") {

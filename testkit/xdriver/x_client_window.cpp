@@ -391,6 +391,14 @@ void XClientWindow::click(int x, int y) {
     send_button(x, y, false);
 }
 
+void XClientWindow::right_click(int x, int y) {
+    if (display_ == nullptr || window_ == 0)
+        return;
+    move(x, y);
+    send_button(x, y, true, 3);
+    send_button(x, y, false, 3);
+}
+
 void XClientWindow::double_click(int x, int y) {
     click(x, y);
     // The program times the releases itself: the two must not land in one

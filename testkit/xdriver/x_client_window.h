@@ -67,6 +67,8 @@ public:
     void move(int x, int y);
     // A move to the point, then a press and release of the left button.
     void click(int x, int y);
+    // A move to the point, then a press and release of the right button.
+    void right_click(int x, int y);
     // Two clicks at the point, far enough apart in time that the program
     // sees two releases (and close enough for a double click).
     void double_click(int x, int y);

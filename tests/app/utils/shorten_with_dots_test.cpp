@@ -45,10 +45,21 @@ TEST_F(ShortenWithDotsTest, KeepsTheLongestPrefixThatFitsWithDots) {
     }
 }
 
-TEST_F(ShortenWithDotsTest, NothingFitsLeavesOnlyDots) {
-    Text text(Text::REGULAR_12, Text::LEFT, Text::BLACK, "Anything at all");
-    shorten_with_dots(text, 1);
-    EXPECT_EQ(text.get_text(), "..");
+TEST_F(ShortenWithDotsTest, NothingFitsKeepsOneCharacter) {
+    const struct {
+        const char* full;
+        const char* shortened;
+    } cases[] = {
+        {"Anything at all", "A.."},
+        {"\xC3\x84\xC3\x96\xC3\x9C", "\xC3\x84.."},
+        {"W", "W"},                  // one character is never cut
+        {"\xE6\xBC\xA2", "\xE6\xBC\xA2"},  // nor one multi-byte character
+    };
+    for (const auto& c : cases) {
+        Text text(Text::REGULAR_12, Text::LEFT, Text::BLACK, c.full);
+        shorten_with_dots(text, 1);
+        EXPECT_EQ(text.get_text(), c.shortened) << c.full;
+    }
 }
 
 TEST_F(ShortenWithDotsTest, MultiByteCharactersAreRemovedWhole) {
