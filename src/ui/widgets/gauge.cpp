@@ -45,10 +45,14 @@ void Gauge::update(float target) {
 }
 
 void Gauge::draw(const DrawParams& params) const {
-    const auto length = static_cast<int16_t>(maximum_ * shown_);
-    if (length <= 0) {
+    // The fraction may pass 1 (more EXP than the level needs) or be huge;
+    // the bar still ends at its frame.
+    const double wide = std::min(static_cast<double>(maximum_) * static_cast<double>(shown_),
+                                 static_cast<double>(maximum_));
+    if (!(wide >= 1.0)) {
         return;
     }
+    const auto length = static_cast<int16_t>(wide);
     fill_.draw(params + DrawParams(Point<int16_t>(), Point<int16_t>(length, 0)));
     start_.draw(params);
     end_.draw(params + Point<int16_t>(length, 0));

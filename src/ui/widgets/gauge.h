@@ -23,8 +23,8 @@ public:
 
     // One update step toward the target fraction.
     void update(float target);
-    // params give the left end of the bar. Each draw that shows the bar
-    // moves the highlight on.
+    // params give the left end of the bar, which never passes its maximum
+    // length. Each draw that shows the bar moves the highlight on.
     void draw(const DrawParams& params) const;
 
     uint8_t get_kind() const { return kind_; }

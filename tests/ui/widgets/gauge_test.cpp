@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace pq {
 namespace {
 
@@ -97,11 +99,24 @@ TEST_F(GaugeTest, LengthFromTheShownFraction) {
     EXPECT_EQ(d[2].name, "end");
     EXPECT_EQ(d[2].left, 101);
 
-    // No clamping: a fraction above 1 draws past the maximum.
-    new_frame();
-    gauge(100, 1.5f).draw(DrawParams(P(100, 50)));
-    EXPECT_EQ(drawn()[0].width(), 150);
-    EXPECT_EQ(drawn()[2].left, 250);
+    // A fraction above 1 (more EXP than the level needs, or a huge one)
+    // stops at the maximum; below 0 or not a number draws nothing.
+    struct Case {
+        float fraction;
+        int16_t length;  // 0: nothing drawn
+    };
+    const Case cases[] = {{1.5f, 100}, {1.3111f, 100}, {1e12f, 100}, {-1e12f, 0}, {std::nanf(""), 0}};
+    for (const Case& c : cases) {
+        new_frame();
+        gauge(100, c.fraction).draw(DrawParams(P(100, 50)));
+        if (c.length == 0) {
+            EXPECT_TRUE(drawn().empty()) << c.fraction;
+            continue;
+        }
+        ASSERT_GE(drawn().size(), 3u) << c.fraction;
+        EXPECT_EQ(drawn()[0].width(), c.length) << c.fraction;
+        EXPECT_EQ(drawn()[2].left, 100 + c.length) << c.fraction;
+    }
 }
 
 TEST_F(GaugeTest, HighlightSweepsAlongTheBar) {
