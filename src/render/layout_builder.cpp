@@ -98,7 +98,11 @@ void LayoutBuilder::break_line() {
     add_line();
     last_baseline_ = pen_y_;
     pen_x_ = 0;
-    pen_y_ = static_cast<int16_t>(pen_y_ + line_height_ - line_adjust_);
+    // Thousands of line breaks (one chat line can carry them) would wrap a
+    // 16-bit height into a small one: the pen stops at the largest height.
+    pen_y_ = static_cast<int16_t>(std::clamp<int32_t>(int32_t{pen_y_} + line_height_ - line_adjust_,
+                                                      std::numeric_limits<int16_t>::min(),
+                                                      std::numeric_limits<int16_t>::max()));
 }
 
 size_t LayoutBuilder::add_word(const std::string& text, size_t run_start, size_t start, size_t end) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,18 @@ TEST_F(TextLayoutTest, LineBreakMarkup) {
     EXPECT_EQ(l.height(), 2 * line_height);
     EXPECT_EQ(l.width(), std::max(advance("ab"), advance("cd")));
     EXPECT_EQ(l.get_endoffset(), Point<int16_t>(advance("cd"), line_height));
+
+    // More breaks than 16 bits of height hold: the height stops at the
+    // largest instead of wrapping into a small one, and no line moves up.
+    std::string many;
+    for (int i = 0; i < 4000; ++i) {
+        many += "\\n";
+    }
+    const TextLayout tall = layout(many + "x");
+    EXPECT_EQ(tall.height(), INT16_MAX);
+    for (size_t i = 1; i < tall.lines().size(); ++i) {
+        ASSERT_GE(tall.lines()[i].position.y(), tall.lines()[i - 1].position.y()) << i;
+    }
 }
 
 TEST_F(TextLayoutTest, LineAdjustTightensTheSpacing) {
