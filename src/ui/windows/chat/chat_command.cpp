@@ -262,7 +262,8 @@ int32_t resolve_member_id(std::string_view text, const Party* party) {
     int32_t id = 0;
     if (parse_chat_int(text, id))
         return id;
-    if (!party)
+    // No name names nobody, not even a member whose name is empty.
+    if (!party || text.empty())
         return 0;
     const std::string wanted = chat_lower_ascii(text);
     for (const PartyMember& member : party->get_members())

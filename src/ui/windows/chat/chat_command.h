@@ -45,7 +45,8 @@ std::string_view trim_chat_spaces(std::string_view text);
 // An optional sign and decimal digits only, within 32 bits.
 bool parse_chat_int(std::string_view text, int32_t& out);
 // A number as it stands (even 0 or negative), else the id of the first
-// party member of that name (ASCII case ignored), else 0.
+// party member of that name (ASCII case ignored), else 0; 0 for an empty
+// text.
 int32_t resolve_member_id(std::string_view text, const Party* party);
 
 }  // namespace pq

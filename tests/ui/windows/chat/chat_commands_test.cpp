@@ -33,6 +33,9 @@ struct CommandCase {
     std::vector<ChatLineText> lines;
     bool target_to_all = false;
     bool toggle_autoplay = false;
+    // The party also lists a member whose name is empty (a slot the
+    // server left unnamed).
+    bool nameless_member = false;
 };
 
 }  // namespace
@@ -77,6 +80,10 @@ TEST_F(ChatCommands, TypedLinesGiveTheirPacketsAndLines) {
         {"leader by name", "/party lead ROWAN", ChatTarget::ALL, true,
          {packet_of(PARTY_OPERATION).i8(6).i32(55).data}, {notice("[Party] Sent leadership transfer request.")}},
         {"leader usage", "/party leader", ChatTarget::ALL, true, {}, {notice("[Party] Usage: /party leader <name|id>")}},
+        {"leader without a name", "/party leader", ChatTarget::ALL, true, {},
+         {notice("[Party] Usage: /party leader <name|id>")}, false, false, true},
+        {"kick without a name", "/party kick", ChatTarget::ALL, true, {},
+         {notice("[Party] Usage: /party expel <name|id>")}, false, false, true},
         {"invite", "/party invite Mia", ChatTarget::ALL, false, {packet_of(PARTY_OPERATION).i8(4).str("Mia").data},
          {notice("[Party] Sent invite to Mia.")}},
         {"invite usage", "/party invite", ChatTarget::ALL, false, {}, {notice("[Party] Usage: /party invite <name>")}},
@@ -104,13 +111,15 @@ TEST_F(ChatCommands, TypedLinesGiveTheirPacketsAndLines) {
          {{"[Party] You are not in a party.", ChatLineType::ERROR}}},
     };
     const Party party = ann_party();
+    Party with_nameless;
+    with_nameless.set(77, {{.id = 1234, .name = "Ann", .level = 30}, {.id = 88, .name = "", .level = 1}}, 1234);
     const Party no_party;
     for (const CommandCase& c : cases) {
         party_last_invite_name().clear();
         ChatContext context;
         context.target = c.target;
         context.player_name = "Rowan";
-        context.party = c.in_party ? &party : &no_party;
+        context.party = c.nameless_member ? &with_nameless : c.in_party ? &party : &no_party;
         const ChatCommand command = ChatCommand::parse(c.text, context);
         std::vector<std::vector<uint8_t>> packets;
         for (const PacketWriter& packet : command.packets)
