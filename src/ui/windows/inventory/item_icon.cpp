@@ -41,6 +41,16 @@ bool uses_raw_icon(int32_t id) {
     return in_id_range(id, 2380000, 2399999);
 }
 
+// A potion for a flask: a use item of the potion range whose Consume
+// "spec" restores a flat amount of HP or MP.
+bool restores_hp_or_mp(int32_t id) {
+    if (!in_id_range(id, 2000000, 2009999))
+        return false;
+    const std::string padded = "0" + std::to_string(id);
+    const NxNode spec = nx_item["Consume"][padded.substr(0, 4) + ".img"][padded]["spec"];
+    return spec["hp"].get_integer() > 0 || spec["mp"].get_integer() > 0;
+}
+
 void show_ok(std::string text) {
     UI::get().emplace<UIOk>(std::move(text), [](bool) {});
 }
@@ -186,8 +196,12 @@ void UIItemInventory::ItemIcon::drop_reforge_scroll(int16_t worn_slot) const {
 bool UIItemInventory::ItemIcon::drop_on_items(uint8_t tab, uint16_t, int16_t slot, bool) {
     if (tab != static_cast<uint8_t>(source_tab_) || slot == slot_)
         return true;
-    // Potions dropped on a flask fill it once the flask filling window
-    // exists; until then they move like any other item.
+    // A potion dropped on a flask is meant to fill it, which the flask
+    // filling window will do; a move would make the server swap the two, so
+    // until then such a drop changes nothing.
+    if (source_tab_ == InventoryType::USE && !is_flask(item_id_) &&
+        is_flask(parent_->get_inventory().get_item_id(InventoryType::USE, slot)) && restores_hp_or_mp(item_id_))
+        return true;
     send_request(move_item_packet(source_tab_, slot_, slot, 1));
     return true;
 }

@@ -65,6 +65,7 @@ struct InventoryArchives {
         };
         const Item list[] = {
             {"Consume", "Consume.img/", items::POTION, "Red Tonic", false, false},
+            {"Consume", "Consume.img/", items::HP_FLASK, "HP Flask", false, false},
             {"Consume", "Consume.img/", items::FOOD, "Pet Snack", false, false},
             {"Consume", "Consume.img/", items::ARROWS, "Arrows", false, false},
             {"Consume", "Consume.img/", items::STONE, "Whetstone", false, false},
@@ -88,6 +89,7 @@ struct InventoryArchives {
             set.node("String.nx", std::string(i.text_path) + std::to_string(i.id) + "/name") = i.name;
         }
         set.node("Effect.nx", "ItemEff.img/" + std::to_string(items::POTION) + "/delay") = 100;
+        set.node("Item.nx", "Consume/0200.img/02000000/spec/hp") = 50;
 
         set.save(folder);
         const auto open = [this](const char* name) {

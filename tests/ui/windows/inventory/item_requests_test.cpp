@@ -225,6 +225,29 @@ TEST_F(ItemRequests, EachActionSendsItsBytes) {
                         t.drag(1, t.item_slot(7));
                     },
                     {Wire(71).i8(4).i16(1).i16(7).i16(1)}},
+        RequestCase{"a potion onto a flask",
+                    [](ItemRequests& t) {
+                        t.add_item(InventoryType::USE, 6, items::HP_FLASK, 1);
+                        t.show(InventoryType::USE);
+                        t.drag(1, t.item_slot(6));
+                        EXPECT_EQ(t.state().get_dragged_icon(), nullptr);
+                    },
+                    {}},
+        RequestCase{"a scroll onto a flask",
+                    [](ItemRequests& t) {
+                        t.add_item(InventoryType::USE, 6, items::HP_FLASK, 1);
+                        t.show(InventoryType::USE);
+                        t.drag(5, t.item_slot(6));
+                    },
+                    {Wire(71).i8(2).i16(5).i16(6).i16(1)}},
+        RequestCase{"a flask onto a flask",
+                    [](ItemRequests& t) {
+                        t.add_item(InventoryType::USE, 6, items::HP_FLASK, 1);
+                        t.add_item(InventoryType::USE, 7, items::HP_FLASK, 1);
+                        t.show(InventoryType::USE);
+                        t.drag(7, t.item_slot(6));
+                    },
+                    {Wire(71).i8(2).i16(7).i16(6).i16(1)}},
         RequestCase{"onto its worn slot",
                     [](ItemRequests& t) {
                         t.equips_window();
