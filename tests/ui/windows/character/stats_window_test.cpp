@@ -1,6 +1,7 @@
 // The statistics window: its ordinary, detail and custom-class pages, the
 // "+" buttons and the hover texts, over a player the recording host answers.
 #include "character/inventory/inventory.h"
+#include "character/player/buff_log.h"
 #include "character/player/player.h"
 #include "gameplay/stage/stage.h"
 #include "net/handlers/player/change_stats_handler.h"
@@ -24,6 +25,10 @@
 
 namespace pq {
 namespace {
+
+// A critical buff skill only this file uses: the skill cache keeps its
+// record for the rest of the run.
+constexpr int32_t CRITICAL_SKILL = 9990195;
 
 class StatsWindow : public test::WidgetTest {
 protected:
@@ -49,6 +54,7 @@ protected:
         name(nx_ui["UIWindow4.img"]["Stat"]["detail"]["backgrnd"], "detail");
     }
     void TearDown() override {
+        reset_buff_log();
         fx.reset();
         ASSERT_TRUE(replace_skill_pool(builtin_skill_pool()));
         QuillBountyState::get().set_debt(0);
@@ -107,13 +113,25 @@ TEST_F(StatsWindow, AttackSpeedAndTheCriticalRowsFollowThePlayerOnEachStep) {
     EXPECT_EQ(window->get_attack_speed().get_text(), "-");
     EXPECT_EQ(window->get_custom_row(4).get_text(), "-");
 
-    // Player::get_critical has moved the excess over 90% to the multiplier.
-    host().figures = {0.9f, 1.55f, 4, 0.10f, true};
+    // A critical buff raises the chance to 95% and the extra damage to
+    // 100%: the window shows what the player's own figures make of it, the
+    // chance capped at 90% and its excess added to the damage.
+    NxWriter skill;
+    auto& level = skill.root()["999.img"]["skill"][std::to_string(CRITICAL_SKILL)]["level"]["1"];
+    level["x"] = 95;
+    level["y"] = 150;
+    nx_skill = open(skill, "Skill.nx");
+    Player player;
+    player.get_skills().set_skill(CRITICAL_SKILL, 1, 1, 0);
+    player.give_buff(Buff{5, 1, CRITICAL_SKILL, 60000});
+    PlayerCombatFigures figures{0.0f, 0.0f, 4, 0.10f, true};
+    player.get_critical(figures.crit_chance, figures.crit_multiplier);
+    host().figures = figures;
     step();
     EXPECT_EQ(window->get_attack_speed().get_text(), "FAST (4) +10%");
     EXPECT_EQ(window->get_custom_row(4).get_text(), "Fast (4)");
     EXPECT_EQ(window->get_row(14).get_text(), "90%");
-    EXPECT_EQ(window->get_row(15).get_text(), "55%");
+    EXPECT_EQ(window->get_row(15).get_text(), "105%");
 
     host().figures = {0.0f, 1.5f, 6, 0.0f, true};
     step();

@@ -141,23 +141,29 @@ TEST_F(EquipInventory, DoubleClickTakesThePieceOffIntoTheFirstFreeSlot) {
 TEST_F(EquipInventory, ModifyRefreshesTheNamedSlots) {
     struct Case {
         int8_t mode;
-        bool refreshed;
+        bool slot_refreshed;
+        bool arg_refreshed;
     };
     UIEquipInventory& window = equips_window();
-    for (const Case c : {Case{2, true}, Case{1, false}, Case{0, true}, Case{3, true}, Case{4, false}}) {
+    const Case cases[] = {{2, true, true},  {1, false, false}, {0, true, false},
+                          {3, true, false}, {4, false, false}, {7, false, false}};
+    for (const Case c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
         host->inventory = Inventory();
         add_equip(InventoryType::EQUIPPED, 11, items::SWORD);
         add_equip(InventoryType::EQUIPPED, 5, items::TUNIC);
         window.modify(11, 0, 0);
         window.modify(5, 0, 0);
-        // The server swaps the two: only a refresh shows it.
+        // The server takes both off: only a refresh of a slot shows it
+        // empty.
         host->inventory.remove(InventoryType::EQUIPPED, 11);
+        host->inventory.remove(InventoryType::EQUIPPED, 5);
         window.modify(5, c.mode, 11);
-        const bool top_shown = window.get_icon(5) != nullptr;
-        EXPECT_TRUE(top_shown);
-        EXPECT_EQ(window.get_icon(11) == nullptr, c.refreshed && c.mode == 2);
+        EXPECT_EQ(window.get_icon(5) == nullptr, c.slot_refreshed);
+        EXPECT_EQ(window.get_icon(11) == nullptr, c.arg_refreshed);
     }
+    add_equip(InventoryType::EQUIPPED, 5, items::TUNIC);
+    window.modify(5, 0, 0);
     // Numbers outside 0..59 count as 0.
     window.modify(-11, 0, 0);
     window.modify(600, 0, 0);
