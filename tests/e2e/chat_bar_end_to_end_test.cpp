@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <vector>
 
 // Named, not anonymous: the end-to-end tests compile in batches.
@@ -59,18 +60,22 @@ TEST_F(ChatBarEndToEnd, ColouredLinesTypingPartyCommandAndCopy) {
     ASSERT_FALSE(HasFailure());
 
     window.click(OPEN_X, OPEN_Y);
-    line.post(Packet(134).i8(0).str("Maren").str("WWWWWWWW buddies"));
-    line.post(Packet(134).i8(1).str("Maren").str("WWWWWWWW party"));
-    line.post(Packet(134).i8(3).str("Maren").str("WWWWWWWW alliance"));
-    line.post(Packet(134).i8(4).str("Maren").str("WWWWWWWW world"));
+    // Each line is probed while it is among the newest: four rows show three
+    // one-row lines whole, the fourth starts above the log and is not drawn.
     struct Probe {
         const char* group;
+        uint8_t kind;
+        const char* text;
         uint32_t colour;
     };
-    const Probe probes[] = {
-        {"buddy orange", 0xFF8000}, {"party sky blue", 0x87CFFA}, {"alliance lime", 0x00FF00}, {"world green", 0x00BF00}};
-    for (const Probe& probe : probes)
+    const Probe probes[] = {{"buddy orange", 0, "WWWWWWWW buddies", 0xFF8000},
+                            {"party sky blue", 1, "WWWWWWWW party", 0x87CFFA},
+                            {"alliance lime", 3, "WWWWWWWW alliance", 0x00FF00},
+                            {"world green", 4, "WWWWWWWW world", 0x00BF00}};
+    for (const Probe& probe : probes) {
+        line.post(Packet(134).i8(probe.kind).str("Maren").str(probe.text));
         EXPECT_TRUE(eventually([&] { return log_pixels(probe.colour) >= 15; }, 10s)) << probe.group;
+    }
 
     window.press(XK_Return);
     window.type("hello");

@@ -2,6 +2,7 @@
 
 #include "data/nx/nx_files.h"
 #include "ui/framework/ui.h"
+#include "ui/widgets/chat_balloon.h"
 
 #include <algorithm>
 #include <iterator>
@@ -286,8 +287,10 @@ void UIChatBar::draw_line(const VisibleLine& visible) const {
             x = static_cast<int16_t>(x + icon.width() + 2);
         }
         line.message.draw(DrawParams(x, y), window);
+        draw_inline_icons(line.message, {x, y}, window);
     } else {
         line.layout.draw(DrawParams(4, y), window);
+        draw_inline_icons(line.layout, {4, y}, window);
     }
 
     if (!has_selection_)
@@ -339,7 +342,11 @@ void UIChatBar::draw(float alpha) const {
         const int16_t top = log_top();
         tab_bar_.draw(DrawParams(static_cast<int16_t>(p.x() - 576), top));
         log_background_.draw(DrawParams(0, static_cast<int16_t>(top + 2)));
-        for_each_visible_line([this](const VisibleLine& visible) {
+        // A line whose row starts above the log's top is not drawn (nor any
+        // older one): it would head the log cut in half.
+        for_each_visible_line([this, top](const VisibleLine& visible) {
+            if (visible.y < top)
+                return false;
             draw_line(visible);
             return true;
         });

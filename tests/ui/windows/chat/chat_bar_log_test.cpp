@@ -120,6 +120,62 @@ TEST_F(ChatBarLog, MegaphoneLinesSplitNameAndMessage) {
     EXPECT_TRUE(found);
 }
 
+// With four rows the fourth line up starts 7 pixels above the log's top: it
+// is left out whole instead of heading the log with its tall glyphs cut off
+// (the dots sit low enough to show below the top).
+TEST_F(ChatBarLog, ALineStartingAboveTheTopIsNotDrawn) {
+    bar().set_open(true);
+    for (const char* text : {"....", "b", "c", "d"})
+        bar().add_line(text, ChatLineType::NORMAL);
+    new_frame();
+    bar().draw(1.0f);
+    long glyphs = 0;
+    for (const DrawnQuad& quad : drawn())
+        glyphs += quad.name == "glyph";
+    EXPECT_EQ(glyphs, 3);
+    // The line at the bottom row is the newest.
+    EXPECT_EQ(bar().line_at(static_cast<int16_t>(bar().log_top() + 3)), UIChatBar::NO_LINE);
+    EXPECT_EQ(bar().line_at(static_cast<int16_t>(bar().log_top() + 10)), bar().get_log().last() - 2);
+}
+
+// A face picked in the emoticon picker is drawn where its markup stands, in
+// an ordinary line and after a megaphone line's icon.
+TEST_F(ChatBarLog, InlineFacesAreDrawnInTheirLines) {
+    name(nx_character.resolve("Face/00020000.img/wink/0/face"), "face");
+    name(nx_ui.resolve("UIWindow.img/Megaphone/2"), "megaphone");
+    struct Case {
+        const char* text;
+        ChatLineType type;
+    };
+    const Case cases[] = {{"Ann: hi #e1# there", ChatLineType::NORMAL}, {"Ann : hi #e1#", ChatLineType::MEGAPHONE_2}};
+    bar().set_open(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        bar().add_line(c.text, c.type);
+        const UIChatBar::Line& line = bar().get_lines().back();
+        const Text& text = line.tab >= 0 ? line.message : line.layout;
+        ASSERT_EQ(text.inline_icons().size(), 1u);
+        const TextLayout::Icon& icon = text.inline_icons()[0];
+        new_frame();
+        bar().draw(1.0f);
+        int16_t x = 4;
+        std::vector<DrawnQuad> faces;
+        for (const DrawnQuad& quad : drawn()) {
+            if (quad.name == "megaphone")
+                x = static_cast<int16_t>(quad.right + 2);
+            if (quad.name == "face")
+                faces.push_back(quad);
+        }
+        // In the newest line, centred on the icon's 14-pixel square.
+        const int16_t y = static_cast<int16_t>(p().y() - 88);
+        bool found = false;
+        for (const DrawnQuad& face : faces)
+            found = found || (face.left == x + icon.position.x() + (icon.size - face.width()) / 2 &&
+                              face.top == y + icon.position.y() + (icon.size - face.height()) / 2);
+        EXPECT_TRUE(found) << faces.size() << " faces";
+    }
+}
+
 TEST_F(ChatBarLog, GameMessagesPauseBeforeRepeating) {
     const size_t before = bar().get_lines().size();
     bar().show_game_message(8, ChatLineType::ERROR);
