@@ -1,7 +1,9 @@
 // The chat bar: adding 10,000 mixed lines (ordinary, long wrapping lines,
 // megaphone lines; each laid out once when added, the log keeping its newest
-// 5,000) and drawing the open log at its largest, 16 rows, with the heap
-// allocations per frame (goal: 0, drawing lays out nothing).
+// 5,000), adding one line of 8,000 characters (any player can send one; the
+// closed box's preview must find its cut without laying the line out again
+// per character) and drawing the open log at its largest, 16 rows, with the
+// heap allocations per frame (goal: 0, drawing lays out nothing).
 
 #include <benchmark/benchmark.h>
 
@@ -62,6 +64,19 @@ void BM_ChatBarAddLines(benchmark::State& state) {
         benchmark::Counter(10000.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ChatBarAddLines)->Unit(benchmark::kMillisecond);
+
+void BM_ChatBarAddLongLine(benchmark::State& state) {
+    world();
+    std::string text = "Rowan: ";
+    while (text.size() < 8000)
+        text += "spam of the meadow ";
+    text.resize(8000);
+    pq::UIChatBar bar({512, 768});
+    for (auto _ : state)
+        bar.add_line(text, pq::ChatLineType::NORMAL);
+    state.counters["characters"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_ChatBarAddLongLine)->Unit(benchmark::kMillisecond);
 
 void BM_ChatBarDrawOpenLog(benchmark::State& state) {
     world();

@@ -143,41 +143,57 @@ void UIChatBar::add_line(std::string text, ChatLineType type) {
     update_preview(log_.lines().back());
 }
 
-// The longest start of the line, cut at a character, that fits with "..."
-// after it. The cut is first estimated from the laid-out line, so a long
-// line is laid out a few times instead of once per character dropped.
+// The longest start of the line, cut before a character, that fits with
+// "..." after it. Any player's line can be thousands of characters long, so
+// the cut is never sought by dropping one character per layout: the laid-out
+// line gives a guess, two layouts of short starts confirm it, and when they
+// do not (an early line break, text read right to left) a binary search over
+// the character starts finds the cut in a dozen layouts.
 void UIChatBar::update_preview(const Line& line) {
     preview_ = Text(Text::REGULAR_12, Text::LEFT, chat_line_color(line.type), line.text);
     if (preview_.width() <= PREVIEW_WIDTH)
         return;
     const std::string& text = line.text;
-    const auto is_start = [&text](size_t i) {
-        return i == 0 || i >= text.size() || (static_cast<uint8_t>(text[i]) & 0xC0) != 0x80;
-    };
+    std::vector<size_t> cuts{0};
+    for (size_t i = 1; i < text.size(); ++i)
+        if ((static_cast<uint8_t>(text[i]) & 0xC0) != 0x80)
+            cuts.push_back(i);
+
+    // The guess: the last cut whose pen position on the first row leaves
+    // room for the dots.
     const int32_t dots = Text(Text::REGULAR_12, Text::LEFT, Text::WHITE, "...").width();
-    size_t cut = text.size();
-    while (cut > 0 && (!is_start(cut) || preview_.advance(cut) + dots > PREVIEW_WIDTH))
-        --cut;
-    std::string copy = text.substr(0, cut);
-    preview_.change_text(copy + "...");
-    // Whole characters back while they still fit (the estimate may be short
-    // by a kerning pixel)...
-    while (preview_.width() <= PREVIEW_WIDTH && copy.size() < text.size()) {
-        size_t next = copy.size() + 1;
-        while (!is_start(next))
-            ++next;
-        Text longer = preview_;
-        longer.change_text(text.substr(0, next) + "...");
-        if (longer.width() > PREVIEW_WIDTH)
+    size_t guess = 0;
+    for (size_t i = 1; i < cuts.size(); ++i) {
+        const int32_t x = preview_.advance(cuts[i]);
+        if (x < preview_.advance(cuts[i - 1]) || x + dots > PREVIEW_WIDTH)
             break;
-        copy = text.substr(0, next);
-        preview_ = std::move(longer);
+        guess = i;
     }
-    // ...and off while it is too wide.
-    while (preview_.width() > PREVIEW_WIDTH && !copy.empty()) {
-        drop_last_utf8_character(copy);
-        preview_.change_text(copy + "...");
+
+    Text candidate = preview_;
+    const auto fits = [&](size_t cut) {
+        candidate.change_text(text.substr(0, cut) + "...");
+        return candidate.width() <= PREVIEW_WIDTH;
+    };
+    // cuts[fitting] fits (nothing but "..." always does); cuts[too_long]
+    // does not, or is past the last cut.
+    size_t fitting = 0;
+    size_t too_long = cuts.size();
+    if (!fits(cuts[guess])) {
+        too_long = guess;
+    } else {
+        fitting = guess;
+        if (guess + 1 < cuts.size() && !fits(cuts[guess + 1]))
+            too_long = guess + 1;
     }
+    while (too_long - fitting > 1) {
+        const size_t middle = fitting + (too_long - fitting) / 2;
+        if (fits(cuts[middle]))
+            fitting = middle;
+        else
+            too_long = middle;
+    }
+    preview_.change_text(text.substr(0, cuts[fitting]) + "...");
 }
 
 // The slider counts from the oldest kept line, so its 16-bit rows never

@@ -56,17 +56,38 @@ TEST_F(ChatBarLog, LongLinesWrapOpenAndShortenClosed) {
     std::string text;
     while (Text(Text::REGULAR_12, Text::LEFT, Text::WHITE, text).width() <= 600)
         text += "word ";
-    bar().add_line(text, ChatLineType::NORMAL);
-    EXPECT_GE(bar().get_lines().back().layout.height(), 32);
-    const Text& preview = bar().get_preview();
-    EXPECT_TRUE(preview.get_text().ends_with("..."));
-    EXPECT_LE(preview.width(), UIChatBar::PREVIEW_WIDTH);
-    EXPECT_EQ(preview.height(), Text(Text::REGULAR_12, Text::LEFT, Text::WHITE, "word").height());
-    // The longest start that fits: one character more does not.
-    const std::string shown = preview.get_text().substr(0, preview.get_text().size() - 3);
-    ASSERT_TRUE(text.starts_with(shown));
-    EXPECT_GT(Text(Text::REGULAR_12, Text::LEFT, Text::WHITE, text.substr(0, shown.size() + 1) + "...").width(),
-              UIChatBar::PREVIEW_WIDTH);
+    // Lines of 8,000 characters, with and without spaces, are wider than the
+    // 800 pixels at which even the preview's own layout wraps.
+    std::string spaced = "Rowan: ";
+    std::string hebrew = "Rowan: ";
+    while (spaced.size() < 8000) {
+        spaced += "spam of the meadow ";
+        hebrew += "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D ";
+    }
+    struct Case {
+        std::string line;
+        int16_t rows;
+    };
+    // With a line break early the second row decides the cut.
+    const Case cases[] = {{text, 1}, {spaced, 1}, {std::string(8000, 'm'), 1}, {hebrew, 1}, {"Rowan:\\n" + spaced, 2}};
+    const int16_t row = Text(Text::REGULAR_12, Text::LEFT, Text::WHITE, "word").height();
+    for (const auto& [line, rows] : cases) {
+        SCOPED_TRACE(line.size());
+        bar().add_line(line, ChatLineType::NORMAL);
+        EXPECT_GE(bar().get_lines().back().layout.height(), 32);
+        const Text& preview = bar().get_preview();
+        EXPECT_TRUE(preview.get_text().ends_with("..."));
+        EXPECT_LE(preview.width(), UIChatBar::PREVIEW_WIDTH);
+        EXPECT_EQ(preview.height(), rows * row);
+        // The longest start that fits: one character more does not.
+        const std::string shown = preview.get_text().substr(0, preview.get_text().size() - 3);
+        ASSERT_TRUE(line.starts_with(shown));
+        size_t next = shown.size() + 1;
+        while (next < line.size() && (static_cast<uint8_t>(line[next]) & 0xC0) == 0x80)
+            ++next;
+        EXPECT_GT(Text(Text::REGULAR_12, Text::LEFT, Text::WHITE, line.substr(0, next) + "...").width(),
+                  UIChatBar::PREVIEW_WIDTH);
+    }
 
     // The cut falls inside "é": the whole character goes.
     std::string accents = "a";
