@@ -149,6 +149,24 @@ TEST_F(MovementSkills, APullOver114PxEndsWithin12PxInAtMost20Steps) {
     EXPECT_FALSE(player.get_physics_object().is_flag_set(PhysicsObject::NO_GRAVITY));
 }
 
+// A map change clears the combat: a pull toward a point of the old map ends
+// where the player stands, and its physics are the player's own again.
+TEST_F(MovementSkills, AMapChangeEndsAPullWhereThePlayerStands) {
+    player.change_skill(Combat::GRAPPLE_SKILL, 10, 10, 0);
+    ground(floors::flat());
+    ASSERT_TRUE(combat.grapple(combat.get_move(Combat::GRAPPLE_SKILL), false));
+    update(3);
+    ASSERT_TRUE(combat.is_grappling());
+    const P stopped = position();
+    ASSERT_GT(stopped.x(), 0);
+    combat.clear();
+    EXPECT_FALSE(combat.is_grappling());
+    EXPECT_EQ(player.get_physics_object().type, PhysicsObject::NORMAL);
+    EXPECT_FALSE(player.get_physics_object().is_flag_set(PhysicsObject::NO_GRAVITY));
+    update(30);
+    EXPECT_EQ(position(), stopped) << "no longer pulled toward the old point";
+}
+
 TEST_F(MovementSkills, ALeapAndTheJumpBoostsSetTheSpeedsInTheAir) {
     ground(floors::flat());
     PhysicsObject& body = player.get_physics_object();
