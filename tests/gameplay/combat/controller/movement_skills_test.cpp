@@ -69,6 +69,7 @@ TEST_F(MovementSkills, TeleportingUpLandsOnAPlatformOrRisesIntoTheAirBelowTheTop
         {"platform 100 up", floors::platform_above(100), 1, -101, 2},
         {"no platform", floors::flat(), 1, -130, 1},
         {"no platform, 400 px", floors::flat(), 2, -290, 1},  // top border -300, plus 10
+        {"no platform, undefined range: 130 px", floors::flat(), 3, -130, 1},
     };
     for (const Case& c : cases) {
         ground(c.rows);
