@@ -52,9 +52,14 @@ SkillData::Stats read_stats(const NxNode& level) {
     s.matk = level["mad"].to_int32();
     s.fixdamage = level["fixdamage"].to_int32();
     s.mastery = level["mastery"].to_int32();
-    s.attackcount = static_cast<uint8_t>(level["attackCount"].get_integer(1));
-    s.mobcount = static_cast<uint8_t>(level["mobCount"].get_integer(1));
-    s.bulletcount = static_cast<uint8_t>(level["bulletCount"].get_integer(1));
+    // The counts are kept in 8 bits: a larger archive value holds at the top
+    // instead of wrapping (256 would otherwise read as 0 and hit nobody).
+    const auto count = [&level](const char* name) {
+        return static_cast<uint8_t>(std::clamp<int64_t>(level[name].get_integer(1), 0, UINT8_MAX));
+    };
+    s.attackcount = count("attackCount");
+    s.mobcount = count("mobCount");
+    s.bulletcount = count("bulletCount");
     s.bulletcost = static_cast<int16_t>(level["bulletConsume"].get_integer(s.bulletcount));
     s.hpcost = level["hpCon"].to_int32();
     s.mpcost = level["mpCon"].to_int32();

@@ -211,9 +211,9 @@ void Combat::update_hooks() {
         const auto stop = static_cast<int16_t>(left ? caster.x() - hook.stop_distance : caster.x() + hook.stop_distance);
         Mob* mob = mobs_.get_mob(hook.mob);
         if (hook.elapsed < hook.flight_steps + hook.pull_steps) {
-            const int16_t x = left ? std::max(p.x(), stop) : std::min(p.x(), stop);
-            if (mob->is_alive() && !mob->is_boss())
-                mob->set_position({x, mob->get_position().y()});
+            // Behind the hook, but never past the stop point.
+            const int16_t x = left ? std::min(p.x(), stop) : std::max(p.x(), stop);
+            mobs_.place_mob(physics_, hook.mob, {x, mob->get_position().y()}, false, nullptr);
         } else {
             mobs_.place_mob(physics_, hook.mob, {stop, caster.y()}, false, &player_.get_physics_object());
         }
@@ -283,6 +283,13 @@ void Combat::draw_hooks(double view_x, double view_y, float alpha) const {
 }
 
 void Combat::clear() {
+    // A pull toward a point of the old map ends where the player stands.
+    if (grappling_) {
+        PhysicsObject& body = player_.get_physics_object();
+        body.type = grapple_saved_type_;
+        body.clear_flag(PhysicsObject::NO_GRAVITY);
+        grappling_ = false;
+    }
     domes_.clear();
     SkillZoneManager::get().clear();
     warnings_.clear();

@@ -42,33 +42,36 @@ bool dashes_forward(int32_t skill) {
 }  // namespace
 
 Rectangle<int16_t> Combat::compute_range(const Attack& attack, bool to_left) const {
-    const int32_t x = attack.origin.x();
-    const int32_t y = attack.origin.y();
+    const int64_t x = attack.origin.x();
+    const int64_t y = attack.origin.y();
     const Rectangle<int16_t>& r = attack.range;
-    const auto l = static_cast<int32_t>(std::trunc(r.left() * attack.hrange));
-    int32_t left = to_left ? x + l : x - r.right();
-    int32_t right = to_left ? x + r.right() : x - l;
-    int32_t top = y + r.top();
-    int32_t bottom = y + r.bottom();
+    // The factor comes from the archive: a huge or undefined one must not
+    // turn the box inside out. Far beyond the map is as good as any farther.
+    const double scaled = std::trunc(static_cast<double>(r.left()) * static_cast<double>(attack.hrange));
+    const int64_t l = std::isnan(scaled) ? 0 : static_cast<int64_t>(std::clamp(scaled, -1e9, 1e9));
+    int64_t left = to_left ? x + l : x - r.right();
+    int64_t right = to_left ? x + r.right() : x - l;
+    int64_t top = y + r.top();
+    int64_t bottom = y + r.bottom();
     const bool empty = left == right && top == bottom;
     if (!empty && !is_custom_skill(attack.skill)) {
-        const int32_t widen = attack.type == Attack::CLOSE ? 20 : 45;
+        const int64_t widen = attack.type == Attack::CLOSE ? 20 : 45;
         left -= widen;
         right += widen;
         top -= 120;
         bottom += 120;
         if (attack.bullet != 0) {
             if (to_left)
-                left = std::min(left, x - BULLET_REACH);
+                left = std::min<int64_t>(left, x - BULLET_REACH);
             else
-                right = std::max(right, x + BULLET_REACH);
+                right = std::max<int64_t>(right, x + BULLET_REACH);
         }
     }
     if (attack.skill == CLAMPED_SKILL) {
-        left = std::max(left, to_left ? x - 180 : x - 30);
-        right = std::min(right, to_left ? x + 30 : x + 180);
-        top = std::max(top, y - 80);
-        bottom = std::min(bottom, y + 50);
+        left = std::max<int64_t>(left, to_left ? x - 180 : x - 30);
+        right = std::min<int64_t>(right, to_left ? x + 30 : x + 180);
+        top = std::max<int64_t>(top, y - 80);
+        bottom = std::min<int64_t>(bottom, y + 50);
     }
     return {combat_clamp16(left), combat_clamp16(right), combat_clamp16(top), combat_clamp16(bottom)};
 }

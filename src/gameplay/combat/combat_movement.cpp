@@ -90,7 +90,8 @@ bool Combat::teleport(SpecialMove& move, bool check_only) {
     const double range = std::trunc(static_cast<double>(SkillData::get(id).get_stats(player_.get_skill_level(id)).hrange) *
                                         100.0 +
                                     1e-3);
-    int32_t distance = static_cast<int32_t>(std::clamp(range, -1.0, 65535.0));
+    // An undefined factor from the archive counts as none.
+    int32_t distance = std::isnan(range) ? 0 : static_cast<int32_t>(std::clamp(range, -1.0, 65535.0));
     if (distance < 1)
         distance = DEFAULT_TELEPORT_DISTANCE;
 

@@ -5,6 +5,7 @@
 
 #include "character/other_char.h"
 #include "character/player/player.h"
+#include "character/social/friendly_characters.h"
 #include "character/stats/random_between.h"
 #include "data/cache/skill_data.h"
 #include "data/cache/skill_formulas.h"
@@ -33,6 +34,9 @@ constexpr size_t GOLD_EXPLOSIONS = 20;
 constexpr size_t GOLD_MOBS = 15;
 
 int32_t pvp_bound(double value) {
+    // An undefined figure (from a NaN damage factor) counts as the least hit.
+    if (std::isnan(value))
+        return 1;
     return static_cast<int32_t>(std::clamp(std::trunc(value), 1.0, static_cast<double>(MAX_PVP_DAMAGE)));
 }
 
@@ -43,11 +47,7 @@ bool near_point(Point<int16_t> a, Point<int16_t> b, int32_t dx, int32_t dy) {
 }  // namespace
 
 bool Combat::is_friendly(int32_t char_id) const {
-    const Party& party = player_.get_party();
-    if (!party.has_party())
-        return false;
-    const auto& members = party.get_members();
-    return std::any_of(members.begin(), members.end(), [&](const PartyMember& m) { return m.id == char_id; });
+    return is_friendly_character(player_.get_party(), char_id);
 }
 
 void Combat::attack_pvp(const Attack& attack, const Rectangle<int16_t>& box, uint8_t most, int32_t character) {

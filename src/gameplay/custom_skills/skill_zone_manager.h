@@ -53,7 +53,7 @@ public:
     // Where the hammer's head is drawn this frame.
     Point<int16_t> hammer_position(const ZoneHammer& hammer) const;
     // The sweep head's horizontal offset from its origin after ms milliseconds.
-    static double sweep_offset(int32_t ms, const ZoneSweep& sweep);
+    static double sweep_offset(int64_t ms, const ZoneSweep& sweep);
 
     // The records, for the drawing of others and for tests.
     const std::unordered_map<int32_t, ZoneMark>& get_mob_marks() const { return mob_marks_; }

@@ -153,17 +153,18 @@ Point<int16_t> SkillZoneManager::hammer_position(const ZoneHammer& hammer) const
     return {throw_trunc16(ox + (hx - ox) * t), throw_trunc16(oy + (hy - oy) * t)};
 }
 
-double SkillZoneManager::sweep_offset(int32_t ms, const ZoneSweep& sweep) {
+double SkillZoneManager::sweep_offset(int64_t ms, const ZoneSweep& sweep) {
+    // The phase times come from the archive: their sums are taken in 64 bits.
     const double reach = static_cast<double>(sweep.direction) * sweep.reach;
-    const int32_t out = std::max(1, sweep.out);
-    const int32_t across = std::max(1, sweep.across);
-    const int32_t back = std::max(1, sweep.back);
+    const int64_t out = std::max(1, sweep.out);
+    const int64_t across = std::max(1, sweep.across);
+    const int64_t back = std::max(1, sweep.back);
     if (ms <= out)
-        return reach * ms / out;
+        return reach * static_cast<double>(ms) / static_cast<double>(out);
     if (ms <= out + across)
-        return reach * (1.0 - 2.0 * (ms - out) / across);
+        return reach * (1.0 - 2.0 * static_cast<double>(ms - out) / static_cast<double>(across));
     if (ms - out - across <= back)
-        return -reach * (1.0 - static_cast<double>(ms - out - across) / back);
+        return -reach * (1.0 - static_cast<double>(ms - out - across) / static_cast<double>(back));
     return 0.0;
 }
 
@@ -216,8 +217,10 @@ void SkillZoneManager::update_sweeps() {
     std::erase_if(sweeps_, [this](ZoneSweep& sweep) {
         sweep.head.update();
         ++sweep.counter;
-        const int32_t ms = sweep.counter * 8;
-        const int32_t phase = ms <= sweep.out ? 0 : ms <= sweep.out + sweep.across ? 1 : 2;
+        const int64_t ms = int64_t{sweep.counter} * 8;
+        const int64_t out = sweep.out;
+        const int64_t across = sweep.across;
+        const int32_t phase = ms <= out ? 0 : ms <= out + across ? 1 : 2;
         if (phase != sweep.phase) {
             sweep.phase = phase;
             swing(sweep.owner);
@@ -227,7 +230,7 @@ void SkillZoneManager::update_sweeps() {
             const Point<int16_t> at = combat_offset(sweep.origin, static_cast<int32_t>(sweep_offset(ms, sweep)), 0);
             effects_.push_back(ZoneEffect{at, ZONE_DUST_TICKS, Animation(custom_skill_node(sweep.skill)["dust"]), 1.0f});
         }
-        return ms >= sweep.out + sweep.across + sweep.back;
+        return ms >= out + across + sweep.back;
     });
 }
 
@@ -263,11 +266,12 @@ void SkillZoneManager::draw_hammers(Point<int16_t> view, float alpha) const {
 
 void SkillZoneManager::draw_sweeps(Point<int16_t> view, float alpha) const {
     for (const ZoneSweep& sweep : sweeps_) {
-        const int32_t ms = sweep.counter * 8;
+        const int64_t ms = int64_t{sweep.counter} * 8;
         const double offset = sweep_offset(ms, sweep);
         double wobble = 0.0;
-        if (ms > sweep.out && ms <= sweep.out + sweep.across)
-            wobble = 28.0 * std::sin(2.0 * std::numbers::pi * (ms - sweep.out) / std::max(1, sweep.across));
+        if (ms > sweep.out && ms <= int64_t{sweep.out} + sweep.across)
+            wobble = 28.0 * std::sin(2.0 * std::numbers::pi * static_cast<double>(ms - sweep.out) /
+                                     std::max(1, sweep.across));
         const Point<int16_t> head(throw_trunc16(sweep.origin.x() + offset),
                                   throw_trunc16(sweep.origin.y() - 18.0 - std::abs(wobble)));
         draw_chain(sweep.skill, hand_of(sweep.owner, sweep.origin), head, view);

@@ -26,7 +26,11 @@ public:
     static constexpr uint8_t VISIT_ROOM_KIND = 4;
 
     void send_spawn(CharSpawn&& spawn) { spawns_.push(std::move(spawn)); }
-    void remove(int32_t oid) { chars_.remove(oid); }
+    // A character that arrives and leaves between two updates is never built.
+    void remove(int32_t oid) {
+        spawns_.drop(oid);
+        chars_.remove(oid);
+    }
     // Moves and looks for a character that is not present are lost.
     void send_movement(int32_t oid, const std::vector<Movement>& movements);
     void update_look(int32_t oid, const LookEntry& look);

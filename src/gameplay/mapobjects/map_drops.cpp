@@ -39,6 +39,8 @@ void MapDrops::init() {
 }
 
 void MapDrops::remove_drop(int32_t oid, int8_t mode, Drop::Looter looter) {
+    // A drop spawned and taken between two updates is never built.
+    spawns_.drop(oid);
     // The container holds nothing but drops.
     if (auto* drop = static_cast<Drop*>(drops_.get(oid)))
         drop->expire(mode, looter);

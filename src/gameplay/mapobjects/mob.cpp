@@ -221,18 +221,18 @@ bool Mob::is_in_range(const Rectangle<int16_t>& box) const {
     if (!active)
         return false;
     const Animation* animation = stance_animation();
-    Rectangle<int16_t> bounds = animation ? animation->get_bounds() : Rectangle<int16_t>();
-    if (scale != 1.0f) {
-        const auto scaled = [this](int16_t v) { return static_cast<int16_t>(static_cast<float>(v) * scale); };
-        bounds = Rectangle<int16_t>(scaled(bounds.left()), scaled(bounds.right()), scaled(bounds.top()),
-                                    scaled(bounds.bottom()));
-    }
-    // In 32 bits: a mob near the 16-bit edge must not wrap onto the box.
+    const Rectangle<int16_t> bounds = animation ? animation->get_bounds() : Rectangle<int16_t>();
+    // In 32 bits: a scaled-up frame box or a mob near the 16-bit edge must
+    // not wrap onto the box. The scale is at most a few times, so the product
+    // of a 16-bit edge stays far inside 32 bits.
+    const auto scaled = [this](int16_t v) {
+        return scale == 1.0f ? int32_t{v} : static_cast<int32_t>(static_cast<float>(v) * scale);
+    };
     const Point<int16_t> p = get_position();
-    const int32_t left = bounds.left() + p.x();
-    const int32_t right = bounds.right() + p.x();
-    const int32_t top = bounds.top() + p.y();
-    const int32_t bottom = bounds.bottom() + p.y();
+    const int32_t left = scaled(bounds.left()) + p.x();
+    const int32_t right = scaled(bounds.right()) + p.x();
+    const int32_t top = scaled(bounds.top()) + p.y();
+    const int32_t bottom = scaled(bounds.bottom()) + p.y();
     return left <= box.right() && box.left() <= right && top <= box.bottom() && box.top() <= bottom;
 }
 
@@ -305,7 +305,8 @@ void Mob::draw_level_tag(Point<int16_t> p, float a) const {
     gl.draw_rectangle(s16(left + 1), s16(p.y() + 3), s16(w + 6), 15, R, G, B, shade);
     gl.draw_rectangle(s16(left), s16(p.y() + 4), 1, 13, R, G, B, shade);
     gl.draw_rectangle(s16(left + w + 7), s16(p.y() + 4), 1, 13, R, G, B, shade);
-    const auto gap = static_cast<int16_t>(level_tag_level - target().player_level);
+    // Both levels may sit anywhere in 16 bits: the gap is taken wide and held.
+    const int16_t gap = s16(int32_t{level_tag_level} - target().player_level);
     level_tag.draw(DrawParams(p, level_gap_color(gap, a)));
 }
 

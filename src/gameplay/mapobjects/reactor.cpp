@@ -64,6 +64,11 @@ void Reactor::destroy() {
     dead_ = true;
 }
 
+void Reactor::make_active() {
+    dead_ = false;
+    MapObject::make_active();
+}
+
 const Animation* Reactor::get_transition() const {
     const auto it = animations_.find(static_cast<int8_t>(state_ - 1));
     return it == animations_.end() ? nullptr : &it->second;

@@ -33,6 +33,9 @@ public:
     // The server removed the reactor: the break sound and the current
     // state's "hit" animation, then it hides (its oid stays).
     void destroy();
+    // A new spawn record with its oid: shown again, and no longer dead, so
+    // its step keeps it shown and attacks reach it.
+    void make_active() override;
 
     bool is_hittable() const { return hittable_; }
     // Whether an attack box reaches the reactor (bounds included); never

@@ -3,6 +3,7 @@
 #include "gameplay/mapobjects/map_objects.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <utility>
@@ -24,6 +25,11 @@ public:
             records_.pop_front();
             take(spawn);
         }
+    }
+    // A removal that arrives before the next update: the records queued so
+    // far for that oid are dropped (a later record builds it again).
+    void drop(int32_t oid) {
+        std::erase_if(records_, [oid](const Spawn& spawn) { return spawn.oid == oid; });
     }
     void clear() { records_.clear(); }
     bool empty() const { return records_.empty(); }

@@ -2,7 +2,7 @@
 // player, choosing targets, the attack cycle and the reports to the server.
 
 #include "character/player/player.h"
-#include "character/social/guild_state.h"
+#include "character/social/friendly_characters.h"
 #include "gameplay/mapobjects/map_chars.h"
 #include "gameplay/mapobjects/map_mobs.h"
 #include "gameplay/mapobjects/summon.h"
@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 namespace pq {
 
@@ -186,18 +185,9 @@ bool Summon::chars_in_range(const Player& player, const MapChars& chars, bool fa
     const Rectangle<int16_t> range = get_range(facing_left);
     if (range.empty())
         return false;
-    // Built only here, on PvP maps: guild members, then (once the city data
-    // exists) the city's friends, then the party.
-    std::unordered_set<int32_t> friendly;
-    if (guild_is_joined()) {
-        for (const GuildMember& member : guild_members()) friendly.insert(member.id);
-    }
-    if (player.get_party().has_party()) {
-        for (const PartyMember& member : player.get_party().get_members()) friendly.insert(member.id);
-    }
     for (const auto& [char_oid, object] : chars.get_chars()) {
         const auto& other = static_cast<const Char&>(*object);
-        if (other.is_dead() || char_oid == player.get_oid() || friendly.count(char_oid) != 0)
+        if (other.is_dead() || char_oid == player.get_oid() || is_friendly_character(player.get_party(), char_oid))
             continue;
         if (range.contains(other.get_position()))
             return true;

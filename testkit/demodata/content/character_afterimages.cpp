@@ -103,9 +103,11 @@ void add_character_afterimages(DemoArchiveSet& set) {
     // Levels 0-9 and 30-39 of the one-handed sword, the axe and the spear.
     for (const auto& [level, reach] : {std::pair{0, 80.0f}, std::pair{3, 100.0f}}) {
         const std::string lv = std::to_string(level);
-        swing_set(set, "Afterimage/swordOL.img/" + lv + "/swingO1", 1, steel, blue, reach);
-        swing_set(set, "Afterimage/swordOL.img/" + lv + "/swingO2", 1, steel, blue, reach);
-        stab_set(set, "Afterimage/swordOL.img/" + lv + "/stabO1", 1, steel, reach);
+        // All five stances a one-handed attack may pick, each with its reach.
+        for (const char* swing : {"swingO1", "swingO2", "swingO3"})
+            swing_set(set, "Afterimage/swordOL.img/" + lv + "/" + swing, 1, steel, blue, reach);
+        for (const char* stab : {"stabO1", "stabO2"})
+            stab_set(set, "Afterimage/swordOL.img/" + lv + "/" + stab, 1, steel, reach);
         swing_set(set, "Afterimage/axe.img/" + lv + "/swingO1", 1, rgb(0xFFE2B0), rgb(0xD08030, 0.6f), reach);
         stab_set(set, "Afterimage/spear.img/" + lv + "/stabT1", 1, rgb(0xE0FFE0), reach + 20);
     }

@@ -166,6 +166,32 @@ TEST_F(SkillDataTest, LevelStatisticsAndDefaults) {
     EXPECT_EQ(arrows.bulletcost, 1);
 }
 
+// The counts are 8 bits wide: an archive value beyond holds at the edge
+// instead of wrapping (256 read as 0 would make an attack hit nobody).
+TEST_F(SkillDataTest, CountsBeyondEightBitsHoldAtTheEdge) {
+    struct Case {
+        int64_t value;
+        uint8_t count;
+    };
+    const Case cases[] = {{255, 255}, {256, 255}, {257, 255}, {int64_t{1} << 40, 255}, {-1, 0}, {-256, 0}};
+    int level = 0;
+    for (const Case& c : cases) {
+        auto& node = skill_node(2001099)["level"][std::to_string(++level)];
+        node["mobCount"] = c.value;
+        node["attackCount"] = c.value;
+        node["bulletCount"] = c.value;
+    }
+    mount_all();
+    level = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        const SkillData::Stats& s = SkillData::get(2001099).get_stats(++level);
+        EXPECT_EQ(s.mobcount, c.count);
+        EXPECT_EQ(s.attackcount, c.count);
+        EXPECT_EQ(s.bulletcount, c.count);
+    }
+}
+
 TEST_F(SkillDataTest, DescriptionIsCutBeforeRequiredSkills) {
     text_node(1001007)["desc"] = "Hits hard.\\nRequired Skill : Level 5 Slash";
     text_node(1001008)["desc"] = "\\nRequired Skil";  // 15 characters: never cut

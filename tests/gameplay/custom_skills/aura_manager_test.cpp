@@ -192,28 +192,51 @@ TEST_F(AuraManager, EveryStepCountsDownAndSpentRecordsGo) {
     EXPECT_EQ(manager().tick(), 10u);
 }
 
+// Every body cut at every length before its end throws and leaves the
+// records as they were, on a state that the whole body changes.
 TEST_F(AuraManager, ACutBodyThrowsAndChangesNothing) {
-    mark(MOB, 5, CHILL, 800, 1);
-    aura(7, WARCRY, 800);
-    crystals(player_oid(), RECALL, 4, 4, 800, 800);
-    const ZoneBody bodies[] = {ZoneBody().byte(MOB).i32(5).byte(FREEZE).i32(0).byte(1),
-                               ZoneBody().i32(7).i32(WARCRY).i32(0),
-                               ZoneBody().i32(player_oid()).i32(RECALL).byte(0).byte(0).i32(0).i32(0)};
-    for (int op = 0; op < 3; ++op) {
-        for (size_t cut = 0; cut < bodies[op].bytes.size(); ++cut) {
-            pq::PacketReader reader(bodies[op].bytes.data(), cut);
-            if (op == 0)
-                EXPECT_THROW(manager().handle_mob_status(reader), pq::PacketError) << cut;
-            else if (op == 1)
-                EXPECT_THROW(manager().handle_aura(reader), pq::PacketError) << cut;
-            else
-                EXPECT_THROW(manager().handle_crystal(reader), pq::PacketError) << cut;
+    const auto prepare = [] {
+        manager().reset();
+        mark(MOB, 5, CHILL, 800, 1);
+        aura(7, WARCRY, 800);
+        crystals(player_oid(), RECALL, 4, 4, 800, 800);
+    };
+    const auto state = [] {
+        std::string text;
+        if (const StatusMarks* m = manager().mob_marks(5))
+            text += "mob " + std::to_string(m->chill) + " " + std::to_string(m->stun) + " " +
+                    std::to_string(m->freeze) + " " + std::to_string(m->lance) + " " + std::to_string(m->snow);
+        return text + " aura " + std::to_string(manager().aura_ticks(7, WARCRY)) + " crystals " +
+               std::to_string(manager().crystal_count(player_oid())) + " recall " +
+               std::to_string(manager().recall_ticks());
+    };
+    using Handle = void (pq::AuraManager::*)(pq::PacketReader&);
+    struct Case {
+        const char* name;
+        Handle handle;
+        ZoneBody body;
+    };
+    const Case cases[] = {
+        {"sub-op 6 freezes the chilled mob", &pq::AuraManager::handle_mob_status,
+         ZoneBody().byte(MOB).i32(5).byte(FREEZE).i32(800).byte(1)},
+        {"sub-op 7 ends the aura", &pq::AuraManager::handle_aura, ZoneBody().i32(7).i32(WARCRY).i32(0)},
+        {"sub-op 31 takes the crystals and the recall", &pq::AuraManager::handle_crystal,
+         ZoneBody().i32(player_oid()).i32(RECALL).byte(0).byte(0).i32(0).i32(0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prepare();
+        const std::string before = state();
+        pq::PacketReader whole = c.body.reader();
+        (manager().*c.handle)(whole);
+        EXPECT_NE(state(), before) << "the whole body changes the records";
+        for (size_t cut = 0; cut < c.body.bytes.size(); ++cut) {
+            prepare();
+            pq::PacketReader reader(c.body.bytes.data(), cut);
+            EXPECT_THROW((manager().*c.handle)(reader), pq::PacketError) << cut;
+            EXPECT_EQ(state(), before) << cut;
         }
     }
-    EXPECT_EQ(manager().mob_marks(5)->chill, 100);
-    EXPECT_EQ(manager().aura_ticks(7, WARCRY), 100);
-    EXPECT_EQ(manager().crystal_count(player_oid()), 4);
-    EXPECT_EQ(manager().recall_ticks(), 100);
 }
 
 TEST_F(AuraManager, StripsStopAtTheFirstGapAndTakeTheFirstDelay) {

@@ -117,6 +117,21 @@ TEST_F(HammersSweeps, ASweepRunsOutAcrossAndBack) {
     EXPECT_TRUE(zone().get_sweeps().empty());  // counter 38: 304 ms
 }
 
+// Phase times from the archive near the 32-bit edge: their sums must not
+// wrap, or the sweep would end on its first step.
+TEST_F(HammersSweeps, PhasesOfTwoBillionMillisecondsRunInOrder) {
+    constexpr int32_t LONG = 2'000'000'000;
+    zone().add_sweep(OTHER, SWEEP, {0, 0}, false, 200, LONG, LONG, LONG);
+    update(3);
+    ASSERT_EQ(zone().get_sweeps().size(), 1u);
+    const ZoneSweep& sweep = zone().get_sweeps().at(0);
+    EXPECT_EQ(sweep.phase, 0);
+    EXPECT_DOUBLE_EQ(SkillZoneManager::sweep_offset(1'000'000'000, sweep), 100.0);
+    EXPECT_DOUBLE_EQ(SkillZoneManager::sweep_offset(3'000'000'000, sweep), 0.0);
+    EXPECT_DOUBLE_EQ(SkillZoneManager::sweep_offset(4'500'000'000, sweep), -150.0);
+    EXPECT_DOUBLE_EQ(SkillZoneManager::sweep_offset(6'000'000'001, sweep), 0.0);
+}
+
 TEST_F(HammersSweeps, ALeftwardSweepMirrorsTheOffsets) {
     zone().add_sweep(OTHER, SWEEP, {0, 0}, true, 200, 100, 100, 100);
     const ZoneSweep& sweep = zone().get_sweeps().at(0);

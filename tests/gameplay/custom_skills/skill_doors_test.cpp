@@ -8,6 +8,7 @@
 #include "data/nx/nx_files.h"
 #include "gameplay/custom_skills/skill_kinds.h"
 #include "gameplay/custom_skills/skill_object_manager.h"
+#include "gameplay/mapobjects/map_chars.h"
 #include "net/packet_error.h"
 #include "net/packet_reader.h"
 #include "nxwrite/nx_writer.h"
@@ -43,6 +44,7 @@ protected:
         SkillObjectManager::reset();
     }
     void TearDown() override {
+        Stage::get().get_chars().clear();
         SkillObjectManager::reset();
         reset_skill_kinds();
         nx_skill = saved_skill_;
@@ -309,14 +311,47 @@ TEST_F(SkillDoors, TheNearestDollAcrossLuresAndTheFirstMetOnATie) {
     EXPECT_FALSE(objects().puppet_lure({0, -151}, lure));
 }
 
+// Each packet cut at every length before its end is refused whole, on a
+// state that the whole packet changes: another character stands on the map
+// with its waiting door.
 TEST_F(SkillDoors, ACutBodyChangesNothing) {
-    const testserver::Packet packets[] = {door(OWNER, DOOR, 0, 2, {0, 0}, {300, 0}), siphon(7, 25, SIPHON),
-                                          flash(DOOR, {0, 0}, {10, 10})};
+    // The manager finds characters on the game's own Stage.
+    CharSpawn other;
+    other.oid = OWNER;
+    other.name = "Wren";
+    other.position = {120, 0};
+    Stage::get().get_chars().send_spawn(std::move(other));
+    Stage::get().get_chars().update(Stage::get().get_physics());
+    ASSERT_NE(Stage::get().get_chars().get_char(OWNER), nullptr);
+    const auto prepare = [] {
+        SkillObjectManager::reset();
+        send(door(OWNER, DOOR, 0, 1, {0, 0}, {0, 0}));
+    };
+    const auto state = [] {
+        std::string text;
+        for (const auto& [owner, d] : objects().get_doors())
+            text += std::to_string(owner) + ":" + std::to_string(d.kind) + ":" + std::to_string(d.first_end.x()) + "," +
+                    std::to_string(d.second_end.x()) + ":" + std::to_string(d.ticks_left) + " ";
+        return text + "siphons " + std::to_string(objects().get_siphon_texts().size()) + " effects " +
+               std::to_string(objects().get_effects().size());
+    };
+    const testserver::Packet packets[] = {
+        door(OWNER, DOOR, 0, 2, {40, 0}, {300, 0}),  // links the door elsewhere
+        door(OWNER, DOOR, 0, 0, {0, 0}, {0, 0}, 0),  // closes it
+        siphon(OWNER, 25, SIPHON),
+        flash(DOOR, {0, 0}, {10, 10}),
+    };
     for (const testserver::Packet& packet : packets) {
-        EXPECT_TRUE(send(packet, packet.body().size() - 4));
-        EXPECT_TRUE(objects().get_doors().empty());
-        EXPECT_TRUE(objects().get_siphon_texts().empty());
-        EXPECT_TRUE(objects().get_effects().empty());
+        const size_t length = packet.body().size() - 3;
+        prepare();
+        const std::string before = state();
+        EXPECT_FALSE(send(packet));
+        EXPECT_NE(state(), before) << "the whole packet changes the state";
+        for (size_t cut = 0; cut < length; ++cut) {
+            prepare();
+            EXPECT_TRUE(send(packet, cut)) << cut << " of " << length;
+            EXPECT_EQ(state(), before) << cut << " of " << length;
+        }
     }
 }
 

@@ -46,7 +46,6 @@ TEST_F(MapChars, AMoveOrLookInTheSpawnsStepIsLost) {
     LookEntry look;
     look.face = 20001;
     chars().update_look(5, look);
-    chars().remove(5);
     update();
     const OtherChar* wren = chars().get_char(5);
     ASSERT_NE(wren, nullptr);

@@ -92,6 +92,32 @@ TEST_F(MobData, ABattleMonsterIsScaledToItsStandHeight) {
     }
 }
 
+// A box from the archive reaching past 8192 px, scaled four times, runs past
+// 16 bits: it must still span both sides of the monster, not wrap.
+TEST_F(MobData, AScaledUpBattleMonsterKeepsItsWholeWideBoxInReach) {
+    std::vector<demo::MobFrame> frames = images.frames(20, 30);
+    for (demo::MobFrame& frame : frames) {
+        frame.lt = {-10000, -30};
+        frame.rb = {10000, 0};
+    }
+    demo::put_mob_frames(images.image(100130)["stand"], frames);
+    mount();
+    const auto mob = make(100130, 0, Mob::STAND, {}, Mob::BATTLE_TEAM);
+    ASSERT_FLOAT_EQ(mob->get_scale(), 4.0f);
+    struct Case {
+        const char* name;
+        Rectangle<int16_t> box;
+        bool reached;
+    };
+    const Case cases[] = {
+        {"far left", {-32768, -30000, -10, 0}, true},
+        {"far right", {30000, 32767, -10, 0}, true},
+        {"above the scaled box", {-100, 100, -32768, -121}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(mob->is_in_range(c.box), c.reached) << c.name;
+}
+
 TEST_F(MobData, AMobWithoutArtDrawsAndStepsNothingButStillDies) {
     images.image(100100)["info"]["level"] = 4;
     mount();
@@ -182,6 +208,7 @@ TEST_F(MobDraw, TheLevelTagIsColouredByTheGapToThePlayer) {
         {7, {1.0f, 170.0f / 255.0f, 70.0f / 255.0f, 1.0f}},                 // gap 3: orange
         {5, {1.0f, 170.0f / 255.0f, 70.0f / 255.0f, 1.0f}},                 // gap 5: orange
         {4, {1.0f, 120.0f / 255.0f, 120.0f / 255.0f, 1.0f}},                // gap 6: red
+        {INT16_MIN, {1.0f, 120.0f / 255.0f, 120.0f / 255.0f, 1.0f}},        // gap past 16 bits: red
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.player_level);

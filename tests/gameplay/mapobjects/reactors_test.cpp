@@ -152,14 +152,17 @@ TEST_F(Reactors, DestroyBreaksThenHidesAndKeepsTheOid) {
     EXPECT_FALSE(reactor->is_active());
     EXPECT_EQ(reactors.get_reactors().get(5), reactor);
     EXPECT_FALSE(reactor->inrange(Rectangle<int16_t>(0, 200, 0, 400))) << "hidden: never in range";
-    // A new record with its oid builds nothing new; the broken reactor stays
-    // as it was, and its own step hides it again.
+    // A new record with its oid builds nothing new: the broken reactor shows
+    // again where it was, in the state it had, no longer dead, and stays
+    // shown and in reach through its next steps.
     reactors.send_spawn({5, BOX, 0, P(900, 0)});
-    reactors.update(physics);
+    for (int i = 0; i < 3; ++i) reactors.update(physics);
     EXPECT_EQ(reactors.get_reactors().get(5), reactor);
-    EXPECT_FALSE(reactor->is_active());
+    EXPECT_TRUE(reactor->is_active());
+    EXPECT_FALSE(reactor->is_dead());
     EXPECT_EQ(reactor->get_state(), 1);
     EXPECT_EQ(reactor->get_position().x(), 100);
+    EXPECT_TRUE(reactor->inrange(Rectangle<int16_t>(0, 200, 0, 400)));
 }
 
 TEST_F(Reactors, AJumpOverStatesFindsNoTransition) {

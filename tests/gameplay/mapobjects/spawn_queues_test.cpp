@@ -73,11 +73,23 @@ TEST_F(SpawnQueues, ASpawnAndARemoveInOneStep) {
                   reactors.get_reactors().size() + chars.get_chars().size(),
               0u);
     update_all();
-    for (const MapObjects* objects : {&doors.get_doors(), &mists.get_mists(), &drops.get_drops(),
-                                      &reactors.get_reactors(), &chars.get_chars()}) {
+    // Doors, mists and reactors are built; a character that left, or a drop
+    // taken, before it was built never is.
+    for (const MapObjects* objects : {&doors.get_doors(), &mists.get_mists(), &reactors.get_reactors()}) {
         ASSERT_EQ(objects->size(), 1u);
         EXPECT_TRUE(objects->begin()->second->is_active());
     }
+    EXPECT_EQ(drops.get_drops().size(), 0u);
+    EXPECT_EQ(chars.get_chars().size(), 0u);
+
+    // A record that comes after the removal builds it.
+    drops.remove_drop(3, Drop::EXPIRE_HIDE);
+    drops.send_spawn(gold(3, P(0, 300)));
+    chars.remove(5);
+    chars.send_spawn(character(5, "Wren"));
+    update_all();
+    EXPECT_EQ(drops.get_drops().size(), 1u);
+    EXPECT_EQ(chars.get_chars().size(), 1u);
 }
 
 TEST_F(SpawnQueues, TwoRecordsWithOneOid) {

@@ -56,8 +56,12 @@ const DisplayArchives& display_archives() {
 }
 
 // The demo art's colours as they reach the screen.
-// The dome's rim, a pale blue.
-bool dome_rim(Rgb p) { return p.b > 200 && p.b - p.r > 50 && p.g > 150; }
+// The dome's rim: its pale blue (A0D0FF) laid at 80 % over what the frame
+// without the dome shows there, whatever that is (sky or hills).
+bool dome_rim_over(Rgb shown, Rgb under) {
+    const auto near = [](int value, int rim, int below) { return std::abs(value - (rim * 4 + below) / 5) <= 24; };
+    return near(shown.r, 0xA0, under.r) && near(shown.g, 0xD0, under.g) && near(shown.b, 0xFF, under.b);
+}
 // The warning's red.
 bool warning_red(Rgb p) { return p.r > 200 && p.g < 140 && p.b < 120 && p.r - p.g > 90; }
 // The rope's dusty brown.
@@ -92,6 +96,23 @@ protected:
         return pixels;
     }
 
+    // How many rows of the box around a map point hold a pixel that shows
+    // the rim over the same pixel of the frame without it.
+    int rows_with_rim(const std::vector<uint8_t>& shown, const std::vector<uint8_t>& under, P point, int left, int top,
+                      int right, int bottom) const {
+        const P view = stage.get_camera().get_position();
+        int rows = 0;
+        for (int y = point.y() + top; y < point.y() + bottom; ++y) {
+            bool found = false;
+            for (int x = point.x() + left; x < point.x() + right && !found; ++x) {
+                const Rgb p = at(shown, x + view.x(), y + view.y());
+                found = p.r >= 0 && dome_rim_over(p, at(under, x + view.x(), y + view.y()));
+            }
+            rows += found ? 1 : 0;
+        }
+        return rows;
+    }
+
     int count(const std::vector<uint8_t>& rgba, P at, int left, int top, int right, int bottom, bool (*matches)(Rgb)) {
         return count_in(rgba, stage.get_camera().get_position(), at.x() + left, at.y() + top, at.x() + right,
                         at.y() + bottom, matches);
@@ -117,8 +138,10 @@ TEST_F(CombatDisplaysWindow, ADomeStandsOverItsCentre) {
     const P view = stage.get_camera().get_position();
     EXPECT_GE(changed_in(gone, shown, view, centre.x(), centre.y(), 100, 100), 100);
     EXPECT_EQ(changed_in(gone, shown, view, centre.x() - 320, centre.y(), 100, 100), 0);
-    // The rim is pale blue where it crosses the sky and the hills alike.
-    EXPECT_GE(count(shown, centre, -104, -4, -90, 0, dome_rim), 10);
+    // The rim is pale blue where it crosses the sky and the hills alike: in
+    // each of its lowest 24 rows, at any window size.
+    EXPECT_EQ(rows_with_rim(shown, gone, centre, -104, -24, -90, 0), 24);
+    EXPECT_EQ(rows_with_rim(gone, gone, centre, -104, -24, -90, 0), 0);
 }
 
 TEST_F(CombatDisplaysWindow, ABossWarningShowsWhereTheServerPutIt) {

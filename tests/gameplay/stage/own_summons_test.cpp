@@ -1,5 +1,7 @@
 #include "gameplay/stage/stage.h"
 
+#include "character/social/guild_state.h"
+
 #include "../../support/summon_stage_fixture.h"
 
 #include <gtest/gtest.h>
@@ -168,21 +170,34 @@ TEST_F(OwnSummons, OnlyOtherPlayersInRangeOnAPvpMapSendAnAttackWithoutTargets) {
     EXPECT_EQ(hits[0], test::Bytes{}.i16(SUMMON_HIT).i32(1).i32(0).i8(0x80).i8(0).pt(at).pt(at).out);
 }
 
-TEST_F(OwnSummons, PartyMembersOnAPvpMapAreNoTargets) {
+TEST_F(OwnSummons, PartyAndGuildMatesOnAPvpMapAreNoTargets) {
     CharSpawn other;
     other.oid = 77;
     other.name = "Wren";
     other.position = offset(feet, -60, 0);
     stage.get_chars().send_spawn(std::move(other));
-    PartyMember member;
-    member.id = 77;
-    stage.get_player().get_party().set(5, {member}, 77);
-    stage.get_player().pvp_enabled = true;
-    spawn_summon(1, ATTACKER, feet, 0, true);
-    step(3);
-    stage.get_player().pvp_enabled = false;
-    stage.get_player().get_party().clear();
-    EXPECT_EQ(summon(1)->get_state(), Summon::STAND);
+    for (const bool in_guild : {false, true}) {
+        SCOPED_TRACE(in_guild ? "guild" : "party");
+        if (in_guild) {
+            guild_set(40, "Wardens", 27);
+            GuildMember member;
+            member.id = 77;
+            guild_upsert_member(member);
+        } else {
+            PartyMember member;
+            member.id = 77;
+            stage.get_player().get_party().set(5, {member}, 77);
+        }
+        stage.get_player().pvp_enabled = true;
+        const int32_t oid = in_guild ? 2 : 1;
+        spawn_summon(oid, ATTACKER, feet, 0, true);
+        step(3);
+        stage.get_player().pvp_enabled = false;
+        stage.get_player().get_party().clear();
+        guild_clear();
+        ASSERT_NE(summon(oid), nullptr);
+        EXPECT_EQ(summon(oid)->get_state(), Summon::STAND);
+    }
 }
 
 TEST_F(OwnSummons, ThreeSummonsInARowStandBehindThePlayerInSkillOrder) {

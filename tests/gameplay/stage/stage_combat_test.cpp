@@ -2,6 +2,9 @@
 
 #include "app/core/configuration.h"
 #include "app/game_clock.h"
+#include "character/look/stance.h"
+#include "gameplay/combat/attack.h"
+#include "gameplay/combat/skill/move.h"
 #include "net/session.h"
 #include "testserver/test_server.h"
 
@@ -90,9 +93,8 @@ protected:
 };
 
 TEST_F(StageCombat, TheAttackKeyByTheSlimeHitsItAndReportsTheMob) {
-    // The sword's stances pick at random; the demo's afterimages give two of
-    // the five no range, and such a swing hits nothing: the key stays held
-    // until a swing lands, and the wandering slime is kept in front.
+    // The key stays held until a swing lands (a swing may miss), and the
+    // wandering slime is kept in front.
     stage.send_key(KeyType::ACTION, KeyAction::ATTACK, true);
     bool shown = false;
     for (int i = 0; i < 2000 && !shown; ++i) {
@@ -129,6 +131,25 @@ TEST_F(StageCombat, TheAttackKeyByTheSlimeHitsItAndReportsTheMob) {
         }
     }
     EXPECT_TRUE(reported);
+}
+
+// A regular attack picks one of the sword's five stances at random: each
+// must reach the slime in front, through its afterimage's range.
+TEST_F(StageCombat, EveryStanceOfTheDemoSwordReachesTheSlimeInFront) {
+    stage.update();
+    const Mob* slime = stage.get_mobs().get_mob(SLIME_OID);
+    ASSERT_NE(slime, nullptr);
+    Player& hero = stage.get_player();
+    Combat& combat = stage.get_combat();
+    for (const Stance stance : {Stance::STABO1, Stance::STABO2, Stance::SWINGO1, Stance::SWINGO2, Stance::SWINGO3}) {
+        SCOPED_TRACE(stance_name(stance));
+        hero.get_look().set_stance(stance);
+        hero.set_afterimage(0);
+        Attack attack = hero.prepare_attack(false);
+        ASSERT_EQ(attack.type, Attack::CLOSE);
+        combat.get_move(0).apply_stats(hero, attack);
+        EXPECT_TRUE(slime->is_in_range(combat.compute_range(attack, attack.toleft)));
+    }
 }
 
 TEST_F(StageCombat, ASkillKeyOfHeavyStrikeSendsItsAttack) {

@@ -106,7 +106,9 @@ void ServerMessageHandler::handle(PacketReader& reader) {
             break;
         case NPC_TALK:
             // The NPC talk window (UINpcTalk::change_text) is not built yet;
-            // the chat line still shows the text.
+            // the interface is unlocked as for an NPC's own line, and the
+            // chat line still shows the text.
+            ui.enable();
             line(message.text, ChatLineType::NOTICE);
             break;
         case ITEM_MEGAPHONE: {

@@ -4,6 +4,7 @@
 #include "../../../support/process_state.h"
 #include "gameplay/physics/quill_log.h"
 
+#include <cmath>
 #include <cstring>
 #include <sstream>
 #include <string>
@@ -36,20 +37,28 @@ TEST_F(AttackResolution, RangeBoxesGrowByKindAndReach) {
         int32_t bullet;
         bool to_left;
         Rectangle<int16_t> range;
+        float hrange;
         Rectangle<int16_t> expected;
     };
     const Rectangle<int16_t> near(-100, 0, -50, 10);
     const Rectangle<int16_t> wide(-300, 100, -200, 200);
     const std::vector<Case> cases = {
-        {"close left", Attack::CLOSE, 0, 0, true, near, {-120, 20, -170, 130}},
-        {"close right", Attack::CLOSE, 0, 0, false, near, {-20, 120, -170, 130}},
-        {"ranged right", Attack::RANGED, 0, 0, false, near, {-45, 145, -170, 130}},
-        {"custom", Attack::CLOSE, CUSTOM_STRIKE, 0, false, near, {0, 100, -50, 10}},
-        {"bullet right", Attack::RANGED, 0, 2070000, false, near, {-45, 400, -170, 130}},
-        {"bullet left", Attack::RANGED, 0, 2070000, true, near, {-400, 45, -170, 130}},
-        {"4201005 right", Attack::CLOSE, 4201005, 0, false, wide, {-30, 180, -80, 50}},
-        {"4201005 left", Attack::CLOSE, 4201005, 0, true, wide, {-180, 30, -80, 50}},
-        {"empty", Attack::CLOSE, 0, 2070000, false, {}, {0, 0, 0, 0}},
+        {"close left", Attack::CLOSE, 0, 0, true, near, 1.0f, {-120, 20, -170, 130}},
+        {"close right", Attack::CLOSE, 0, 0, false, near, 1.0f, {-20, 120, -170, 130}},
+        {"ranged right", Attack::RANGED, 0, 0, false, near, 1.0f, {-45, 145, -170, 130}},
+        {"custom", Attack::CLOSE, CUSTOM_STRIKE, 0, false, near, 1.0f, {0, 100, -50, 10}},
+        {"bullet right", Attack::RANGED, 0, 2070000, false, near, 1.0f, {-45, 400, -170, 130}},
+        {"bullet left", Attack::RANGED, 0, 2070000, true, near, 1.0f, {-400, 45, -170, 130}},
+        {"4201005 right", Attack::CLOSE, 4201005, 0, false, wide, 1.0f, {-30, 180, -80, 50}},
+        {"4201005 left", Attack::CLOSE, 4201005, 0, true, wide, 1.0f, {-180, 30, -80, 50}},
+        {"empty", Attack::CLOSE, 0, 2070000, false, {}, 1.0f, {0, 0, 0, 0}},
+        {"factor 1.5 right", Attack::CLOSE, 0, 0, false, near, 1.5f, {-20, 170, -170, 130}},
+        // Factors from a hostile archive: the front edge runs to the map's
+        // end, never round past it.
+        {"huge factor right", Attack::CLOSE, 0, 0, false, near, 1e30f, {-20, 32767, -170, 130}},
+        {"huge factor left", Attack::CLOSE, 0, 0, true, near, 1e30f, {-32768, 20, -170, 130}},
+        {"infinite factor right", Attack::CLOSE, 0, 0, false, near, INFINITY, {-20, 32767, -170, 130}},
+        {"undefined factor right", Attack::CLOSE, 0, 0, false, near, NAN, {-20, 20, -170, 130}},
     };
     for (const Case& c : cases) {
         Attack attack;
@@ -57,6 +66,7 @@ TEST_F(AttackResolution, RangeBoxesGrowByKindAndReach) {
         attack.skill = c.skill;
         attack.bullet = c.bullet;
         attack.range = c.range;
+        attack.hrange = c.hrange;
         EXPECT_EQ(combat.compute_range(attack, c.to_left), c.expected) << c.name;
     }
 }

@@ -29,6 +29,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -53,7 +54,7 @@ protected:
     static constexpr int32_t CUSTOM_FAR = 10107;   // far aim of 80 ms, reach 300 px, action swingO1
     static constexpr int32_t CUSTOM_CHAIN = 10108;  // chain aim without an aim time, reach 200 px
     static constexpr int32_t CUSTOM_NEAR = 10109;  // near aim, reach 200 px
-    static constexpr int32_t CUSTOM_BLINK = 10110;  // blink of 130 px with puff and spark art
+    static constexpr int32_t CUSTOM_BLINK = 10110;  // blink of 130 px (400 at level 2, undefined at 3), puff, spark
     static constexpr int32_t CUSTOM_GRAPPLE = 10111;  // grapple of 200 px with hook and ball art
     static constexpr int32_t CUSTOM_LEAP = 10112;  // leap, power 150, high jump 100
     static constexpr int32_t CUSTOM_DOME = 10113;  // dome art 40 x 20 and drain art
@@ -185,6 +186,7 @@ protected:
         blink["quillMove"] = "blink";
         blink["level"]["1"]["range"] = 130;
         blink["level"]["2"]["range"] = 400;
+        blink["level"]["3"]["range"] = std::nan("");
         blink["puff"]["0"] = dot;
         blink["spark"]["0"] = dot;
         auto& grapple = root[zero_pad(CUSTOM_GRAPPLE, 7)];

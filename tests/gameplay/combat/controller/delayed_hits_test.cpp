@@ -76,6 +76,36 @@ TEST_F(DelayedHits, AChainHookDelaysTheHitsByItsFlight) {
     EXPECT_EQ(combat.get_hooks().size(), 0u);
 }
 
+// The pull places the mob through the container: it walks its own floor (it
+// is never drawn over a gap) behind the hook, step by step, and is held
+// where this client put it; once the pull is over it stands at the caster.
+TEST_F(DelayedHits, AChainPullWalksTheMobAlongItsFloorBehindTheHook) {
+    physics = Physics(archives.footholds({{"1", -2000, 0, 100, 0}, {"2", 200, 0, 2000, 0}}));
+    player.get_physics_object().fhid = physics.get_fht().get_fhid_below(0, -10.0);
+    spawn(5, 291);
+    combat.start_hook(player, combat.get_move(CUSTOM_HOOK), result({5}, 1, CUSTOM_HOOK));
+    ASSERT_EQ(combat.get_hooks().size(), 1u);
+    const int16_t flight = combat.get_hooks().front().flight_steps;
+    const Mob* mob = mobs.get_mob(5);
+    ASSERT_NE(mob, nullptr);
+    update(flight);
+    EXPECT_EQ(mob->get_position().x(), 291) << "not pulled while the hook flies";
+    std::vector<int16_t> pulled;
+    while (!combat.get_hooks().empty()) {
+        update();
+        pulled.push_back(mob->get_position().x());
+        EXPECT_TRUE(mob->is_push_locked());
+    }
+    ASSERT_GE(pulled.size(), 3u);
+    EXPECT_LT(pulled.front(), 291);
+    EXPECT_GT(pulled.front(), 200) << "it follows the hook, no jump to the caster";
+    for (size_t i = 0; i + 1 < pulled.size(); ++i)
+        EXPECT_GE(pulled[i], 200) << "step " << i << ": over the gap";
+    EXPECT_LT(pulled[pulled.size() - 2], 220) << "it reached the edge of its floor";
+    EXPECT_EQ(pulled.back(), 0) << "placed at the caster at the end";
+    EXPECT_EQ(mob->get_position().y(), 0);
+}
+
 TEST_F(DelayedHits, AHitOnAVanishedMobLeavesItsNumberAndNoDamage) {
     Combat::DamageEffect effect;
     effect.number = DamageNumber(DamageNumber::NORMAL, 12, 0);

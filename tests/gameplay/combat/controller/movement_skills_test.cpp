@@ -69,6 +69,7 @@ TEST_F(MovementSkills, TeleportingUpLandsOnAPlatformOrRisesIntoTheAirBelowTheTop
         {"platform 100 up", floors::platform_above(100), 1, -101, 2},
         {"no platform", floors::flat(), 1, -130, 1},
         {"no platform, 400 px", floors::flat(), 2, -290, 1},  // top border -300, plus 10
+        {"no platform, undefined range: 130 px", floors::flat(), 3, -130, 1},
     };
     for (const Case& c : cases) {
         ground(c.rows);
@@ -147,6 +148,24 @@ TEST_F(MovementSkills, APullOver114PxEndsWithin12PxInAtMost20Steps) {
     EXPECT_EQ(position(), P(114, -1));
     EXPECT_EQ(player.get_physics_object().type, PhysicsObject::NORMAL);
     EXPECT_FALSE(player.get_physics_object().is_flag_set(PhysicsObject::NO_GRAVITY));
+}
+
+// A map change clears the combat: a pull toward a point of the old map ends
+// where the player stands, and its physics are the player's own again.
+TEST_F(MovementSkills, AMapChangeEndsAPullWhereThePlayerStands) {
+    player.change_skill(Combat::GRAPPLE_SKILL, 10, 10, 0);
+    ground(floors::flat());
+    ASSERT_TRUE(combat.grapple(combat.get_move(Combat::GRAPPLE_SKILL), false));
+    update(3);
+    ASSERT_TRUE(combat.is_grappling());
+    const P stopped = position();
+    ASSERT_GT(stopped.x(), 0);
+    combat.clear();
+    EXPECT_FALSE(combat.is_grappling());
+    EXPECT_EQ(player.get_physics_object().type, PhysicsObject::NORMAL);
+    EXPECT_FALSE(player.get_physics_object().is_flag_set(PhysicsObject::NO_GRAVITY));
+    update(30);
+    EXPECT_EQ(position(), stopped) << "no longer pulled toward the old point";
 }
 
 TEST_F(MovementSkills, ALeapAndTheJumpBoostsSetTheSpeedsInTheAir) {

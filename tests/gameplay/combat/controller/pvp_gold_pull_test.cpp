@@ -1,8 +1,10 @@
 #include "combat_fixture.h"
 
+#include "character/social/guild_state.h"
 #include "data/cache/skill_formulas.h"
 #include "gameplay/mapobjects/map_drops.h"
 
+#include <cmath>
 #include <set>
 
 namespace pq::test {
@@ -25,6 +27,7 @@ protected:
     void TearDown() override {
         player.pvp_enabled = false;
         player.get_party().clear();
+        guild_clear();
         CombatFixture::TearDown();
     }
 
@@ -39,6 +42,12 @@ protected:
     }
     static Rectangle<int16_t> box() { return {-500, 500, -100, 100}; }
 
+    static void join_guild(int32_t member) {
+        guild_set(40, "Wardens", 27);
+        GuildMember m;
+        m.id = member;
+        guild_upsert_member(m);
+    }
     void join_party(int32_t member) {
         PartyMember m;
         m.id = member;
@@ -84,15 +93,18 @@ protected:
 
 class PullSkill : public CombatFixture {};
 
-TEST_F(PvpHits, PartyMembersAndCharactersAcrossADomeAreNeverHit) {
+TEST_F(PvpHits, PartyAndGuildMatesAndCharactersAcrossADomeAreNeverHit) {
     spawn_char(30, 100);
     spawn_char(31, 50);   // in the party
     spawn_char(32, 20);   // inside a dome the player is not in
     spawn_char(33, 900);  // outside the box
+    spawn_char(34, 70);   // in the guild
     join_party(31);
+    join_guild(34);
     combat.set_dome(1, 0, CUSTOM_DOME, P(20, 0), 30, 60, 10, 1000, {32}, {});
     combat.attack_pvp(attack(2), box(), 14, 0);
     combat.attack_pvp(attack(2), box(), 14, 31);  // only the friend: nothing
+    combat.attack_pvp(attack(2), box(), 14, 34);  // only the guild mate: nothing
     const auto bodies = of(received(), 261);
     ASSERT_EQ(bodies.size(), 1u);
     int32_t skill = 0;
@@ -104,6 +116,28 @@ TEST_F(PvpHits, PartyMembersAndCharactersAcrossADomeAreNeverHit) {
     EXPECT_LE(hit[0].damage, 200);
     EXPECT_EQ(skill, CUSTOM_STRIKE);
     EXPECT_EQ(hits, 2);
+}
+
+// Damage figures from a hostile archive: an undefined one hits for the least.
+TEST_F(PvpHits, AnUndefinedDamageHitsForOne) {
+    spawn_char(30, 100);
+    Attack undefined = attack(1);
+    undefined.mindamage = NAN;
+    undefined.maxdamage = NAN;
+    Attack undefined_critical = attack(1);
+    undefined_critical.critical = 1.0f;  // always
+    undefined_critical.critical_damage = NAN;
+    for (const Attack& a : {undefined, undefined_critical})
+        combat.attack_pvp(a, box(), 1, 0);
+    const auto bodies = of(received(), 261);
+    ASSERT_EQ(bodies.size(), 2u);
+    for (const auto& body : bodies) {
+        int32_t skill = 0;
+        uint8_t hits = 0;
+        const std::vector<PvpHit> hit = hits_of(body, skill, hits);
+        ASSERT_EQ(hit.size(), 1u);
+        EXPECT_EQ(hit[0].damage, 1);
+    }
 }
 
 TEST_F(PvpHits, AtMost14NearestCharactersTakeOneDamageEach) {

@@ -186,14 +186,24 @@ TEST_F(ChatHandlers, APushedNoticeOpensAnOkWindow) {
     EXPECT_NE(dynamic_cast<UIOk*>(ui.state().get(UIElement::NOTICE)), nullptr);
 }
 
+// Lines that a chat bar would show are read and dropped without one: no
+// window is built for them and none is kept for a later chat bar.
 TEST_F(ChatHandlers, WithoutAChatBarNothingIsShown) {
-    close_chat_bar();
-    const size_t before = chat_lines().size();
-    dispatch(map_chat(player().get_oid(), false, "alone", 0));
     Packet memo(41);
     memo.i8(4);
-    dispatch(memo);
-    EXPECT_EQ(chat_lines().size(), before);
+    const Packet packets[] = {map_chat(player().get_oid(), false, "alone", 0), memo};
+    for (const Packet& packet : packets)
+        ASSERT_TRUE(line_of(packet)) << "with a chat bar, each packet shows a line";
+
+    close_chat_bar();
+    for (const Packet& packet : packets) {
+        EXPECT_EQ(dispatch(packet), "");
+        EXPECT_EQ(ui.state().get(UIElement::CHATBAR), nullptr);
+    }
+    const auto* fresh = ui.state().put<UIChatBar>(Point<int16_t>(0, 0));
+    for (const UIChatBar::Line& line : fresh->get_lines()) {
+        EXPECT_NE(line.text.find("[Welcome]"), std::string::npos) << line.text;
+    }
 }
 
 }  // namespace

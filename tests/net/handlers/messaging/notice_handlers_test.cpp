@@ -78,6 +78,23 @@ TEST_F(NoticeHandlers, EachKindHasItsLinesAndNoticeBar) {
     expect_cuts_change_nothing(npc);
 }
 
+// An NPC's notice opens its talk, which unlocks the interface as the NPC's
+// own line does; a cut one leaves it locked.
+TEST_F(NoticeHandlers, AnNpcNoticeUnlocksTheInterface) {
+    Packet npc = server_message(7, "come here");
+    npc.i32(9010000);
+    UI::get().disable();
+    EXPECT_EQ(lines_of(npc), (Lines{{"come here", ChatLineType::NOTICE}}));
+    EXPECT_TRUE(UI::get().is_enabled());
+    const size_t length = npc.body().size() - 2;
+    for (size_t cut = 0; cut < length; ++cut) {
+        UI::get().disable();
+        dispatch(npc, cut);
+        EXPECT_FALSE(UI::get().is_enabled()) << cut;
+    }
+    UI::get().enable();
+}
+
 TEST_F(NoticeHandlers, APopUpNoticeOpensAnOkWindowAndALine) {
     EXPECT_EQ(lines_of(server_message(1, "read me")), (Lines{{"[Notice] read me", ChatLineType::NOTICE}}));
     EXPECT_NE(dynamic_cast<UIOk*>(ui.state().get(UIElement::NOTICE)), nullptr);

@@ -5,6 +5,7 @@
 #include "character/look/expression.h"
 #include "character/stats/stat_tables.h"
 #include "data/nx/nx_files.h"
+#include "gameplay/map/map_info.h"
 #include "gameplay/custom_skills/skill_kinds.h"
 #include "net/handlers/players/throw_grenade_handler.h"
 #include "nxwrite/nx_writer.h"
@@ -91,15 +92,27 @@ TEST_F(ForeignEffectHandlers, HitsShowTheirNumberAndPush) {
     }
     (void)bryn;
 
-    // The player takes its number and the push; on a ladder it is not pushed.
+    // The player takes its number and the push. On a ladder it is not pushed
+    // along: the hit throws it off, away from the blow, unless its stance
+    // holds it on.
     fresh_player();
     EXPECT_EQ(dispatch(std::move(hit(player().get_oid(), 0, 12).i32(0).i8(1))), "");
     EXPECT_EQ(player().get_damage_numbers().size(), 1u);
     EXPECT_EQ(player().get_physics_object().hspeed, 1.5);
-    fresh_player();
-    player().set_state(Char::LADDER);
-    EXPECT_EQ(dispatch(std::move(hit(player().get_oid(), 0, 12).i32(0).i8(1))), "");
-    EXPECT_EQ(player().get_physics_object().hspeed, 0.0);
+    const Ladder ladder(0, -200, 200, true);
+    for (const float stance : {0.0f, 1.0f}) {
+        SCOPED_TRACE(stance);
+        fresh_player();
+        player().set_ladder(&ladder);
+        player().set_state(Char::LADDER);
+        player().get_stats().set_stance_chance(stance);
+        EXPECT_EQ(dispatch(std::move(hit(player().get_oid(), 0, 12).i32(0).i8(1))), "");
+        const bool thrown = stance == 0.0f;
+        EXPECT_EQ(player().get_ladder(), thrown ? nullptr : &ladder);
+        EXPECT_EQ(player().get_physics_object().hspeed, thrown ? 1.5 : 0.0);
+        EXPECT_EQ(player().get_physics_object().vspeed, thrown ? -2.0 : 0.0);
+        player().set_ladder(nullptr);
+    }
 
     // Under nine bytes nothing is read.
     expect_short_bodies_ignored(std::move(hit(2, 0, 10)), 9);
