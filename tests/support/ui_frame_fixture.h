@@ -153,11 +153,19 @@ public:
     void send_scroll(double) override { log_->push_back("state scroll"); }
     void send_close() override { log_->push_back("state close"); }
     void drag_icon(Icon*) override {}
-    void clear_tooltip(Tooltip::Parent) override {}
+    void clear_tooltip(Tooltip::Parent parent) override {
+        if (parent == text_parent) {
+            text_parent = Tooltip::NONE;
+            shown_text.clear();
+        }
+    }
     void show_equip(Tooltip::Parent, int16_t) override {}
     void show_item(Tooltip::Parent, int32_t) override {}
     void show_skill(Tooltip::Parent, int32_t, int32_t, int32_t, int64_t) override {}
-    void show_text(Tooltip::Parent, std::string) override {}
+    void show_text(Tooltip::Parent parent, std::string text) override {
+        text_parent = parent;
+        shown_text = std::move(text);
+    }
     void show_map(Tooltip::Parent, std::string, std::string, int32_t, bool) override {}
     Slot pre_add(UIElement::Type type, bool toggled, bool focused) override;
     void remove(UIElement::Type type) override;
@@ -176,6 +184,9 @@ public:
 
     // The look send_cursor answers.
     Cursor::State cursor_answer = Cursor::IDLE;
+    // The text tooltip shown and its owner, until that owner clears it.
+    Tooltip::Parent text_parent = Tooltip::NONE;
+    std::string shown_text;
 
 private:
     EventLog* log_;
