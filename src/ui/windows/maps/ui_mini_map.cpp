@@ -36,6 +36,8 @@ constexpr int32_t OUTPOST_REACH_UP = 15;
 constexpr int32_t OUTPOST_REACH_DOWN = 1;
 // Steps of each phase of a contested outpost's blinking.
 constexpr uint32_t OUTPOST_BLINK_STEPS = 30;
+// The MiniMapType value of a hidden mini map; the window writes only it and 0.
+constexpr int32_t HIDDEN_TYPE = 3;
 
 int16_t clamp_to_int16(int64_t value) {
     return static_cast<int16_t>(std::clamp<int64_t>(value, INT16_MIN, INT16_MAX));
@@ -51,11 +53,9 @@ P vector_point(NxNode node) {
 // before the box holds it.
 int16_t project_axis(int16_t value, float scale, float offset, int16_t low, int16_t high) {
     const double projected = std::round(static_cast<double>(value) * scale + offset);
-    int16_t pixel;
-    if (std::isnan(projected))
-        pixel = low;
-    else
-        pixel = static_cast<int16_t>(std::clamp(projected, static_cast<double>(INT16_MIN), static_cast<double>(INT16_MAX)));
+    constexpr double LOWEST = INT16_MIN;
+    constexpr double HIGHEST = INT16_MAX;
+    const int16_t pixel = std::isnan(projected) ? low : static_cast<int16_t>(std::clamp(projected, LOWEST, HIGHEST));
     // The upper bound first: a box with swapped corners pins every dot to its
     // first corner.
     return std::max(low, std::min(pixel, high));
@@ -67,8 +67,6 @@ int32_t parse_minimap_type() {
         type = 0;
     return type;
 }
-
-constexpr int32_t HIDDEN_TYPE = 3;
 
 bool near_npc(P rel, P dot) {
     return std::abs(rel.x() - dot.x()) <= NPC_REACH_X && rel.y() >= dot.y() - NPC_REACH_UP &&

@@ -329,8 +329,10 @@ TEST_F(MiniMap, TitleNamesTheTownOwnerWithinTheRoom) {
     EXPECT_TRUE(owner_tinted) << "the owner's name in its emblem colour";
 
     const std::string long_name(60, 'W');
-    const std::string wide_name = "\xC3\x85sa \xC3\x98rnulfsd\xC3\xB3ttir \xE6\x97\xA5\xE6\x9C\xAC\xE6\x97\xA5\xE6\x9C\xAC"
-                                  "\xE6\x97\xA5\xE6\x9C\xAC\xE6\x97\xA5\xE6\x9C\xAC\xE6\x97\xA5\xE6\x9C\xAC";
+    // Two-byte letters, then three-byte ones.
+    const std::string wide_name = "\xC3\x85sa \xC3\x98rnulfsd\xC3\xB3ttir "
+                                  "\xE6\x97\xA5\xE6\x9C\xAC\xE6\x97\xA5\xE6\x9C\xAC\xE6\x97\xA5\xE6\x9C\xAC"
+                                  "\xE6\x97\xA5\xE6\x9C\xAC\xE6\x97\xA5\xE6\x9C\xAC";
     for (const std::string& owner : {long_name, wide_name}) {
         own_town(owner);
         minimap->update();
