@@ -48,6 +48,7 @@ enum OutOpcode : int16_t {
     USE_SKILL = 91,  // int32 time, int32 skill id, int16 level, then the skill's own fields
     CUSTOM_SKILL_USE = 91,  // int32 time, int32 skill id, int16 level, byte mode (0 charge, 1 release, 2 use, 3 door), byte facing left, then the mode's own fields
     ANCHOR_RELEASE = 92,  // int32 skill id of the anchor the player lets go
+    CANCEL_BUFF = 92,  // int32 buff id: a skill id, or the negative item id of an item buff
     AIM_SKILL = 93,  // int32 skill id, byte level, byte 0, byte attack speed, byte facing left
     DROP_GOLD = 94,  // int32 0, int32 amount
     CHAR_INFO_REQUEST = 97,  // int32 random value, int32 oid of the character

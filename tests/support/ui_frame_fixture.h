@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,11 @@ public:
     const Party* player_party() override { return has_player ? &party : nullptr; }
     PlayerCombatFigures player_combat_figures() override { return figures; }
     int32_t map_id() override { return map; }
+    Point<int16_t> player_position() override { return position ? *position : UIHost::player_position(); }
+    std::vector<StageNpc> npcs() override { return stage_npcs ? *stage_npcs : UIHost::npcs(); }
+    std::vector<Point<int16_t>> other_player_positions() override {
+        return other_players ? *other_players : UIHost::other_player_positions();
+    }
     void set_party_hp(int32_t id, int32_t hp, int32_t max_hp) override;
     void clear_party_hp(int32_t id) override;
     int32_t character_weapon(int32_t id) override;
@@ -77,6 +83,10 @@ public:
     int32_t map = 0;
     std::map<int32_t, int32_t> weapons;
     const Inventory* inventory = nullptr;
+    // The map's player position, NPCs and other players; unset, the Stage's.
+    std::optional<Point<int16_t>> position;
+    std::optional<std::vector<StageNpc>> stage_npcs;
+    std::optional<std::vector<Point<int16_t>>> other_players;
 
 private:
     void log_item(const char* action, int32_t item_id) {
@@ -143,11 +153,19 @@ public:
     void send_scroll(double) override { log_->push_back("state scroll"); }
     void send_close() override { log_->push_back("state close"); }
     void drag_icon(Icon*) override {}
-    void clear_tooltip(Tooltip::Parent) override {}
+    void clear_tooltip(Tooltip::Parent parent) override {
+        if (parent == text_parent) {
+            text_parent = Tooltip::NONE;
+            shown_text.clear();
+        }
+    }
     void show_equip(Tooltip::Parent, int16_t) override {}
     void show_item(Tooltip::Parent, int32_t) override {}
     void show_skill(Tooltip::Parent, int32_t, int32_t, int32_t, int64_t) override {}
-    void show_text(Tooltip::Parent, std::string) override {}
+    void show_text(Tooltip::Parent parent, std::string text) override {
+        text_parent = parent;
+        shown_text = std::move(text);
+    }
     void show_map(Tooltip::Parent, std::string, std::string, int32_t, bool) override {}
     Slot pre_add(UIElement::Type type, bool toggled, bool focused) override;
     void remove(UIElement::Type type) override;
@@ -166,6 +184,9 @@ public:
 
     // The look send_cursor answers.
     Cursor::State cursor_answer = Cursor::IDLE;
+    // The text tooltip shown and its owner, until that owner clears it.
+    Tooltip::Parent text_parent = Tooltip::NONE;
+    std::string shown_text;
 
 private:
     EventLog* log_;

@@ -5,6 +5,8 @@
 #include "gameplay/custom_skills/skill_ticks.h"
 #include "gameplay/stage/stage.h"
 #include "net/packet_reader.h"
+#include "ui/framework/ui.h"
+#include "ui/windows/hud/ui_buff_list.h"
 
 #include <algorithm>
 #include <cmath>
@@ -119,8 +121,15 @@ void AuraManager::handle_aura(PacketReader& reader) {
     }
     if (list.empty())
         auras_.erase(oid);
-    // The player's support auras also belong in the buff list, which this
-    // client does not have yet.
+    // The player's own auras also show in the buff list, for as long as they run.
+    if (is_player_oid(oid) && is_custom_skill(skill_id)) {
+        if (auto* buff_list = UI::get().get_element<UIBuffList>()) {
+            if (t > 0)
+                buff_list->add_buff(skill_id, t * 8);
+            else
+                buff_list->remove_buff(skill_id);
+        }
+    }
 }
 
 void AuraManager::handle_crystal(PacketReader& reader) {

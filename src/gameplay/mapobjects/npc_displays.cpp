@@ -6,6 +6,7 @@
 #include "character/look/char_look.h"
 #include "character/quill_bounty_state.h"
 #include "data/nx/nx_files.h"
+#include "features/city/quill_city_state.h"
 #include "render/color.h"
 #include "render/draw_params.h"
 
@@ -32,9 +33,13 @@ struct CityOwner {
     uint8_t symbol = 0;
 };
 
-// The city state with its entries joins the client with the city-siege
-// feature; until then no city has an owner and the banner names the town.
-CityOwner find_city_owner(int32_t) { return {}; }
+// Until the server's town-owner list names an owner the banner names the town.
+CityOwner find_city_owner(int32_t region) {
+    const TownOwner* town = QuillCityState::get().find_town(region);
+    if (town == nullptr || town->owner_id == 0)
+        return {};
+    return {true, town->owner_name, town->colour, town->symbol};
+}
 
 int32_t info_region(int32_t map_id) {
     const int64_t region = get_map_node(map_id)["info"]["region"].get_integer(0);

@@ -181,9 +181,18 @@ int32_t UIHost::character_weapon(int32_t oid) {
 std::vector<StageNpc> UIHost::npcs() {
     std::vector<StageNpc> npcs;
     Stage::get().get_npcs().for_each([&npcs](const Npc& npc) {
-        npcs.push_back({npc.get_oid(), npc.get_id(), npc.get_position(), npc.is_active()});
+        npcs.push_back({npc.get_oid(), npc.get_id(), npc.get_position(), npc.is_active(), npc.get_name(),
+                        npc.get_func()});
     });
     return npcs;
+}
+
+std::vector<Point<int16_t>> UIHost::other_player_positions() {
+    std::vector<Point<int16_t>> positions;
+    for (const auto& [oid, other] : Stage::get().get_chars().get_chars())
+        if (other->is_active())
+            positions.push_back(other->get_position());
+    return positions;
 }
 
 void UIHost::clear_stage() {

@@ -41,6 +41,8 @@ struct StageNpc {
     int32_t id = 0;
     Point<int16_t> position;
     bool active = true;
+    std::string name;
+    std::string function;  // the line under the name; may be empty
 };
 
 // The player's critical figures (Player::get_critical) and attack speed as
@@ -114,6 +116,8 @@ public:
     virtual int32_t character_weapon(int32_t oid);
     // The NPCs of the map in the container's order.
     virtual std::vector<StageNpc> npcs();
+    // The map positions of the other players' active characters.
+    virtual std::vector<Point<int16_t>> other_player_positions();
     // Leaves the current map (Stage::clear).
     virtual void clear_stage();
     // Fades the program window out by step per update step; the callback

@@ -10,10 +10,12 @@
 #include "ui/widgets/key_debug.h"
 #include "ui/windows/character/ui_stats_info.h"
 #include "ui/windows/chat/ui_chat_bar.h"
+#include "ui/windows/hud/ui_buff_list.h"
 #include "ui/windows/hud/ui_status_bar.h"
 #include "ui/windows/hud/ui_status_messenger.h"
 #include "ui/windows/inventory/ui_equip_inventory.h"
 #include "ui/windows/inventory/ui_item_inventory.h"
+#include "ui/windows/maps/ui_mini_map.h"
 #include "ui/windows/notice/ui_yes_no.h"
 #include "ui/windows/party/ui_party_hud.h"
 #include "ui/windows/quest/ui_quest_tracker.h"
@@ -60,8 +62,8 @@ const UIStateGame::StartWindow START_WINDOWS[] = {
     {T::STATUSBAR, "UIStatusBar", open_status_bar},
     {T::CHATBAR, "UIChatBar",
      [](UIStateGame& s) { s.emplace<UIChatBar>(Point<int16_t>(512, ui_screen_size().y())); }},
-    {T::MINIMAP, "UIMiniMap", nullptr},
-    {T::BUFFLIST, "UIBuffList", nullptr},
+    {T::MINIMAP, "UIMiniMap", [](UIStateGame& s) { s.emplace<UIMiniMap>(); }},
+    {T::BUFFLIST, "UIBuffList", [](UIStateGame& s) { s.emplace<UIBuffList>(); }},
     {T::SHOP, "UIShop", nullptr},
     {T::PARTYHUD, "UIPartyHUD", [](UIStateGame& s) { s.emplace<UIPartyHUD>(); }},
     {T::AUTOPLAYBAR, "UIAutoPlayBar", nullptr},

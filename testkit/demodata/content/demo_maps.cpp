@@ -13,6 +13,7 @@
 
 #include "demodata/art/canvas.h"
 #include "demodata/audio/synth.h"
+#include "demodata/content/demo_map_ground.h"
 #include "demodata/demo_contributors.h"
 
 namespace pq::demo {
@@ -203,6 +204,15 @@ void add_music(DemoArchiveSet& set) {
 
 }  // namespace demo_maps_helpers
 }  // namespace
+
+std::vector<DemoGroundLine> demo_map_ground() {
+    using namespace demo_maps_helpers;
+    std::vector<DemoGroundLine> lines;
+    for (const FootholdLine& f : kGround)
+        lines.push_back({f.x1, f.y1, f.x2, f.y2});
+    lines.push_back({kPlatform.x1, kPlatform.y1, kPlatform.x2, kPlatform.y2});
+    return lines;
+}
 
 void add_demo_maps(DemoArchiveSet& set) {
     using namespace demo_maps_helpers;

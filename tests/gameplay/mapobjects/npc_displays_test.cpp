@@ -4,6 +4,7 @@
 #include "character/emblem_images.h"
 #include "character/quill_bounty_state.h"
 #include "data/nx/nx_files.h"
+#include "features/city/quill_city_state.h"
 #include "render/graphics_gl.h"
 
 #include "../../support/map_ground_archive.h"
@@ -57,6 +58,7 @@ protected:
         EmblemImages::get().reset();
         QuillBountyState::get().reset_art();
         QuillBountyState::get().get_posters() = {};
+        QuillCityState::get().reset();
     }
     void write_map_name(const std::string& name) {
         NxWriter strings;
@@ -150,6 +152,18 @@ TEST_F(CityBanner, UnownedTownShowsItsNameOrItsNumber) {
     banner();
     EXPECT_EQ(city_banner().label.get_text(), "Town 100050000");
     EXPECT_EQ(map_name_or_town(0), "Unknown");
+}
+
+TEST_F(CityBanner, AnOwnedTownShowsItsOwner) {
+    QuillCityState::get().town_owners = {TownOwner{1, TOWN, 5, "Map holder", 2, 3},
+                                         TownOwner{0, TOWN, 5, "Oakheart", 2, 3}};
+    banner();
+    EXPECT_TRUE(city_banner().owned);
+    EXPECT_EQ(city_banner().label.get_text(), "Oakheart") << "the town's entry, not a single map's";
+    QuillCityState::get().town_owners = {TownOwner{0, TOWN, 0, "", 0, 0}};
+    banner();
+    EXPECT_FALSE(city_banner().owned);
+    EXPECT_EQ(city_banner().label.get_text(), "Square");
 }
 
 TEST_F(CityBanner, LongLabelIsShortenedAtCharacterBoundaries) {

@@ -342,6 +342,24 @@ TEST_F(DemoScenario, MakesTheDemoMapLiveWithBodiesTheClientReadsWhole) {
     reset_player_settings();
 }
 
+TEST_F(DemoScenario, GivesTheHeavyStrikeForTenMinutesAndACombo) {
+    const std::vector<Packet> buffs = sent_with(32);
+    ASSERT_EQ(buffs.size(), 1u);
+    PacketReader buff = body_of(buffs.front());
+    EXPECT_EQ(buff.read_long(), 0);
+    EXPECT_EQ(buff.read_long(), 2) << "one buff statistic";
+    EXPECT_EQ(buff.read_short(), 10);
+    EXPECT_EQ(buff.read_int(), 1001004);
+    EXPECT_EQ(buff.read_int(), 600000);
+    EXPECT_FALSE(buff.available());
+
+    const std::vector<Packet> combos = sent_with(225);
+    ASSERT_EQ(combos.size(), 1u);
+    PacketReader combo = body_of(combos.front());
+    EXPECT_EQ(combo.read_int(), 5);
+    EXPECT_FALSE(combo.available());
+}
+
 TEST_F(DemoScenario, SetsThePoolKeysClockWeatherEffectAndHintAfterMapReady) {
     const std::vector<uint16_t> player_field = {402, 335, 147, 142, 138, 224};
     std::vector<uint16_t> opcodes;

@@ -4,8 +4,10 @@
 #include "app/timer.h"
 #include "ui/framework/ui_state_game.h"
 #include "ui/windows/chat/ui_chat_bar.h"
+#include "ui/windows/hud/ui_buff_list.h"
 #include "ui/windows/hud/ui_status_bar.h"
 #include "ui/windows/hud/ui_status_messenger.h"
+#include "ui/windows/maps/ui_mini_map.h"
 #include "ui/windows/party/ui_party_hud.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +47,10 @@ TEST(UIStateGame, TheStartListKeepsEveryEntryAndOpensTheWrittenClasses) {
     GameFixture fx(list);
     UIStateGame& state = fx.state();
     EXPECT_EQ(state.get_zorder(), (Types{UIElement::STATUSMESSENGER, UIElement::STATUSBAR, UIElement::CHATBAR,
-                                         UIElement::PARTYHUD, UIElement::QUESTTRACKER}));
+                                         UIElement::MINIMAP, UIElement::BUFFLIST, UIElement::PARTYHUD,
+                                         UIElement::QUESTTRACKER}));
+    EXPECT_NE(fx.ui().get_element<UIMiniMap>(), nullptr);
+    EXPECT_NE(fx.ui().get_element<UIBuffList>(), nullptr);
     EXPECT_NE(fx.ui().get_element<UIPartyHUD>(), nullptr);
     EXPECT_NE(fx.ui().get_element<UIStatusMessenger>(), nullptr);
     EXPECT_EQ(state.get_focused(), UIElement::NONE);

@@ -3,6 +3,7 @@
 #include "data/nx/nx_files.h"
 #include "gameplay/stage/stage.h"
 #include "ui/framework/ui.h"
+#include "ui/windows/hud/ui_clock.h"
 
 #include <string_view>
 
@@ -27,13 +28,15 @@ void ClockHandler::handle(PacketReader& reader) {
             const auto minute = static_cast<uint8_t>(reader.read_byte());
             const auto second = static_cast<uint8_t>(reader.read_byte());
             stage.set_clock(hour, minute, second);
-            // A fresh clock window replaces the old one here once it exists.
+            // A fresh clock replaces the old one, its second counter restarted.
+            UI::get().emplace<UIClock>();
             break;
         }
         case CLOCK_COUNTDOWN:
             if (reader.remaining() < 4)
                 return;
             stage.set_timer(reader.read_int());
+            UI::get().emplace<UIClock>();
             break;
         case CLOCK_NONE:
             stage.clear_clock();

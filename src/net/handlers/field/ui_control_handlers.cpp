@@ -5,6 +5,7 @@
 #include "ui/framework/ui.h"
 #include "ui/windows/character/ui_stats_info.h"
 #include "ui/windows/chat/ui_chat_bar.h"
+#include "ui/windows/hud/ui_combo_counter.h"
 #include "ui/windows/inventory/ui_equip_inventory.h"
 
 #include <array>
@@ -100,8 +101,11 @@ void TalkGuideHandler::handle(PacketReader& reader) {
 void ShowComboHandler::handle(PacketReader& reader) {
     if (!reader.available())
         return;
-    Stage::get().set_combo(reader.read_int());
-    // The combo counter window opens here for a count above 0 once it exists.
+    const int32_t count = reader.read_int();
+    Stage::get().set_combo(count);
+    // Opened by the first positive count, then kept for the rest of the game.
+    if (count > 0 && UI::get().get_element<UIComboCounter>() == nullptr)
+        UI::get().emplace<UIComboCounter>();
 }
 
 }  // namespace pq

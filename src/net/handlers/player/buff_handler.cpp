@@ -3,6 +3,8 @@
 #include "character/player/player.h"
 #include "character/stats/stat_tables.h"
 #include "gameplay/stage/stage.h"
+#include "ui/framework/ui.h"
+#include "ui/windows/hud/ui_buff_list.h"
 
 #include <cstdint>
 #include <optional>
@@ -57,13 +59,19 @@ void ApplyBuffHandler::handle_buff(PacketReader& reader, BuffStat stat) {
     if (stat == BUFF_STUN && player.get_buffs().is_stunned())
         return;
     player.give_buff({buff_stat_id(stat), buff->value, buff->skill_id, buff->duration});
-    // The buff list window shows the skill's icon (add_buff) once that window exists.
+    if (auto* buff_list = UI::get().get_element<UIBuffList>())
+        buff_list->add_buff(buff->skill_id, buff->duration);
 }
 
 void CancelBuffHandler::handle_buff(PacketReader&, BuffStat stat) {
-    Stage::get().get_player().cancel_buff(stat);
-    // Once the buff list window exists, it drops the icon of the skill that
-    // held this slot when no other slot still holds that skill.
+    Player& player = Stage::get().get_player();
+    const int32_t skill_id = player.get_buffs().get(stat).skill;
+    player.cancel_buff(stat);
+    // The icon stays while another stat of the player still comes from that skill.
+    if (player.has_buff_from_skill(skill_id))
+        return;
+    if (auto* buff_list = UI::get().get_element<UIBuffList>())
+        buff_list->remove_buff(skill_id);
 }
 
 void RecalculateStatsHandler::handle(PacketReader&) {
