@@ -3,9 +3,10 @@
 // is 774 x 398 with the full keyboard and 624 x 398 with the laptop one
 // (no keypad): one 32-pixel key cap per configurable key, lettered, at the
 // key's slot; below y 274 the palette with its two rows of cells (y 303 and
-// 337, 34 apart from x 5); the two layout tabs in the title strip and the
-// buttons along the bottom. The 23 palette icons are 32 x 32, lettered.
+// 337, 34 apart from x 5) under a light strip for the legend; the two
+// layout tabs below the title strip and the buttons along the bottom. The 23 palette icons are 32 x 32, lettered.
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -94,8 +95,10 @@ Canvas keyboard_picture(int width, bool laptop) {
     for (const Key& key : keys())
         if (!laptop || key.code < 93)
             key_cap(c, key);
-    // The palette below the keyboard.
+    // The palette below the keyboard, under a light strip for the legend
+    // (an eye and a dark line of text from x 150).
     c.rect(8, 258, static_cast<float>(width - 8), 259, solid(kEdge));
+    c.rounded_rect(144, 262, static_cast<float>(std::min(width - 8, 560)), 282, 4, solid(rgb(0xE8E0CC)));
     for (int i = 0; i < 17; ++i)
         c.rounded_rect(static_cast<float>(5 + 34 * i), 303, static_cast<float>(5 + 34 * i + 34), 337, 3,
                        solid(kWell));

@@ -183,6 +183,8 @@ private:
     mutable std::string number_buffer_;
 
     std::vector<QuickSlot> quick_slots_;
+    // The rebuild's working list, kept between rebuilds.
+    std::vector<QuickSlot> found_slots_;
     std::vector<Text> key_labels_;
     // Drawing moves their remembered values on.
     mutable std::vector<ShadowLabel> cooldown_labels_;

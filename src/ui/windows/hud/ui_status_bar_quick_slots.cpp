@@ -142,7 +142,11 @@ void UIStatusBar::refresh_quick_slots() {
     const int16_t capacity = row_capacity(ui_screen_size().x());
     const size_t most = 2 * static_cast<size_t>(capacity);
 
-    std::vector<QuickSlot> found;
+    // Walked in place: nothing changes the bindings during the walk, and the
+    // list is built in a kept buffer, so an unchanged rebuild allocates
+    // nothing.
+    std::vector<QuickSlot>& found = found_slots_;
+    found.clear();
     for (const auto& [key, mapping] : UI::get().get_keyboard().get_game_keys()) {
         if (found.size() >= most)
             break;
@@ -155,7 +159,7 @@ void UIStatusBar::refresh_quick_slots() {
     if (found == quick_slots_)
         return;
 
-    quick_slots_ = std::move(found);
+    quick_slots_ = found;
     const auto count = static_cast<int16_t>(quick_slots_.size());
     slots_per_row_ = capacity < count ? static_cast<int16_t>((count + 1) / 2) : count;
     key_labels_.clear();
