@@ -16,6 +16,8 @@
 #include "character/social/skill_book.h"
 #include "data/nx/nx_files.h"
 #include "ui/framework/ui_state_game.h"
+#include "ui/windows/inventory/item_icon.h"
+#include "ui/windows/inventory/ui_item_inventory.h"
 #include "ui/windows/keys/quick_bar_layout.h"
 #include "ui/windows/notice/ui_yes_no.h"
 
@@ -454,6 +456,27 @@ TEST_F(KeyConfig, ABoundItemShowsItsTotalCount) {
     // A slot holding another item changes nothing.
     w.update_item_count(InventoryType::USE, 5, -1);
     EXPECT_EQ(w.get_item_icon(TONIC)->get_count(), 41);
+}
+
+TEST_F(KeyConfig, ItemsOfTheUseAndSetupTabsBindFromTheItemWindow) {
+    UIKeyConfig& w = open();
+    UIItemInventory items(inventory);
+    UIItemInventory::ItemIcon tonic(items, InventoryType::USE, 0, 1, TONIC, 5, false, false);
+    UIItemInventory::ItemIcon stool(items, InventoryType::SETUP, 0, 1, STOOL, 1, false, false);
+    UIItemInventory::ItemIcon pelt(items, InventoryType::ETC, 0, 1, 4000000, 1, false, false);
+    tonic.drop_on_bindings(key_centre(KEY_2), false);
+    stool.drop_on_bindings(key_centre(KEY_R), false);
+    pelt.drop_on_bindings(key_centre(KEY_O), false);
+    EXPECT_EQ(staged(w, KEY_2), KeyMapping(KeyType::ITEM, TONIC));
+    EXPECT_EQ(staged(w, KEY_R), KeyMapping(KeyType::ITEM, STOOL));
+    EXPECT_FALSE(w.get_staged_keys().count(KEY_O));
+    ASSERT_NE(w.get_item_icon(TONIC), nullptr);
+    EXPECT_EQ(w.get_item_icon(TONIC)->get_count(), 0) << "none in the inventory";
+
+    // Dropped below the keyboard, the item leaves its key.
+    tonic.drop_on_bindings(w.get_position() + Point<int16_t>(10, UIKeyConfig::PALETTE_TOP), true);
+    EXPECT_FALSE(w.get_staged_keys().count(KEY_2));
+    EXPECT_EQ(w.get_item_icon(TONIC), nullptr);
 }
 
 TEST_F(KeyConfig, HoveringABoundItemShowsItsTooltip) {
