@@ -21,7 +21,6 @@ constexpr Point<int16_t> OUTLINE[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}
 }  // namespace shadow_label_parts
 }  // namespace
 
-
 ShadowLabel::ShadowLabel()
     : front_(Text::BOLD_13, Text::CENTER, Text::WHITE), shadow_(Text::BOLD_13, Text::CENTER, Text::BLACK) {}
 

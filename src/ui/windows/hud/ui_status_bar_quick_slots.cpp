@@ -127,7 +127,6 @@ bool can_be_slot(int32_t key, KeyMapping mapping) {
 }  // namespace quick_slot_parts
 }  // namespace
 
-
 std::string UIStatusBar::key_label(uint8_t code) {
     using namespace quick_slot_parts;
     if (code < key_names().size() && !key_names()[code].empty())
@@ -184,7 +183,6 @@ Point<int16_t> UIStatusBar::quick_slot_position(size_t index) const {
 }
 
 int32_t UIStatusBar::quick_slot_at(Point<int16_t> cursor) const {
-    using namespace quick_slot_parts;
     if (!quickslots_shown_ || quick_slots_.empty() || is_menu_open())
         return -1;
     for (size_t i = 0; i < quick_slots_.size(); ++i) {
@@ -197,7 +195,6 @@ int32_t UIStatusBar::quick_slot_at(Point<int16_t> cursor) const {
 }
 
 Cursor::State UIStatusBar::send_cursor(bool pressed, Point<int16_t> cursor) {
-    using namespace quick_slot_parts;
     const int32_t index = quick_slot_at(cursor);
     if (index < 0) {
         UI::get().clear_tooltip(Tooltip::STATUSBAR);
@@ -219,7 +216,6 @@ Cursor::State UIStatusBar::send_cursor(bool pressed, Point<int16_t> cursor) {
 }
 
 void UIStatusBar::rightclick(Point<int16_t> cursor) {
-    using namespace quick_slot_parts;
     const int32_t index = quick_slot_at(cursor);
     if (index < 0)
         return;
@@ -230,14 +226,12 @@ void UIStatusBar::rightclick(Point<int16_t> cursor) {
 }
 
 bool UIStatusBar::send_icon(const Icon& icon, Point<int16_t> cursor) {
-    using namespace quick_slot_parts;
     if (quick_slot_at(cursor) >= 0)
         icon.drop_on_stage();
     return true;
 }
 
 void UIStatusBar::draw_quick_slots() const {
-    using namespace quick_slot_parts;
     if (!quickslots_shown_)
         return;
     for (size_t i = 0; i < quick_slots_.size(); ++i)

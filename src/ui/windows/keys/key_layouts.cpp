@@ -42,7 +42,6 @@ constexpr int16_t PALETTE_PITCH = 34;
 }  // namespace key_layouts_tables
 }  // namespace
 
-
 KeySlots load_key_slots() {
     using namespace key_layouts_tables;
     KeySlots slots{};
@@ -53,12 +52,10 @@ KeySlots load_key_slots() {
 }
 
 bool hidden_in_laptop(int32_t code) {
-    using namespace key_layouts_tables;
     return code >= FIRST_KEYPAD_KEY && code <= LAST_KEYPAD_KEY;
 }
 
 bool has_slot(const KeySlots& slots, int32_t code, bool laptop) {
-    using namespace key_layouts_tables;
     if (code < 0 || code >= KEY_COUNT)
         return false;
     if (laptop && hidden_in_laptop(code))
@@ -84,7 +81,6 @@ PalettePositions load_palette_positions() {
 }
 
 std::vector<KeyMapping> load_palette_mappings() {
-    using namespace key_layouts_tables;
     std::vector<KeyMapping> mappings;
     mappings.reserve(54);
     // Menu action 36 is no palette action.
@@ -99,7 +95,6 @@ std::vector<KeyMapping> load_palette_mappings() {
 }
 
 KeyType key_type_of_action(int32_t action) {
-    using namespace key_layouts_tables;
     if (action >= 0 && action <= 42)
         return KeyType::MENU;
     if (action >= 50 && action <= 54)
@@ -110,7 +105,6 @@ KeyType key_type_of_action(int32_t action) {
 }
 
 const std::map<int32_t, KeyMapping>& default_keys() {
-    using namespace key_layouts_tables;
     using K = KeyType;
     static const std::map<int32_t, KeyMapping> keys = {
         {7, {K::MENU, 21}},    {17, {K::MENU, 5}},    {18, {K::MENU, 0}},    {23, {K::MENU, 1}},

@@ -46,9 +46,7 @@ bool shown_by_default(int32_t type, int32_t action) {
 }  // namespace quick_bar_file
 }  // namespace
 
-
 QuickBarLayout parse_quick_bar_layout(const std::string& text) {
-    using namespace quick_bar_file;
     QuickBarLayout layout;
     std::istringstream lines(text);
     std::string line;
@@ -95,12 +93,10 @@ void set_quick_bar(int32_t player_id, int32_t key, int32_t type, int32_t action,
 }
 
 void toggle_quick_bar(int32_t player_id, int32_t key, int32_t type, int32_t action) {
-    using namespace quick_bar_file;
     set_quick_bar(player_id, key, type, action, !quick_bar_shown(player_id, key, type, action));
 }
 
 bool save_quick_bar_layout() {
-    using namespace quick_bar_file;
     std::filesystem::path temp_name = QUICK_BAR_FILE;
     temp_name += ".tmp";
     std::error_code ec;

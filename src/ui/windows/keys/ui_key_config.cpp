@@ -68,7 +68,6 @@ UIKeyConfig* open_window() {
 }  // namespace key_config_window
 }  // namespace
 
-
 UIKeyConfig::UIKeyConfig(const Inventory& inventory, const SkillBook& skillbook)
     : UIDragElement<PosKEYCONFIG>(key_config_window::DRAG_AREA), inventory_(&inventory), skillbook_(&skillbook) {
     using namespace key_config_window;
@@ -115,7 +114,6 @@ UIKeyConfig::UIKeyConfig(const Inventory& inventory, const SkillBook& skillbook)
 UIKeyConfig::~UIKeyConfig() = default;
 
 void UIKeyConfig::apply_layout() {
-    using namespace key_config_window;
     const int16_t width = laptop_ ? LAPTOP_WIDTH : FULL_WIDTH;
     dimension = {width, HEIGHT};
     drag_area = {width, 20};
@@ -129,7 +127,6 @@ void UIKeyConfig::apply_layout() {
 }
 
 Button::State UIKeyConfig::switch_layout(bool laptop) {
-    using namespace key_config_window;
     if (laptop == laptop_)
         return Button::PRESSED;
     const int16_t old_width = dimension.x();
@@ -146,13 +143,11 @@ Button::State UIKeyConfig::switch_layout(bool laptop) {
 }
 
 void UIKeyConfig::update() {
-    using namespace key_config_window;
     retired_icons_.clear();
     UIDragElement<PosKEYCONFIG>::update();
 }
 
 void UIKeyConfig::retire(std::unique_ptr<Icon> icon) {
-    using namespace key_config_window;
     if (!icon)
         return;
     UI::get().clear_dragged_icon(icon.get());
@@ -160,7 +155,6 @@ void UIKeyConfig::retire(std::unique_ptr<Icon> icon) {
 }
 
 void UIKeyConfig::retire_all(std::map<int32_t, std::unique_ptr<Icon>>& icons) {
-    using namespace key_config_window;
     for (auto& [id, icon] : icons)
         retire(std::move(icon));
     icons.clear();
@@ -188,7 +182,6 @@ uint8_t UIKeyConfig::key_at(Point<int16_t> cursor) const {
 }
 
 int32_t UIKeyConfig::find_key(KeyMapping mapping, int32_t preferred) const {
-    using namespace key_config_window;
     if (preferred >= 0 && preferred < key_layouts::KEY_COUNT) {
         if (auto it = staged_keys_.find(preferred); it != staged_keys_.end() && it->second == mapping)
             return preferred;
@@ -200,19 +193,16 @@ int32_t UIKeyConfig::find_key(KeyMapping mapping, int32_t preferred) const {
 }
 
 void UIKeyConfig::erase_key(int32_t key) {
-    using namespace key_config_window;
     staged_keys_.erase(key);
     if (const int32_t twin = key_codes::modifier_twin(key); twin >= 0)
         staged_keys_.erase(twin);
 }
 
 bool UIKeyConfig::is_palette_mapping(KeyMapping mapping) const {
-    using namespace key_config_window;
     return std::find(palette_mappings_.begin(), palette_mappings_.end(), mapping) != palette_mappings_.end();
 }
 
 bool UIKeyConfig::is_bound_action(int32_t action) const {
-    using namespace key_config_window;
     return std::find(bound_actions_.begin(), bound_actions_.end(), action) != bound_actions_.end();
 }
 
@@ -310,7 +300,6 @@ void UIKeyConfig::reload_from_keyboard() {
 }
 
 void UIKeyConfig::close() {
-    using namespace key_config_window;
     UI::get().clear_tooltip(Tooltip::KEYCONFIG);
     deactivate();
     clear_bindings();
@@ -319,7 +308,6 @@ void UIKeyConfig::close() {
 }
 
 void UIKeyConfig::clear_bindings() {
-    using namespace key_config_window;
     retire_all(item_icons_);
     retire_all(skill_icons_);
     bound_actions_.clear();
@@ -328,7 +316,6 @@ void UIKeyConfig::clear_bindings() {
 }
 
 void UIKeyConfig::reset_to_default() {
-    using namespace key_config_window;
     std::map<int32_t, KeyMapping> work = staged_keys_;
     std::erase_if(work, [this](const auto& entry) {
         const KeyMapping mapping = entry.second;
@@ -351,7 +338,6 @@ void UIKeyConfig::reset_to_default() {
 }
 
 void UIKeyConfig::save() {
-    using namespace key_config_window;
     std::vector<KeyChange> changes;
     for (const auto& [key, mapping] : staged_keys_)
         if (mapping != keyboard_->get_game_mapping(key))
@@ -381,20 +367,17 @@ std::unique_ptr<Icon> UIKeyConfig::make_item_icon(KeyMapping mapping) const {
 }
 
 std::unique_ptr<Icon> UIKeyConfig::make_skill_icon(KeyMapping mapping) const {
-    using namespace key_config_window;
     return std::make_unique<Icon>(std::make_unique<MappingIcon>(mapping), SkillData::get(mapping.action).get_icon(0),
                                   -1);
 }
 
 std::unique_ptr<Icon> UIKeyConfig::make_macro_icon(KeyMapping mapping) const {
-    using namespace key_config_window;
     const std::string index = std::to_string(int64_t{mapping.action} - 1);
     const NxNode picture = nx_ui["UIWindow.img"]["SkillMacro"]["Macroicon"][index]["icon"];
     return std::make_unique<Icon>(std::make_unique<MappingIcon>(mapping), Texture(picture), -1);
 }
 
 void UIKeyConfig::load_action_icons() {
-    using namespace key_config_window;
     for (int32_t action = 0; action < key_layouts::ACTION_COUNT; ++action) {
         const Point<int16_t> cell = palette_positions_[static_cast<size_t>(action)];
         if (cell.x() == 0 && cell.y() == 0)
@@ -409,7 +392,6 @@ void UIKeyConfig::load_action_icons() {
 }
 
 void UIKeyConfig::load_item_icons() {
-    using namespace key_config_window;
     for (const auto& [key, mapping] : staged_keys_) {
         if (mapping.type != KeyType::ITEM)
             continue;
@@ -420,7 +402,6 @@ void UIKeyConfig::load_item_icons() {
 }
 
 void UIKeyConfig::load_skill_icons() {
-    using namespace key_config_window;
     for (const auto& [key, mapping] : staged_keys_) {
         if (mapping.type != KeyType::SKILL)
             continue;
@@ -431,7 +412,6 @@ void UIKeyConfig::load_skill_icons() {
 }
 
 void UIKeyConfig::load_macro_icons() {
-    using namespace key_config_window;
     for (const auto& [key, mapping] : staged_keys_) {
         if (mapping.type != KeyType::MACRO)
             continue;
@@ -442,7 +422,6 @@ void UIKeyConfig::load_macro_icons() {
 }
 
 void UIKeyConfig::load_bound_actions() {
-    using namespace key_config_window;
     bound_actions_.clear();
     for (const auto& [key, mapping] : staged_keys_)
         if (key >= 0 && key < key_layouts::KEY_COUNT && mapping.type != KeyType::NONE && mapping.action != 0)
@@ -450,7 +429,6 @@ void UIKeyConfig::load_bound_actions() {
 }
 
 Icon* UIKeyConfig::icon_of(KeyMapping mapping) const {
-    using namespace key_config_window;
     const auto find = [](const std::map<int32_t, std::unique_ptr<Icon>>& icons, int32_t id) -> Icon* {
         auto it = icons.find(id);
         return it == icons.end() ? nullptr : it->second.get();
@@ -622,36 +600,30 @@ void UIKeyConfig::draw(float alpha) const {
 }
 
 bool UIKeyConfig::is_palette_icon_shown(int32_t action) const {
-    using namespace key_config_window;
     return action >= 0 && action < key_layouts::ACTION_COUNT && action_icons_[static_cast<size_t>(action)] &&
            !is_bound_action(action);
 }
 
 const Icon* UIKeyConfig::get_item_icon(int32_t item_id) const {
-    using namespace key_config_window;
     auto it = item_icons_.find(item_id);
     return it == item_icons_.end() ? nullptr : it->second.get();
 }
 
 const Icon* UIKeyConfig::get_skill_icon(int32_t skill_id) const {
-    using namespace key_config_window;
     auto it = skill_icons_.find(skill_id);
     return it == skill_icons_.end() ? nullptr : it->second.get();
 }
 
 Point<int16_t> UIKeyConfig::key_slot(int32_t code) const {
-    using namespace key_config_window;
     return code >= 0 && code < key_layouts::KEY_COUNT ? key_slots_[static_cast<size_t>(code)] : Point<int16_t>();
 }
 
 Point<int16_t> UIKeyConfig::palette_cell(int32_t action) const {
-    using namespace key_config_window;
     return action >= 0 && action < key_layouts::ACTION_COUNT ? palette_positions_[static_cast<size_t>(action)]
                                                               : Point<int16_t>();
 }
 
 const Button* UIKeyConfig::get_button(uint16_t id) const {
-    using namespace key_config_window;
     auto it = buttons.find(id);
     return it == buttons.end() ? nullptr : it->second.get();
 }
