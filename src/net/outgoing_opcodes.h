@@ -60,6 +60,8 @@ enum OutOpcode : int16_t {
     DENY_GUILD_REQUEST = 127,  // byte 0, string inviter name
     MAP_READY_ACCOUNT = 128,  // bytes 17, 12: after MAP_READY when the account flag is set
     BUDDYLIST_MODIFY = 130,  // byte mode; mode 2 (accept a request): int32 requester id
+    // int32 mode 0, int32 count, count x (int32 key code, byte type, int32 action)
+    CHANGE_KEYMAP = 135,
     ALLIANCE_OPERATION = 143,  // byte mode; mode 4 (accept an invitation): int32 union id
     ACCEPT_FAMILY = 150,  // int32 requester id, string empty, byte 1
     FAMILY_SUMMON_ANSWER = 153,  // string family name as received, byte 1 accept / 0 decline

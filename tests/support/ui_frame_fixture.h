@@ -50,6 +50,11 @@ public:
     std::unique_ptr<UIState> make_game_state() override { return game_state ? game_state() : nullptr; }
     int32_t player_oid() override { return oid; }
     const Inventory* player_inventory() override { return inventory; }
+    const SkillBook* player_skills() override { return skills; }
+    int32_t skill_cooldown(int32_t skill_id) override {
+        auto it = cooldowns.find(skill_id);
+        return it == cooldowns.end() ? 0 : it->second;
+    }
     const CharStats* player_stats() override { return has_player ? &stats : nullptr; }
     bool select_bullet(int32_t item_id) override {
         log_item("bullet", item_id);
@@ -87,6 +92,9 @@ public:
     std::optional<Point<int16_t>> position;
     std::optional<std::vector<StageNpc>> stage_npcs;
     std::optional<std::vector<Point<int16_t>>> other_players;
+    const SkillBook* skills = nullptr;
+    // Seconds left per skill id.
+    std::map<int32_t, int32_t> cooldowns;
 
 private:
     void log_item(const char* action, int32_t item_id) {

@@ -99,6 +99,16 @@ const Inventory* UIHost::player_inventory() {
     return stage.get_playable() != nullptr ? &stage.get_player().get_inventory() : nullptr;
 }
 
+const SkillBook* UIHost::player_skills() {
+    Stage& stage = Stage::get();
+    return stage.get_playable() != nullptr ? &stage.get_player().get_skills() : nullptr;
+}
+
+int32_t UIHost::skill_cooldown(int32_t skill_id) {
+    Stage& stage = Stage::get();
+    return stage.get_playable() != nullptr ? stage.get_player().get_cooldown(skill_id) : 0;
+}
+
 const CharStats* UIHost::player_stats() {
     Stage& stage = Stage::get();
     return stage.get_playable() != nullptr ? &stage.get_player().get_stats() : nullptr;

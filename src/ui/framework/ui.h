@@ -27,6 +27,7 @@ class CharStats;
 class Icon;
 class Inventory;
 class Party;
+class SkillBook;
 class Textfield;
 
 // A monster of the map as the game interface sees it under the cursor.
@@ -90,6 +91,10 @@ public:
     virtual int32_t player_level();
     // The player's inventory; null while there is no player.
     virtual const Inventory* player_inventory();
+    // The player's skill book; null while there is no player.
+    virtual const SkillBook* player_skills();
+    // Whole seconds left of one of the player's skill cooldowns; 0 when none.
+    virtual int32_t skill_cooldown(int32_t skill_id);
     // The player's statistics; null while there is no player.
     virtual const CharStats* player_stats();
     // The player's own item actions (Player::select_bullet, Player::use_item,

@@ -15,6 +15,7 @@
 #include "ui/windows/hud/ui_status_messenger.h"
 #include "ui/windows/inventory/ui_equip_inventory.h"
 #include "ui/windows/inventory/ui_item_inventory.h"
+#include "ui/windows/keys/ui_key_config.h"
 #include "ui/windows/maps/ui_mini_map.h"
 #include "ui/windows/notice/ui_yes_no.h"
 #include "ui/windows/party/ui_party_hud.h"
@@ -53,6 +54,19 @@ void open_status_bar(UIStateGame& state) {
         state.emplace<UIStatusBar>(*stats);
     else
         state.emplace<UIStatusBar>();
+}
+
+// The key configuration key closes the open window (throwing its staged
+// changes away) and otherwise opens or shows it.
+void open_key_config(UIStateGame& state) {
+    if (auto* window = dynamic_cast<UIKeyConfig*>(state.get(T::KEYCONFIG)); window && window->is_active()) {
+        window->close();
+        return;
+    }
+    const Inventory* inventory = UI::get().host().player_inventory();
+    const SkillBook* skills = UI::get().host().player_skills();
+    if (inventory && skills)
+        state.emplace<UIKeyConfig>(*inventory, *skills);
 }
 
 // Entries whose class is not written yet keep their place with a null
@@ -107,7 +121,7 @@ const UIStateGame::MenuEntry MENU_TABLE[UIStateGame::MAX_MENU_ACTION + 1] = {
                  if (auto* tracker = dynamic_cast<UIQuestTracker*>(s.get(T::QUESTTRACKER)))
                      tracker->toggle_hidden();
              }},
-    /* 9 */ {E::KEY_CONFIG, T::KEYCONFIG, "UIKeyConfig", nullptr},
+    /* 9 */ {E::KEY_CONFIG, T::KEYCONFIG, "UIKeyConfig", open_key_config},
     /* 10 */ chat_input(),
     /* 11 */ NONE_ENTRY,
     /* 12 */ chat_input(),

@@ -43,7 +43,8 @@ public:
     // COPY for the C key, PASTE for the V key, NO_CONTROL otherwise.
     KeyAction::Id get_ctrl_action(int32_t glfw_key) const;
 
-    std::map<int32_t, KeyMapping> get_game_keys() const { return game_keys_; }
+    // Every code the server bound (unbound ones as {NONE, 0}), by code.
+    const std::map<int32_t, KeyMapping>& get_game_keys() const { return game_keys_; }
     KeyMapping get_game_mapping(int32_t code) const;
 
     const QuickSlotKeys& get_quickslot_keys() const { return quickslot_keys_; }

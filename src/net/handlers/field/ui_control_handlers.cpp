@@ -7,6 +7,7 @@
 #include "ui/windows/chat/ui_chat_bar.h"
 #include "ui/windows/hud/ui_combo_counter.h"
 #include "ui/windows/inventory/ui_equip_inventory.h"
+#include "ui/windows/keys/ui_key_config.h"
 
 #include <array>
 #include <string>
@@ -33,7 +34,13 @@ constexpr std::array<OpenUIEntry, 8> OPEN_UI_TABLE = {{
     {3, UIElement::BUDDYLIST, "UIBuddyList", nullptr},
     {4, UIElement::WORLDMAP, "UIWorldMap", nullptr},
     {9, UIElement::QUESTLOG, "UIQuestLog", nullptr},
-    {10, UIElement::KEYCONFIG, "UIKeyConfig", nullptr},
+    {10, UIElement::KEYCONFIG, "UIKeyConfig",
+     [] {
+         const Inventory* inventory = UI::get().host().player_inventory();
+         const SkillBook* skills = UI::get().host().player_skills();
+         if (inventory && skills)
+             UI::get().emplace<UIKeyConfig>(*inventory, *skills);
+     }},
     {22, UIElement::PARTYSEARCH, "UIPartySearch", nullptr},
 }};
 

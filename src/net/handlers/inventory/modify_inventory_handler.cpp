@@ -5,6 +5,7 @@
 #include "ui/framework/ui.h"
 #include "ui/windows/inventory/ui_equip_inventory.h"
 #include "ui/windows/inventory/ui_item_inventory.h"
+#include "ui/windows/keys/ui_key_config.h"
 
 namespace pq {
 
@@ -40,21 +41,31 @@ InventoryChanges parse_modify_inventory(PacketReader& reader) {
 }
 
 std::vector<InventoryOperation> apply_inventory_changes(const InventoryChanges& changes, Inventory& inventory) {
+    // The key configuration shows the count of every bound item.
+    UIKeyConfig* keys = UI::get().get_element<UIKeyConfig>();
+    const auto count_change = [keys](InventoryType type, int16_t slot, int32_t delta) {
+        if (keys != nullptr)
+            keys->update_item_count(type, slot, static_cast<int16_t>(delta));
+    };
     std::vector<InventoryOperation> applied = changes.operations;
     for (InventoryOperation& op : applied) {
         switch (op.mode) {
             case 0:
-                if (op.item)
+                if (op.item) {
                     store_item_record(*op.item, inventory);
+                    count_change(op.type, op.slot, inventory.get_item_count(op.type, op.slot));
+                }
                 break;
             case 1: {
                 const int16_t old_count = inventory.get_item_count(op.type, op.slot);
                 inventory.modify(op.type, op.slot, 1, op.value, InventoryMove::NONE);
+                count_change(op.type, op.slot, int32_t{op.value} - old_count);
                 if (old_count < op.value)
                     op.mode = 4;
                 break;
             }
             case 3:
+                count_change(op.type, op.slot, -int32_t{inventory.get_item_count(op.type, op.slot)});
                 inventory.modify(op.type, op.slot, 3, 0, InventoryMove::WITHIN_TAB);
                 break;
             default:
@@ -146,8 +157,7 @@ void ModifyInventoryHandler::handle(PacketReader& reader) {
         throw;
     }
     // With no record, the stone upgrade window learns that no scroll was
-    // used, and added or counted items update the key configuration's
-    // counts, once those windows exist.
+    // used, once that window exists.
     Player& player = Stage::get().get_player();
     const std::vector<InventoryOperation> applied = apply_inventory_changes(changes, player.get_inventory());
     refresh_inventory_windows(applied, changes.move);

@@ -114,6 +114,10 @@ UIStatusBar::UIStatusBar() : UIElement({}, {}) {
     zero_ready_ = Texture(main["readyZero"]["gaugeBackgrnd"]);
 
     number_buffer_.reserve(64);
+
+    slot_frame_ = Texture(nx_ui["StatusBar.img"]["quickBar"]["slot"]);
+    count_font_ = Charset(nx_ui["Basic.img"]["ItemNo"], Charset::LEFT);
+    refresh_quick_slots();
 }
 
 UIStatusBar::UIStatusBar(const CharStats& stats) : UIStatusBar() {
@@ -173,6 +177,13 @@ void UIStatusBar::update() {
 
     UIElement::update();
 
+    if (refresh_countdown_ > 0) {
+        --refresh_countdown_;
+    } else {
+        refresh_quick_slots();
+        refresh_countdown_ = QUICK_SLOT_REFRESH_STEPS;
+    }
+
     if (boss_timer_ > 0 && --boss_timer_ == 0)
         boss_gauge_.hide();
 
@@ -223,6 +234,7 @@ void UIStatusBar::draw(float alpha) const {
         boss_gauge_.draw({x, BOSS_BAR_Y}, boss_fraction_);
     }
     draw_energy(pos, alpha);
+    draw_quick_slots();
 
     background_.draw(DrawParams(pos, Point<int16_t>(static_cast<int16_t>(2 * screen.x()), 0)));
     draw_sprites(alpha);
@@ -334,7 +346,9 @@ bool UIStatusBar::is_in_range(Point<int16_t> cursor) const {
         return false;
     const int32_t margin = is_menu_open() ? MENU_MARGIN : 0;
     const int32_t top = screen.y() - HEIGHT - margin;
-    return cursor.x() >= 0 && cursor.x() <= screen.x() && cursor.y() >= top && cursor.y() <= screen.y();
+    if (cursor.x() >= 0 && cursor.x() <= screen.x() && cursor.y() >= top && cursor.y() <= screen.y())
+        return true;
+    return quick_slot_at(cursor) >= 0;
 }
 
 void UIStatusBar::toggle_menu() {
@@ -344,7 +358,12 @@ void UIStatusBar::toggle_menu() {
 }
 
 int16_t UIStatusBar::get_top() const {
-    return static_cast<int16_t>(ui_screen_size().y() - HEIGHT);
+    int32_t top = ui_screen_size().y() - HEIGHT;
+    if (quickslots_shown_ && !quick_slots_.empty()) {
+        const bool two_rows = static_cast<int32_t>(quick_slots_.size()) > std::max<int32_t>(1, slots_per_row_);
+        top -= 2 + (two_rows ? 2 * QUICK_SLOT_PITCH : QUICK_SLOT_PITCH);
+    }
+    return static_cast<int16_t>(top);
 }
 
 Point<int16_t> UIStatusBar::get_notice_anchor() const {

@@ -6,9 +6,11 @@
 #include "ui/framework/ui_element.h"
 #include "ui/widgets/charset.h"
 #include "ui/widgets/gauge.h"
+#include "ui/widgets/shadow_label.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace pq {
 
@@ -39,9 +41,17 @@ public:
     explicit UIStatusBar(const CharStats& stats);
 
     void draw(float alpha) const override;
-    // Also ages the notifications and clears the mark once none is pending.
+    // Also ages the notifications and clears the mark once none is pending,
+    // and rebuilds the quick slots every ninth step.
     void update() override;
+    // The bar area and the quick slots above it.
     bool is_in_range(Point<int16_t> cursor) const override;
+    // Over a quick slot: its tooltip, and the map below still gets the cursor.
+    Cursor::State send_cursor(bool pressed, Point<int16_t> cursor) override;
+    // Over a quick slot: hides its key from the slots (QuickBar.txt).
+    void rightclick(Point<int16_t> cursor) override;
+    // An icon dropped on a quick slot counts as dropped on the map.
+    bool send_icon(const Icon& icon, Point<int16_t> cursor) override;
     Type get_type() const override { return TYPE; }
 
     // Either pop-up menu, the main menu or the settings menu, is open.
@@ -55,6 +65,36 @@ public:
     }
     void toggle_quickslots() { quickslots_shown_ = !quickslots_shown_; }
     bool quickslots_shown() const { return quickslots_shown_; }
+
+    // One key bound to a skill or an item, shown above the bar.
+    struct QuickSlot {
+        uint8_t key = 0;
+        int32_t type = 0;  // KeyType SKILL or ITEM
+        int32_t action = 0;
+
+        bool operator==(const QuickSlot&) const = default;
+    };
+    // Slots are 36 pixels square and 39 apart.
+    static constexpr int16_t QUICK_SLOT_SIZE = 36;
+    static constexpr int16_t QUICK_SLOT_PITCH = 39;
+    // Steps between two rebuilds of the quick slots, the rebuild's own not
+    // counted.
+    static constexpr int16_t QUICK_SLOT_REFRESH_STEPS = 8;
+    // The shown slots from the keyboard's bindings and QuickBar.txt, in key
+    // order, at most two rows; unchanged slots keep their labels and
+    // cooldown covers.
+    void refresh_quick_slots();
+    // The top-left corner of a slot.
+    Point<int16_t> quick_slot_position(size_t index) const;
+    // The first slot whose square holds the cursor; -1 when none does, the
+    // slots are hidden or a menu is open.
+    int32_t quick_slot_at(Point<int16_t> cursor) const;
+    const std::vector<QuickSlot>& get_quick_slots() const { return quick_slots_; }
+    const std::vector<ShadowLabel>& get_cooldown_labels() const { return cooldown_labels_; }
+    int16_t get_slots_per_row() const { return slots_per_row_; }
+    // The name a quick slot shows for a game key code; its number when the
+    // key has no name.
+    static std::string key_label(uint8_t code);
     // Raises the notification mark.
     void notify() { notice_mark_ = true; }
     void clear_notice() { notice_mark_ = false; }
@@ -95,6 +135,8 @@ private:
     void draw_energy(Point<int16_t> pos, float alpha) const;
     void draw_job_background(Point<int16_t> pos) const;
     void draw_numbers(Point<int16_t> pos) const;
+    void draw_quick_slots() const;
+    void draw_quick_slot(size_t index) const;
 
     const CharStats* stats_ = nullptr;
 
@@ -139,6 +181,17 @@ private:
 
     // Kept so that an unchanged frame builds no new strings.
     mutable std::string number_buffer_;
+
+    std::vector<QuickSlot> quick_slots_;
+    // The rebuild's working list, kept between rebuilds.
+    std::vector<QuickSlot> found_slots_;
+    std::vector<Text> key_labels_;
+    // Drawing moves their remembered values on.
+    mutable std::vector<ShadowLabel> cooldown_labels_;
+    int16_t slots_per_row_ = 0;
+    int16_t refresh_countdown_ = 0;
+    Texture slot_frame_;
+    Charset count_font_;
 
     bool menu_open_ = false;
     bool system_open_ = false;

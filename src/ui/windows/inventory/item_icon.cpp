@@ -7,6 +7,7 @@
 #include "ui/framework/ui.h"
 #include "ui/widgets/button_sound.h"
 #include "ui/windows/inventory/inventory_requests.h"
+#include "ui/windows/keys/ui_key_config.h"
 #include "ui/windows/notice/ui_enter_number.h"
 #include "ui/windows/notice/ui_ok.h"
 #include "ui/windows/notice/ui_yes_no.h"
@@ -95,6 +96,19 @@ std::unique_ptr<Icon> UIItemInventory::ItemIcon::make(UIItemInventory& parent, c
     auto behaviour = std::make_unique<ItemIcon>(parent, tab, static_cast<int16_t>(Inventory::get_equip_slot(item_id)),
                                                 slot, item_id, count, data.is_untradable(), data.is_cashitem());
     return std::make_unique<Icon>(std::move(behaviour), data.get_icon(uses_raw_icon(item_id)), count);
+}
+
+void UIItemInventory::ItemIcon::drop_on_bindings(Point<int16_t> cursor, bool remove) {
+    if (source_tab_ != InventoryType::USE && source_tab_ != InventoryType::SETUP)
+        return;
+    auto* keys = UI::get().get_element<UIKeyConfig>();
+    if (keys == nullptr)
+        return;
+    const KeyMapping mapping(KeyType::ITEM, item_id_);
+    if (remove)
+        keys->unbind(mapping, -1);
+    else
+        keys->bind(cursor, mapping);
 }
 
 void UIItemInventory::ItemIcon::drop_on_stage() {

@@ -11,7 +11,7 @@ namespace pq {
 
 // What an item of the item window does when it is dropped on the map (drop
 // it), on the equipment window (wear it, or use a scroll or stone on a worn
-// item) or on another slot of its tab (move it).
+// item), on another slot of its tab (move it) or on a key (bind it).
 class UIItemInventory::ItemIcon : public Icon::Type {
 public:
     ItemIcon(UIItemInventory& parent, InventoryType source_tab, int16_t equip_slot, int16_t slot, int32_t item_id,
@@ -24,8 +24,9 @@ public:
     void drop_on_stage() override;
     void drop_on_equips(int16_t equip_slot) override;
     bool drop_on_items(uint8_t tab, uint16_t equip_slot, int16_t slot, bool equip) override;
-    // Key bindings are the key configuration window's, which is not built.
-    void drop_on_bindings(Point<int16_t>, bool) override {}
+    // Items of the use and setup tabs bind to (or unbind from) the key under
+    // the cursor of the key configuration window.
+    void drop_on_bindings(Point<int16_t> cursor, bool remove) override;
     void set_count(int16_t count) override { count_ = count; }
     Icon::IconType get_type() const override { return Icon::ITEM; }
     int16_t get_slot() const override { return slot_; }
