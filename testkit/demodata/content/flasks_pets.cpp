@@ -48,6 +48,8 @@ Canvas flask_panel() {
     // Wells behind the flask and potion icons.
     c.rounded_rect(14, 38, 50, 74, 4, solid(rgb(0xD8CBB0)));
     c.rounded_rect(14, 108, 50, 144, 4, solid(rgb(0xD8CBB0)));
+    // A dark band under the status line, whose text is white or amber.
+    c.rounded_rect(12, 151, 288, 175, 4, solid(rgb(0x3A3F4C)));
     return c;
 }
 
@@ -179,7 +181,9 @@ void add_flasks_pets(DemoArchiveSet& set) {
     const std::string menu = "UIWindow2.img/QuillPetFilter/";
     set.image("UI.nx", menu + "top", menu_part(50, true, false), {0, 0});
     set.image("UI.nx", menu + "mid", menu_part(4, false, false), {0, 0});
-    set.image("UI.nx", menu + "bottom", menu_part(46, false, true), {0, 0});
+    // Taller than the 46 pixels below the rows: the note under them takes
+    // three lines.
+    set.image("UI.nx", menu + "bottom", menu_part(62, false, true), {0, 0});
     set.image("UI.nx", menu + "row/off", menu_row(rgb(0xE2D6BC)), {0, 0});
     set.image("UI.nx", menu + "row/hover", menu_row(rgb(0xF3D9A4)), {0, 0});
     set.image("UI.nx", menu + "row/on", menu_row(rgb(0xB9DDB0)), {0, 0});
