@@ -394,6 +394,28 @@ int main(int argc, char** argv) {
             out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
         }
     }
+    // The pets' pick-up time and the flasks (with and without their
+    // optional capacity and flags), each followed by a cut copy.
+    {
+        using pq::testserver::Packet;
+        const std::vector<Packet> packets = {
+            std::move(Packet(422).i32(3725).boolean(false)),
+            std::move(Packet(422).i32(-5).boolean(true)),
+            std::move(Packet(423).i32(120000).i32(0).i32(500000).i8(1)),
+            std::move(Packet(423).i32(-5).i32(300).i32(0).i8(7)),
+            std::move(Packet(423).i32(1200).i32(0).i32(900)),
+            std::move(Packet(423).i32(1200).i32(0)),
+        };
+        for (const Packet& packet : packets) {
+            const Body& body = packet.body();
+            std::vector<uint8_t> input;
+            pq::fuzz::append_record(input, body);
+            pq::fuzz::append_record(input, Body(body.begin(), body.end() - 1));
+            std::ofstream out(std::filesystem::path(argv[1]) / ("seed_flasks_pets_" + std::to_string(index++)),
+                              std::ios::binary);
+            out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
+        }
+    }
     for (const auto& bodies : seeds) {
         std::vector<uint8_t> input;
         for (const auto& body : bodies) {

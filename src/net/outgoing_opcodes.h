@@ -80,6 +80,8 @@ enum OutOpcode : int16_t {
     PVP_ATTACK = 261,  // byte count, int32 skill id, byte hits, count x (int32 character id, int32 damage)
     STAT_UP = 263,  // byte custom stat: 0 weapon attack .. 5 critical damage
     PET_LOOT_REQUEST = 265,  // byte 0: asks the server to let the pets loot
+    FLASK_FILL = 266,  // byte flask (0 HP, 1 MP), int16 use-tab slot of the potion, int16 1 one potion / 0 as many as fit
+    FLASK_AUTO_FILL = 267,  // byte flask (0 HP, 1 MP), byte auto-fill wanted (1 on, 0 off)
     SIGN_UP = 270,
     ACCOUNT_RECOVERY = 271,
 };

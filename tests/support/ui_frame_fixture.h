@@ -49,6 +49,11 @@ public:
     void play_item_sound(int32_t item_id) override { log_item("item sound", item_id); }
     std::unique_ptr<UIState> make_game_state() override { return game_state ? game_state() : nullptr; }
     int32_t player_oid() override { return oid; }
+    // The pets: toggle_pet_loot keeps the real request, which the packets record.
+    bool player_has_pet() override { return has_pet; }
+    PetLootTime pet_loot_time() override { return pet_time; }
+    int16_t pet_loot_level() override { return loot_level; }
+    const std::vector<int16_t>& pet_loot_levels() override { return loot_levels; }
     const Inventory* player_inventory() override { return inventory; }
     const SkillBook* player_skills() override { return skills; }
     int32_t skill_cooldown(int32_t skill_id) override {
@@ -95,6 +100,11 @@ public:
     const SkillBook* skills = nullptr;
     // Seconds left per skill id.
     std::map<int32_t, int32_t> cooldowns;
+    // The player's pets, their pick-up time and their gear filter.
+    bool has_pet = false;
+    PetLootTime pet_time;
+    int16_t loot_level = 0;
+    std::vector<int16_t> loot_levels;
 
 private:
     void log_item(const char* action, int32_t item_id) {

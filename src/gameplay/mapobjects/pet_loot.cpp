@@ -6,9 +6,11 @@
 #include "gameplay/mapobjects/drop.h"
 #include "gameplay/mapobjects/map_drops.h"
 #include "net/outgoing_opcodes.h"
+#include "ui/framework/ui.h"
 
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 namespace pq {
 
@@ -67,7 +69,7 @@ bool pet_loot_has_pet(const Char& character) {
 void pet_loot_request() {
     PacketWriter packet(PET_LOOT_REQUEST);
     packet.write_byte(0);
-    packet.dispatch();
+    UI::get().host().send_packet(std::move(packet));
 }
 
 PetPickupPacket::PetPickupPacket(int32_t pet, int32_t drop) : PacketWriter(PET_PICKUP) {

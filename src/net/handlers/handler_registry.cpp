@@ -105,6 +105,8 @@
 #include "net/handlers/quests/update_quest_info_handler.h"
 #include "net/handlers/quill/monster_battle_update_handler.h"
 #include "net/handlers/quill/monster_life_update_handler.h"
+#include "net/handlers/quill/quill_flask_handler.h"
+#include "net/handlers/quill/quill_pet_handler.h"
 #include "net/handlers/results/blocked_map_handler.h"
 #include "net/handlers/results/blocked_server_handler.h"
 #include "net/handlers/results/broadcast_msg_handler.h"
@@ -387,6 +389,8 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<406, AutoPlaySettingsHandler>();
     dispatcher.register_handler<407, PvpRecordHandler>();
     dispatcher.register_handler<416, QuillZoneHandler>();
+    dispatcher.register_handler<422, QuillPetHandler>();
+    dispatcher.register_handler<423, QuillFlaskHandler>();
     dispatcher.register_handler<429, QuillSignupResultHandler>();
     dispatcher.register_handler<430, QuillRecoveryResultHandler>();
 }

@@ -6,6 +6,7 @@
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "gameplay/mapobjects/npc.h"
+#include "gameplay/mapobjects/pet_loot.h"
 #include "gameplay/stage/stage.h"
 #include "net/session.h"
 #include "ui/framework/textfield.h"
@@ -79,6 +80,30 @@ std::optional<StageMob> UIHost::find_mob_at(Point<int16_t> position) {
 
 bool UIHost::is_pet_at(Point<int16_t> position) {
     return Stage::get().is_pet_at(position);
+}
+
+bool UIHost::player_has_pet() {
+    Stage& stage = Stage::get();
+    return stage.get_playable() != nullptr && pet_loot_has_pet(stage.get_player());
+}
+
+PetLootTime UIHost::pet_loot_time() {
+    return {pet_loot_seconds_left(), pet_loot_running()};
+}
+
+void UIHost::toggle_pet_loot() {
+    pet_loot_request();
+}
+
+int16_t UIHost::pet_loot_level() {
+    Stage& stage = Stage::get();
+    return stage.get_playable() != nullptr ? stage.get_player().loot_filter_mode : int16_t{0};
+}
+
+const std::vector<int16_t>& UIHost::pet_loot_levels() {
+    static const std::vector<int16_t> none;
+    Stage& stage = Stage::get();
+    return stage.get_playable() != nullptr ? stage.get_player().loot_filter_items : none;
 }
 
 Point<int16_t> UIHost::player_position() {

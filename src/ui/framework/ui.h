@@ -46,6 +46,13 @@ struct StageNpc {
     std::string function;  // the line under the name; may be empty
 };
 
+// The pets' pick-up time that the server grants: the seconds left and
+// whether the time runs.
+struct PetLootTime {
+    int32_t seconds = 0;
+    bool running = false;
+};
+
 // The player's critical figures (Player::get_critical) and attack speed as
 // the statistics window shows them.
 struct PlayerCombatFigures {
@@ -85,6 +92,17 @@ public:
     virtual std::optional<StageMob> find_mob_at(Point<int16_t> position);
     // One of the player's pets is under the cursor (Stage::is_pet_at).
     virtual bool is_pet_at(Point<int16_t> position);
+    // The player has a pet in any of its slots; false while there is no player.
+    virtual bool player_has_pet();
+    // The pets' pick-up time (pet_loot_seconds_left, pet_loot_running).
+    virtual PetLootTime pet_loot_time();
+    // Asks the server to pause or resume the pick-up time (pet_loot_request).
+    virtual void toggle_pet_loot();
+    // The level from which the pets pick up gear and the levels the server
+    // offers (Player::loot_filter_mode, loot_filter_items); 0 and none while
+    // there is no player.
+    virtual int16_t pet_loot_level();
+    virtual const std::vector<int16_t>& pet_loot_levels();
     // The player's position on the map, its object id and its level.
     virtual Point<int16_t> player_position();
     virtual int32_t player_oid();

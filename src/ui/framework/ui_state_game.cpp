@@ -10,7 +10,9 @@
 #include "ui/widgets/key_debug.h"
 #include "ui/windows/character/ui_stats_info.h"
 #include "ui/windows/chat/ui_chat_bar.h"
+#include "ui/windows/hud/ui_auto_play_bar.h"
 #include "ui/windows/hud/ui_buff_list.h"
+#include "ui/windows/hud/ui_pet_loot_menu.h"
 #include "ui/windows/hud/ui_status_bar.h"
 #include "ui/windows/hud/ui_status_messenger.h"
 #include "ui/windows/inventory/ui_equip_inventory.h"
@@ -80,7 +82,7 @@ const UIStateGame::StartWindow START_WINDOWS[] = {
     {T::BUFFLIST, "UIBuffList", [](UIStateGame& s) { s.emplace<UIBuffList>(); }},
     {T::SHOP, "UIShop", nullptr},
     {T::PARTYHUD, "UIPartyHUD", [](UIStateGame& s) { s.emplace<UIPartyHUD>(); }},
-    {T::AUTOPLAYBAR, "UIAutoPlayBar", nullptr},
+    {T::AUTOPLAYBAR, "UIAutoPlayBar", [](UIStateGame& s) { s.emplace<UIAutoPlayBar>(); }},
     {T::QUESTTRACKER, "UIQuestTracker", [](UIStateGame& s) { s.emplace<UIQuestTracker>(); }},
 };
 
@@ -208,6 +210,8 @@ UIElement::Type UIStateGame::tooltip_parent_window(Tooltip::Parent parent) {
         return T::SHOP;
     case Tooltip::EVENT:
         return T::EVENT;
+    case Tooltip::FLASKFILL:
+        return T::FLASKFILL;
     case Tooltip::KEYCONFIG:
         return T::KEYCONFIG;
     case MapTooltip::WORLDMAP:
@@ -600,9 +604,8 @@ void UIStateGame::rightclick(Point<int16_t> cursor) {
         front->rightclick(cursor);
         return;
     }
-    // The pet loot menu opens here once its window is written (type 88,
-    // at the cursor position).
-    (void)host().is_pet_at(cursor);
+    if (host().is_pet_at(cursor))
+        UI::get().emplace<UIPetLootMenu>(cursor);
 }
 
 void UIStateGame::send_scroll(double yoffset) {

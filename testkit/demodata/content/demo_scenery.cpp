@@ -316,6 +316,8 @@ void add_balance(DemoArchiveSet& set) {
     balance["dawnColor"] = 0xFF9A5A;
     balance["duskColor"] = 0xC0508A;
     balance["nightColor"] = 0x101840;
+    // The flasks' capacity when the server sends none.
+    balance["flaskCap"] = 500000;
 }
 
 }  // namespace demo_scenery_helpers

@@ -291,7 +291,7 @@ TEST_F(GameInput, HoverKeepsTheTooltipOnlyOverItsOwner) {
     };
     const Case cases[] = {
         {Tooltip::ITEMINVENTORY, {10, 10}, true},   {Tooltip::ITEMINVENTORY, {210, 10}, false},
-        {Tooltip::ITEMINVENTORY, {700, 500}, false}, {Tooltip::FLASKFILL, {410, 10}, false},
+        {Tooltip::ITEMINVENTORY, {700, 500}, false}, {Tooltip::FLASKFILL, {410, 10}, true},
         {Tooltip::FLASKFILL, {10, 10}, false},
     };
     for (const Case& c : cases) {

@@ -21,6 +21,8 @@ struct GameLog {
     Cursor::State stage_answer = Cursor::IDLE;
     Point<int16_t> player;
     std::vector<StageNpc> npcs;
+    // One of the player's pets lies under the cursor.
+    bool pet_under_cursor = false;
     std::vector<std::vector<int8_t>> packets;
     int32_t clears = 0;
     int32_t reconnects = 0;
@@ -46,6 +48,7 @@ public:
     Cursor::State stage_cursor(bool pressed, Point<int16_t> p) override;
     Point<int16_t> player_position() override { return game_.player; }
     std::vector<StageNpc> npcs() override { return game_.npcs; }
+    bool is_pet_at(Point<int16_t>) override { return game_.pet_under_cursor; }
     void clear_stage() override { ++game_.clears; }
     void fade_out(float step, std::function<void()> callback) override;
     void reconnect() override { ++game_.reconnects; }

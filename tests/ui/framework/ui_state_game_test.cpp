@@ -4,7 +4,9 @@
 #include "app/timer.h"
 #include "ui/framework/ui_state_game.h"
 #include "ui/windows/chat/ui_chat_bar.h"
+#include "ui/windows/hud/ui_auto_play_bar.h"
 #include "ui/windows/hud/ui_buff_list.h"
+#include "ui/windows/hud/ui_pet_loot_menu.h"
 #include "ui/windows/hud/ui_status_bar.h"
 #include "ui/windows/hud/ui_status_messenger.h"
 #include "ui/windows/maps/ui_mini_map.h"
@@ -48,9 +50,10 @@ TEST(UIStateGame, TheStartListKeepsEveryEntryAndOpensTheWrittenClasses) {
     UIStateGame& state = fx.state();
     EXPECT_EQ(state.get_zorder(), (Types{UIElement::STATUSMESSENGER, UIElement::STATUSBAR, UIElement::CHATBAR,
                                          UIElement::MINIMAP, UIElement::BUFFLIST, UIElement::PARTYHUD,
-                                         UIElement::QUESTTRACKER}));
+                                         UIElement::AUTOPLAYBAR, UIElement::QUESTTRACKER}));
     EXPECT_NE(fx.ui().get_element<UIMiniMap>(), nullptr);
     EXPECT_NE(fx.ui().get_element<UIBuffList>(), nullptr);
+    EXPECT_NE(fx.ui().get_element<UIAutoPlayBar>(), nullptr);
     EXPECT_NE(fx.ui().get_element<UIPartyHUD>(), nullptr);
     EXPECT_NE(fx.ui().get_element<UIStatusMessenger>(), nullptr);
     EXPECT_EQ(state.get_focused(), UIElement::NONE);
@@ -58,8 +61,8 @@ TEST(UIStateGame, TheStartListKeepsEveryEntryAndOpensTheWrittenClasses) {
     auto* chatbar = fx.ui().get_element<UIChatBar>();
     ASSERT_NE(chatbar, nullptr);
     EXPECT_EQ(chatbar->get_position(), Point<int16_t>(512, ui_screen_size().y()));
-    // The party HUD is the one start window that is not silent.
-    EXPECT_EQ(fx.game.take_sounds(), std::vector<Sound::Name>{Sound::MenuUp});
+    // The party HUD and the auto-play bar are the start windows that are not silent.
+    EXPECT_EQ(fx.game.take_sounds(), (std::vector<Sound::Name>{Sound::MenuUp, Sound::MenuUp}));
 }
 
 TEST(UIStateGame, SilentTypesAndTheIconAndTooltipOwners) {
@@ -76,11 +79,29 @@ TEST(UIStateGame, SilentTypesAndTheIconAndTooltipOwners) {
     EXPECT_EQ(UIStateGame::icon_owner(Icon::MACRO), UIElement::NONE);
 
     const std::pair<int32_t, int32_t> owners[] = {{0, 0},   {1, 25},  {2, 24},  {3, 26},  {4, 22},
-                                                  {5, 35},  {6, 0},   {7, 36},  {8, 28},  {9, 30},
+                                                  {5, 35},  {6, 91},  {7, 36},  {8, 28},  {9, 30},
                                                   {10, 19}, {11, 39}, {12, 23}, {13, 89}, {14, 17},
                                                   {15, 0},  {-1, 0}};
     for (const auto& [parent, window] : owners)
         EXPECT_EQ(UIStateGame::tooltip_parent_window(static_cast<Tooltip::Parent>(parent)), window) << parent;
+}
+
+TEST(UIStateGame, ARightClickOnThePlayersPetWhereNoWindowIsOpensItsLootMenu) {
+    GameFixture fx;
+    fx.move(300, 200);
+    fx.ui().rightclick();
+    EXPECT_EQ(fx.ui().get_element<UIPetLootMenu>(), nullptr);
+
+    fx.game.pet_under_cursor = true;
+    // A window under the cursor takes the right-click.
+    fx.state().emplace<TypedWindow<UIElement::STATSINFO>>(&fx.events, Point<int16_t>(250, 150));
+    fx.ui().rightclick();
+    EXPECT_EQ(fx.ui().get_element<UIPetLootMenu>(), nullptr);
+    fx.ui().remove(UIElement::STATSINFO);
+    fx.ui().rightclick();
+    auto* menu = fx.ui().get_element<UIPetLootMenu>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->get_position(), Point<int16_t>(300, 200));
 }
 
 TEST(UIStateGame, ToggledWindowsHideAndShowWithTheirSounds) {

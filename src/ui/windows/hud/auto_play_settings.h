@@ -12,15 +12,16 @@ struct AutoPlaySettings {
     static constexpr int16_t MIN_PERCENT = 10;
     static constexpr int16_t MAX_PERCENT = 90;
 
-    bool aim = false;
-    bool skills = false;
-    int16_t hp_percent = 0;
-    int16_t mp_percent = 0;
+    bool aim = true;
+    bool skills = true;
+    int16_t hp_percent = 50;
+    int16_t mp_percent = 30;
 
     bool operator==(const AutoPlaySettings&) const = default;
 };
 
-// Program-wide, all 0 until the server sends its values; game thread only.
+// Program-wide: aim and skills on, HP 50 and MP 30 until the server sends
+// its values or the auto-play bar changes them; game thread only.
 inline AutoPlaySettings auto_play_settings;
 
 }  // namespace pq

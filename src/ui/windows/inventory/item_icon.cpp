@@ -3,10 +3,13 @@
 #include "character/inventory/inventory.h"
 #include "data/cache/item_data.h"
 #include "data/nx/nx_files.h"
+#include "features/flask/flask_fill.h"
 #include "features/flask/flask_state.h"
 #include "ui/framework/ui.h"
 #include "ui/widgets/button_sound.h"
+#include "ui/windows/hud/ui_status_messenger.h"
 #include "ui/windows/inventory/inventory_requests.h"
+#include "ui/windows/inventory/ui_flask_fill.h"
 #include "ui/windows/keys/ui_key_config.h"
 #include "ui/windows/notice/ui_enter_number.h"
 #include "ui/windows/notice/ui_ok.h"
@@ -40,16 +43,6 @@ bool is_reforge_scroll(int32_t id) {
 // Items of this range show their raw icon.
 bool uses_raw_icon(int32_t id) {
     return in_id_range(id, 2380000, 2399999);
-}
-
-// A potion for a flask: a use item of the potion range whose Consume
-// "spec" restores a flat amount of HP or MP.
-bool restores_hp_or_mp(int32_t id) {
-    if (!in_id_range(id, 2000000, 2009999))
-        return false;
-    const std::string padded = "0" + std::to_string(id);
-    const NxNode spec = nx_item["Consume"][padded.substr(0, 4) + ".img"][padded]["spec"];
-    return spec["hp"].get_integer() > 0 || spec["mp"].get_integer() > 0;
 }
 
 void show_ok(std::string text) {
@@ -210,13 +203,26 @@ void UIItemInventory::ItemIcon::drop_reforge_scroll(int16_t worn_slot) const {
 bool UIItemInventory::ItemIcon::drop_on_items(uint8_t tab, uint16_t, int16_t slot, bool) {
     if (tab != static_cast<uint8_t>(source_tab_) || slot == slot_)
         return true;
-    // A potion dropped on a flask is meant to fill it, which the flask
-    // filling window will do; a move would make the server swap the two, so
-    // until then such a drop changes nothing.
-    if (source_tab_ == InventoryType::USE && !is_flask(item_id_) &&
-        is_flask(parent_->get_inventory().get_item_id(InventoryType::USE, slot)) && restores_hp_or_mp(item_id_))
+    if (source_tab_ == InventoryType::USE && drop_on_flask(slot))
         return true;
     send_request(move_item_packet(source_tab_, slot_, slot, 1));
+    return true;
+}
+
+bool UIItemInventory::ItemIcon::drop_on_flask(int16_t slot) const {
+    const int32_t flask = parent_->get_inventory().get_item_id(InventoryType::USE, slot);
+    if (!is_flask(flask) || is_flask(item_id_))
+        return false;
+    if (UIFlaskFill::potion_amount(item_id_, false) <= 0 && UIFlaskFill::potion_amount(item_id_, true) <= 0)
+        return false;
+    if (can_fill_flask(flask, item_id_)) {
+        UI::get().emplace<UIFlaskFill>(flask, item_id_, slot_);
+    } else {
+        show_status_line(Text::RED, is_hp_flask(flask) ? "HP Flask takes HP potions only."
+                                                       : "MP Flask takes MP potions only.");
+    }
+    // The window's drop plays DragEnd once more for this taken drop.
+    play_widget_sound(WidgetSound::DRAG_END);
     return true;
 }
 

@@ -11,7 +11,8 @@ namespace pq {
 
 // What an item of the item window does when it is dropped on the map (drop
 // it), on the equipment window (wear it, or use a scroll or stone on a worn
-// item), on another slot of its tab (move it) or on a key (bind it).
+// item), on another slot of its tab (move it, or fill a flask) or on a key
+// (bind it).
 class UIItemInventory::ItemIcon : public Icon::Type {
 public:
     ItemIcon(UIItemInventory& parent, InventoryType source_tab, int16_t equip_slot, int16_t slot, int32_t item_id,
@@ -36,6 +37,9 @@ public:
 private:
     void drop_stone(int16_t worn_slot) const;
     void drop_reforge_scroll(int16_t worn_slot) const;
+    // A potion dropped on a flask of the use tab opens the filling window,
+    // or says which potions the flask takes; false when this is no such drop.
+    bool drop_on_flask(int16_t slot) const;
 
     UIItemInventory* parent_;
     InventoryType source_tab_;

@@ -1,5 +1,5 @@
-// What the item window does on a double-click and on its gold, gather and
-// sort buttons.
+// What the item window does on a double-click, on a right-click and on its
+// gold, gather and sort buttons.
 #include "ui/windows/inventory/ui_item_inventory.h"
 
 #include "character/inventory/inventory.h"
@@ -8,10 +8,13 @@
 #include "data/cache/equip_data.h"
 #include "data/cache/item_data.h"
 #include "data/nx/nx_files.h"
+#include "features/flask/flask_state.h"
 #include "ui/framework/ui.h"
+#include "ui/widgets/button_sound.h"
 #include "ui/windows/hud/ui_status_messenger.h"
 #include "ui/windows/inventory/inventory_requests.h"
 #include "ui/windows/inventory/ui_equip_inventory.h"
+#include "ui/windows/inventory/ui_flask_fill.h"
 #include "ui/windows/notice/ui_enter_number.h"
 #include "ui/windows/notice/ui_ok.h"
 
@@ -60,6 +63,20 @@ void UIItemInventory::doubleclick(Point<int16_t> cursor) {
         // Cash items open their own windows once those exist.
         break;
     }
+}
+
+void UIItemInventory::rightclick(Point<int16_t> cursor) {
+    if (tab_ != InventoryType::USE)
+        return;
+    const int16_t slot = slot_at(cursor - get_position());
+    if (slot == 0 || icons_.find(slot) == icons_.end() || !is_shown(slot))
+        return;
+    const int32_t item_id = inventory_.get_item_id(InventoryType::USE, slot);
+    if (!is_flask(item_id))
+        return;
+    clear_tooltip();
+    UI::get().emplace<UIFlaskFill>(item_id, 0, 0);
+    play_widget_sound(WidgetSound::BT_MOUSE_CLICK);
 }
 
 void UIItemInventory::use_item_at(int16_t slot, int32_t item_id) {

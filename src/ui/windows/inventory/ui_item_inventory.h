@@ -84,6 +84,8 @@ public:
     Button::State button_pressed(uint16_t buttonid) override;
     bool send_icon(const Icon& icon, Point<int16_t> cursor) override;
     void doubleclick(Point<int16_t> cursor) override;
+    // A flask in the use tab opens its filling window.
+    void rightclick(Point<int16_t> cursor) override;
     void remove_cursor() override;
     Cursor::State send_cursor(bool pressed, Point<int16_t> cursor) override;
     void send_scroll(double yoffset) override;

@@ -31,6 +31,7 @@ struct InventoryArchives {
         folder = std::filesystem::temp_directory_path() / ("pq_inventory_windows_" + std::to_string(getpid()));
         demo::DemoArchiveSet set;
         demo::add_inventory_windows(set);
+        demo::add_flasks_pets(set);
         demo::add_account_forms(set);
         put_button_states(set.node("UI.nx", "Basic.img/BtCancel4"), 40, 18);
         put_picture(set.node("UI.nx", "UIWindow2.img/QuillFlask/autoTag"), 10, 8);
@@ -62,6 +63,8 @@ struct InventoryArchives {
             const char* name;
             bool untradable;
             bool cash;
+            int32_t hp = 0;  // what it restores
+            int32_t mp = 0;
         };
         const Item list[] = {
             {"Consume", "Consume.img/", items::POTION, "Red Tonic", false, false},
@@ -75,6 +78,9 @@ struct InventoryArchives {
             {"Etc", "Etc.img/Etc/", items::PELT, "Pelt", false, false},
             {"Etc", "Etc.img/Etc/", items::CHARM, "Charm", true, false},
             {"Cash", "Cash.img/", items::TICKET, "Ticket", false, true},
+            {"Consume", "Consume.img/", items::BIG_RED, "Big Red Tonic", false, false, 1000, 0},
+            {"Consume", "Consume.img/", items::BIG_BLUE, "Big Blue Tonic", false, false, 0, 1000},
+            {"Consume", "Consume.img/", items::GIANT_RED, "Giant Red Tonic", false, false, 2000000000, 0},
         };
         for (const Item& i : list) {
             const std::string padded = "0" + std::to_string(i.id);
@@ -86,6 +92,10 @@ struct InventoryArchives {
                 info["tradeBlock"] = 1;
             if (i.cash)
                 info["cash"] = 1;
+            if (i.hp != 0)
+                set.node("Item.nx", image + "/spec/hp") = i.hp;
+            if (i.mp != 0)
+                set.node("Item.nx", image + "/spec/mp") = i.mp;
             set.node("String.nx", std::string(i.text_path) + std::to_string(i.id) + "/name") = i.name;
         }
         set.node("Effect.nx", "ItemEff.img/" + std::to_string(items::POTION) + "/delay") = 100;

@@ -70,6 +70,11 @@ inline constexpr int32_t STOOL = 3010000;
 inline constexpr int32_t PELT = 4000000;         // tradable
 inline constexpr int32_t CHARM = 4000001;        // untradable
 inline constexpr int32_t TICKET = 5210000;       // cash item
+inline constexpr int32_t HP_FLASK = 2009000;
+inline constexpr int32_t MP_FLASK = 2009001;
+inline constexpr int32_t BIG_RED = 2000010;      // restores 1,000 HP
+inline constexpr int32_t BIG_BLUE = 2000011;     // restores 1,000 MP
+inline constexpr int32_t GIANT_RED = 2000012;    // restores 2,000,000,000 HP
 }  // namespace items
 
 // The helpers are public so that tables of cases can call them.
