@@ -45,6 +45,7 @@ enum OutOpcode : int16_t {
     // int32 time, int16 use-tab slot of the scroll, int16 negated worn slot, int16 flag 0
     SCROLL_EQUIP = 86,
     HEAL_OVER_TIME = 89,  // 8 zero bytes, int16 HP amount, int16 MP amount
+    SPEND_SP = 90,  // int32 time, int32 skill id
     USE_SKILL = 91,  // int32 time, int32 skill id, int16 level, then the skill's own fields
     CUSTOM_SKILL_USE = 91,  // int32 time, int32 skill id, int16 level, byte mode (0 charge, 1 release, 2 use, 3 door), byte facing left, then the mode's own fields
     ANCHOR_RELEASE = 92,  // int32 skill id of the anchor the player lets go
@@ -52,6 +53,8 @@ enum OutOpcode : int16_t {
     AIM_SKILL = 93,  // int32 skill id, byte level, byte 0, byte attack speed, byte facing left
     DROP_GOLD = 94,  // int32 0, int32 amount
     CHAR_INFO_REQUEST = 97,  // int32 random value, int32 oid of the character
+    // byte count 5, then per macro: string name, byte shout, 6 x int32 skill id
+    SKILL_MACRO = 110,
     GROUP_CHAT = 119,  // byte audience (0 buddies .. 4 world), byte count, count x int32 id, string text
     PLAYER_INTERACTION = 123,  // byte mode; mode 4 (visit): int32 room id
     PARTY_OPERATION = 124,  // byte mode; mode 3 (accept an invitation): int32 party id

@@ -2,6 +2,7 @@
 
 #include "character/social/party.h"
 #include "character/stats/char_stats.h"
+#include "gameplay/combat/skill_macros.h"
 #include "ui/framework/ui.h"
 #include "ui/framework/ui_element.h"
 #include "ui/framework/ui_state.h"
@@ -32,6 +33,8 @@ struct HostLog {
     // The player's item actions: "bullet 2060000", "use 3010000",
     // "effect 2000000", "item sound 2000000".
     std::vector<std::string> item_actions;
+    // Skills used as if their keys were pressed, in order.
+    std::vector<int32_t> moves_used;
 };
 
 // A UI host that records instead of reaching the window, the map and the
@@ -60,6 +63,8 @@ public:
         auto it = cooldowns.find(skill_id);
         return it == cooldowns.end() ? 0 : it->second;
     }
+    void use_move(int32_t skill_id) override { log_.moves_used.push_back(skill_id); }
+    SkillMacros& skill_macros() override { return stage_macros ? *stage_macros : macros; }
     const CharStats* player_stats() override { return has_player ? &stats : nullptr; }
     bool select_bullet(int32_t item_id) override {
         log_item("bullet", item_id);
@@ -100,6 +105,9 @@ public:
     const SkillBook* skills = nullptr;
     // Seconds left per skill id.
     std::map<int32_t, int32_t> cooldowns;
+    // The macros the windows edit: the host's own, or the Stage's when set.
+    SkillMacros macros;
+    SkillMacros* stage_macros = nullptr;
     // The player's pets, their pick-up time and their gear filter.
     bool has_pet = false;
     PetLootTime pet_time;

@@ -99,6 +99,9 @@ void Stage::load(int32_t map_id, uint8_t portal_id) {
 void Stage::load_player(const CharEntry& entry) {
     player_ = Player(entry);
     playable_ = &player_;
+    // Macros belong to one character: the next one starts without them
+    // until the server sends its own.
+    macros_.clear();
 }
 
 Char* Stage::get_character(int32_t oid) {
@@ -161,6 +164,10 @@ void Stage::update() {
         return;
     // Combat steps first: its skill domes bound this step's movement.
     combat_.update();
+    // A used macro fires one queued skill per step while the player can
+    // start a move; a skill that combat refuses is dropped.
+    if (macros_.has_queued() && player_.can_attack())
+        combat_.use_move(macros_.take_next());
     // The Quill displays and the town-area notice advance here.
     HiredMerchants::get().update();
     pet_loot_.update(player_, drops_);
@@ -379,7 +386,9 @@ void Stage::send_key(KeyType type, int32_t action, bool pressed) {
             player_.send_expression_key(action);
         break;
     case KeyType::MACRO:
-        // The skill book window runs macro action - 1 (of 1..5) here.
+        // Actions 1..5 name macros 0..4.
+        if (pressed)
+            macros_.use(action - 1);
         break;
     default:
         break;

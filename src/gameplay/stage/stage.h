@@ -4,6 +4,7 @@
 #include "app/core/singleton.h"
 #include "character/player/player.h"
 #include "gameplay/combat/combat.h"
+#include "gameplay/combat/skill_macros.h"
 #include "gameplay/map/map_backgrounds.h"
 #include "gameplay/map/map_effect_list.h"
 #include "gameplay/map/map_info.h"
@@ -131,6 +132,8 @@ public:
     const PetLoot& get_pet_loot() const { return pet_loot_; }
     Combat& get_combat() { return combat_; }
     const Combat& get_combat() const { return combat_; }
+    // The player's skill macros and the queue of a used macro.
+    SkillMacros& get_macros() { return macros_; }
 
     bool is_clock_shown() const { return clock_shown_; }
     uint8_t get_clock_hour() const { return clock_hour_; }
@@ -202,6 +205,7 @@ private:
     Weather weather_;
     // Built on the members above, which it keeps references to.
     Combat combat_{player_, chars_, mobs_, reactors_, physics_};
+    SkillMacros macros_;
     uint8_t clock_hour_ = 0;
     uint8_t clock_minute_ = 0;
     uint8_t clock_second_ = 0;

@@ -134,6 +134,14 @@ int32_t UIHost::skill_cooldown(int32_t skill_id) {
     return stage.get_playable() != nullptr ? stage.get_player().get_cooldown(skill_id) : 0;
 }
 
+void UIHost::use_move(int32_t skill_id) {
+    Stage::get().get_combat().use_move(skill_id);
+}
+
+SkillMacros& UIHost::skill_macros() {
+    return Stage::get().get_macros();
+}
+
 const CharStats* UIHost::player_stats() {
     Stage& stage = Stage::get();
     return stage.get_playable() != nullptr ? &stage.get_player().get_stats() : nullptr;

@@ -28,6 +28,7 @@ class Icon;
 class Inventory;
 class Party;
 class SkillBook;
+class SkillMacros;
 class Textfield;
 
 // A monster of the map as the game interface sees it under the cursor.
@@ -113,6 +114,10 @@ public:
     virtual const SkillBook* player_skills();
     // Whole seconds left of one of the player's skill cooldowns; 0 when none.
     virtual int32_t skill_cooldown(int32_t skill_id);
+    // Uses a skill as if its key were pressed (Combat::use_move).
+    virtual void use_move(int32_t skill_id);
+    // The player's skill macros (the Stage's).
+    virtual SkillMacros& skill_macros();
     // The player's statistics; null while there is no player.
     virtual const CharStats* player_stats();
     // The player's own item actions (Player::select_bullet, Player::use_item,

@@ -8,6 +8,7 @@
 #include "render/graphics_gl.h"
 #include "ui/framework/ui.h"
 #include "ui/widgets/key_debug.h"
+#include "ui/windows/character/ui_skill_book.h"
 #include "ui/windows/character/ui_stats_info.h"
 #include "ui/windows/chat/ui_chat_bar.h"
 #include "ui/windows/hud/ui_auto_play_bar.h"
@@ -113,7 +114,14 @@ const UIStateGame::MenuEntry MENU_TABLE[UIStateGame::MAX_MENU_ACTION + 1] = {
                  if (const CharStats* stats = UI::get().host().player_stats())
                      s.emplace<UIStatsInfo>(*stats);
              }},
-    /* 3 */ {E::TOGGLE, T::SKILLBOOK, "UISkillBook", nullptr},
+    /* 3 */ {E::TOGGLE, T::SKILLBOOK, "UISkillBook",
+             [](UIStateGame& s) {
+                 UIHost& host = UI::get().host();
+                 const CharStats* stats = host.player_stats();
+                 const SkillBook* skills = host.player_skills();
+                 if (stats && skills)
+                     s.emplace<UISkillBook>(*stats, *skills);
+             }},
     /* 4 */ NONE_ENTRY,
     /* 5 */ {E::TOGGLE, T::WORLDMAP, "UIWorldMap", nullptr},
     /* 6 */ NONE_ENTRY,

@@ -3,6 +3,7 @@
 #include "data/nx/nx_files.h"
 #include "gameplay/stage/stage.h"
 #include "ui/framework/ui.h"
+#include "ui/windows/character/ui_skill_book.h"
 #include "ui/windows/character/ui_stats_info.h"
 #include "ui/windows/chat/ui_chat_bar.h"
 #include "ui/windows/hud/ui_combo_counter.h"
@@ -30,7 +31,13 @@ constexpr std::array<OpenUIEntry, 8> OPEN_UI_TABLE = {{
          if (const CharStats* stats = UI::get().host().player_stats())
              UI::get().emplace<UIStatsInfo>(*stats);
      }},
-    {2, UIElement::SKILLBOOK, "UISkillBook", nullptr},
+    {2, UIElement::SKILLBOOK, "UISkillBook",
+     [] {
+         const CharStats* stats = UI::get().host().player_stats();
+         const SkillBook* skills = UI::get().host().player_skills();
+         if (stats && skills)
+             UI::get().emplace<UISkillBook>(*stats, *skills);
+     }},
     {3, UIElement::BUDDYLIST, "UIBuddyList", nullptr},
     {4, UIElement::WORLDMAP, "UIWorldMap", nullptr},
     {9, UIElement::QUESTLOG, "UIQuestLog", nullptr},

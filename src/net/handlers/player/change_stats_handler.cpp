@@ -5,6 +5,7 @@
 #include "character/stats/stat_tables.h"
 #include "gameplay/stage/stage.h"
 #include "ui/framework/ui.h"
+#include "ui/windows/character/ui_skill_book.h"
 #include "ui/windows/character/ui_stats_info.h"
 
 #include <algorithm>
@@ -88,7 +89,8 @@ bool apply_stat_change(Player& player, const StatChange& change) {
             player.change_job(clamped<uint16_t>(change.value));
             if (auto* window = UI::get().get_element<UIStatsInfo>())
                 window->update_stat(BasicStat::JOB);
-            // The skill book's job follows once that window exists.
+            if (auto* book = UI::get().get_element<UISkillBook>())
+                book->update_stat(BasicStat::JOB, clamped<uint16_t>(change.value));
             return false;
         case BasicStat::HP:
             apply_hp(player, clamped<int32_t>(change.value));
@@ -100,8 +102,10 @@ bool apply_stat_change(Player& player, const StatChange& change) {
             player.get_inventory().set_gold(change.value);
             return false;
         default:
-            // Skill points also go to the skill book's display once that window exists.
             stats.set_stat(change.stat, clamped<int32_t>(change.value));
+            if (change.stat == BasicStat::SKILL_POINTS)
+                if (auto* book = UI::get().get_element<UISkillBook>())
+                    book->update_stat(BasicStat::SKILL_POINTS, clamped<int32_t>(change.value));
             return true;
     }
 }

@@ -1,6 +1,8 @@
 #include "net/handlers/player/skill_pool_handler.h"
 
 #include "character/stats/stat_balance_mode.h"
+#include "ui/framework/ui.h"
+#include "ui/windows/character/ui_skill_book.h"
 
 #include <utility>
 
@@ -32,7 +34,8 @@ void SkillPoolHandler::handle(PacketReader& reader) {
     replace_skill_pool(std::move(body.rows));
     if (body.balance_mode)
         stat_balance_mode = *body.balance_mode;
-    // The skill book window refreshes its list here once it exists.
+    if (auto* book = UI::get().get_element<UISkillBook>())
+        book->update_skills();
 }
 
 }  // namespace pq

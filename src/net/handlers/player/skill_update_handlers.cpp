@@ -3,9 +3,12 @@
 #include "gameplay/stage/stage.h"
 #include "net/packet_error.h"
 #include "ui/framework/ui.h"
+#include "ui/windows/character/ui_skill_book.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pq {
@@ -51,7 +54,8 @@ void UpdateSkillHandler::handle(PacketReader& reader) {
     Player& player = Stage::get().get_player();
     for (const SkillLevelRecord& record : records)
         player.change_skill(record.id, record.level, record.master_level, record.expiration);
-    // The skill book window refreshes each skill here once it exists.
+    if (auto* book = UI::get().get_element<UISkillBook>(); book && !records.empty())
+        book->update_skills();
     UI::get().enable();
 }
 
@@ -62,14 +66,33 @@ void AddCooldownHandler::handle(PacketReader& reader) {
 }
 
 void SkillMacrosHandler::handle(PacketReader& reader) {
+    // Every record is read before any is stored, so a cut packet changes
+    // nothing; records past the fifth are read and dropped.
+    struct MacroRecord {
+        std::string name;
+        bool shout = false;
+        std::array<int32_t, SkillMacro::CELLS> skills{};
+    };
     const auto count = static_cast<uint8_t>(reader.read_byte());
+    std::vector<MacroRecord> records;
     for (uint8_t i = 0; i < count; ++i) {
-        reader.skip_string();
-        reader.skip_bool();
-        for (int slot = 0; slot < 6; ++slot)
-            reader.skip_int();
+        MacroRecord record;
+        record.name = reader.read_string();
+        record.shout = reader.read_byte() != 0;
+        for (int32_t& skill : record.skills)
+            skill = reader.read_int();
+        if (i < SkillMacros::COUNT)
+            records.push_back(std::move(record));
     }
-    // The skill book window stores macros 0..4 here once it exists.
+    auto* book = UI::get().get_element<UISkillBook>();
+    SkillMacros& macros = Stage::get().get_macros();
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        MacroRecord& record = records[i];
+        if (book)
+            book->set_macro(static_cast<uint8_t>(i), std::move(record.name), record.shout, record.skills);
+        else
+            macros.set(static_cast<int32_t>(i), std::move(record.name), record.shout, record.skills);
+    }
 }
 
 }  // namespace pq

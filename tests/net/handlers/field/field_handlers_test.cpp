@@ -10,6 +10,7 @@
 #include "net/handlers/field/ui_control_handlers.h"
 #include "nxwrite/nx_writer.h"
 #include "ui/framework/ui.h"
+#include "ui/windows/character/ui_skill_book.h"
 #include "ui/windows/character/ui_stats_info.h"
 
 #include <gtest/gtest.h>
@@ -297,6 +298,15 @@ TEST_F(FieldHandlers, OpenWindowByteOneTogglesTheStatsWindow) {
     EXPECT_EQ(dispatch(op(220, {1})), "");
     EXPECT_EQ(ui.state().get(UIElement::STATSINFO), window);
     EXPECT_FALSE(window->is_active());
+}
+
+TEST_F(FieldHandlers, OpenWindowByteTwoOpensTheSkillBook) {
+    auto& host = dynamic_cast<test::RecordingHost&>(UI::get().host());
+    host.skills = &player().get_skills();
+    EXPECT_EQ(dispatch(op(220, {2})), "");
+    UIElement* window = ui.state().get(UIElement::SKILLBOOK);
+    ASSERT_NE(dynamic_cast<UISkillBook*>(window), nullptr);
+    EXPECT_TRUE(window->is_active());
 }
 
 TEST_F(FieldHandlers, GuideLines) {

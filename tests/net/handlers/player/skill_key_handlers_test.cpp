@@ -7,6 +7,7 @@
 #include "net/handlers/player/keymap_handler.h"
 #include "net/packet_reader.h"
 #include "ui/framework/ui.h"
+#include "ui/windows/character/ui_skill_book.h"
 
 #include <gtest/gtest.h>
 
@@ -180,6 +181,86 @@ TEST_F(SkillKeyHandlers, CutSkillPoolChangesNothing) {
     add_row(packet, 10001, 4, 0, 0, 1);
     // The balance byte is optional: cuts end before it.
     expect_cuts_change_nothing(packet);
+}
+
+// A 124 body of `count` records: "m0", "m1", ... each shouting on odd
+// indexes, cell 0 holding 1001004 + the index.
+Packet macros_packet(int8_t count) {
+    Packet packet(124);
+    packet.i8(count);
+    for (int32_t i = 0; i < count; ++i) {
+        packet.str("m" + std::to_string(i)).i8(static_cast<int8_t>(i % 2));
+        for (int32_t slot = 0; slot < 6; ++slot)
+            packet.i32(slot == 0 ? 1001004 + i : 0);
+    }
+    return packet;
+}
+
+TEST_F(SkillKeyHandlers, MacrosFillTheModelBeforeTheBookExistsAndShowWhenItOpens) {
+    SkillMacros& macros = Stage::get().get_macros();
+    dynamic_cast<test::RecordingHost&>(UI::get().host()).stage_macros = &macros;
+    EXPECT_EQ(dispatch(macros_packet(7)), "");
+    for (int32_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(macros.get(i)->name, "m" + std::to_string(i));
+        EXPECT_EQ(macros.get(i)->shout, i % 2 == 1);
+        EXPECT_EQ(macros.get(i)->skills[0], 1001004 + i);
+    }
+
+    // A cut packet changes nothing, however short.
+    Packet other(124);
+    other.i8(1).str("cut").i8(1);
+    for (int32_t slot = 0; slot < 6; ++slot)
+        other.i32(42);
+    for (size_t length = 0; length + 1 < other.body().size() - 2; ++length) {
+        dispatch(other, length);
+        EXPECT_EQ(macros.get(0)->name, "m0") << length;
+        EXPECT_EQ(macros.get(0)->skills[0], 1001004) << length;
+    }
+
+    // The book, opened later, shows the stored name; one that is open takes
+    // a new name into its field at once.
+    auto* book = ui.state().put<UISkillBook>(player().get_stats(), player().get_skills());
+    book->set_macro_panel(true);
+    EXPECT_EQ(book->get_name_field().get_text(), "m0");
+    Packet renamed(124);
+    renamed.i8(1).str("fresh").i8(0);
+    for (int32_t slot = 0; slot < 6; ++slot)
+        renamed.i32(0);
+    EXPECT_EQ(dispatch(renamed), "");
+    EXPECT_EQ(book->get_name_field().get_text(), "fresh");
+    EXPECT_EQ(macros.get(0)->name, "fresh");
+}
+
+TEST_F(SkillKeyHandlers, SkillLevelsAndThePoolRefreshAnOpenBook) {
+    // Without a book both only change the models.
+    Packet levels(36);
+    levels.i8(1).i16(1).i32(SKILL_A).i32(2).i32(10).i64(0);
+    EXPECT_EQ(dispatch(levels), "");
+    EXPECT_EQ(player().get_skills().get_level(SKILL_A), 2);
+
+    player().get_stats().set_stat(BasicStat::JOB, 100);
+    player().get_stats().set_stat(BasicStat::LEVEL, 15);
+    auto* book = ui.state().put<UISkillBook>(player().get_stats(), player().get_skills());
+    book->change_tab(1);
+    const auto level_of = [book](int32_t id) {
+        for (const auto& row : book->get_rows())
+            if (row->get_id() == id)
+                return row->get_level();
+        return -1;
+    };
+    EXPECT_EQ(level_of(SKILL_A), 2);
+    Packet raised(36);
+    raised.i8(1).i16(1).i32(SKILL_A).i32(3).i32(10).i64(0);
+    EXPECT_EQ(dispatch(raised), "");
+    EXPECT_EQ(level_of(SKILL_A), 3);
+
+    // A pool without the first-job warrior skills empties the tab.
+    Packet pool(402);
+    pool.i16(1);
+    add_row(pool, 2001004, 0, 0, 0, 10);
+    EXPECT_EQ(dispatch(pool), "");
+    EXPECT_EQ(level_of(SKILL_A), -1);
+    replace_skill_pool(builtin_skill_pool());
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "data/nx/nx_file.h"
 #include "data/nx/nx_files.h"
 
+#include "ui/windows/character/ui_skill_book.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -108,6 +110,16 @@ TEST_F(StatChangeTest, EachStatLandsInItsModel) {
         c.check(player());
         EXPECT_TRUE(ui.ui().is_enabled());
     }
+}
+
+TEST_F(StatChangeTest, JobAndSkillPointsReachAnOpenSkillBook) {
+    player().get_stats().set_stat(BasicStat::LEVEL, 15);
+    auto* book = ui.state().put<UISkillBook>(player().get_stats(), player().get_skills());
+    EXPECT_EQ(dispatch(std::move(stat_change(0x20).i16(100))), "");
+    EXPECT_EQ(book->get_job_paths(), (std::vector<uint16_t>{110, 120, 130}));
+    EXPECT_EQ(book->get_tab(), 2);
+    EXPECT_EQ(dispatch(std::move(stat_change(0x8000).i16(4))), "");
+    EXPECT_EQ(book->get_sp_text().get_text(), "4");
 }
 
 TEST_F(StatChangeTest, HpShowsHealsKillsAndRevives) {
