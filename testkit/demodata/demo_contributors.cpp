@@ -14,6 +14,7 @@ void add_custom_skills_zone(DemoArchiveSet& set);
 void add_field_extras(DemoArchiveSet& set);
 void add_pet_sounds(DemoArchiveSet& set);
 void add_stats_window(DemoArchiveSet& set);
+void add_skill_book(DemoArchiveSet& set);
 void add_ranking_window(DemoArchiveSet& set);
 void add_party_hud(DemoArchiveSet& set);
 void add_hud_maps(DemoArchiveSet& set);
@@ -67,6 +68,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"chat bar", add_chat_bar},
         {"key configuration and quick slots", add_key_config},
         {"stats window", add_stats_window},
+        {"skill book", add_skill_book},
         {"ranking window", add_ranking_window},
         {"party HUD", add_party_hud},
         {"buff list, clock and mini map", add_hud_maps},

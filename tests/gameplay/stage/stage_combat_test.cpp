@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <deque>
 #include <vector>
 
 // Named, not anonymous: the stage tests compile in batches.
@@ -24,6 +25,7 @@ constexpr int16_t END = 999;
 constexpr int32_t SLIME = 100100;
 constexpr int32_t SLIME_OID = 41;
 constexpr int32_t HEAVY_STRIKE = 1001004;
+constexpr int32_t TWIN_SWEEP = 1001005;
 
 uint16_t opcode_of(const std::vector<uint8_t>& body) {
     return body.size() < 2 ? 0 : static_cast<uint16_t>(body[0] | body[1] << 8);
@@ -164,6 +166,63 @@ TEST_F(StageCombat, ASkillKeyOfHeavyStrikeSendsItsAttack) {
         if (opcode_of(body) == 44 && int_at(body, 4) == HEAVY_STRIKE)
             sent = true;
     EXPECT_TRUE(sent);
+}
+
+// The skill macros as the Stage keeps them: a MACRO key queues a macro's
+// skills, and the Stage's steps fire them one at a time.
+class SkillMacros : public StageCombat {};
+
+TEST_F(SkillMacros, AMacroKeyQueuesItsSkillsFiredOnLaterStepsAndShoutsItsName) {
+    stage.update();
+    stage.get_player().change_skill(HEAVY_STRIKE, 1, 20, 0);
+    stage.get_player().change_skill(TWIN_SWEEP, 1, 3, 0);
+    pq::SkillMacros& macros = stage.get_macros();
+    macros.set(4, "Go!", true, {HEAVY_STRIKE, 0, TWIN_SWEEP, 0, 0, 0});
+    macros.set(0, "", true, {HEAVY_STRIKE, 0, 0, 0, 0, 0});
+    macros.set(1, "Quiet", false, {});
+
+    // Action 5 names macro 4; a release does nothing.
+    stage.send_key(KeyType::MACRO, 5, false);
+    EXPECT_FALSE(macros.has_queued());
+    stage.send_key(KeyType::MACRO, 5, true);
+    EXPECT_EQ(macros.get_queue(), (std::deque<int32_t>{HEAVY_STRIKE, TWIN_SWEEP}));
+    // Not in the same step: the second waits until the first swing ends.
+    stage.update();
+    EXPECT_EQ(macros.get_queue().size(), 1u);
+    for (int i = 0; i < 400 && macros.has_queued(); ++i)
+        stage.update();
+    EXPECT_FALSE(macros.has_queued());
+
+    // No name or no shout flag: nothing is said.
+    stage.send_key(KeyType::MACRO, 1, true);
+    macros.take_next();
+    stage.send_key(KeyType::MACRO, 2, true);
+
+    const auto bodies = received();
+    std::vector<int32_t> used;
+    std::vector<std::vector<uint8_t>> said;
+    for (const auto& body : bodies) {
+        if (opcode_of(body) == 44 && int_at(body, 4) != 0)
+            used.push_back(int_at(body, 4));
+        if (opcode_of(body) == 49)
+            said.push_back(body);
+    }
+    // The first skill swings; the second left the queue on a later step
+    // (this fixture's clock stands still, so combat refuses its swing).
+    ASSERT_FALSE(used.empty());
+    EXPECT_EQ(used[0], HEAVY_STRIKE);
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0], (std::vector<uint8_t>{49, 0, 3, 0, 'G', 'o', '!', 1}));
+}
+
+TEST_F(SkillMacros, ANewCharacterStartsWithoutMacros) {
+    pq::SkillMacros& macros = stage.get_macros();
+    macros.set(2, "Mine", true, {HEAVY_STRIKE, 0, 0, 0, 0, 0});
+    macros.use(2);
+    stage.load_player(test::hero_entry());
+    EXPECT_EQ(macros.get(2)->name, "");
+    EXPECT_EQ(macros.get(2)->skills[0], 0);
+    EXPECT_FALSE(macros.has_queued());
 }
 
 }  // namespace pq::stage_combat_test

@@ -327,6 +327,17 @@ TEST_F(DemoScenario, MakesTheDemoMapLiveWithBodiesTheClientReadsWhole) {
         } else if (packet.opcode() == 304) {
             EXPECT_EQ(read_npc_dialogue(reader).npc, 1002000);
             EXPECT_FALSE(reader.available());
+        } else if (packet.opcode() == 36) {
+            // A raised skill would build the skill's cached record here,
+            // without the demo archives that later tests read it from: the
+            // body is only read whole.
+            reader.skip(1);
+            const int16_t count = reader.read_short();
+            for (int16_t i = 0; i < count; ++i)
+                reader.skip(20);
+            reader.skip(1);
+            EXPECT_FALSE(reader.available());
+            continue;
         }
         ::testing::internal::CaptureStdout();
         dispatcher.dispatch(reinterpret_cast<const int8_t*>(body.data()), body.size());
