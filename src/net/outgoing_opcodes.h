@@ -77,8 +77,13 @@ enum OutOpcode : int16_t {
     PVP_ATTACK = 261,  // byte count, int32 skill id, byte hits, count x (int32 character id, int32 damage)
     STAT_UP = 263,  // byte custom stat: 0 weapon attack .. 5 critical damage
     PET_LOOT_REQUEST = 265,  // byte 0: asks the server to let the pets loot
+    BOUNTY_ACTION = 268,  // byte sub-op; sub-op 3 (a sighting): int32 character id
     SIGN_UP = 270,
     ACCOUNT_RECOVERY = 271,
+    // byte mode; 0 take: int32 bot, byte inventory type, int16 slot; 1 give:
+    // int32 bot, byte inventory type, int16 slot; 2 take worn: int32 bot,
+    // int16 slot, int16 slot negated
+    BOT_ITEM_ACTION = 360,
 };
 
 }  // namespace pq

@@ -23,6 +23,7 @@
 
 namespace pq {
 
+class CharLook;
 class CharStats;
 class Icon;
 class Inventory;
@@ -41,6 +42,13 @@ struct StageNpc {
     int32_t id = 0;
     Point<int16_t> position;
     bool active = true;
+};
+
+// A character of the map (the player or another) as a window shows it: its
+// name and its own look, which stays valid until the map next steps.
+struct MapCharacter {
+    std::string name;
+    const CharLook* look = nullptr;
 };
 
 // The player's critical figures (Player::get_critical) and attack speed as
@@ -112,6 +120,9 @@ public:
     // The weapon item id worn by the character with that object id; 0 when
     // it wears none or is not on the map.
     virtual int32_t character_weapon(int32_t oid);
+    // The name and look of the character with that object id (the player's
+    // own id reaches the player); nothing when it is not on the map.
+    virtual std::optional<MapCharacter> map_character(int32_t oid);
     // The NPCs of the map in the container's order.
     virtual std::vector<StageNpc> npcs();
     // Leaves the current map (Stage::clear).
