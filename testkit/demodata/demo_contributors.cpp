@@ -15,6 +15,7 @@ void add_field_extras(DemoArchiveSet& set);
 void add_pet_sounds(DemoArchiveSet& set);
 void add_stats_window(DemoArchiveSet& set);
 void add_ranking_window(DemoArchiveSet& set);
+void add_char_info_window(DemoArchiveSet& set);
 void add_party_hud(DemoArchiveSet& set);
 void add_custom_skills_objects(DemoArchiveSet& set);
 void add_custom_skills_auras(DemoArchiveSet& set);
@@ -65,6 +66,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"chat bar", add_chat_bar},
         {"stats window", add_stats_window},
         {"ranking window", add_ranking_window},
+        {"character information window", add_char_info_window},
         {"party HUD", add_party_hud},
         {"custom skill objects", add_custom_skills_objects},
         {"custom skills: auras, crystals and status marks", add_custom_skills_auras},
