@@ -34,7 +34,7 @@ void add_char_info_window(DemoArchiveSet& set) {
     label.paint = solid(rgb(0x6B4A2A));
     const char* rows[] = {"NAME", "NO.", "WEAPON", "VALUE", "VALUE"};
     for (int row = 0; row < 5; ++row)
-        BlockFont::draw(panel, 14, 122 + 18 * row, rows[row], label);
+        BlockFont::draw(panel, 14, 126 + 18 * row, rows[row], label);
 
     // The equipment boxes: 148 x 32 from (218, 28), two columns 156 apart,
     // lines 36 apart; the icon sits at the box's left, the name right of it.

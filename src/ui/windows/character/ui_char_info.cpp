@@ -99,8 +99,8 @@ UICharInfo::UICharInfo(int32_t character_id) : character_id_(character_id) {
     bot_level_ = Text(Text::REGULAR_11, Text::LEFT, Text::DIM_GREY);
     bot_gold_ = Text(Text::REGULAR_11, Text::LEFT, Text::DIM_GREY);
 
-    buttons[BT_CLOSE] =
-        std::make_unique<PelkoButton>(nx_ui["Basic.img"]["BtClose3"], Point<int16_t>(dimension.x() - 22, 6));
+    buttons[BT_CLOSE] = std::make_unique<PelkoButton>(nx_ui["Basic.img"]["BtClose3"]);
+    place_close_button();
     buttons[BT_PARTY] = std::make_unique<PelkoButton>(character["BtParty"], Point<int16_t>(8, 218));
     buttons[BT_SPOTTED] = std::make_unique<PelkoButton>(character["BtSpotted"], Point<int16_t>(374, 218));
     buttons[BT_REPORT] = std::make_unique<PelkoButton>(character["BtReport"], Point<int16_t>(138, 218));

@@ -171,6 +171,7 @@ private:
     void refresh_party_button();
     void refresh_bounty_button();
     bool shows_bot_page() const { return bot_page_shown_ && bot_.bot_id != 0; }
+    void place_close_button();
     void draw_main(float alpha) const;
     void draw_bot_page(float alpha) const;
     Cursor::State send_bot_cursor(bool clicked, Point<int16_t> point, Cursor::State drag_state);

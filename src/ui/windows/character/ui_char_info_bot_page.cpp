@@ -112,6 +112,7 @@ void UICharInfo::set_bot_inventory(BotInventory inventory) {
     tab_ = LAST_TAB;
     dimension = bot_backgrounds_[0].get_dimensions();
     drag_area = {dimension.x(), 20};
+    place_close_button();
 
     bot_name_.change_text(bot_.name);
     bot_level_.change_text("Lv. " + std::to_string(bot_.level));
@@ -123,6 +124,13 @@ void UICharInfo::leave_bot_page() {
     bot_page_shown_ = false;
     dimension = main_dimension_;
     drag_area = {dimension.x(), 20};
+    place_close_button();
+}
+
+void UICharInfo::place_close_button() {
+    // At the top-right corner of the view shown: the page is narrower than
+    // the main view, and a button beyond its edge could not be clicked.
+    buttons[BT_CLOSE]->set_position({static_cast<int16_t>(dimension.x() - 22), 6});
 }
 
 void UICharInfo::clear_bot_icons() {

@@ -127,6 +127,8 @@ TEST_F(BotInventory, ThePageOpensOnItsLastTabWithTheBotsNameLevelAndGold) {
     EXPECT_EQ(window->get_bot_level().get_text(), "Lv. 0");
     EXPECT_EQ(window->get_bot_gold().get_text(), "Gold: 1,234,567");
     EXPECT_EQ(window->bot_icon_count(), 2u);
+    // The close button moves into the narrower page's corner, and back.
+    EXPECT_EQ(window->get_button(UICharInfo::BT_CLOSE)->get_position(), Point<int16_t>(176 - 22, 6));
 
     UICharInfo::BotInventory poor = bot();
     poor.gold = -4500;
@@ -138,6 +140,7 @@ TEST_F(BotInventory, ThePageOpensOnItsLastTabWithTheBotsNameLevelAndGold) {
     EXPECT_FALSE(window->is_bot_page_shown());
     EXPECT_TRUE(window->is_active());
     EXPECT_EQ(window->get_dimension(), main_size);
+    EXPECT_EQ(window->get_button(UICharInfo::BT_CLOSE)->get_position(), Point<int16_t>(main_size.x() - 22, 6));
     window->set_bot_inventory(bot());
     EXPECT_EQ(window->button_pressed(UICharInfo::BT_CLOSE), Button::NORMAL);
     EXPECT_FALSE(window->is_bot_page_shown());
