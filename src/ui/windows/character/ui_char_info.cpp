@@ -167,6 +167,7 @@ void UICharInfo::update() {
     refresh_equips();
     refresh_party_button();
     refresh_bounty_button();
+    enable_view_buttons();
 }
 
 void UICharInfo::refresh_weapon_kind() {

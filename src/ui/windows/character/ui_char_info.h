@@ -17,8 +17,6 @@
 
 namespace pq {
 
-struct MapCharacter;
-
 // The information window about one character, the player's own or another
 // player's: its name, its look standing, a value row from the server, the
 // kind of weapon it holds, two more server values and eleven pieces of
@@ -172,6 +170,8 @@ private:
     void refresh_bounty_button();
     bool shows_bot_page() const { return bot_page_shown_ && bot_.bot_id != 0; }
     void place_close_button();
+    // Only the buttons of the view shown take the cursor.
+    void enable_view_buttons();
     void draw_main(float alpha) const;
     void draw_bot_page(float alpha) const;
     Cursor::State send_bot_cursor(bool clicked, Point<int16_t> point, Cursor::State drag_state);

@@ -113,6 +113,7 @@ void UICharInfo::set_bot_inventory(BotInventory inventory) {
     dimension = bot_backgrounds_[0].get_dimensions();
     drag_area = {dimension.x(), 20};
     place_close_button();
+    enable_view_buttons();
 
     bot_name_.change_text(bot_.name);
     bot_level_.change_text("Lv. " + std::to_string(bot_.level));
@@ -125,6 +126,19 @@ void UICharInfo::leave_bot_page() {
     dimension = main_dimension_;
     drag_area = {dimension.x(), 20};
     place_close_button();
+    // The character's buttons come back with the next step.
+    enable_view_buttons();
+}
+
+void UICharInfo::enable_view_buttons() {
+    // The views overlap: a hidden button would still answer a press.
+    const bool page = shows_bot_page();
+    for (uint16_t id = BT_TAB_FIRST; id <= BT_TAB_LAST; ++id)
+        if (const auto it = buttons.find(id); it != buttons.end())
+            it->second->set_active(page);
+    if (page)
+        for (uint16_t id : {BT_PARTY, BT_SPOTTED, BT_REPORT})
+            buttons[id]->set_active(false);
 }
 
 void UICharInfo::place_close_button() {

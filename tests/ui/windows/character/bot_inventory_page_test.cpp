@@ -269,6 +269,36 @@ TEST_F(BotInventory, APressOnAnItemPicksItUpAndHoverShowsIt) {
     EXPECT_EQ(window->send_cursor(false, empty_cell), Cursor::IDLE);
 }
 
+TEST_F(BotInventory, OnlyTheButtonsOfTheViewShownAnswerAPress) {
+    // The bot stands on the map: its party button is offered.
+    fx->host.packets.clear();
+    dynamic_cast<test::RecordingHost&>(UI::get().host()).characters[BOT] = {"Bot 7", CharLook()};
+    const auto press = [&](Point<int16_t> relative) {
+        const Point<int16_t> at = window->get_position() + relative;
+        window->send_cursor(true, at);
+        window->send_cursor(false, at);
+    };
+    const auto invitations = [&] {
+        size_t n = 0;
+        for (const auto& p : sent())
+            n += p.size() > 1 && p[0] == 124 && p[1] == 0;
+        return n;
+    };
+    window->update();
+    window->set_bot_inventory(bot());
+    window->update();
+    // The party button's place lies over the page's grid.
+    press({20, 228});
+    EXPECT_EQ(invitations(), 0u);
+    EXPECT_TRUE(window->get_button(UICharInfo::BT_TAB_FIRST)->is_active());
+
+    window->leave_bot_page();
+    window->update();
+    EXPECT_FALSE(window->get_button(UICharInfo::BT_TAB_FIRST)->is_active());
+    press({20, 228});
+    EXPECT_EQ(invitations(), 1u);
+}
+
 TEST_F(BotInventory, TheSameInventoryTwiceKeepsOneSetOfTabs) {
     window->set_bot_inventory(bot());
     const size_t buttons = window->button_count();
