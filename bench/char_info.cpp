@@ -80,6 +80,10 @@ void BM_CharInfoStepFullyDressed(benchmark::State& state) {
         window.update();
     state.counters["allocs/step"] = static_cast<double>(pq::bench::heap_allocations() - at_start) /
                                     static_cast<double>(std::max<int64_t>(state.iterations(), 1));
+    int32_t worn = 0;
+    for (size_t slot = 0; slot < pq::UICharInfo::EQUIP_SLOTS; ++slot)
+        worn += window.get_equip_id(slot) > 0 ? 1 : 0;
+    state.counters["slots worn"] = worn;
 }
 BENCHMARK(BM_CharInfoStepFullyDressed)->Unit(benchmark::kMicrosecond);
 
