@@ -192,6 +192,33 @@ int main(int argc, char** argv) {
             out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
         }
     }
+    // The character information answer with its tail and a bot's inventory
+    // with every block, each followed by a cut copy.
+    {
+        using pq::testserver::Packet;
+        pq::testserver::WireCharInfo info;
+        info.mount = true;
+        info.wishes = 2;
+        info.extra = true;
+        pq::testserver::WireBotInventory bot;
+        bot.bot = -3;
+        bot.first = {{-11, pq::testserver::wire_equip(1302000)}};
+        bot.tabs = std::vector<pq::testserver::WireBotTab>{
+            {2, {{1, pq::testserver::wire_stack(2000000, 5)}, {1, pq::testserver::wire_stack(2000001, 2)}}},
+            {5, {{3, pq::testserver::wire_stack(4000000, 1)}}}};
+        bot.gold = 1234567;
+        bot.corrections = std::vector<pq::testserver::WireBotCorrection>{{2, 1, 9}, {7, 1, 1}};
+        const std::vector<Packet> packets = {pq::testserver::char_info(info), pq::testserver::bot_inventory(bot)};
+        for (const Packet& packet : packets) {
+            const Body& body = packet.body();
+            std::vector<uint8_t> input;
+            pq::fuzz::append_record(input, body);
+            pq::fuzz::append_record(input, Body(body.begin(), body.end() - 1));
+            std::ofstream out(std::filesystem::path(argv[1]) / ("seed_char_info_" + std::to_string(index++)),
+                              std::ios::binary);
+            out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
+        }
+    }
     // The party, the buddy list and the guild: a snapshot, a member leaving,
     // a list with a short count, a request, a guild record and member
     // changes, each followed by a cut copy.

@@ -82,8 +82,13 @@ enum OutOpcode : int16_t {
     PET_LOOT_REQUEST = 265,  // byte 0: asks the server to let the pets loot
     FLASK_FILL = 266,  // byte flask (0 HP, 1 MP), int16 use-tab slot of the potion, int16 1 one potion / 0 as many as fit
     FLASK_AUTO_FILL = 267,  // byte flask (0 HP, 1 MP), byte auto-fill wanted (1 on, 0 off)
+    BOUNTY_ACTION = 268,  // byte sub-op; sub-op 3 (a sighting): int32 character id
     SIGN_UP = 270,
     ACCOUNT_RECOVERY = 271,
+    // byte mode; 0 take: int32 bot, byte inventory type, int16 slot; 1 give:
+    // int32 bot, byte inventory type, int16 slot; 2 take worn: int32 bot,
+    // int16 slot, int16 slot negated
+    BOT_ITEM_ACTION = 360,
 };
 
 }  // namespace pq

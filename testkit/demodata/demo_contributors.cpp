@@ -15,6 +15,7 @@ void add_field_extras(DemoArchiveSet& set);
 void add_pet_sounds(DemoArchiveSet& set);
 void add_stats_window(DemoArchiveSet& set);
 void add_ranking_window(DemoArchiveSet& set);
+void add_char_info_window(DemoArchiveSet& set);
 void add_party_hud(DemoArchiveSet& set);
 void add_hud_maps(DemoArchiveSet& set);
 void add_custom_skills_objects(DemoArchiveSet& set);
@@ -68,6 +69,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"key configuration and quick slots", add_key_config},
         {"stats window", add_stats_window},
         {"ranking window", add_ranking_window},
+        {"character information window", add_char_info_window},
         {"party HUD", add_party_hud},
         {"buff list, clock and mini map", add_hud_maps},
         {"custom skill objects", add_custom_skills_objects},

@@ -27,6 +27,13 @@ void RecordingHost::clear_party_hp(int32_t id) {
         log_.party_hp.erase(id);
 }
 
+std::optional<MapCharacter> RecordingHost::map_character(int32_t id) {
+    const auto it = characters.find(id);
+    if (it == characters.end())
+        return std::nullopt;
+    return MapCharacter{it->second.name, &it->second.look};
+}
+
 int32_t RecordingHost::character_weapon(int32_t id) {
     const auto it = weapons.find(id);
     return it != weapons.end() ? it->second : 0;

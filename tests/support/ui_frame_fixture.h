@@ -1,5 +1,6 @@
 #pragma once
 
+#include "character/look/char_look.h"
 #include "character/social/party.h"
 #include "character/stats/char_stats.h"
 #include "ui/framework/ui.h"
@@ -78,6 +79,7 @@ public:
     void set_party_hp(int32_t id, int32_t hp, int32_t max_hp) override;
     void clear_party_hp(int32_t id) override;
     int32_t character_weapon(int32_t id) override;
+    std::optional<MapCharacter> map_character(int32_t id) override;
     void send_packet(PacketWriter packet) override { log_.packets.push_back(packet.bytes()); }
 
     std::function<std::unique_ptr<UIState>()> game_state;
@@ -92,6 +94,13 @@ public:
     PlayerCombatFigures figures;
     int32_t map = 0;
     std::map<int32_t, int32_t> weapons;
+    // Characters on the map with their name and look, as windows that show a
+    // character see them (the player's own id included when listed).
+    struct ShownCharacter {
+        std::string name;
+        CharLook look;
+    };
+    std::map<int32_t, ShownCharacter> characters;
     const Inventory* inventory = nullptr;
     // The map's player position, NPCs and other players; unset, the Stage's.
     std::optional<Point<int16_t>> position;

@@ -57,6 +57,7 @@
 #include "net/handlers/messaging/show_status_info_handler.h"
 #include "net/handlers/messaging/week_event_message_handler.h"
 #include "net/handlers/messaging/whisper_handler.h"
+#include "net/handlers/player/bot_inventory_handler.h"
 #include "net/handlers/player/buff_handler.h"
 #include "net/handlers/player/change_channel_handler.h"
 #include "net/handlers/player/change_stats_handler.h"
@@ -380,6 +381,7 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<350, PelkoLifeErrorHandler>();
     dispatcher.register_handler<354, ViciousHammerHandler>();
     dispatcher.register_handler<358, VegaScrollHandler>();
+    dispatcher.register_handler<373, BotInventoryHandler>();
     dispatcher.register_handler<400, MonsterLifeUpdateHandler>();
     dispatcher.register_handler<401, MonsterBattleUpdateHandler>();
     dispatcher.register_handler<402, SkillPoolHandler>();

@@ -213,6 +213,13 @@ int32_t UIHost::character_weapon(int32_t oid) {
     return character != nullptr ? character->get_look().get_equips().get_weapon() : 0;
 }
 
+std::optional<MapCharacter> UIHost::map_character(int32_t oid) {
+    const Char* character = host_map_character(oid);
+    if (character == nullptr)
+        return std::nullopt;
+    return MapCharacter{character->get_name(), &character->get_look()};
+}
+
 std::vector<StageNpc> UIHost::npcs() {
     std::vector<StageNpc> npcs;
     Stage::get().get_npcs().for_each([&npcs](const Npc& npc) {

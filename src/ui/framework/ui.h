@@ -23,6 +23,7 @@
 
 namespace pq {
 
+class CharLook;
 class CharStats;
 class Icon;
 class Inventory;
@@ -51,6 +52,13 @@ struct StageNpc {
 struct PetLootTime {
     int32_t seconds = 0;
     bool running = false;
+};
+
+// A character of the map (the player or another) as a window shows it: its
+// name and its own look, which stays valid until the map next steps.
+struct MapCharacter {
+    std::string name;
+    const CharLook* look = nullptr;
 };
 
 // The player's critical figures (Player::get_critical) and attack speed as
@@ -137,6 +145,9 @@ public:
     // The weapon item id worn by the character with that object id; 0 when
     // it wears none or is not on the map.
     virtual int32_t character_weapon(int32_t oid);
+    // The name and look of the character with that object id (the player's
+    // own id reaches the player); nothing when it is not on the map.
+    virtual std::optional<MapCharacter> map_character(int32_t oid);
     // The NPCs of the map in the container's order.
     virtual std::vector<StageNpc> npcs();
     // The map positions of the other players' active characters.

@@ -8,6 +8,7 @@
 #include "render/graphics_gl.h"
 #include "ui/framework/ui.h"
 #include "ui/widgets/key_debug.h"
+#include "ui/windows/character/ui_char_info.h"
 #include "ui/windows/character/ui_stats_info.h"
 #include "ui/windows/chat/ui_chat_bar.h"
 #include "ui/windows/hud/ui_auto_play_bar.h"
@@ -135,7 +136,8 @@ const UIStateGame::MenuEntry MENU_TABLE[UIStateGame::MAX_MENU_ACTION + 1] = {
     /* 18 */ chat_input(),
     /* 19 */ {E::TOGGLE, T::PARTYSETTINGS, "UIPartySettings", nullptr},
     /* 20 */ NONE_ENTRY,
-    /* 21 */ {E::TOGGLE, T::CHARINFO, "UICharInfo", nullptr},
+    /* 21 */ {E::TOGGLE, T::CHARINFO, "UICharInfo",
+              [](UIStateGame& s) { s.emplace<UICharInfo>(UI::get().host().player_oid()); }},
     /* 22 */ NONE_ENTRY,
     /* 23 */ NONE_ENTRY,
     /* 24 */ chat_input(),

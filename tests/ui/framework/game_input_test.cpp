@@ -3,6 +3,7 @@
 #include "render/graphics_gl.h"
 #include "ui/framework/ui_state_login.h"
 #include "ui/widgets/key_mapping.h"
+#include "ui/windows/character/ui_char_info.h"
 #include "ui/windows/character/ui_stats_info.h"
 #include "ui/windows/chat/ui_chat_bar.h"
 #include "ui/windows/hud/ui_status_bar.h"
@@ -140,10 +141,24 @@ TEST_F(GameInput, MenuKeysOfTheWindowsThatExist) {
     EXPECT_FALSE(stats->is_active());
 }
 
+TEST_F(GameInput, TheCharacterInfoKeyOpensTheOwnWindowThenTogglesIt) {
+    key(KeyType::MENU, 21, true);
+    auto* info = fx.ui().get_element<UICharInfo>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->get_cid(), fx.fixture.ui().host().player_oid());
+    EXPECT_TRUE(info->is_active());
+    key(KeyType::MENU, 21, false);
+    key(KeyType::MENU, 21, true);
+    EXPECT_FALSE(info->is_active());
+    key(KeyType::MENU, 21, true);
+    EXPECT_EQ(fx.ui().get_element<UICharInfo>(), info);
+    EXPECT_TRUE(info->is_active());
+}
+
 TEST_F(GameInput, IgnoredAndUnwrittenMenuActionsDoNothing) {
     state().emplace<UIStatusBar>();
     fx.game.take_sounds();
-    const int32_t actions[] = {0, 1, 3, 4, 5, 6, 8, 9, 11, 17, 19, 20, 21, 22, 23, 25, 26, 27, 28,
+    const int32_t actions[] = {0, 1, 3, 4, 5, 6, 8, 9, 11, 17, 19, 20, 22, 23, 25, 26, 27, 28,
                                30, 31, 32, 33, 41, 42, 43, 200, -1};
     for (int32_t action : actions) {
         key(KeyType::MENU, action, true);
