@@ -5,6 +5,7 @@
 #include "character/emblem_images.h"
 #include "character/look/char_look.h"
 #include "character/quill_bounty_state.h"
+#include "character/quill_city_state.h"
 #include "data/nx/nx_files.h"
 #include "render/color.h"
 #include "render/draw_params.h"
@@ -32,9 +33,14 @@ struct CityOwner {
     uint8_t symbol = 0;
 };
 
-// The city state with its entries joins the client with the city-siege
-// feature; until then no city has an owner and the banner names the town.
-CityOwner find_city_owner(int32_t) { return {}; }
+// The city state's town entry for the region; while nobody owns the town
+// (or the list has no entry) the banner names the town.
+CityOwner find_city_owner(int32_t region) {
+    const CityTerritory* town = QuillCityState::get().find(CityTerritory::TOWN, region);
+    if (town == nullptr || town->owner_id == 0)
+        return {};
+    return {true, town->owner_name, town->emblem_colour, town->emblem_symbol};
+}
 
 int32_t info_region(int32_t map_id) {
     const int64_t region = get_map_node(map_id)["info"]["region"].get_integer(0);
