@@ -6,6 +6,7 @@
 #include "ui/windows/character/ui_stats_info.h"
 #include "ui/windows/chat/ui_chat_bar.h"
 #include "ui/windows/inventory/ui_equip_inventory.h"
+#include "ui/windows/maps/ui_world_map.h"
 
 #include <array>
 #include <string>
@@ -30,7 +31,7 @@ constexpr std::array<OpenUIEntry, 8> OPEN_UI_TABLE = {{
      }},
     {2, UIElement::SKILLBOOK, "UISkillBook", nullptr},
     {3, UIElement::BUDDYLIST, "UIBuddyList", nullptr},
-    {4, UIElement::WORLDMAP, "UIWorldMap", nullptr},
+    {4, UIElement::WORLDMAP, "UIWorldMap", [] { UI::get().emplace<UIWorldMap>(); }},
     {9, UIElement::QUESTLOG, "UIQuestLog", nullptr},
     {10, UIElement::KEYCONFIG, "UIKeyConfig", nullptr},
     {22, UIElement::PARTYSEARCH, "UIPartySearch", nullptr},
