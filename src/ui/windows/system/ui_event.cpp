@@ -231,9 +231,11 @@ void UIEvent::draw_row(int16_t row, const EventEntry& event, size_t index) const
         for (size_t j = 0; j < rewards; ++j) {
             const int32_t x = REWARD_X + REWARD_PITCH * static_cast<int32_t>(j);
             reward_slot_.draw(DrawParams(at(x, y + REWARD_Y)));
-            ItemData::get(event.rewards[j].item_id)
-                .get_icon(true)
-                .draw(DrawParams(at(x + REWARD_ICON_INSET, y + REWARD_Y + REWARD_ICON_INSET)));
+            // Item icons hang from their origin (the bottom-left corner): the
+            // icon's top-left corner goes inside the slot's frame.
+            const Texture& icon = ItemData::get(event.rewards[j].item_id).get_icon(true);
+            icon.draw(DrawParams(at(x + REWARD_ICON_INSET + icon.get_origin().x(),
+                                    y + REWARD_Y + REWARD_ICON_INSET + icon.get_origin().y())));
         }
         return;
     }

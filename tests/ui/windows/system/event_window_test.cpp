@@ -1,6 +1,7 @@
 // The event window: its clock and row texts, the gauge totals kept across
 // answers, scrolling, cut titles, the rate suffix, the requests it sends and
 // the reward tooltips, in a real game state with the recording host.
+#include "data/nx/nx_files.h"
 #include "ui/windows/system/ui_event.h"
 
 #include "system_window_fixture.h"
@@ -276,6 +277,31 @@ TEST_F(EventWindow, RewardTooltipsShowInsideTheirBoxes) {
     ASSERT_EQ(game->get_tooltip_parent(), Tooltip::EVENT);
     window.remove_cursor();
     EXPECT_EQ(game->get_tooltip_parent(), Tooltip::NONE);
+}
+
+TEST_F(EventWindow, RewardIconsSitInsideTheirSlots) {
+    // An item icon that hangs from its bottom-left corner, as item icons do.
+    constexpr int32_t REWARD = 2000123;
+    NxWriter items;
+    test::put_picture(items.root()["Consume"]["0200.img"]["02000123"]["info"]["iconRaw"], 26, 26, 0, 26);
+    nx_item = open(items, "Item.nx");
+    UIEvent& window = open_window();
+    window.set_events({event("Fair", -60, 100, {{REWARD, 1}, {REWARD, 2}})});
+    new_frame();
+    window.draw(1.0f);
+    name(nx_item["Consume"]["0200.img"]["02000123"]["info"]["iconRaw"], "reward");
+    name(nx_ui["UIWindow2.img"]["EventList"]["main"]["event"]["slot"], "slot");
+    std::vector<Point<int16_t>> slots;
+    std::vector<Point<int16_t>> icons;
+    for (const test::DrawnQuad& quad : drawn_pictures()) {
+        if (quad.name == "slot")
+            slots.push_back(quad.left_top() - window.get_position());
+        else if (quad.name == "reward")
+            icons.push_back(quad.left_top() - window.get_position());
+    }
+    EXPECT_EQ(slots, (std::vector<Point<int16_t>>{{19, 167}, {57, 167}}));
+    EXPECT_EQ(icons, (std::vector<Point<int16_t>>{{21, 169}, {59, 169}}));
+    nx_item = NxNode();
 }
 
 TEST_F(EventWindow, AnEmptyListSaysSoAfterTheFirstStep) {
