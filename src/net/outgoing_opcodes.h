@@ -22,6 +22,7 @@ enum OutOpcode : int16_t {
     SELECT_CHAR_PIC = 30,
     CLIENT_START = 35,
     CHANGE_MAP = 38,  // byte 0, int32 -1, string portal name, byte 0, int16 0
+    CHANGE_CHANNEL = 39,  // byte channel (0-based), int32 0
     MOVE_PLAYER = 41,  // 9 zero bytes, then a one-fragment movement list
     LEAVE_CHAIR = 42,  // int16 -1
     SIT_ON_CHAIR = 43,  // int32 chair item id
@@ -77,6 +78,7 @@ enum OutOpcode : int16_t {
     PICKUP_ITEM = 202,  // int32 0, byte 0, int16 x, int16 y, int32 oid of the drop
     HIT_REACTOR = 205,  // int32 oid, point player position, int16 pose, 4 zero bytes, int32 0
     MAP_READY = 207,  // empty: the client shows the new map
+    EVENT_LIST_REQUEST = 241,  // empty: the server answers with the event list (195)
     PVP_ATTACK = 261,  // byte count, int32 skill id, byte hits, count x (int32 character id, int32 damage)
     STAT_UP = 263,  // byte custom stat: 0 weapon attack .. 5 critical damage
     PET_LOOT_REQUEST = 265,  // byte 0: asks the server to let the pets loot

@@ -22,6 +22,7 @@ void add_custom_skills_objects(DemoArchiveSet& set);
 void add_custom_skills_auras(DemoArchiveSet& set);
 void add_custom_skills_passive(DemoArchiveSet& set);
 void add_custom_skills_support(DemoArchiveSet& set);
+void add_system_windows(DemoArchiveSet& set);
 
 const std::vector<DemoContributor>& demo_contributors() {
     static const std::vector<DemoContributor> contributors = {
@@ -76,6 +77,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"custom skills: auras, crystals and status marks", add_custom_skills_auras},
         {"custom skills: the hammer's passive", add_custom_skills_passive},
         {"custom skills: doors, siphons and support", add_custom_skills_support},
+        {"world map, channel, event and gamepad windows", add_system_windows},
     };
     return contributors;
 }

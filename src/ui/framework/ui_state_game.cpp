@@ -1,5 +1,6 @@
 #include "ui/framework/ui_state_game.h"
 
+#include "app/core/configuration.h"
 #include "app/timer.h"
 #include "character/social/guild_state.h"
 #include "character/stats/char_stats.h"
@@ -23,6 +24,9 @@
 #include "ui/windows/notice/ui_yes_no.h"
 #include "ui/windows/party/ui_party_hud.h"
 #include "ui/windows/quest/ui_quest_tracker.h"
+#include "ui/windows/maps/ui_world_map.h"
+#include "ui/windows/system/ui_channel.h"
+#include "ui/windows/system/ui_event.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -116,7 +120,7 @@ const UIStateGame::MenuEntry MENU_TABLE[UIStateGame::MAX_MENU_ACTION + 1] = {
              }},
     /* 3 */ {E::TOGGLE, T::SKILLBOOK, "UISkillBook", nullptr},
     /* 4 */ NONE_ENTRY,
-    /* 5 */ {E::TOGGLE, T::WORLDMAP, "UIWorldMap", nullptr},
+    /* 5 */ {E::TOGGLE, T::WORLDMAP, "UIWorldMap", [](UIStateGame& s) { s.emplace<UIWorldMap>(); }},
     /* 6 */ NONE_ENTRY,
     /* 7 */ {E::MINIMAP_KEY, T::MINIMAP, "UIMiniMap", nullptr},
     /* 8 */ {E::QUEST_TRACKER, T::QUESTTRACKER, "UIQuestTracker",
@@ -141,14 +145,14 @@ const UIStateGame::MenuEntry MENU_TABLE[UIStateGame::MAX_MENU_ACTION + 1] = {
     /* 22 */ NONE_ENTRY,
     /* 23 */ NONE_ENTRY,
     /* 24 */ chat_input(),
-    /* 25 */ {E::TOGGLE, T::CHANNEL, "UIChannel", nullptr},
+    /* 25 */ {E::TOGGLE, T::CHANNEL, "UIChannel", [](UIStateGame& s) { s.emplace<UIChannel>(); }},
     /* 26 */ NONE_ENTRY,
     /* 27 */ NONE_ENTRY,
     /* 28 */ {E::OPTIONS, T::OPTIONMENU, "UIOptionMenu", nullptr},
     /* 29 */ {E::SCREENSHOT, T::NONE, nullptr, nullptr},
     /* 30 */ NONE_ENTRY,
     /* 31 */ NONE_ENTRY,
-    /* 32 */ NONE_ENTRY,
+    /* 32 */ {E::TOGGLE, T::EVENT, "UIEvent", [](UIStateGame& s) { s.emplace<UIEvent>(); }},
     /* 33 */ NONE_ENTRY,
     /* 34 */ NONE_ENTRY,
     /* 35 */ NONE_ENTRY,
@@ -351,8 +355,26 @@ UIElement* UIStateGame::get_front(std::vector<UIElement::Type> types) {
     return nullptr;
 }
 
+void UIStateGame::begin_channel_change(uint8_t previous_channel) {
+    channel_before_change_ = previous_channel;
+    channel_change_steps_ = 0;
+}
+
+void UIStateGame::cancel_channel_change() {
+    if (!is_channel_change_pending())
+        return;
+    channel_change_steps_ = -1;
+    Configuration::get().set_channel(channel_before_change_);
+    if (auto* channel = dynamic_cast<UIChannel*>(get(T::CHANNEL)))
+        channel->restore_channel(channel_before_change_);
+    UI::get().enable();
+}
+
 void UIStateGame::update() {
     pending_.clear();
+
+    if (is_channel_change_pending() && ++channel_change_steps_ >= CHANNEL_CHANGE_STEPS)
+        cancel_channel_change();
 
     const Point<int16_t> size = ui_screen_size();
     bool changed = false;

@@ -117,6 +117,18 @@ public:
     // True when the drop is finished with.
     bool drop_icon(Icon& icon, Point<int16_t> cursor);
 
+    // A confirmed channel change waits for the server's answer with clicks
+    // off. The answer (16) ends the wait; a refusal, or no answer within
+    // CHANNEL_CHANGE_STEPS update steps, brings clicks back and sets the
+    // previous channel again. The wait lives here, not in the channel
+    // window, since a closed window is not updated.
+    static constexpr int32_t CHANNEL_CHANGE_STEPS = 1250;
+    void begin_channel_change(uint8_t previous_channel);
+    void end_channel_change() { channel_change_steps_ = -1; }
+    // Nothing when no change is pending.
+    void cancel_channel_change();
+    bool is_channel_change_pending() const { return channel_change_steps_ >= 0; }
+
     const std::vector<UIElement::Type>& get_zorder() const { return zorder_; }
     UIElement::Type get_focused() const { return focused_; }
     const UIElement* get_grabbed() const { return grabbed_; }
@@ -157,6 +169,9 @@ private:
     // The window whose send_cursor runs now, if any.
     UIElement* cursor_window_ = nullptr;
     Point<int16_t> ui_size_;
+    // Steps since the pending channel change was sent; -1 for none.
+    int32_t channel_change_steps_ = -1;
+    uint8_t channel_before_change_ = 0;
 };
 
 // The answer of the Escape prompt: true fades out and leaves for the login

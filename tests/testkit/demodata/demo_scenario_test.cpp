@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "gameplay/mapobjects/hired_merchants.h"
 #include "gameplay/mapobjects/npc_response_tracker.h"
 #include "gameplay/stage/stage.h"
+#include "net/handlers/events/event_info_handler.h"
 #include "net/handlers/field/set_field_handler.h"
 #include "gameplay/custom_skills/skill_object_manager.h"
 #include "net/handlers/handler_registry.h"
@@ -360,6 +362,29 @@ TEST_F(DemoScenario, GivesTheHeavyStrikeForTenMinutesAndACombo) {
     EXPECT_FALSE(combo.available());
 }
 
+TEST_F(DemoScenario, AnswersTheEventListWithARunningAndAnUpcomingEvent) {
+    std::vector<Packet> answers;
+    for (const Scenario::Step& step : scenario.steps())
+        if (step.kind == Scenario::Step::Kind::ON && step.reply_to.size() == 2 && step.reply_to[0] == 241 % 256 &&
+            step.reply_to[1] == 241 / 256)
+            answers.insert(answers.end(), step.packets.begin(), step.packets.end());
+    ASSERT_EQ(answers.size(), 1u);
+    ASSERT_EQ(answers[0].opcode(), 195);
+    PacketReader reader = body_of(answers[0]);
+    const std::optional<std::vector<EventEntry>> events = read_event_list(reader);
+    ASSERT_TRUE(events);
+    EXPECT_FALSE(reader.available());
+    ASSERT_EQ(events->size(), 2u);
+    const EventEntry& running = (*events)[0];
+    EXPECT_EQ(running.seconds_left, 3725);
+    EXPECT_EQ(running.rate, 150);
+    EXPECT_FALSE(running.show_rewards);
+    const EventEntry& upcoming = (*events)[1];
+    EXPECT_LT(upcoming.seconds_left, 0);
+    EXPECT_TRUE(upcoming.show_rewards);
+    EXPECT_EQ(upcoming.rewards.size(), 2u);
+}
+
 TEST_F(DemoScenario, SetsThePoolKeysClockWeatherEffectAndHintAfterMapReady) {
     const std::vector<uint16_t> player_field = {402, 335, 147, 142, 138, 224};
     std::vector<uint16_t> opcodes;
@@ -392,6 +417,11 @@ TEST_F(DemoScenario, SetsThePoolKeysClockWeatherEffectAndHintAfterMapReady) {
     EXPECT_EQ(keyboard.get_game_mapping(29).action, KeyAction::ATTACK);
     EXPECT_EQ(keyboard.get_game_mapping(56).action, KeyAction::JUMP);
     EXPECT_EQ(keyboard.get_game_mapping(93).action, KeyAction::PICKUP);
+    // W and O open the world map and the channel window.
+    EXPECT_EQ(keyboard.get_game_mapping(17).type, KeyType::MENU);
+    EXPECT_EQ(keyboard.get_game_mapping(17).action, 5);
+    EXPECT_EQ(keyboard.get_game_mapping(24).type, KeyType::MENU);
+    EXPECT_EQ(keyboard.get_game_mapping(24).action, 25);
     EXPECT_TRUE(Stage::get().is_timer_running());
     EXPECT_EQ(Stage::get().get_timer_seconds(), 120);
     test::renew<Stage>();

@@ -158,8 +158,8 @@ TEST_F(GameInput, TheCharacterInfoKeyOpensTheOwnWindowThenTogglesIt) {
 TEST_F(GameInput, IgnoredAndUnwrittenMenuActionsDoNothing) {
     state().emplace<UIStatusBar>();
     fx.game.take_sounds();
-    const int32_t actions[] = {0, 1, 3, 4, 5, 6, 8, 9, 11, 17, 19, 20, 22, 23, 25, 26, 27, 28,
-                               30, 31, 32, 33, 41, 42, 43, 200, -1};
+    const int32_t actions[] = {0, 1, 3, 4, 6, 8, 9, 11, 17, 19, 20, 22,
+                               23, 26, 27, 28, 30, 31, 33, 41, 42, 43, 200, -1};
     for (int32_t action : actions) {
         key(KeyType::MENU, action, true);
         key(KeyType::MENU, action, false);
@@ -170,6 +170,32 @@ TEST_F(GameInput, IgnoredAndUnwrittenMenuActionsDoNothing) {
     EXPECT_EQ(UIStateGame::menu_entry(2).effect, UIStateGame::MenuEffect::TOGGLE);
     EXPECT_EQ(UIStateGame::menu_entry(2).window, UIElement::STATSINFO);
     EXPECT_EQ(UIStateGame::menu_entry(28).effect, UIStateGame::MenuEffect::OPTIONS);
+}
+
+TEST_F(GameInput, MenuKeysToggleTheWorldMapChannelAndEventWindows) {
+    struct Case {
+        int32_t action;
+        UIElement::Type type;
+        Sound::Name open;
+        Sound::Name close;
+    };
+    const Case cases[] = {
+        {5, UIElement::WORLDMAP, Sound::WorldmapOpen, Sound::WorldmapClose},
+        {25, UIElement::CHANNEL, Sound::MenuUp, Sound::MenuDown},
+        {32, UIElement::EVENT, Sound::MenuUp, Sound::MenuDown},
+    };
+    for (const Case& c : cases) {
+        fx.game.take_sounds();
+        key(KeyType::MENU, c.action, true);
+        key(KeyType::MENU, c.action, false);
+        UIElement* window = state().get(c.type);
+        ASSERT_NE(window, nullptr) << c.action;
+        EXPECT_TRUE(window->is_active()) << c.action;
+        key(KeyType::MENU, c.action, true);
+        EXPECT_EQ(state().get(c.type), window) << c.action;
+        EXPECT_FALSE(window->is_active()) << c.action;
+        EXPECT_EQ(fx.game.take_sounds(), (std::vector<Sound::Name>{c.open, c.close})) << c.action;
+    }
 }
 
 TEST_F(GameInput, EscapeAsksAndOkGoesBackToTheLoginScreen) {

@@ -8,6 +8,7 @@
 #include "ui/windows/hud/ui_combo_counter.h"
 #include "ui/windows/inventory/ui_equip_inventory.h"
 #include "ui/windows/keys/ui_key_config.h"
+#include "ui/windows/maps/ui_world_map.h"
 
 #include <array>
 #include <string>
@@ -32,7 +33,7 @@ constexpr std::array<OpenUIEntry, 8> OPEN_UI_TABLE = {{
      }},
     {2, UIElement::SKILLBOOK, "UISkillBook", nullptr},
     {3, UIElement::BUDDYLIST, "UIBuddyList", nullptr},
-    {4, UIElement::WORLDMAP, "UIWorldMap", nullptr},
+    {4, UIElement::WORLDMAP, "UIWorldMap", [] { UI::get().emplace<UIWorldMap>(); }},
     {9, UIElement::QUESTLOG, "UIQuestLog", nullptr},
     {10, UIElement::KEYCONFIG, "UIKeyConfig",
      [] {

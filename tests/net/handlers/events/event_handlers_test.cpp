@@ -6,6 +6,7 @@
 #include "net/handlers/events/set_avatar_megaphone_handler.h"
 #include "net/packet_reader.h"
 #include "testserver/login_wire.h"
+#include "ui/windows/system/ui_event.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +152,28 @@ TEST_F(EventHandlers, EventList) {
     dispatch(list);
     dispatch(Packet(195).i16(-1));
     EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(EventHandlers, EventListReachesTheEventWindowEvenHidden) {
+    Packet list(195);
+    list.i16(2);
+    put_event(put_event(list, "Harvest", {{2000000, 3}}), "Fair", {});
+    UIEvent* window = ui.state().put<UIEvent>();
+    window->deactivate();
+    dispatch(list);
+    ASSERT_EQ(window->get_events().size(), 2u);
+    EXPECT_EQ(window->get_events()[0].name, "Harvest");
+    EXPECT_EQ(window->get_events()[1].name, "Fair");
+
+    // A cut list or a negative count leaves the window's list as it is.
+    Packet one(195);
+    put_event(one.i16(1), "Solo", {});
+    dispatch(one, one.body().size() - 3);
+    dispatch(Packet(195).i16(-1));
+    EXPECT_EQ(window->get_events().size(), 2u);
+    dispatch(one);
+    ASSERT_EQ(window->get_events().size(), 1u);
+    EXPECT_EQ(window->get_events()[0].name, "Solo");
 }
 
 TEST_F(EventHandlers, AvatarMegaphoneReadsLinesAndLook) {

@@ -11,6 +11,7 @@
 #include "nxwrite/nx_writer.h"
 #include "ui/framework/ui.h"
 #include "ui/windows/character/ui_stats_info.h"
+#include "ui/windows/maps/ui_world_map.h"
 
 #include <gtest/gtest.h>
 
@@ -297,6 +298,13 @@ TEST_F(FieldHandlers, OpenWindowByteOneTogglesTheStatsWindow) {
     EXPECT_EQ(dispatch(op(220, {1})), "");
     EXPECT_EQ(ui.state().get(UIElement::STATSINFO), window);
     EXPECT_FALSE(window->is_active());
+}
+
+TEST_F(FieldHandlers, OpenWindowByteFourOpensTheWorldMap) {
+    EXPECT_EQ(dispatch(op(220, {4})), "");
+    UIElement* window = ui.state().get(UIElement::WORLDMAP);
+    ASSERT_NE(dynamic_cast<UIWorldMap*>(window), nullptr);
+    EXPECT_TRUE(window->is_active());
 }
 
 TEST_F(FieldHandlers, GuideLines) {
