@@ -421,11 +421,12 @@ int main(int argc, char** argv) {
             out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
         }
     }
-    // The pets' pick-up time and the flasks (with and without their
-    // optional capacity and flags), each followed by a cut copy.
+    // The party size, the pets' pick-up time and the flasks (with and
+    // without their optional capacity and flags), each followed by a cut copy.
     {
         using pq::testserver::Packet;
         const std::vector<Packet> packets = {
+            std::move(Packet(414).i8(4)),
             std::move(Packet(422).i32(3725).boolean(false)),
             std::move(Packet(422).i32(-5).boolean(true)),
             std::move(Packet(423).i32(120000).i32(0).i32(500000).i8(1)),

@@ -78,6 +78,7 @@ enum OutOpcode : int16_t {
     PICKUP_ITEM = 202,  // int32 0, byte 0, int16 x, int16 y, int32 oid of the drop
     HIT_REACTOR = 205,  // int32 oid, point player position, int16 pose, 4 zero bytes, int32 0
     MAP_READY = 207,  // empty: the client shows the new map
+    PARTY_SEARCH_START = 222,  // int32 min level, int32 max level, int32 6 members, int32 0x3FFFFFF job mask
     EVENT_LIST_REQUEST = 241,  // empty: the server answers with the event list (195)
     PVP_ATTACK = 261,  // byte count, int32 skill id, byte hits, count x (int32 character id, int32 damage)
     STAT_UP = 263,  // byte custom stat: 0 weapon attack .. 5 critical damage

@@ -23,6 +23,7 @@
 #include "ui/windows/maps/ui_mini_map.h"
 #include "ui/windows/notice/ui_yes_no.h"
 #include "ui/windows/party/ui_party_hud.h"
+#include "ui/windows/party/ui_party_settings.h"
 #include "ui/windows/quest/ui_quest_tracker.h"
 #include "ui/windows/maps/ui_world_map.h"
 #include "ui/windows/system/ui_channel.h"
@@ -138,7 +139,7 @@ const UIStateGame::MenuEntry MENU_TABLE[UIStateGame::MAX_MENU_ACTION + 1] = {
     /* 16 */ {E::CHAT_OPEN, T::CHATBAR, "UIChatBar", nullptr},
     /* 17 */ NONE_ENTRY,
     /* 18 */ chat_input(),
-    /* 19 */ {E::TOGGLE, T::PARTYSETTINGS, "UIPartySettings", nullptr},
+    /* 19 */ {E::TOGGLE, T::PARTYSETTINGS, "UIPartySettings", [](UIStateGame& s) { s.emplace<UIPartySettings>(); }},
     /* 20 */ NONE_ENTRY,
     /* 21 */ {E::TOGGLE, T::CHARINFO, "UICharInfo",
               [](UIStateGame& s) { s.emplace<UICharInfo>(UI::get().host().player_oid()); }},

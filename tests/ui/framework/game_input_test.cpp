@@ -158,7 +158,7 @@ TEST_F(GameInput, TheCharacterInfoKeyOpensTheOwnWindowThenTogglesIt) {
 TEST_F(GameInput, IgnoredAndUnwrittenMenuActionsDoNothing) {
     state().emplace<UIStatusBar>();
     fx.game.take_sounds();
-    const int32_t actions[] = {0, 1, 3, 4, 6, 8, 9, 11, 17, 19, 20, 22,
+    const int32_t actions[] = {0, 1, 3, 4, 6, 8, 9, 11, 17, 20, 22,
                                23, 26, 27, 28, 30, 31, 33, 41, 42, 43, 200, -1};
     for (int32_t action : actions) {
         key(KeyType::MENU, action, true);
@@ -183,6 +183,7 @@ TEST_F(GameInput, MenuKeysToggleTheWorldMapChannelAndEventWindows) {
         {5, UIElement::WORLDMAP, Sound::WorldmapOpen, Sound::WorldmapClose},
         {25, UIElement::CHANNEL, Sound::MenuUp, Sound::MenuDown},
         {32, UIElement::EVENT, Sound::MenuUp, Sound::MenuDown},
+        {19, UIElement::PARTYSETTINGS, Sound::MenuUp, Sound::MenuDown},
     };
     for (const Case& c : cases) {
         fx.game.take_sounds();
