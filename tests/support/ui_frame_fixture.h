@@ -1,6 +1,7 @@
 #pragma once
 
 #include "character/look/char_look.h"
+#include "character/social/buddy_list.h"
 #include "character/social/party.h"
 #include "character/stats/char_stats.h"
 #include "ui/framework/ui.h"
@@ -69,6 +70,8 @@ public:
     void use_item(int32_t item_id) override { log_item("use", item_id); }
     void show_item_use_effect(int32_t item_id) override { log_item("effect", item_id); }
     const Party* player_party() override { return has_player ? &party : nullptr; }
+    const BuddyList* player_buddylist() override { return has_player ? &buddylist : nullptr; }
+    std::string player_name() override { return has_player ? own_name : std::string(); }
     PlayerCombatFigures player_combat_figures() override { return figures; }
     int32_t map_id() override { return map; }
     Point<int16_t> player_position() override { return position ? *position : UIHost::player_position(); }
@@ -80,6 +83,7 @@ public:
     void clear_party_hp(int32_t id) override;
     int32_t character_weapon(int32_t id) override;
     std::optional<MapCharacter> map_character(int32_t id) override;
+    void map_characters(std::vector<MapCharacterSummary>& out) override { out = others_on_map; }
     void send_packet(PacketWriter packet) override { log_.packets.push_back(packet.bytes()); }
 
     std::function<std::unique_ptr<UIState>()> game_state;
@@ -91,6 +95,10 @@ public:
     int32_t oid = 1;
     CharStats stats;
     Party party;
+    BuddyList buddylist;
+    std::string own_name;
+    // The other players' characters on the map, in the map's order.
+    std::vector<MapCharacterSummary> others_on_map;
     PlayerCombatFigures figures;
     int32_t map = 0;
     std::map<int32_t, int32_t> weapons;

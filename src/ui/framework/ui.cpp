@@ -5,6 +5,7 @@
 #include "app/window.h"
 #include "audio/music.h"
 #include "audio/sound.h"
+#include "character/other_char.h"
 #include "gameplay/mapobjects/npc.h"
 #include "gameplay/mapobjects/pet_loot.h"
 #include "gameplay/stage/stage.h"
@@ -166,6 +167,11 @@ const Party* UIHost::player_party() {
     return stage.get_playable() != nullptr ? &stage.get_player().get_party() : nullptr;
 }
 
+const BuddyList* UIHost::player_buddylist() {
+    Stage& stage = Stage::get();
+    return stage.get_playable() != nullptr ? &stage.get_player().get_buddylist() : nullptr;
+}
+
 void UIHost::player_expression(const std::string& name) {
     Stage& stage = Stage::get();
     if (stage.get_playable() != nullptr)
@@ -218,6 +224,13 @@ std::optional<MapCharacter> UIHost::map_character(int32_t oid) {
     if (character == nullptr)
         return std::nullopt;
     return MapCharacter{character->get_name(), &character->get_look()};
+}
+
+void UIHost::map_characters(std::vector<MapCharacterSummary>& out) {
+    out.clear();
+    for (const auto& [oid, object] : Stage::get().get_chars().get_chars())
+        if (const auto* other = dynamic_cast<const OtherChar*>(object.get()))
+            out.push_back({other->get_name(), other->get_job(), static_cast<int16_t>(other->get_level())});
 }
 
 std::vector<StageNpc> UIHost::npcs() {

@@ -23,6 +23,7 @@
 
 namespace pq {
 
+class BuddyList;
 class CharLook;
 class CharStats;
 class Icon;
@@ -59,6 +60,13 @@ struct PetLootTime {
 struct MapCharacter {
     std::string name;
     const CharLook* look = nullptr;
+};
+
+// Another player's character on the map as a list of players shows it.
+struct MapCharacterSummary {
+    std::string name;
+    int16_t job = 0;
+    int16_t level = 0;
 };
 
 // The player's critical figures (Player::get_critical) and attack speed as
@@ -132,6 +140,8 @@ public:
     // face expression by name, shown and sent (Player::send_expression_text).
     virtual std::string player_name();
     virtual const Party* player_party();
+    // The player's buddy list; null while there is no player.
+    virtual const BuddyList* player_buddylist();
     virtual void player_expression(const std::string& name);
     // The player's critical figures, attack speed and bonus and whether a
     // weapon is worn.
@@ -148,6 +158,9 @@ public:
     // The name and look of the character with that object id (the player's
     // own id reaches the player); nothing when it is not on the map.
     virtual std::optional<MapCharacter> map_character(int32_t oid);
+    // The other players' characters on the map in the container's order,
+    // into out (emptied first, its storage kept).
+    virtual void map_characters(std::vector<MapCharacterSummary>& out);
     // The NPCs of the map in the container's order.
     virtual std::vector<StageNpc> npcs();
     // The map positions of the other players' active characters.
