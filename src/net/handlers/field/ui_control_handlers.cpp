@@ -9,6 +9,7 @@
 #include "ui/windows/inventory/ui_equip_inventory.h"
 #include "ui/windows/keys/ui_key_config.h"
 #include "ui/windows/maps/ui_world_map.h"
+#include "ui/windows/party/ui_party_search.h"
 
 #include <array>
 #include <string>
@@ -42,7 +43,7 @@ constexpr std::array<OpenUIEntry, 8> OPEN_UI_TABLE = {{
          if (inventory && skills)
              UI::get().emplace<UIKeyConfig>(*inventory, *skills);
      }},
-    {22, UIElement::PARTYSEARCH, "UIPartySearch", nullptr},
+    {22, UIElement::PARTYSEARCH, "UIPartySearch", [] { UI::get().emplace<UIPartySearch>(); }},
 }};
 
 enum GuideMode : int8_t { GUIDE_TEXT = 0, GUIDE_HINT = 1 };
