@@ -50,6 +50,7 @@ public:
     int32_t player_oid() override { return oid; }
     const Inventory* player_inventory() override { return inventory; }
     const CharStats* player_stats() override { return has_player ? &stats : nullptr; }
+    const CharLook* player_look() override { return has_player ? look : nullptr; }
     bool select_bullet(int32_t item_id) override {
         log_item("bullet", item_id);
         return has_player;
@@ -77,6 +78,7 @@ public:
     int32_t map = 0;
     std::map<int32_t, int32_t> weapons;
     const Inventory* inventory = nullptr;
+    const CharLook* look = nullptr;
 
 private:
     void log_item(const char* action, int32_t item_id) {
