@@ -60,6 +60,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"combat extras", add_demo_combat_extras},
         {"custom skills: zone", add_custom_skills_zone},
         {"inventory windows", add_inventory_windows},
+        {"cash items and megaphones", add_cash_items},
         {"status bar and toast card", add_hud_status_bar},
         {"field sound and guide hints", add_field_extras},
         {"chat bar", add_chat_bar},
