@@ -64,6 +64,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"custom skills: zone", add_custom_skills_zone},
         {"inventory windows", add_inventory_windows},
         {"flasks and pet panels", add_flasks_pets},
+        {"cash items and megaphones", add_cash_items},
         {"status bar and toast card", add_hud_status_bar},
         {"field sound and guide hints", add_field_extras},
         {"chat bar", add_chat_bar},

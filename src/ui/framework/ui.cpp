@@ -139,6 +139,11 @@ const CharStats* UIHost::player_stats() {
     return stage.get_playable() != nullptr ? &stage.get_player().get_stats() : nullptr;
 }
 
+const CharLook* UIHost::player_look() {
+    Stage& stage = Stage::get();
+    return stage.get_playable() != nullptr ? &stage.get_player().get_look() : nullptr;
+}
+
 bool UIHost::select_bullet(int32_t item_id) {
     Stage& stage = Stage::get();
     return stage.get_playable() != nullptr && stage.get_player().select_bullet(item_id);
