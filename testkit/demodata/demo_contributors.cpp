@@ -64,6 +64,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"status bar and toast card", add_hud_status_bar},
         {"field sound and guide hints", add_field_extras},
         {"chat bar", add_chat_bar},
+        {"whisper, report and avatar megaphone windows", add_messaging_windows},
         {"stats window", add_stats_window},
         {"ranking window", add_ranking_window},
         {"party HUD", add_party_hud},

@@ -59,5 +59,6 @@ void add_demo_chair(DemoArchiveSet& set);
 void add_inventory_windows(DemoArchiveSet& set);
 void add_hud_status_bar(DemoArchiveSet& set);
 void add_chat_bar(DemoArchiveSet& set);
+void add_messaging_windows(DemoArchiveSet& set);
 
 }  // namespace pq::demo

@@ -229,6 +229,7 @@ TEST_F(DemoScenario, EntersTheGameWithTheDemoCharacterOnTheFirstMap) {
         {InventoryType::USE, 1, 2000000},      {InventoryType::USE, 2, 2000001},
         {InventoryType::USE, 3, 2060000},      {InventoryType::USE, 4, 2070000},
         {InventoryType::SETUP, 1, 3010000},    {InventoryType::ETC, 1, 4000000},
+        {InventoryType::CASH, 1, 5390002},
     };
     for (const auto& f : filed)
         EXPECT_EQ(inventory.get_item_id(f.type, f.slot), f.item_id) << static_cast<int>(f.type) << "/" << f.slot;
