@@ -15,6 +15,8 @@
 #include "ui/windows/chat/ui_avatar_banner.h"
 #include "ui/windows/chat/ui_whisper.h"
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string>
@@ -93,17 +95,14 @@ void BM_AvatarBannerUpdateAndDraw(benchmark::State& state) {
     pq::LookEntry look;
     look.face = 20000;
     look.hair = 30000;
+    // The longest time the banner takes: it keeps showing for the whole run.
     banner.set_message("Maren", {"Party up at the fountain!", "Pelts wanted, fair prices.", "", ""}, 5390002,
-                       pq::UIAvatarBanner::DEFAULT_DURATION, look);
+                       std::numeric_limits<int32_t>::max(), look);
     pq::GraphicsGL& gl = pq::GraphicsGL::get();
     banner.update();
     banner.draw(1.0f);
     const int64_t before = pq::bench::heap_allocations();
     for (auto _ : state) {
-        // Kept showing: the countdown would hide it after ten seconds.
-        if (banner.get_remaining() < 100)
-            banner.set_message("Maren", {"Party up at the fountain!"}, 5390002,
-                               pq::UIAvatarBanner::DEFAULT_DURATION, look);
         gl.begin_frame();
         banner.update();
         banner.draw(1.0f);
@@ -113,3 +112,5 @@ void BM_AvatarBannerUpdateAndDraw(benchmark::State& state) {
 BENCHMARK(BM_AvatarBannerUpdateAndDraw)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();
