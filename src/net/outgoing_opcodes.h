@@ -58,7 +58,9 @@ enum OutOpcode : int16_t {
     DROP_GOLD = 94,  // int32 0, int32 amount
     CHAR_INFO_REQUEST = 97,  // int32 random value, int32 oid of the character
     PET_ITEM = 98,  // int32 0, int16 cash slot of the pet, byte 0
+    REPORT_PLAYER = 106,  // byte 1, string name, byte reason 0..3, string details, string extra (empty)
     GROUP_CHAT = 119,  // byte audience (0 buddies .. 4 world), byte count, count x int32 id, string text
+    WHISPER = 120,  // byte 6, string recipient, string message
     PLAYER_INTERACTION = 123,  // byte mode; mode 4 (visit): int32 room id
     PARTY_OPERATION = 124,  // byte mode; mode 3 (accept an invitation): int32 party id
     DENY_PARTY_REQUEST = 125,  // byte 0, string inviter name as received

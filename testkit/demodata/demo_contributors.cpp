@@ -69,6 +69,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"field sound and guide hints", add_field_extras},
         {"chat bar", add_chat_bar},
         {"key configuration and quick slots", add_key_config},
+        {"whisper, report and avatar megaphone windows", add_messaging_windows},
         {"stats window", add_stats_window},
         {"ranking window", add_ranking_window},
         {"character information window", add_char_info_window},

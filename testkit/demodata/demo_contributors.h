@@ -62,5 +62,6 @@ void add_cash_items(DemoArchiveSet& set);
 void add_hud_status_bar(DemoArchiveSet& set);
 void add_chat_bar(DemoArchiveSet& set);
 void add_key_config(DemoArchiveSet& set);
+void add_messaging_windows(DemoArchiveSet& set);
 
 }  // namespace pq::demo

@@ -233,6 +233,7 @@ TEST_F(DemoScenario, EntersTheGameWithTheDemoCharacterOnTheFirstMap) {
         {InventoryType::SETUP, 1, 3010000},    {InventoryType::ETC, 1, 4000000},
         {InventoryType::CASH, 1, 5150001},     {InventoryType::CASH, 2, 5072000},
         {InventoryType::CASH, 3, 5076000},     {InventoryType::CASH, 4, 5170000},
+        {InventoryType::CASH, 5, 5390002},
     };
     for (const auto& f : filed)
         EXPECT_EQ(inventory.get_item_id(f.type, f.slot), f.item_id) << static_cast<int>(f.type) << "/" << f.slot;
