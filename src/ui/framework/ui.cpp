@@ -131,6 +131,11 @@ const Party* UIHost::player_party() {
     return stage.get_playable() != nullptr ? &stage.get_player().get_party() : nullptr;
 }
 
+const BuddyList* UIHost::player_buddylist() {
+    Stage& stage = Stage::get();
+    return stage.get_playable() != nullptr ? &stage.get_player().get_buddylist() : nullptr;
+}
+
 void UIHost::player_expression(const std::string& name) {
     Stage& stage = Stage::get();
     if (stage.get_playable() != nullptr)

@@ -7,6 +7,7 @@
 #include "ui/windows/chat/ui_chat_bar.h"
 #include "ui/windows/hud/ui_combo_counter.h"
 #include "ui/windows/inventory/ui_equip_inventory.h"
+#include "ui/windows/social/ui_buddy_list.h"
 
 #include <array>
 #include <string>
@@ -30,7 +31,11 @@ constexpr std::array<OpenUIEntry, 8> OPEN_UI_TABLE = {{
              UI::get().emplace<UIStatsInfo>(*stats);
      }},
     {2, UIElement::SKILLBOOK, "UISkillBook", nullptr},
-    {3, UIElement::BUDDYLIST, "UIBuddyList", nullptr},
+    {3, UIElement::BUDDYLIST, "UIBuddyList",
+     [] {
+         if (UI::get().host().player_buddylist() != nullptr)
+             UI::get().emplace<UIBuddyList>();
+     }},
     {4, UIElement::WORLDMAP, "UIWorldMap", nullptr},
     {9, UIElement::QUESTLOG, "UIQuestLog", nullptr},
     {10, UIElement::KEYCONFIG, "UIKeyConfig", nullptr},
