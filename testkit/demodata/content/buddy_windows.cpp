@@ -123,7 +123,7 @@ void add_add_window(DemoArchiveSet& set) {
     label(panel, 10, 7, "ADD A FRIEND", 1.4f, kInk);
     label(panel, 22, 40, "GROUP", 1.0f, kInk);
     for (int top : {72, 96, 122})
-        field_box(panel, 22, top, 234, top + 14);
+        field_box(panel, 22, top + 4, 234, top + 18);
     set.image("UI.nx", base + "backgrnd", panel, {0, 0});
     Canvas bar(218, 18, rgb(0xE4D7B8));
     set.image("UI.nx", base + "bar", bar, {-16, -54});
