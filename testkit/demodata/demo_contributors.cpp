@@ -17,6 +17,7 @@ void add_stats_window(DemoArchiveSet& set);
 void add_ranking_window(DemoArchiveSet& set);
 void add_char_info_window(DemoArchiveSet& set);
 void add_party_hud(DemoArchiveSet& set);
+void add_buddy_windows(DemoArchiveSet& set);
 void add_hud_maps(DemoArchiveSet& set);
 void add_custom_skills_objects(DemoArchiveSet& set);
 void add_custom_skills_auras(DemoArchiveSet& set);
@@ -74,6 +75,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"ranking window", add_ranking_window},
         {"character information window", add_char_info_window},
         {"party HUD", add_party_hud},
+        {"buddy windows", add_buddy_windows},
         {"buff list, clock and mini map", add_hud_maps},
         {"custom skill objects", add_custom_skills_objects},
         {"custom skills: auras, crystals and status marks", add_custom_skills_auras},

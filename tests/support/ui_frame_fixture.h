@@ -1,6 +1,7 @@
 #pragma once
 
 #include "character/look/char_look.h"
+#include "character/social/buddy_list.h"
 #include "character/social/party.h"
 #include "character/stats/char_stats.h"
 #include "ui/framework/ui.h"
@@ -70,6 +71,7 @@ public:
     void use_item(int32_t item_id) override { log_item("use", item_id); }
     void show_item_use_effect(int32_t item_id) override { log_item("effect", item_id); }
     const Party* player_party() override { return has_player ? &party : nullptr; }
+    const BuddyList* player_buddylist() override { return has_player ? &buddylist : nullptr; }
     PlayerCombatFigures player_combat_figures() override { return figures; }
     int32_t map_id() override { return map; }
     Point<int16_t> player_position() override { return position ? *position : UIHost::player_position(); }
@@ -92,6 +94,7 @@ public:
     int32_t oid = 1;
     CharStats stats;
     Party party;
+    BuddyList buddylist;
     PlayerCombatFigures figures;
     int32_t map = 0;
     std::map<int32_t, int32_t> weapons;

@@ -171,6 +171,11 @@ const Party* UIHost::player_party() {
     return stage.get_playable() != nullptr ? &stage.get_player().get_party() : nullptr;
 }
 
+const BuddyList* UIHost::player_buddylist() {
+    Stage& stage = Stage::get();
+    return stage.get_playable() != nullptr ? &stage.get_player().get_buddylist() : nullptr;
+}
+
 void UIHost::player_expression(const std::string& name) {
     Stage& stage = Stage::get();
     if (stage.get_playable() != nullptr)
@@ -580,10 +585,14 @@ void UI::send_cursor(bool pressed) {
     mouse_pressed_ = pressed;
     const Point<int16_t> position = cursor_.get_position();
     const Cursor::State proposed = pressed && enabled_ ? Cursor::CLICKING : Cursor::IDLE;
+    Textfield* const focused_before = focused_field_;
     const Cursor::State look = state_->send_cursor(proposed, position);
     cursor_.set_state(look);
     cursor_.set_position(position);
-    if (focused_field_ && pressed && focused_field_->send_cursor(position, true) == Cursor::IDLE)
+    // A press elsewhere takes the focus from the field; a field that this
+    // very press focused (a button that opened a window) keeps it.
+    if (focused_field_ && pressed && focused_field_ == focused_before &&
+        focused_field_->send_cursor(position, true) == Cursor::IDLE)
         focused_field_ = nullptr;
 }
 

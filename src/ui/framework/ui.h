@@ -23,6 +23,7 @@
 
 namespace pq {
 
+class BuddyList;
 class CharLook;
 class CharStats;
 class Icon;
@@ -135,6 +136,8 @@ public:
     // face expression by name, shown and sent (Player::send_expression_text).
     virtual std::string player_name();
     virtual const Party* player_party();
+    // The player's buddy list; null while there is no player.
+    virtual const BuddyList* player_buddylist();
     virtual void player_expression(const std::string& name);
     // The player's critical figures, attack speed and bonus and whether a
     // weapon is worn.
