@@ -36,6 +36,7 @@ enum OutOpcode : int16_t {
     GENERAL_CHAT = 49,  // string text, byte 1 (the chat bar) or 0
     FACE_EXPRESSION = 51,  // int32 expression 1 to 23
     NPC_TALK = 58,  // int32 oid of the NPC
+    MERCHANT_PERMIT_CHECK = 63,  // empty: may the player set up a hired merchant
     GATHER_ITEMS = 69,  // int32 time, byte inventory tab
     SORT_ITEMS = 70,  // int32 time, byte inventory tab
     // int32 time, byte source tab, int16 source slot, int16 destination slot
@@ -43,6 +44,9 @@ enum OutOpcode : int16_t {
     MOVE_ITEM = 71,
     USE_ITEM = 72,  // int32 time, int16 slot, int32 item id
     USE_FOOD_ITEM = 76,  // int32 0, int16 slot, int32 item id (the 2120000 range)
+    // int16 cash slot, int32 item id, then the item's own fields: a pet's new
+    // name, or a megaphone's message
+    USE_CASH_ITEM = 79,
     // int32 time, int16 use-tab slot of the scroll, int16 negated worn slot, int16 flag 0
     SCROLL_EQUIP = 86,
     HEAL_OVER_TIME = 89,  // 8 zero bytes, int16 HP amount, int16 MP amount
@@ -53,7 +57,10 @@ enum OutOpcode : int16_t {
     AIM_SKILL = 93,  // int32 skill id, byte level, byte 0, byte attack speed, byte facing left
     DROP_GOLD = 94,  // int32 0, int32 amount
     CHAR_INFO_REQUEST = 97,  // int32 random value, int32 oid of the character
+    PET_ITEM = 98,  // int32 0, int16 cash slot of the pet, byte 0
+    REPORT_PLAYER = 106,  // byte 1, string name, byte reason 0..3, string details, string extra (empty)
     GROUP_CHAT = 119,  // byte audience (0 buddies .. 4 world), byte count, count x int32 id, string text
+    WHISPER = 120,  // byte 6, string recipient, string message
     PLAYER_INTERACTION = 123,  // byte mode; mode 4 (visit): int32 room id
     PARTY_OPERATION = 124,  // byte mode; mode 3 (accept an invitation): int32 party id
     DENY_PARTY_REQUEST = 125,  // byte 0, string inviter name as received

@@ -18,6 +18,7 @@ void add_ranking_window(DemoArchiveSet& set);
 void add_char_info_window(DemoArchiveSet& set);
 void add_party_hud(DemoArchiveSet& set);
 void add_party_windows(DemoArchiveSet& set);
+void add_buddy_windows(DemoArchiveSet& set);
 void add_hud_maps(DemoArchiveSet& set);
 void add_custom_skills_objects(DemoArchiveSet& set);
 void add_custom_skills_auras(DemoArchiveSet& set);
@@ -65,15 +66,18 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"custom skills: zone", add_custom_skills_zone},
         {"inventory windows", add_inventory_windows},
         {"flasks and pet panels", add_flasks_pets},
+        {"cash items and megaphones", add_cash_items},
         {"status bar and toast card", add_hud_status_bar},
         {"field sound and guide hints", add_field_extras},
         {"chat bar", add_chat_bar},
         {"key configuration and quick slots", add_key_config},
+        {"whisper, report and avatar megaphone windows", add_messaging_windows},
         {"stats window", add_stats_window},
         {"ranking window", add_ranking_window},
         {"character information window", add_char_info_window},
         {"party HUD", add_party_hud},
         {"party windows", add_party_windows},
+        {"buddy windows", add_buddy_windows},
         {"buff list, clock and mini map", add_hud_maps},
         {"custom skill objects", add_custom_skills_objects},
         {"custom skills: auras, crystals and status marks", add_custom_skills_auras},

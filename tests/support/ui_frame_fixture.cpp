@@ -2,6 +2,7 @@
 
 #include "process_state.h"
 
+#include "ui/framework/notifications.h"
 #include "ui/widgets/keyboard.h"
 #include "ui_frame_renderer.h"
 
@@ -134,8 +135,10 @@ UIElement* RecordingState::get_front(std::vector<UIElement::Type> types) {
 }
 
 UIFixture::UIFixture() {
-    // No quit request, key binding, held key or notice of an earlier case.
+    // No quit request, key binding, held key, notice or pending
+    // notification of an earlier case.
     renew<UI>();
+    renew<Notifications>();
     start_recording_renderer();
     auto recording = std::make_unique<RecordingHost>(host);
     recording->game_state = [this] {

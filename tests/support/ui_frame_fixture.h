@@ -63,6 +63,7 @@ public:
         return it == cooldowns.end() ? 0 : it->second;
     }
     const CharStats* player_stats() override { return has_player ? &stats : nullptr; }
+    const CharLook* player_look() override { return has_player ? look : nullptr; }
     bool select_bullet(int32_t item_id) override {
         log_item("bullet", item_id);
         return has_player;
@@ -122,6 +123,7 @@ public:
     PetLootTime pet_time;
     int16_t loot_level = 0;
     std::vector<int16_t> loot_levels;
+    const CharLook* look = nullptr;
 
 private:
     void log_item(const char* action, int32_t item_id) {

@@ -140,6 +140,11 @@ const CharStats* UIHost::player_stats() {
     return stage.get_playable() != nullptr ? &stage.get_player().get_stats() : nullptr;
 }
 
+const CharLook* UIHost::player_look() {
+    Stage& stage = Stage::get();
+    return stage.get_playable() != nullptr ? &stage.get_player().get_look() : nullptr;
+}
+
 bool UIHost::select_bullet(int32_t item_id) {
     Stage& stage = Stage::get();
     return stage.get_playable() != nullptr && stage.get_player().select_bullet(item_id);
@@ -588,10 +593,14 @@ void UI::send_cursor(bool pressed) {
     mouse_pressed_ = pressed;
     const Point<int16_t> position = cursor_.get_position();
     const Cursor::State proposed = pressed && enabled_ ? Cursor::CLICKING : Cursor::IDLE;
+    Textfield* const focused_before = focused_field_;
     const Cursor::State look = state_->send_cursor(proposed, position);
     cursor_.set_state(look);
     cursor_.set_position(position);
-    if (focused_field_ && pressed && focused_field_->send_cursor(position, true) == Cursor::IDLE)
+    // A press elsewhere takes the focus from the field; a field that this
+    // very press focused (a button that opened a window) keeps it.
+    if (focused_field_ && pressed && focused_field_ == focused_before &&
+        focused_field_->send_cursor(position, true) == Cursor::IDLE)
         focused_field_ = nullptr;
 }
 

@@ -131,6 +131,9 @@ public:
     virtual int32_t skill_cooldown(int32_t skill_id);
     // The player's statistics; null while there is no player.
     virtual const CharStats* player_stats();
+    // The player's look (hair, face, skin, worn pieces); null while there is
+    // no player.
+    virtual const CharLook* player_look();
     // The player's own item actions (Player::select_bullet, Player::use_item,
     // Char::show_item_use_effect); nothing while there is no player.
     virtual bool select_bullet(int32_t item_id);

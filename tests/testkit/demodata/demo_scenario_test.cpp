@@ -30,6 +30,7 @@
 #include "net/handlers/world/spawn_mob_handler.h"
 #include "net/handlers/login/login_records.h"
 #include "net/handlers/players/spawn_char_handler.h"
+#include "net/handlers/social/buddy_list_handler.h"
 #include "character/mini_rooms.h"
 #include "net/packet_dispatcher.h"
 #include "net/packet_reader.h"
@@ -231,6 +232,9 @@ TEST_F(DemoScenario, EntersTheGameWithTheDemoCharacterOnTheFirstMap) {
         {InventoryType::USE, 1, 2000000},      {InventoryType::USE, 2, 2000001},
         {InventoryType::USE, 3, 2060000},      {InventoryType::USE, 4, 2070000},
         {InventoryType::SETUP, 1, 3010000},    {InventoryType::ETC, 1, 4000000},
+        {InventoryType::CASH, 1, 5150001},     {InventoryType::CASH, 2, 5072000},
+        {InventoryType::CASH, 3, 5076000},     {InventoryType::CASH, 4, 5170000},
+        {InventoryType::CASH, 5, 5390002},
     };
     for (const auto& f : filed)
         EXPECT_EQ(inventory.get_item_id(f.type, f.slot), f.item_id) << static_cast<int>(f.type) << "/" << f.slot;
@@ -446,6 +450,48 @@ TEST_F(DemoScenario, BringsMarenWithHerGuildPetAndShopBalloon) {
     ASSERT_NE(MiniRooms::get().find(102), nullptr);
     EXPECT_EQ(MiniRooms::get().find(102)->title, "Maren's pelts");
     MiniRooms::get().clear();
+    test::renew<Stage>();
+}
+
+TEST_F(DemoScenario, PutsMarenOnTheBuddyListAndAnswersTheBuddyRequests) {
+    // The friends window opens with the first buddy list, after the first attack.
+    const auto first_list = std::find_if(scenario.steps().begin(), scenario.steps().end(), [](const auto& step) {
+        return step.kind == Scenario::Step::Kind::SEND && !step.packets.empty() && step.packets[0].opcode() == 63;
+    });
+    ASSERT_NE(first_list, scenario.steps().end());
+    ASSERT_EQ(first_list->packets.size(), 2u);
+    EXPECT_EQ(first_list->packets[1].body(), Packet(220).i8(3).body());
+
+    std::vector<const Scenario::Step*> answers;
+    for (const Scenario::Step& step : scenario.steps())
+        if (step.kind == Scenario::Step::Kind::ON && step.reply_to.size() >= 3 && step.reply_to[0] == 130)
+            answers.push_back(&step);
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0]->reply_to, Packet(130).i8(1).str("Kim").body());
+    EXPECT_EQ(answers[1]->reply_to, Packet(130).i8(3).body());
+
+    // Each list reads back whole: Maren online in Friends, then Kim offline
+    // in no group, then Maren alone.
+    const struct {
+        const Packet* packet;
+        std::vector<std::string> names;
+    } lists[] = {{&first_list->packets[0], {"Maren"}},
+                 {&answers[0]->packets.at(0), {"Maren", "Kim"}},
+                 {&answers[1]->packets.at(0), {"Maren"}}};
+    test::renew<Stage>();
+    for (const auto& list : lists) {
+        PacketReader reader = body_of(*list.packet);
+        BuddyListHandler().handle(reader);
+        EXPECT_FALSE(reader.available());
+        std::vector<std::string> names;
+        for (const auto& [id, entry] : Stage::get().get_player().get_buddylist().get_entries())
+            names.push_back(entry.name);
+        EXPECT_EQ(names, list.names);
+    }
+    const auto& entries = Stage::get().get_player().get_buddylist().get_entries();
+    ASSERT_EQ(entries.count(102), 1u);
+    EXPECT_EQ(entries.at(102).group, "Friends");
+    EXPECT_EQ(entries.at(102).channel, 0);
     test::renew<Stage>();
 }
 

@@ -10,6 +10,7 @@
 #include "ui/windows/keys/ui_key_config.h"
 #include "ui/windows/maps/ui_world_map.h"
 #include "ui/windows/party/ui_party_search.h"
+#include "ui/windows/social/ui_buddy_list.h"
 
 #include <array>
 #include <string>
@@ -33,7 +34,11 @@ constexpr std::array<OpenUIEntry, 8> OPEN_UI_TABLE = {{
              UI::get().emplace<UIStatsInfo>(*stats);
      }},
     {2, UIElement::SKILLBOOK, "UISkillBook", nullptr},
-    {3, UIElement::BUDDYLIST, "UIBuddyList", nullptr},
+    {3, UIElement::BUDDYLIST, "UIBuddyList",
+     [] {
+         if (UI::get().host().player_buddylist() != nullptr)
+             UI::get().emplace<UIBuddyList>();
+     }},
     {4, UIElement::WORLDMAP, "UIWorldMap", [] { UI::get().emplace<UIWorldMap>(); }},
     {9, UIElement::QUESTLOG, "UIQuestLog", nullptr},
     {10, UIElement::KEYCONFIG, "UIKeyConfig",

@@ -17,9 +17,6 @@ constexpr int8_t PARTY_CHANGE_LEADER = 6;
 constexpr int32_t PARTY_SEARCH_MEMBERS = 6;
 constexpr int32_t PARTY_SEARCH_ALL_JOBS = 0x3FFFFFF;
 
-constexpr int8_t BUDDY_ADD = 1;
-constexpr const char* DEFAULT_BUDDY_GROUP = "Default Group";
-
 }  // namespace
 
 PartyCreatePacket::PartyCreatePacket() : PacketWriter(PARTY_OPERATION) {
@@ -51,12 +48,6 @@ PartySearchStartPacket::PartySearchStartPacket(int32_t min_level, int32_t max_le
     write_int(max_level);
     write_int(PARTY_SEARCH_MEMBERS);
     write_int(PARTY_SEARCH_ALL_JOBS);
-}
-
-AddBuddyPacket::AddBuddyPacket(const std::string& name) : PacketWriter(BUDDYLIST_MODIFY) {
-    write_byte(BUDDY_ADD);
-    write_string(name);
-    write_string(DEFAULT_BUDDY_GROUP);
 }
 
 }  // namespace pq

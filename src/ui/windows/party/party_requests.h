@@ -44,10 +44,4 @@ public:
     PartySearchStartPacket(int32_t min_level, int32_t max_level);
 };
 
-// Adds a character to the buddy list, in the default group.
-class AddBuddyPacket : public PacketWriter {
-public:
-    explicit AddBuddyPacket(const std::string& name);
-};
-
 }  // namespace pq

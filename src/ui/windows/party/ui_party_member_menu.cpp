@@ -2,9 +2,11 @@
 
 #include "data/nx/nx_files.h"
 #include "ui/framework/ui.h"
+#include "ui/windows/chat/ui_whisper.h"
 #include "ui/windows/notice/ui_ok.h"
 #include "ui/windows/notice/ui_yes_no.h"
 #include "ui/windows/party/party_requests.h"
+#include "ui/windows/social/buddy_requests.h"
 
 #include <memory>
 #include <utility>
@@ -61,10 +63,12 @@ Button::State UIPartyMemberMenu::button_pressed(uint16_t id) {
     const int32_t member = member_id_;
     switch (id) {
     case BT_WHISPER:
-        // The whisper window opens here once it exists.
+        // Toggles a whisper window that exists; otherwise one addressed to
+        // this member.
+        UI::get().emplace<UIWhisper>(member_name_);
         break;
     case BT_FRIEND:
-        UI::get().host().send_packet(AddBuddyPacket(member_name_));
+        UI::get().host().send_packet(BuddyAddPacket(member_name_, DEFAULT_BUDDY_GROUP));
         break;
     case BT_CHAT:
     case BT_MESSAGE:

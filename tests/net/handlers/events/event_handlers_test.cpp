@@ -4,6 +4,8 @@
 #include "net/handlers/events/event_info_handler.h"
 #include "net/handlers/events/pyramid_score_handler.h"
 #include "net/handlers/events/set_avatar_megaphone_handler.h"
+#include "ui/framework/ui.h"
+#include "ui/windows/chat/ui_avatar_banner.h"
 #include "net/packet_reader.h"
 #include "testserver/login_wire.h"
 #include "ui/windows/system/ui_event.h"
@@ -197,8 +199,42 @@ TEST_F(EventHandlers, AvatarMegaphoneReadsLinesAndLook) {
     const std::string before = snapshot();
     EXPECT_EQ(dispatch(Packet(112).i8(0)), "");
     EXPECT_NE(dispatch(Packet(112)), "");
-    EXPECT_EQ(dispatch(banner), "");
     EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(dispatch(banner), "");
+}
+
+TEST_F(EventHandlers, AvatarMegaphoneReplacesTheBannerAndIsTakenDown) {
+    const auto megaphone = [](const std::string& sender, const std::string& line) {
+        Packet p(111);
+        p.i32(5390002).str(sender).str(line).str("").str("").str("").i32(0).i8(0);
+        testserver::put_look(p, testserver::WireLook{});
+        return p;
+    };
+    EXPECT_EQ(dispatch(megaphone("Ann", "first")), "");
+    UIAvatarBanner* first = UI::get().get_element<UIAvatarBanner>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->is_active());
+    EXPECT_EQ(first->get_sender_name().get_text(), "Ann");
+
+    // A second one takes the place of the showing banner.
+    EXPECT_EQ(dispatch(megaphone("Bo", "second")), "");
+    UIAvatarBanner* second = UI::get().get_element<UIAvatarBanner>();
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->is_active());
+    EXPECT_EQ(second->get_sender_name().get_text(), "Bo");
+    ASSERT_EQ(second->get_lines().size(), 1u);
+    EXPECT_EQ(second->get_lines()[0].get_text(), "second");
+    EXPECT_EQ(second->get_remaining(), AvatarBannerRecord::DISPLAY_MS);
+
+    // A cut one leaves it as it was.
+    const Packet cut = megaphone("Cy", "third");
+    EXPECT_NE(dispatch(cut, cut.body().size() - 6), "");
+    ASSERT_EQ(UI::get().get_element<UIAvatarBanner>(), second);
+    EXPECT_EQ(second->get_sender_name().get_text(), "Bo");
+    EXPECT_TRUE(second->is_active());
+
+    EXPECT_EQ(dispatch(Packet(112).i8(0)), "");
+    EXPECT_EQ(UI::get().get_element<UIAvatarBanner>(), nullptr);
 }
 
 }  // namespace

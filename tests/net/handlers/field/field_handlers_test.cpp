@@ -13,6 +13,7 @@
 #include "ui/windows/character/ui_stats_info.h"
 #include "ui/windows/maps/ui_world_map.h"
 #include "ui/windows/party/ui_party_search.h"
+#include "ui/windows/social/ui_buddy_list.h"
 
 #include <gtest/gtest.h>
 
@@ -315,6 +316,21 @@ TEST_F(FieldHandlers, OpenWindowByteTwentyTwoTogglesPartySearch) {
     EXPECT_TRUE(window->is_active());
     EXPECT_EQ(dispatch(op(220, {22})), "");
     EXPECT_EQ(ui.state().get(UIElement::PARTYSEARCH), window);
+}
+
+TEST_F(FieldHandlers, OpenWindowByteThreeTogglesTheBuddyList) {
+    auto& host = dynamic_cast<test::RecordingHost&>(UI::get().host());
+    host.has_player = false;
+    EXPECT_EQ(dispatch(op(220, {3})), "");
+    EXPECT_EQ(ui.state().get(UIElement::BUDDYLIST), nullptr);
+
+    host.has_player = true;
+    EXPECT_EQ(dispatch(op(220, {3})), "");
+    UIElement* window = ui.state().get(UIElement::BUDDYLIST);
+    ASSERT_NE(dynamic_cast<UIBuddyList*>(window), nullptr);
+    EXPECT_TRUE(window->is_active());
+    EXPECT_EQ(dispatch(op(220, {3})), "");
+    EXPECT_EQ(ui.state().get(UIElement::BUDDYLIST), window);
     EXPECT_FALSE(window->is_active());
 }
 

@@ -23,7 +23,7 @@
 namespace pq {
 namespace {
 
-constexpr int32_t TOWN = 100000000;
+constexpr int32_t SPOT_TOWN = 100000000;
 constexpr int32_t FIELD = 100010000;
 constexpr int32_t NO_SPOT_MAP = 100000002;
 
@@ -46,7 +46,7 @@ protected:
         test::put_picture(map["backgrnd"], 640, 480);
         test::put_picture(map["here"], 11, 13);
         test::put_picture(map["ring"], 17, 19);
-        map["spot"][std::to_string(TOWN)] = NxVector{100, 200};
+        map["spot"][std::to_string(SPOT_TOWN)] = NxVector{100, 200};
         map["spot"][std::to_string(FIELD)] = NxVector{300, 220};
         map["spot"]["x1"] = NxVector{1, 1};
         map["spot"]["99999999999"] = NxVector{2, 2};
@@ -203,7 +203,7 @@ TEST_F(WorldMap, BuiltInRegionsCoverWholeIntervals) {
 }
 
 TEST_F(WorldMap, TheHereMarkerFollowsTheMapOnTheNextStep) {
-    host().map = TOWN;
+    host().map = SPOT_TOWN;
     UIWorldMap window;
     ASSERT_TRUE(window.has_here());
     EXPECT_EQ(window.get_here_position(), Point<int16_t>(100, 200));
@@ -232,7 +232,7 @@ TEST_F(WorldMap, TheHereMarkerFollowsTheMapOnTheNextStep) {
 }
 
 TEST_F(WorldMap, TheRingPulsesBetweenATenthAndFullWithAPeriodOfAbout157Steps) {
-    host().map = TOWN;
+    host().map = SPOT_TOWN;
     UIWorldMap window;
     float lowest = 2.0f;
     float highest = -1.0f;
@@ -268,7 +268,7 @@ TEST_F(WorldMap, OwnedTerritoriesDrawTheirRingsAndEmblems) {
     // single-map territory of its own (symbol 6); an unowned town entry for
     // the town's own map id draws no emblem.
     QuillCityState::get().set_town_owners({
-        {TownOwner::TOWN, TOWN, 7, "Reeds", 6, 4},
+        {TownOwner::TOWN, SPOT_TOWN, 7, "Reeds", 6, 4},
         {TownOwner::SINGLE_MAP, FIELD, 9, "Moss", 6, 4},
         {TownOwner::TOWN, 100050000, 0, "", 6, 4},
     });
@@ -294,7 +294,7 @@ TEST_F(WorldMap, OwnedTerritoriesDrawTheirRingsAndEmblems) {
     EXPECT_EQ(quads[5].left_top(), origin + Point<int16_t>(319, 201));
 
     // Nobody owns anything: only the picture.
-    QuillCityState::get().set_town_owners({{TownOwner::TOWN, TOWN, 0, "", 6, 4}});
+    QuillCityState::get().set_town_owners({{TownOwner::TOWN, SPOT_TOWN, 0, "", 6, 4}});
     const auto bare = frame(window);
     ASSERT_EQ(bare.size(), 1u);
     EXPECT_EQ(bare[0].name, "backgrnd");

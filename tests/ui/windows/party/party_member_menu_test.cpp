@@ -1,6 +1,7 @@
 // The side menu of a party member's row: which entries a member gets, and
 // what each entry sends or shows.
 #include "ui/framework/ui.h"
+#include "ui/windows/chat/ui_whisper.h"
 #include "ui/windows/notice/ui_ok.h"
 #include "ui/windows/notice/ui_yes_no.h"
 #include "ui/windows/party/ui_party_member_menu.h"
@@ -97,6 +98,24 @@ TEST_F(PartyMemberMenu, FriendAsksForTheBuddyInTheDefaultGroup) {
     EXPECT_EQ(sent(), std::vector<std::vector<int8_t>>{expected});
     EXPECT_FALSE(menu->is_active());
     EXPECT_EQ(notice(), nullptr);
+}
+
+TEST_F(PartyMemberMenu, WhisperOpensTheWhisperWindowToTheMemberOrHidesAShownOne) {
+    open(false, false, 5, "Al");
+    menu->button_pressed(Menu::BT_WHISPER);
+    auto* whisper = dynamic_cast<UIWhisper*>(fx.state().get(UIElement::WHISPER));
+    ASSERT_NE(whisper, nullptr);
+    EXPECT_TRUE(whisper->is_active());
+    EXPECT_EQ(whisper->get_target(), "Al");
+    EXPECT_FALSE(menu->is_active());
+    EXPECT_TRUE(sent().empty());
+
+    // Pressed again for another member, the shown window hides and none is built.
+    open(false, false, 6, "Bo");
+    menu->button_pressed(Menu::BT_WHISPER);
+    EXPECT_EQ(fx.state().get(UIElement::WHISPER), whisper);
+    EXPECT_FALSE(whisper->is_active());
+    EXPECT_EQ(whisper->get_target(), "Al");
 }
 
 TEST_F(PartyMemberMenu, UnservedEntriesOnlyTellSo) {
