@@ -6,6 +6,7 @@
 #include "net/handlers/world/entrusted_shop_check_handler.h"
 #include "ui/framework/ui.h"
 #include "ui/windows/cash/ui_appearance.h"
+#include "ui/windows/chat/ui_avatar_megaphone.h"
 #include "ui/windows/cash/ui_item_megaphone.h"
 #include "ui/windows/cash/ui_megaphone.h"
 #include "ui/windows/inventory/cash_item_requests.h"
@@ -67,7 +68,11 @@ void UIItemInventory::use_cash_item(int16_t slot, int32_t item_id) {
             },
             PET_NAME_LIMIT);
     } else if (cash_id_between(item_id, 5390000, 5399999)) {
-        // The avatar megaphone's window is not built yet.
+        // A fresh composer for this megaphone, whatever one was open.
+        UI::get().remove(UIElement::AVATARMEGAPHONE);
+        UI::get().emplace<UIAvatarMegaphone>();
+        if (auto* composer = UI::get().get_element<UIAvatarMegaphone>())
+            composer->set_item(slot, item_id);
     } else if (cash_id_between(item_id, 5070000, 5079999)) {
         const int32_t kind = megaphone_kind(item_id);
         if (kind == 0 || kind == 1 || kind == UIMegaphone::SUPER_KIND || kind == UIMegaphone::THREE_LINE_KIND)

@@ -5,6 +5,7 @@
 #include "ui/windows/cash/ui_appearance.h"
 #include "ui/windows/cash/ui_item_megaphone.h"
 #include "ui/windows/cash/ui_megaphone.h"
+#include "ui/windows/chat/ui_avatar_megaphone.h"
 #include "ui/windows/notice/ui_enter_text.h"
 
 #include <gtest/gtest.h>
@@ -153,7 +154,21 @@ TEST_F(CashItems, EachKindOfCashItemDoesItsOwnThing) {
         {5073000, opens_no_dialog(), {}},
         {5079999, opens_no_dialog(), {}},
         {5230000, opens_no_dialog(), {}},
-        {5390000, opens_no_dialog(), {}},
+        {5390000,
+         [](CashItems& t) {
+             // The composer opens for this megaphone: what it sends names
+             // the item's slot and id.
+             auto* composer = t.active<UIAvatarMegaphone>();
+             ASSERT_NE(composer, nullptr);
+             composer->line_field(0).change_text("hi");
+             composer->send_megaphone();
+             const auto packets = t.sent();
+             ASSERT_EQ(packets.size(), 1u);
+             ASSERT_GE(packets[0].size(), 8u);
+             EXPECT_EQ(std::vector<uint8_t>(packets[0].begin(), packets[0].begin() + 8),
+                       (std::vector<uint8_t>{79, 0, 3, 0, 0xB0, 0x3E, 0x52, 0}));
+         },
+         {}},
         {items::TICKET, nullptr, {Wire(72).i16(3).i32(items::TICKET)}, {"item sound 5210000"}},
     };
     for (const CashCase& c : cases) {
