@@ -124,6 +124,11 @@ const Inventory* UIHost::player_inventory() {
     return stage.get_playable() != nullptr ? &stage.get_player().get_inventory() : nullptr;
 }
 
+const CharLook* UIHost::player_look() {
+    Stage& stage = Stage::get();
+    return stage.get_playable() != nullptr ? &stage.get_player().get_look() : nullptr;
+}
+
 const SkillBook* UIHost::player_skills() {
     Stage& stage = Stage::get();
     return stage.get_playable() != nullptr ? &stage.get_player().get_skills() : nullptr;

@@ -117,6 +117,8 @@ public:
     virtual int32_t player_level();
     // The player's inventory; null while there is no player.
     virtual const Inventory* player_inventory();
+    // The player's look; null while there is no player.
+    virtual const CharLook* player_look();
     // The player's skill book; null while there is no player.
     virtual const SkillBook* player_skills();
     // Whole seconds left of one of the player's skill cooldowns; 0 when none.
