@@ -56,6 +56,7 @@ public:
     int16_t pet_loot_level() override { return loot_level; }
     const std::vector<int16_t>& pet_loot_levels() override { return loot_levels; }
     const Inventory* player_inventory() override { return inventory; }
+    const CharLook* player_look() override { return look; }
     const SkillBook* player_skills() override { return skills; }
     int32_t skill_cooldown(int32_t skill_id) override {
         auto it = cooldowns.find(skill_id);
@@ -102,6 +103,7 @@ public:
     };
     std::map<int32_t, ShownCharacter> characters;
     const Inventory* inventory = nullptr;
+    const CharLook* look = nullptr;
     // The map's player position, NPCs and other players; unset, the Stage's.
     std::optional<Point<int16_t>> position;
     std::optional<std::vector<StageNpc>> stage_npcs;
@@ -186,8 +188,8 @@ public:
             shown_text.clear();
         }
     }
-    void show_equip(Tooltip::Parent, int16_t) override {}
-    void show_item(Tooltip::Parent, int32_t) override {}
+    void show_equip(Tooltip::Parent, int16_t slot) override { tooltips.push_back("equip " + std::to_string(slot)); }
+    void show_item(Tooltip::Parent, int32_t id) override { tooltips.push_back("item " + std::to_string(id)); }
     void show_skill(Tooltip::Parent, int32_t, int32_t, int32_t, int64_t) override {}
     void show_text(Tooltip::Parent parent, std::string text) override {
         text_parent = parent;
@@ -211,6 +213,8 @@ public:
 
     // The look send_cursor answers.
     Cursor::State cursor_answer = Cursor::IDLE;
+    // The item and equipment tooltips asked for, in order: "item 2000000", "equip 3".
+    std::vector<std::string> tooltips;
     // The text tooltip shown and its owner, until that owner clears it.
     Tooltip::Parent text_parent = Tooltip::NONE;
     std::string shown_text;
