@@ -134,7 +134,7 @@ TEST_F(ShopEndToEnd, OpenBuySellAndLeave) {
     window.press(XK_BackSpace);
     window.type("3");
     window.press(XK_Return);
-    EXPECT_TRUE(sent(le({{61, 2}, {0, 1}, {0, 2}, {TONIC, 4}, {3, 2}}))) << "no buy request";
+    ASSERT_TRUE(sent(le({{61, 2}, {0, 1}, {0, 2}, {TONIC, 4}, {3, 2}}))) << "no buy request";
 
     // The answer: three more tonics; the use tab lists the stack.
     line.post(std::move(Packet(306).i8(0)));

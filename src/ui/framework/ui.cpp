@@ -580,10 +580,14 @@ void UI::send_cursor(bool pressed) {
     mouse_pressed_ = pressed;
     const Point<int16_t> position = cursor_.get_position();
     const Cursor::State proposed = pressed && enabled_ ? Cursor::CLICKING : Cursor::IDLE;
+    // A press away from the field that had the keys takes them from it; a
+    // field this very press focused (a prompt a button opened) keeps them.
+    Textfield* const field_before = focused_field_;
     const Cursor::State look = state_->send_cursor(proposed, position);
     cursor_.set_state(look);
     cursor_.set_position(position);
-    if (focused_field_ && pressed && focused_field_->send_cursor(position, true) == Cursor::IDLE)
+    if (focused_field_ && pressed && focused_field_ == field_before &&
+        focused_field_->send_cursor(position, true) == Cursor::IDLE)
         focused_field_ = nullptr;
 }
 

@@ -3,6 +3,7 @@
 
 #include "app/core/configuration.h"
 #include "audio/sound.h"
+#include "ui/windows/notice/ui_enter_number.h"
 
 namespace pq::test {
 namespace {
@@ -81,8 +82,13 @@ TEST_F(ShopBehaviour, SellingAStack) {
     enter("21");  // more than the stack
     EXPECT_TRUE(take_packets().empty());
     click_button(UIShop::BT_SELL);
+    auto* prompt = dynamic_cast<UIEnterNumber*>(notice());
+    ASSERT_NE(prompt, nullptr);
     enter("3");
     EXPECT_EQ(take_packets(), Packets{shop_request(1, 4, shop_items::TONIC, 3)});
+    // The closed prompt gives the keys back, so Escape reaches the shop again.
+    EXPECT_FALSE(prompt->is_active());
+    EXPECT_NE(prompt->get_field().get_state(), Textfield::FOCUSED);
 }
 
 TEST_F(ShopBehaviour, ASingleItemAsksFirstAndNoSendsNothing) {
