@@ -3,8 +3,8 @@
 //     added with their texts built once, and the category areas);
 //   - a frame of the open shop with nine rows on each side (target: no
 //     allocation);
-//   - an inventory change of 96 records on the shown sell tab (each record
-//     reloads the tab).
+//   - an inventory change of 96 records on the shown sell tab (the inventory
+//     handler reloads the tab once for all of them).
 
 #include <benchmark/benchmark.h>
 
@@ -123,13 +123,12 @@ void BM_ShopInventoryChange96Records(benchmark::State& state) {
     shop.select_sell_tab(2);
     const int64_t before = pq::bench::heap_allocations();
     for (auto _ : state) {
-        for (int record = 0; record < 96; ++record)
-            shop.refresh_sell_tab(2);
+        shop.refresh_sell_tab(2);
         benchmark::DoNotOptimize(shop.sell_state().count);
     }
     report_allocations(state, before);
 }
-BENCHMARK(BM_ShopInventoryChange96Records)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShopInventoryChange96Records)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -421,10 +421,12 @@ void UIStateGame::send_key(KeyType type, int32_t action, bool pressed, bool esca
             if (debug)
                 std::cout << "[KEYPROBE]   -> swallowed by focused element" << std::endl;
             focused->send_key(action, pressed, escape);
-        } else {
-            focused_ = T::NONE;
+            return;
         }
-        return;
+        // A hidden window keeps no key: the shop waits hidden and focused
+        // from the start, and a closed prompt stays in its slot; the key goes
+        // on as if nothing were focused instead of being lost.
+        focused_ = T::NONE;
     }
 
     if (escape && pressed) {

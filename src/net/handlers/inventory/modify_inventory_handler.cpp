@@ -8,6 +8,8 @@
 #include "ui/windows/inventory/ui_item_inventory.h"
 #include "ui/windows/keys/ui_key_config.h"
 
+#include <array>
+
 namespace pq {
 
 InventoryChanges parse_modify_inventory(PacketReader& reader) {
@@ -161,9 +163,16 @@ void ModifyInventoryHandler::handle(PacketReader& reader) {
     Player& player = Stage::get().get_player();
     const std::vector<InventoryOperation> applied = apply_inventory_changes(changes, player.get_inventory());
     refresh_inventory_windows(applied, changes.move);
-    if (auto* shop = UI::get().get_element<UIShop>())
+    // The shop's sell tab follows the records; a tab that several records
+    // change is reloaded once, after all of them.
+    if (auto* shop = UI::get().get_element<UIShop>()) {
+        std::array<bool, INVENTORY_TYPE_COUNT> changed{};
         for (const InventoryOperation& op : applied)
-            shop->refresh_sell_tab(static_cast<uint8_t>(op.type));
+            if (const auto type = static_cast<size_t>(op.type); type < changed.size() && !changed[type]) {
+                changed[type] = true;
+                shop->refresh_sell_tab(static_cast<uint8_t>(type));
+            }
+    }
     change_worn_look(applied, changes.move, player);
     player.recalc_stats(true);
     // The quest helper refreshes its tracked quests once that window exists.
