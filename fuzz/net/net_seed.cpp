@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
         }
     }
     // The map's objects: spawns and removals, moves, monster statuses, NPC
-    // answers and hired merchants, each followed by a cut copy.
+    // answers, the shop's answer and hired merchants, each followed by a cut copy.
     {
         using pq::testserver::Packet;
         Packet mob(236);
@@ -122,6 +122,7 @@ int main(int argc, char** argv) {
             std::move(Packet(237).i32(5).i8(1)),
             std::move(Packet(304).i8(4).i32(2100).i8(3).i8(0).str("How many?").i32(1).i32(0).i32(9)),
             shop,
+            std::move(Packet(306).i8(2)),
             std::move(Packet(260).i32(1).i8(1).i8(0)),
             std::move(Packet(263).i8(3).i32(2100).str("s").i32(0).i32(0)),
             std::move(Packet(265).i32(7).i32(5030000).point(120, 0).i16(0).str("Rowan").i8(0).i32(9001).str("Tonics")

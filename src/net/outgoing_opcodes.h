@@ -36,6 +36,9 @@ enum OutOpcode : int16_t {
     GENERAL_CHAT = 49,  // string text, byte 1 (the chat bar) or 0
     FACE_EXPRESSION = 51,  // int32 expression 1 to 23
     NPC_TALK = 58,  // int32 oid of the NPC
+    // byte mode: 0 buy {int16 shop position, int32 item, int16 count}, 1 sell
+    // {int16 inventory slot, int32 item, int16 count}, 3 leave (no fields)
+    NPC_SHOP = 61,
     MERCHANT_PERMIT_CHECK = 63,  // empty: may the player set up a hired merchant
     GATHER_ITEMS = 69,  // int32 time, byte inventory tab
     SORT_ITEMS = 70,  // int32 time, byte inventory tab

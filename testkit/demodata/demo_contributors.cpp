@@ -65,6 +65,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"combat extras", add_demo_combat_extras},
         {"custom skills: zone", add_custom_skills_zone},
         {"inventory windows", add_inventory_windows},
+        {"shop window and shopkeeper", add_shop_window},
         {"flasks and pet panels", add_flasks_pets},
         {"cash items and megaphones", add_cash_items},
         {"status bar and toast card", add_hud_status_bar},

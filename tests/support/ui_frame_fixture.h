@@ -111,6 +111,7 @@ public:
     };
     std::map<int32_t, ShownCharacter> characters;
     const Inventory* inventory = nullptr;
+    const CharLook* look = nullptr;
     // The map's player position, NPCs and other players; unset, the Stage's.
     std::optional<Point<int16_t>> position;
     std::optional<std::vector<StageNpc>> stage_npcs;
@@ -123,7 +124,6 @@ public:
     PetLootTime pet_time;
     int16_t loot_level = 0;
     std::vector<int16_t> loot_levels;
-    const CharLook* look = nullptr;
 
 private:
     void log_item(const char* action, int32_t item_id) {
@@ -196,8 +196,8 @@ public:
             shown_text.clear();
         }
     }
-    void show_equip(Tooltip::Parent, int16_t) override {}
-    void show_item(Tooltip::Parent, int32_t) override {}
+    void show_equip(Tooltip::Parent, int16_t slot) override { tooltips.push_back("equip " + std::to_string(slot)); }
+    void show_item(Tooltip::Parent, int32_t id) override { tooltips.push_back("item " + std::to_string(id)); }
     void show_skill(Tooltip::Parent, int32_t, int32_t, int32_t, int64_t) override {}
     void show_text(Tooltip::Parent parent, std::string text) override {
         text_parent = parent;
@@ -221,6 +221,8 @@ public:
 
     // The look send_cursor answers.
     Cursor::State cursor_answer = Cursor::IDLE;
+    // The item and equipment tooltips asked for, in order: "item 2000000", "equip 3".
+    std::vector<std::string> tooltips;
     // The text tooltip shown and its owner, until that owner clears it.
     Tooltip::Parent text_parent = Tooltip::NONE;
     std::string shown_text;

@@ -1,6 +1,7 @@
 // The incoming protocol in one list: one line per opcode, in numeric order.
 #include "net/handlers/handler_registry.h"
 
+#include "net/handlers/commerce/confirm_shop_transaction_handler.h"
 #include "net/handlers/events/cannot_spawn_kite_handler.h"
 #include "net/handlers/events/clear_avatar_megaphone_handler.h"
 #include "net/handlers/events/coconut_hit_handler.h"
@@ -370,6 +371,7 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<286, CoconutScoreHandler>();
     dispatcher.register_handler<304, NpcDialogueHandler>();
     dispatcher.register_handler<305, OpenNpcShopHandler>();
+    dispatcher.register_handler<306, ConfirmShopTransactionHandler>();
     dispatcher.register_handler<312, RPSGameHandler>();
     dispatcher.register_handler<315, TournamentHandler>();
     dispatcher.register_handler<316, TournamentMatchTableHandler>();

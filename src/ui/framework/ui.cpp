@@ -125,6 +125,11 @@ const Inventory* UIHost::player_inventory() {
     return stage.get_playable() != nullptr ? &stage.get_player().get_inventory() : nullptr;
 }
 
+const CharLook* UIHost::player_look() {
+    Stage& stage = Stage::get();
+    return stage.get_playable() != nullptr ? &stage.get_player().get_look() : nullptr;
+}
+
 const SkillBook* UIHost::player_skills() {
     Stage& stage = Stage::get();
     return stage.get_playable() != nullptr ? &stage.get_player().get_skills() : nullptr;
@@ -138,11 +143,6 @@ int32_t UIHost::skill_cooldown(int32_t skill_id) {
 const CharStats* UIHost::player_stats() {
     Stage& stage = Stage::get();
     return stage.get_playable() != nullptr ? &stage.get_player().get_stats() : nullptr;
-}
-
-const CharLook* UIHost::player_look() {
-    Stage& stage = Stage::get();
-    return stage.get_playable() != nullptr ? &stage.get_player().get_look() : nullptr;
 }
 
 bool UIHost::select_bullet(int32_t item_id) {

@@ -125,15 +125,14 @@ public:
     virtual int32_t player_level();
     // The player's inventory; null while there is no player.
     virtual const Inventory* player_inventory();
+    // The player's look; null while there is no player.
+    virtual const CharLook* player_look();
     // The player's skill book; null while there is no player.
     virtual const SkillBook* player_skills();
     // Whole seconds left of one of the player's skill cooldowns; 0 when none.
     virtual int32_t skill_cooldown(int32_t skill_id);
     // The player's statistics; null while there is no player.
     virtual const CharStats* player_stats();
-    // The player's look (hair, face, skin, worn pieces); null while there is
-    // no player.
-    virtual const CharLook* player_look();
     // The player's own item actions (Player::select_bullet, Player::use_item,
     // Char::show_item_use_effect); nothing while there is no player.
     virtual bool select_bullet(int32_t item_id);

@@ -12,6 +12,7 @@
 #include "ui/windows/character/ui_char_info.h"
 #include "ui/windows/character/ui_stats_info.h"
 #include "ui/windows/chat/ui_chat_bar.h"
+#include "ui/windows/commerce/ui_shop.h"
 #include "ui/windows/hud/ui_auto_play_bar.h"
 #include "ui/windows/hud/ui_buff_list.h"
 #include "ui/windows/hud/ui_pet_loot_menu.h"
@@ -77,6 +78,14 @@ void open_key_config(UIStateGame& state) {
         state.emplace<UIKeyConfig>(*inventory, *skills);
 }
 
+// The one shop window, hidden until a shop opens; none without a player.
+void open_shop(UIStateGame& state) {
+    const CharLook* look = UI::get().host().player_look();
+    const Inventory* inventory = UI::get().host().player_inventory();
+    if (look && inventory)
+        state.emplace<UIShop>(*look, *inventory);
+}
+
 // Entries whose class is not written yet keep their place with a null
 // opener; each window's own work fills its opener in.
 const UIStateGame::StartWindow START_WINDOWS[] = {
@@ -86,7 +95,7 @@ const UIStateGame::StartWindow START_WINDOWS[] = {
      [](UIStateGame& s) { s.emplace<UIChatBar>(Point<int16_t>(512, ui_screen_size().y())); }},
     {T::MINIMAP, "UIMiniMap", [](UIStateGame& s) { s.emplace<UIMiniMap>(); }},
     {T::BUFFLIST, "UIBuffList", [](UIStateGame& s) { s.emplace<UIBuffList>(); }},
-    {T::SHOP, "UIShop", nullptr},
+    {T::SHOP, "UIShop", open_shop},
     {T::PARTYHUD, "UIPartyHUD", [](UIStateGame& s) { s.emplace<UIPartyHUD>(); }},
     {T::AUTOPLAYBAR, "UIAutoPlayBar", [](UIStateGame& s) { s.emplace<UIAutoPlayBar>(); }},
     {T::QUESTTRACKER, "UIQuestTracker", [](UIStateGame& s) { s.emplace<UIQuestTracker>(); }},
@@ -435,10 +444,12 @@ void UIStateGame::send_key(KeyType type, int32_t action, bool pressed, bool esca
             if (debug)
                 std::cout << "[KEYPROBE]   -> swallowed by focused element" << std::endl;
             focused->send_key(action, pressed, escape);
-        } else {
-            focused_ = T::NONE;
+            return;
         }
-        return;
+        // A hidden window keeps no key: the shop waits hidden and focused
+        // from the start, and a closed prompt stays in its slot; the key goes
+        // on as if nothing were focused instead of being lost.
+        focused_ = T::NONE;
     }
 
     if (escape && pressed) {

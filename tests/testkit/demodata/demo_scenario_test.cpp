@@ -27,6 +27,7 @@
 #include "gameplay/custom_skills/skill_object_manager.h"
 #include "net/handlers/handler_registry.h"
 #include "net/handlers/world/npc_dialogue_handler.h"
+#include "net/handlers/world/open_npc_shop_handler.h"
 #include "net/handlers/world/spawn_mob_handler.h"
 #include "net/handlers/login/login_records.h"
 #include "net/handlers/players/spawn_char_handler.h"
@@ -308,7 +309,9 @@ TEST_F(DemoScenario, MakesTheDemoMapLiveWithBodiesTheClientReadsWhole) {
         if (step.kind == Scenario::Step::Kind::SEND)
             live.insert(live.end(), step.packets.begin(), step.packets.end());
     }
-    EXPECT_EQ(answers[58], std::vector<uint16_t>{304});
+    // The guide's line, and the grocer's shop for a talk to him.
+    EXPECT_EQ(answers[58], (std::vector<uint16_t>{304, 305}));
+    EXPECT_EQ(answers[61], (std::vector<uint16_t>{306, 29, 306, 29}));
     EXPECT_EQ(answers[202], (std::vector<uint16_t>{269, 39}));
     EXPECT_EQ(answers.count(44), 0u);
     EXPECT_EQ(attack_answers, (std::vector<std::vector<uint16_t>>{{250, 268}, {250, 237, 39}}));
@@ -332,6 +335,12 @@ TEST_F(DemoScenario, MakesTheDemoMapLiveWithBodiesTheClientReadsWhole) {
             EXPECT_FALSE(reader.available());
         } else if (packet.opcode() == 304) {
             EXPECT_EQ(read_npc_dialogue(reader).npc, 1002000);
+            EXPECT_FALSE(reader.available());
+        } else if (packet.opcode() == 305) {
+            EXPECT_EQ(reader.read_int(), 1002001);
+            const ShopContents shop = read_shop_contents(reader);
+            EXPECT_EQ(shop.rows.size(), 4u);
+            EXPECT_EQ(shop.currency, 0);
             EXPECT_FALSE(reader.available());
         }
         ::testing::internal::CaptureStdout();

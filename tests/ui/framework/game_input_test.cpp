@@ -32,15 +32,15 @@ protected:
     GameFixture fx;
 };
 
-TEST_F(GameInput, TheHiddenShopOfTheStartDropsTheFirstKey) {
+TEST_F(GameInput, TheHiddenShopOfTheStartLetsTheFirstKeyThrough) {
     GameFixture start(test::test_start_windows());
     UIStateGame& game = start.state();
     ASSERT_EQ(game.get_focused(), UIElement::SHOP);
     game.send_key(KeyType::ACTION, KeyAction::JUMP, true, false);
     EXPECT_EQ(game.get_focused(), UIElement::NONE);
-    EXPECT_TRUE(start.host.stage_keys.empty());
-    game.send_key(KeyType::ACTION, KeyAction::JUMP, true, false);
     EXPECT_EQ(start.host.stage_keys, std::vector<std::string>{"5:53:down"});
+    game.send_key(KeyType::ACTION, KeyAction::JUMP, true, false);
+    EXPECT_EQ(start.host.stage_keys, (std::vector<std::string>{"5:53:down", "5:53:down"}));
 }
 
 TEST_F(GameInput, KeysOnNoWindowReachTheMapByType) {
@@ -233,10 +233,7 @@ TEST_F(GameInput, EscapeOnThePromptOnlyClosesIt) {
     EXPECT_FALSE(first->is_active());
     EXPECT_EQ(fx.game.clears, 0);
     EXPECT_FALSE(fx.game.fade_callback);
-    // The next key finds the prompt closed and is dropped; a later Escape
-    // builds a new prompt.
-    key(KeyType::ACTION, KeyAction::ESCAPE, true, true);
-    EXPECT_EQ(state().get(UIElement::NOTICE), first);
+    // The next Escape finds the prompt closed and builds a new one.
     key(KeyType::ACTION, KeyAction::ESCAPE, true, true);
     EXPECT_NE(state().get(UIElement::NOTICE), first);
 
