@@ -62,6 +62,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"custom skills: zone", add_custom_skills_zone},
         {"inventory windows", add_inventory_windows},
         {"status bar and toast card", add_hud_status_bar},
+        {"status bar buttons, menus and options", add_hud_menus},
         {"field sound and guide hints", add_field_extras},
         {"chat bar", add_chat_bar},
         {"key configuration and quick slots", add_key_config},

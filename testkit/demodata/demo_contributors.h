@@ -58,6 +58,7 @@ void add_soft_keyboard(DemoArchiveSet& set);
 void add_demo_chair(DemoArchiveSet& set);
 void add_inventory_windows(DemoArchiveSet& set);
 void add_hud_status_bar(DemoArchiveSet& set);
+void add_hud_menus(DemoArchiveSet& set);
 void add_chat_bar(DemoArchiveSet& set);
 void add_key_config(DemoArchiveSet& set);
 

@@ -5,6 +5,7 @@
 #include "app/window.h"
 #include "audio/music.h"
 #include "audio/sound.h"
+#include "gameplay/custom_skills/aura_manager.h"
 #include "gameplay/mapobjects/npc.h"
 #include "gameplay/stage/stage.h"
 #include "net/session.h"
@@ -49,6 +50,10 @@ void UIHost::stage_key(KeyType type, int32_t action, bool pressed) {
     Stage::get().send_key(type, action, pressed);
 }
 
+void UIHost::set_mouse_speed(int32_t percent) {
+    Window::get().set_mouse_speed(percent);
+}
+
 void UIHost::set_volumes(uint8_t sfx, uint8_t bgm) {
     Sound::set_sfx_volume(sfx);
     Music::set_bgm_volume(bgm);
@@ -83,6 +88,14 @@ bool UIHost::is_pet_at(Point<int16_t> position) {
 
 Point<int16_t> UIHost::player_position() {
     return Stage::get().get_player().get_position();
+}
+
+int32_t UIHost::player_crystals() {
+    return AuraManager::get().crystal_count(player_oid());
+}
+
+int32_t UIHost::player_crystal_max() {
+    return AuraManager::get().crystal_threshold(player_oid());
 }
 
 int32_t UIHost::player_oid() {
@@ -564,8 +577,8 @@ void UI::send_scroll(double yoffset) {
 
 void UI::focus(bool gained) {
     if (gained) {
-        const auto sfx = static_cast<uint8_t>(parse_int_or(Configuration::get<SFXVolume>().get_string(), 0));
-        const auto bgm = static_cast<uint8_t>(parse_int_or(Configuration::get<BGMVolume>().get_string(), 0));
+        const uint8_t sfx = Configuration::get<SFXVolume>().get_percent();
+        const uint8_t bgm = Configuration::get<BGMVolume>().get_percent();
         host().set_volumes(sfx, bgm);
     } else {
         host().set_volumes(0, 0);

@@ -143,7 +143,7 @@ TEST_F(GameInput, MenuKeysOfTheWindowsThatExist) {
 TEST_F(GameInput, IgnoredAndUnwrittenMenuActionsDoNothing) {
     state().emplace<UIStatusBar>();
     fx.game.take_sounds();
-    const int32_t actions[] = {0, 1, 3, 4, 5, 6, 8, 9, 11, 17, 19, 20, 21, 22, 23, 25, 26, 27, 28,
+    const int32_t actions[] = {0, 1, 3, 4, 5, 6, 8, 9, 11, 17, 19, 20, 21, 22, 23, 25, 26, 27,
                                30, 31, 32, 33, 41, 42, 43, 200, -1};
     for (int32_t action : actions) {
         key(KeyType::MENU, action, true);
