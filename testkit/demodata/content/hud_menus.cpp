@@ -2,7 +2,8 @@
 // StatusBar2.img/mainBar) and the options dialog (UIWindow2.img/OptionMenu).
 // Buttons are placed by their origins from their place on the bar, whose
 // anchor is the bottom edge 512 pixels from the left: the row from x +80,
-// 48 apart, its top 42 above the edge; a second row 20 above the edge. The
+// 48 apart, its top 42 above the edge, with the small notification button at
+// (+280, -36); a second row 20 above the edge. The
 // main menu's entries stand at (188, -360 + 26 k), the settings menu's at
 // (264, y); both are 100 x 22 on a panel drawn around them.
 
@@ -33,10 +34,15 @@ struct RowButton {
 
 constexpr RowButton ROW[] = {
     {"BtMenu", "MENU", 53, 80, 42},    {"BtSystem", "SYS", 53, 128, 42},  {"BtMTS", "MTS", 17, 176, 42},
-    {"BtStat", "STAT", 0, 224, 42},    {"BtQuest", "QST", 0, 272, 42},    {"BtInven", "ITEM", 0, 320, 42},
-    {"BtEquip", "EQP", 0, 368, 42},    {"BtSkill", "SKL", 0, 416, 42},    {"BtChannel", "CH", 53, 80, 20},
-    {"BtKeysetting", "KEY", 53, 128, 20}, {"BtNotice", "MSG", 0, 176, 20},
+    {"BtStat", "STAT", 0, 224, 42},    {"BtQuest", "QST", 0, 304, 42},    {"BtInven", "ITEM", 0, 352, 42},
+    {"BtEquip", "EQP", 0, 400, 42},    {"BtSkill", "SKL", 0, 448, 42},    {"BtChannel", "CH", 53, 80, 20},
+    {"BtKeysetting", "KEY", 53, 128, 20},
 };
+
+// The notification button, small, between the row's stats and quests
+// buttons: the toast cards stand at its corner, which on an 800-pixel wide
+// screen is 8 pixels from the right edge and 36 above the bottom.
+constexpr RowButton NOTICE = {"BtNotice", "!", 0, 280, 36};
 
 struct Entry {
     const char* node;
@@ -120,6 +126,8 @@ void add_hud_menus(DemoArchiveSet& set) {
     for (const RowButton& row : ROW)
         add_button(set, "UI.nx", base + row.node, {44, 20, row.label, kButton, 1.1f},
                    {static_cast<float>(row.place_x - row.x), static_cast<float>(row.top)});
+    add_button(set, "UI.nx", base + NOTICE.node, {20, 14, NOTICE.label, rgb(0xC0A040), 1.0f},
+               {static_cast<float>(NOTICE.place_x - NOTICE.x), static_cast<float>(NOTICE.top)});
     // The quick slots' show and hide buttons share one place; BtClose sits
     // 15 above its own place.
     add_button(set, "UI.nx", base + "quickSlot/BtOpen", {30, 20, "+", kButton, 1.3f}, {-464, 20});

@@ -77,7 +77,6 @@ UIStatusBar::UIStatusBar() : UIElement({}, {}) {
 
     job_text_ = Text(Text::REGULAR_11, Text::LEFT, Text::YELLOW);
     name_text_ = Text(Text::REGULAR_13, Text::LEFT, Text::WHITE);
-    menu_label_ = Text(Text::REGULAR_11, Text::LEFT, Text::WHITE);
     crystals_cold_ = Text(Text::BOLD_11, Text::LEFT, Text::LIGHT_BLUE);
     crystals_full_ = Text(Text::BOLD_11, Text::LEFT, Text::WHITE);
     number_buffer_.reserve(64);

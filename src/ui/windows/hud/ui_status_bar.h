@@ -215,8 +215,8 @@ private:
     void load_classic();
     void place_classic_buttons();
     void draw_classic(float alpha) const;
-    void draw_classic_menu(std::span<const uint16_t> ids, std::span<const char* const> labels,
-                           Point<int16_t> corner, float opacity) const;
+    void draw_classic_menu(std::span<const uint16_t> ids, std::span<const Text> labels, Point<int16_t> corner,
+                           float opacity) const;
     void draw_crystals(Point<int16_t> gauge_origin) const;
 
     Fractions current() const;
@@ -299,7 +299,9 @@ private:
     Animation hp_flash_;
     Animation mp_flash_;
     Animation skill_key_anim_;
-    mutable Text menu_label_;
+    // The classic menus' row labels, laid out once so a frame builds no text.
+    std::array<Text, 4> main_labels_;
+    std::array<Text, 4> system_labels_;
     // The crystal counter in light blue below the maximum, white at it, and
     // the count last written into them.
     mutable Text crystals_cold_;

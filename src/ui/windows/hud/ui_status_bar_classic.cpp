@@ -138,6 +138,10 @@ void UIStatusBar::load_classic() {
         row->set_active(false);
         buttons[id] = std::move(row);
     }
+    for (size_t j = 0; j < main_labels_.size(); ++j)
+        main_labels_[j] = Text(Text::REGULAR_11, Text::LEFT, Text::WHITE, MAIN_LABELS[j]);
+    for (size_t j = 0; j < system_labels_.size(); ++j)
+        system_labels_[j] = Text(Text::REGULAR_11, Text::LEFT, Text::WHITE, SYSTEM_LABELS[j]);
     place_classic_buttons();
 }
 
@@ -223,12 +227,12 @@ void UIStatusBar::draw_classic(float alpha) const {
         skill_key_anim_.draw(DrawParams(pos + skill_key_position_), alpha);
     draw_quick_slots();
 
-    draw_classic_menu(MAIN_IDS, MAIN_LABELS, menu_position_, menu_alpha_);
-    draw_classic_menu(SYSTEM_IDS, SYSTEM_LABELS, system_position_, system_alpha_);
+    draw_classic_menu(MAIN_IDS, main_labels_, menu_position_, menu_alpha_);
+    draw_classic_menu(SYSTEM_IDS, system_labels_, system_position_, system_alpha_);
     draw_crystals(gauges);
 }
 
-void UIStatusBar::draw_classic_menu(std::span<const uint16_t> ids, std::span<const char* const> labels,
+void UIStatusBar::draw_classic_menu(std::span<const uint16_t> ids, std::span<const Text> labels,
                                     Point<int16_t> corner, float opacity) const {
     using namespace status_bar_classic_parts;
     if (opacity <= 0.0f || ids.empty())
@@ -245,8 +249,7 @@ void UIStatusBar::draw_classic_menu(std::span<const uint16_t> ids, std::span<con
         if (button != nullptr && button->get_state() == Button::MOUSEOVER)
             ColorBox(ROW_WIDTH, ROW_HEIGHT, Text::ORANGE, 0.55f * opacity).draw(DrawParams(offset(row, MENU_INSET, 0)));
         if (j < labels.size())
-            menu_label_.change_text(labels[j]);
-        menu_label_.draw(DrawParams(offset(row, 14, 3), opacity));
+            labels[j].draw(DrawParams(offset(row, 14, 3), opacity));
     }
 }
 
