@@ -159,21 +159,21 @@ TEST_F(StatusBarClassic, NumbersUseTheSkinsLetterGlyphs) {
         EXPECT_NE(std::find(names.begin(), names.end(), glyph), names.end()) << glyph;
 }
 
-class StatusBarClassicNarrow : public StatusBarClassic {
-protected:
-    void SetUp() override {
-        bar_width_ = 300;
-        StatusBarClassic::SetUp();
-    }
-};
-
 // The EXP gauge's picture would reach past the bitmap's right edge.
-TEST_F(StatusBarClassicNarrow, ANarrowGaugeImageGivesNoExpGaugeButNumbersStill) {
+TEST_F(StatusBarClassic, ANarrowGaugeImageGivesNoExpGaugeButNumbersStill) {
+    NxWriter writer;
+    bar_width_ = 300;
+    write_art(writer.root());
+    nx_ui = open(writer, "UI-narrow.nx");
+    name_art();
     use_width(1024);
     set_stats(stats, 50, 100);
     stats.set_exp(exp_to_next_level(10) / 2);
-    steps(40);
-    frame();
+    UIStatusBar narrow(stats);
+    for (int i = 0; i < 40; ++i)
+        narrow.update();
+    new_frame();
+    narrow.draw(1.0f);
     const Point<int16_t> gauges = origin() + Point<int16_t>(-356, -34);
     const auto at = [&](int16_t dx) {
         const auto quads = drawn();

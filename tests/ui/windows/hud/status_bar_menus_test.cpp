@@ -64,9 +64,8 @@ protected:
         NxWriter::Node& main = root["StatusBar2.img"]["mainBar"];
         for (const ButtonArt& art : ROW_ART)
             put_button(main[art.path], art.width, 20, art.origin_x, art.origin_y);
-        if (with_main_entries_)
-            for (const char* entry : MAIN_ENTRIES)
-                put_button(main["Menu"][entry], 61, 19, 0, 0);
+        for (const char* entry : MAIN_ENTRIES)
+            put_button(main["Menu"][entry], 61, 19, 0, 0);
         for (const char* entry : SYSTEM_ENTRIES)
             put_button(main["System"][entry], 62, 19, 0, 0);
         test::put_picture(main["Menu"]["backgrnd"]["0"], 63, 9);
@@ -108,7 +107,6 @@ protected:
     }
 
     Inventory inventory_;
-    bool with_main_entries_ = true;
     UIStateGame* game_ = nullptr;
     UIStatusBar* bar_ = nullptr;
 };
@@ -266,19 +264,23 @@ TEST_F(StatusBarMenus, QuickSlotButtonsFollowTheSlots) {
     EXPECT_FALSE(bar().get_button(B::BT_SLOTS_CLOSE)->is_active());
 }
 
-class StatusBarMenusWithoutEntries : public StatusBarMenus {
-protected:
-    void SetUp() override {
-        with_main_entries_ = false;
-        StatusBarMenus::SetUp();
-    }
-};
-
-TEST_F(StatusBarMenusWithoutEntries, AMenuWithoutItsFirstEntryDrawsNoPanel) {
-    bar().toggle_menu();
-    steps(8);
+TEST_F(StatusBarMenus, AMenuWithoutItsFirstEntryDrawsNoPanel) {
+    // The same bar from an archive whose main menu has a panel but no entries.
+    NxWriter writer;
+    test::put_picture(writer.root()["StatusBar2.img"]["mainBar"]["backgrnd"], 40, 84);
+    NxWriter::Node& menu = writer.root()["StatusBar2.img"]["mainBar"]["Menu"];
+    test::put_picture(menu["backgrnd"]["0"], 63, 9);
+    test::put_picture(menu["backgrnd"]["1"], 63, 1);
+    test::put_picture(menu["backgrnd"]["2"], 63, 7);
+    nx_ui = open(writer, "UI-no-entries.nx");
+    name(nx_ui["StatusBar2.img"]["mainBar"]["Menu"]["backgrnd"]["0"], "panel top");
+    UIStatusBar without_entries(stats);
+    EXPECT_EQ(without_entries.get_button(B::MENU_STATS), nullptr);
+    without_entries.toggle_menu();
+    for (int i = 0; i < 8; ++i)
+        without_entries.update();
     new_frame();
-    bar().draw(1.0f);
+    without_entries.draw(1.0f);
     EXPECT_EQ(count_named("panel top"), 0u);
 }
 
