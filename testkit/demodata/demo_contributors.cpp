@@ -69,6 +69,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"flasks and pet panels", add_flasks_pets},
         {"cash items and megaphones", add_cash_items},
         {"status bar and toast card", add_hud_status_bar},
+        {"status bar buttons, menus and options", add_hud_menus},
         {"field sound and guide hints", add_field_extras},
         {"chat bar", add_chat_bar},
         {"key configuration and quick slots", add_key_config},

@@ -61,6 +61,7 @@ void add_shop_window(DemoArchiveSet& set);
 void add_flasks_pets(DemoArchiveSet& set);
 void add_cash_items(DemoArchiveSet& set);
 void add_hud_status_bar(DemoArchiveSet& set);
+void add_hud_menus(DemoArchiveSet& set);
 void add_chat_bar(DemoArchiveSet& set);
 void add_key_config(DemoArchiveSet& set);
 void add_messaging_windows(DemoArchiveSet& set);

@@ -25,6 +25,7 @@ struct HostLog {
     std::string clipboard;
     std::vector<std::string> stage_keys;  // "type:action:up|down"
     std::vector<std::pair<int32_t, int32_t>> volumes;
+    std::vector<int32_t> mouse_speeds;
     std::vector<Sound::Name> sounds;
     // Party HP bars the UI set, by object id, as {hp, max hp}; cleared bars
     // are removed.
@@ -47,6 +48,7 @@ public:
     void set_clipboard(const std::string& text) override { log_.clipboard = text; }
     void stage_key(KeyType type, int32_t action, bool pressed) override;
     void set_volumes(uint8_t sfx, uint8_t bgm) override { log_.volumes.emplace_back(sfx, bgm); }
+    void set_mouse_speed(int32_t percent) override { log_.mouse_speeds.push_back(percent); }
     void play_sound(Sound::Name name) override { log_.sounds.push_back(name); }
     void play_item_sound(int32_t item_id) override { log_item("item sound", item_id); }
     std::unique_ptr<UIState> make_game_state() override { return game_state ? game_state() : nullptr; }
@@ -56,6 +58,8 @@ public:
     PetLootTime pet_loot_time() override { return pet_time; }
     int16_t pet_loot_level() override { return loot_level; }
     const std::vector<int16_t>& pet_loot_levels() override { return loot_levels; }
+    int32_t player_crystals() override { return crystals; }
+    int32_t player_crystal_max() override { return crystal_max; }
     const Inventory* player_inventory() override { return inventory; }
     const SkillBook* player_skills() override { return skills; }
     int32_t skill_cooldown(int32_t skill_id) override {
@@ -94,6 +98,8 @@ public:
     // listed), each with its weapon item id.
     bool has_player = true;
     int32_t oid = 1;
+    int32_t crystals = 0;
+    int32_t crystal_max = 5;
     CharStats stats;
     Party party;
     BuddyList buddylist;

@@ -6,6 +6,7 @@
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "character/other_char.h"
+#include "gameplay/custom_skills/aura_manager.h"
 #include "gameplay/mapobjects/npc.h"
 #include "gameplay/mapobjects/pet_loot.h"
 #include "gameplay/stage/stage.h"
@@ -49,6 +50,10 @@ void UIHost::set_clipboard(const std::string& text) {
 
 void UIHost::stage_key(KeyType type, int32_t action, bool pressed) {
     Stage::get().send_key(type, action, pressed);
+}
+
+void UIHost::set_mouse_speed(int32_t percent) {
+    Window::get().set_mouse_speed(percent);
 }
 
 void UIHost::set_volumes(uint8_t sfx, uint8_t bgm) {
@@ -109,6 +114,14 @@ const std::vector<int16_t>& UIHost::pet_loot_levels() {
 
 Point<int16_t> UIHost::player_position() {
     return Stage::get().get_player().get_position();
+}
+
+int32_t UIHost::player_crystals() {
+    return AuraManager::get().crystal_count(player_oid());
+}
+
+int32_t UIHost::player_crystal_max() {
+    return AuraManager::get().crystal_threshold(player_oid());
 }
 
 int32_t UIHost::player_oid() {
@@ -618,8 +631,8 @@ void UI::send_scroll(double yoffset) {
 
 void UI::focus(bool gained) {
     if (gained) {
-        const auto sfx = static_cast<uint8_t>(parse_int_or(Configuration::get<SFXVolume>().get_string(), 0));
-        const auto bgm = static_cast<uint8_t>(parse_int_or(Configuration::get<BGMVolume>().get_string(), 0));
+        const uint8_t sfx = Configuration::get<SFXVolume>().get_percent();
+        const uint8_t bgm = Configuration::get<BGMVolume>().get_percent();
         host().set_volumes(sfx, bgm);
     } else {
         host().set_volumes(0, 0);

@@ -95,6 +95,8 @@ public:
     virtual void stage_key(KeyType type, int32_t action, bool pressed);
     // Effect and music volumes in percent.
     virtual void set_volumes(uint8_t sfx, uint8_t bgm);
+    // The desktop's pointer speed for a percentage setting (Window::set_mouse_speed).
+    virtual void set_mouse_speed(int32_t percent);
     // The interface of the game world (UIStateGame).
     virtual std::unique_ptr<UIState> make_game_state();
 
@@ -123,6 +125,9 @@ public:
     virtual Point<int16_t> player_position();
     virtual int32_t player_oid();
     virtual int32_t player_level();
+    // The player's frost crystals and how many it can hold (AuraManager).
+    virtual int32_t player_crystals();
+    virtual int32_t player_crystal_max();
     // The player's inventory; null while there is no player.
     virtual const Inventory* player_inventory();
     // The player's look; null while there is no player.

@@ -10,6 +10,7 @@
 #include "ui/framework/ui.h"
 #include "ui/widgets/key_debug.h"
 #include "ui/windows/character/ui_char_info.h"
+#include "ui/windows/character/ui_ranking.h"
 #include "ui/windows/character/ui_stats_info.h"
 #include "ui/windows/chat/ui_chat_bar.h"
 #include "ui/windows/commerce/ui_shop.h"
@@ -22,13 +23,15 @@
 #include "ui/windows/inventory/ui_item_inventory.h"
 #include "ui/windows/keys/ui_key_config.h"
 #include "ui/windows/maps/ui_mini_map.h"
+#include "ui/windows/maps/ui_world_map.h"
 #include "ui/windows/notice/ui_yes_no.h"
 #include "ui/windows/party/ui_party_hud.h"
 #include "ui/windows/party/ui_party_settings.h"
 #include "ui/windows/quest/ui_quest_tracker.h"
-#include "ui/windows/maps/ui_world_map.h"
 #include "ui/windows/system/ui_channel.h"
 #include "ui/windows/system/ui_event.h"
+#include "ui/windows/system/ui_option_menu.h"
+#include "ui/windows/system/ui_quit.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -158,7 +161,7 @@ const UIStateGame::MenuEntry MENU_TABLE[UIStateGame::MAX_MENU_ACTION + 1] = {
     /* 25 */ {E::TOGGLE, T::CHANNEL, "UIChannel", [](UIStateGame& s) { s.emplace<UIChannel>(); }},
     /* 26 */ NONE_ENTRY,
     /* 27 */ NONE_ENTRY,
-    /* 28 */ {E::OPTIONS, T::OPTIONMENU, "UIOptionMenu", nullptr},
+    /* 28 */ {E::OPTIONS, T::OPTIONMENU, "UIOptionMenu", [](UIStateGame& s) { s.emplace<UIOptionMenu>(); }},
     /* 29 */ {E::SCREENSHOT, T::NONE, nullptr, nullptr},
     /* 30 */ NONE_ENTRY,
     /* 31 */ NONE_ENTRY,
@@ -174,6 +177,74 @@ const UIStateGame::MenuEntry MENU_TABLE[UIStateGame::MAX_MENU_ACTION + 1] = {
     /* 41 */ NONE_ENTRY,
     /* 42 */ NONE_ENTRY,
 };
+
+constexpr UIStateGame::LauncherEntry NO_LAUNCH = {T::NONE, nullptr, nullptr, false};
+
+// Ids of windows whose class is not written yet keep their place with a null
+// opener and only close the menus.
+constexpr UIStateGame::LauncherEntry later(T type, const char* class_name) {
+    return {type, class_name, nullptr, true};
+}
+
+// The status bar's buttons and menu entries by id; the button row and the
+// menus share the openers of the MENU keys where the window is the same.
+const UIStateGame::LauncherEntry& launcher(uint16_t id) {
+    static const UIStateGame::LauncherEntry stats = {T::STATSINFO, "UIStatsInfo", MENU_TABLE[2].open, true};
+    static const UIStateGame::LauncherEntry quests = later(T::QUESTLOG, "UIQuestLog");
+    static const UIStateGame::LauncherEntry items = {T::ITEMINVENTORY, "UIItemInventory", MENU_TABLE[1].open, true};
+    static const UIStateGame::LauncherEntry equips = {T::EQUIPINVENTORY, "UIEquipInventory", MENU_TABLE[0].open,
+                                                      true};
+    static const UIStateGame::LauncherEntry skills = later(T::SKILLBOOK, "UISkillBook");
+    static const UIStateGame::LauncherEntry channel = later(T::CHANNEL, "UIChannel");
+    static const UIStateGame::LauncherEntry keys = {T::KEYCONFIG, "UIKeyConfig", open_key_config, true};
+    // The notification list opens beside the bar and leaves the menus open.
+    static const UIStateGame::LauncherEntry notices = {T::NOTIFICATIONLIST, "UINotificationList", nullptr, false};
+    static const UIStateGame::LauncherEntry menus_only = {T::NONE, nullptr, nullptr, true};
+    static const UIStateGame::LauncherEntry table[] = {
+        /* 0 */ NO_LAUNCH,
+        /* 1 */ NO_LAUNCH,
+        /* 2 */ later(T::TRADECENTER, "UITradeCenter"),
+        /* 3 */ NO_LAUNCH,
+        /* 4 */ NO_LAUNCH,
+        /* 5 */ NO_LAUNCH,
+        /* 6 */ stats,
+        /* 7 */ quests,
+        /* 8 */ items,
+        /* 9 */ equips,
+        /* 10 */ skills,
+        /* 11 */ channel,
+        /* 12 */ keys,
+        /* 13 */ notices,
+        /* 14 */ NO_LAUNCH,
+        /* 15 */ NO_LAUNCH,
+        /* 16 */ NO_LAUNCH,
+        /* 17 */ NO_LAUNCH,
+        /* 18 */ NO_LAUNCH,
+        /* 19 */ NO_LAUNCH,
+        /* 20 */ NO_LAUNCH,
+        /* 21 */ NO_LAUNCH,
+        /* 22 */ stats,
+        /* 23 */ skills,
+        /* 24 */ quests,
+        /* 25 */ items,
+        /* 26 */ equips,
+        /* 27 */ later(T::BUDDYLIST, "UIBuddyList"),
+        /* 28 */ later(T::EVENT, "UIEvent"),
+        /* 29 */ {T::RANKING, "UIRanking", [](UIStateGame& s) { s.emplace<UIRanking>(); }, true},
+        /* 30 */ menus_only,
+        /* 31 */ menus_only,
+        /* 32 */ later(T::MONSTERBATTLE, "UIMonsterBattle"),
+        /* 33 */ later(T::MONSTERLIFE, "UIMonsterLife"),
+        /* 34 */ channel,
+        /* 35 */ {T::QUIT, "UIQuit", [](UIStateGame& s) { s.emplace<UIQuit>(); }, true},
+        /* 36 */ later(T::JOYPAD, "UIJoypad"),
+        /* 37 */ keys,
+        /* 38 */ {T::OPTIONMENU, "UIOptionMenu", MENU_TABLE[28].open, true},
+        /* 39 */ later(T::PARTYSETTINGS, "UIPartySettings"),
+        /* 40 */ later(T::GUILD, "UIGuild"),
+    };
+    return id < std::size(table) ? table[id] : NO_LAUNCH;
+}
 
 UIHost& host() {
     return UI::get().host();
@@ -255,9 +326,13 @@ const UIStateGame::MenuEntry& UIStateGame::menu_entry(int32_t action) {
     return MENU_TABLE[action];
 }
 
+const UIStateGame::LauncherEntry& UIStateGame::launcher_entry(uint16_t id) {
+    return launcher(id);
+}
+
 UIStateGame::UIStateGame() : UIStateGame(start_windows()) {}
 
-UIStateGame::UIStateGame(std::span<const StartWindow> start) {
+UIStateGame::UIStateGame(std::span<const StartWindow> start) : start_(start) {
     // The player's statistics are taken from the map's player once the
     // player exists. Every entry into the game starts without a guild until
     // the server sends one.
@@ -333,6 +408,19 @@ void UIStateGame::remove(UIElement::Type type) {
             cancel_drag();
         window->deactivate();
         pending_.push_back(std::move(window));
+    }
+}
+
+void UIStateGame::reopen_start_window(UIElement::Type type) {
+    for (const StartWindow& window : start_) {
+        if (window.type != type || !window.open)
+            continue;
+        if (&UI::get().get_state() == this)
+            UI::get().remove(type);
+        else
+            remove(type);
+        window.open(*this);
+        return;
     }
 }
 

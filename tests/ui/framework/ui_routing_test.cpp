@@ -343,8 +343,8 @@ TEST_F(RoutingTest, LosingFocusMutesAndReleasesHeldKeys) {
     EXPECT_EQ(fx.host.stage_keys.size(), 2u);
     EXPECT_EQ(fx.events.size(), 2u);
     fx.ui().focus(true);
-    // 300 is passed on as its low byte, text that is no number as 0.
-    EXPECT_EQ(fx.host.volumes, (std::vector<std::pair<int32_t, int32_t>>{{0, 0}, {44, 0}}));
+    // Volumes are percentages: 300 is capped at 100, text that is no number is 0.
+    EXPECT_EQ(fx.host.volumes, (std::vector<std::pair<int32_t, int32_t>>{{0, 0}, {100, 0}}));
 }
 
 TEST_F(RoutingTest, ReleaseAllSendsEachHeldKeyOnce) {
