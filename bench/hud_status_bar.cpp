@@ -1,6 +1,7 @@
 // The HUD's bottom edge per frame: the status bar's update and draw with
 // unchanged statistics (its numbers go into kept buffers, so no heap
-// allocation is the goal), the toast stack's draw with one card shown, and
+// allocation is the goal), the same with both pop-up menus fading in the
+// main and the classic skin, the toast stack's draw with one card shown, and
 // 1,000 notifications raised in one step.
 
 #include <benchmark/benchmark.h>
@@ -8,7 +9,10 @@
 #include "character/stats/basic_stat.h"
 #include "character/stats/char_stats.h"
 #include "character/stats/equip_stat.h"
+#include "data/nx/nx_file.h"
 #include "data/nx/nx_files.h"
+#include "nx_bench_archive.h"
+#include "nxwrite/nx_writer.h"
 #include "render/graphics_gl.h"
 #include "support/demo_archives.h"
 #include "support/heap_counter.h"
@@ -82,6 +86,77 @@ void BM_StatusBarUpdateAndDraw(benchmark::State& state) {
     report_allocations(state, before);
 }
 BENCHMARK(BM_StatusBarUpdateAndDraw)->Unit(benchmark::kMicrosecond);
+
+// One menu opens while the other closes, swapped every eight steps, so both
+// are always fading.
+void run_fading_menus(benchmark::State& state, pq::UIStatusBar& bar) {
+    pq::GraphicsGL& gl = pq::GraphicsGL::get();
+    bar.toggle_menu();
+    for (int i = 0; i < 8; ++i)
+        bar.update();
+    bar.toggle_system_menu();
+    bar.update();
+    bar.draw(1.0f);
+    int step = 0;
+    bool main_next = true;
+    const int64_t before = pq::bench::heap_allocations();
+    for (auto _ : state) {
+        if (++step == 8) {
+            step = 0;
+            if (main_next)
+                bar.toggle_menu();
+            else
+                bar.toggle_system_menu();
+            main_next = !main_next;
+        }
+        gl.begin_frame();
+        bar.update();
+        bar.draw(1.0f);
+    }
+    report_allocations(state, before);
+}
+
+void BM_StatusBarMenusFading(benchmark::State& state) {
+    pq::UIStatusBar bar(world().stats);
+    run_fading_menus(state, bar);
+}
+BENCHMARK(BM_StatusBarMenusFading)->Unit(benchmark::kMicrosecond);
+
+// A UI archive with the classic skin only: background, gauge image,
+// number glyphs and the buttons.
+pq::NxNode classic_archive() {
+    static pq::bench::BenchFolder folder;
+    static std::unique_ptr<pq::NxFile> file;
+    if (!file) {
+        pq::NxWriter writer;
+        pq::NxWriter::Node& skin = writer.root()["StatusBar.img"];
+        skin["base"]["backgrnd"] = pq::bench::bench_pixels(64, 71, 1);
+        skin["gauge"]["bar"] = pq::bench::bench_pixels(340, 31, 2);
+        uint32_t seed = 3;
+        for (const char* glyph : {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "p", "s", "L", "R", "."})
+            skin["number"][glyph] = pq::bench::bench_pixels(6, 8, seed++);
+        for (const char* button : {"StatKey", "InvenKey", "EquipKey", "SkillKey", "KeySet", "QuickSlot", "QuickSlotD",
+                                   "BtMenu", "BtShort", "BtTrade", "BtParty", "BtTeam"})
+            for (const char* look : {"normal", "mouseOver", "pressed", "disabled"})
+                skin[button][look]["0"] = pq::bench::bench_pixels(24, 24, seed++);
+        const std::string path = folder.file("UI.nx");
+        writer.save(path);
+        file = std::make_unique<pq::NxFile>(path);
+    }
+    return file->root();
+}
+
+void BM_ClassicStatusBarMenusFading(benchmark::State& state) {
+    world();
+    const pq::NxNode kept = pq::nx_ui;
+    pq::nx_ui = classic_archive();
+    {
+        pq::UIStatusBar bar(world().stats);
+        run_fading_menus(state, bar);
+    }
+    pq::nx_ui = kept;
+}
+BENCHMARK(BM_ClassicStatusBarMenusFading)->Unit(benchmark::kMicrosecond);
 
 void BM_ToastStackDrawOneCard(benchmark::State& state) {
     world();

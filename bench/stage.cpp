@@ -17,9 +17,13 @@
 //    container draws them in the Stage's character pass;
 //  - a cold load (a fresh archive reader: open, Stage::load with the
 //    snowfall, first frame) beside a plain decode of every bitmap that map
-//    draws, their ratio load_over_decode (target: 2 on the realistic map),
-//    the load time per tile and object us_per_item (target: 1 on the busy
-//    map) and the heap allocations per tile and object.
+//    draws (load_over_decode), and beside the floor of the pixel work every
+//    load must do on the bitmaps it placed: decode, doubling, border and
+//    upload (on the same do-nothing layer), each timed alone and summed
+//    (load_over_floor, target: 1.3 on the realistic map); the load time
+//    per tile and object us_per_item, the part of it outside that pixel
+//    work us_per_item_beyond_floor (target: 1 on the busy map), and the heap
+//    allocations per tile and object.
 
 #include "app/core/constants.h"
 #include "character/look/char_look.h"
@@ -32,6 +36,7 @@
 #include "gameplay/stage/stage.h"
 #include "nxwrite/nx_writer.h"
 #include "render/graphics_gl.h"
+#include "render/upscale.h"
 #include "support/heap_counter.h"
 #include "support/scenery_layers.h"
 #include "nx_bench_archive.h"
@@ -41,7 +46,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -332,6 +339,69 @@ std::vector<pq::NxBitmap> map_bitmaps(pq::NxNode root) {
     return out;
 }
 
+// The pixel work of placing bitmaps in the atlas, phase by phase, as
+// GraphicsGL::upload_pixels does it (without the placement's bookkeeping):
+// the floor under any load of the same bitmaps.
+struct PixelFloor {
+    double decode = 0.0;
+    double doubling = 0.0;
+    double border = 0.0;
+    double upload = 0.0;
+
+    double sum() const { return decode + doubling + border + upload; }
+
+    void add(const std::vector<pq::NxBitmap>& bitmaps, std::vector<uint32_t>& bordered) {
+        using Clock = std::chrono::steady_clock;
+        constexpr int32_t ATLAS = pq::GraphicsGL::ATLAS_SIZE;
+        pq::GlBackend& backend = pq::GraphicsGL::get().backend();
+        for (const pq::NxBitmap& bitmap : bitmaps) {
+            const int32_t width = bitmap.width();
+            const int32_t height = bitmap.height();
+            auto start = Clock::now();
+            const uint8_t* pixels = bitmap.data();
+            auto end = Clock::now();
+            decode += std::chrono::duration<double>(end - start).count();
+            if (pixels == nullptr || width <= 0 || height <= 0) continue;
+
+            const bool doubled = 2 * width < ATLAS && 2 * height < ATLAS;
+            const int32_t w = doubled ? 2 * width : width;
+            const int32_t h = doubled ? 2 * height : height;
+            const bool framed = w <= ATLAS - 2 && h <= ATLAS - 2;
+            const int32_t placed_w = framed ? w + 2 : w;
+            const int32_t placed_h = framed ? h + 2 : h;
+            const size_t placed = static_cast<size_t>(placed_w) * static_cast<size_t>(placed_h);
+            if (bordered.size() < placed) bordered.resize(placed);
+            uint32_t* inside = bordered.data() + (framed ? placed_w + 1 : 0);
+            start = Clock::now();
+            if (doubled) {
+                pq::upscale_image(pq::UpscaleKernel::AUTO, pixels, width, height, inside,
+                                  static_cast<size_t>(placed_w));
+            }
+            end = Clock::now();
+            doubling += std::chrono::duration<double>(end - start).count();
+
+            // The border: the picture copied into the bordered buffer when it
+            // was not doubled there, then its edges repeated.
+            start = Clock::now();
+            if (!doubled) {
+                for (int32_t y = 0; y < h; ++y) {
+                    std::memcpy(inside + static_cast<size_t>(y) * placed_w, pixels + static_cast<size_t>(y) * w * 4,
+                                static_cast<size_t>(w) * 4);
+                }
+            }
+            if (framed) pq::repeat_edges(bordered.data(), w, h);
+            end = Clock::now();
+            border += std::chrono::duration<double>(end - start).count();
+
+            start = Clock::now();
+            backend.upload_texture(0, 0, placed_w, placed_h, pq::PixelFormat::BGRA, bordered.data());
+            benchmark::ClobberMemory();
+            end = Clock::now();
+            upload += std::chrono::duration<double>(end - start).count();
+        }
+    }
+};
+
 // A Stage on map_id of the open map archive, with the hero in the demo look.
 std::unique_ptr<pq::Stage> stage_with_hero(const pq::NxFile& file, int32_t map_id) {
     pq::nx_map = file.root();
@@ -461,6 +531,11 @@ void BM_ColdLoadBesideBitmapDecode(benchmark::State& state) {
     pq::GraphicsGL& gl = pq::GraphicsGL::get();
     double load_seconds = 0.0;
     double decode_seconds = 0.0;
+    // Which of map_bitmaps the load placed in the atlas (by their order,
+    // which every reader of the file shares): the floor's bitmaps.
+    std::vector<bool> placed_by_load;
+    PixelFloor pixel_floor;
+    std::vector<uint32_t> bordered;
     int64_t load_allocations = 0;
     using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
@@ -485,6 +560,10 @@ void BM_ColdLoadBesideBitmapDecode(benchmark::State& state) {
                 load_seconds += std::chrono::duration<double>(Clock::now() - start).count();
                 load_allocations += pq::bench::heap_allocations() - before;
             }
+            if (placed_by_load.empty()) {
+                for (const pq::NxBitmap& bitmap : map_bitmaps(file->root()))
+                    placed_by_load.push_back(gl.find_offset(bitmap.id()) != nullptr);
+            }
             pq::MapPortals::init(pq::NxNode());
             pq::nx_map = pq::NxNode();
         }
@@ -494,13 +573,25 @@ void BM_ColdLoadBesideBitmapDecode(benchmark::State& state) {
             const auto start = Clock::now();
             for (const pq::NxBitmap& bitmap : bitmaps) benchmark::DoNotOptimize(bitmap.data());
             decode_seconds += std::chrono::duration<double>(Clock::now() - start).count();
+            std::vector<pq::NxBitmap> placed;
+            for (size_t i = 0; i < bitmaps.size() && i < placed_by_load.size(); ++i) {
+                if (placed_by_load[i]) placed.push_back(bitmaps[i]);
+            }
+            pixel_floor.add(placed, bordered);
         }
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["load_ms"] = load_seconds / n * 1000.0;
     state.counters["decode_ms"] = decode_seconds / n * 1000.0;
     state.counters["load_over_decode"] = decode_seconds > 0.0 ? load_seconds / decode_seconds : 0.0;
+    state.counters["floor_ms"] = pixel_floor.sum() / n * 1000.0;
+    state.counters["floor_decode_ms"] = pixel_floor.decode / n * 1000.0;
+    state.counters["floor_doubling_ms"] = pixel_floor.doubling / n * 1000.0;
+    state.counters["floor_border_ms"] = pixel_floor.border / n * 1000.0;
+    state.counters["floor_upload_ms"] = pixel_floor.upload / n * 1000.0;
+    state.counters["load_over_floor"] = pixel_floor.sum() > 0.0 ? load_seconds / pixel_floor.sum() : 0.0;
     state.counters["us_per_item"] = load_seconds / n * 1e6 / map.items();
+    state.counters["us_per_item_beyond_floor"] = (load_seconds - pixel_floor.sum()) / n * 1e6 / map.items();
     state.counters["allocations_per_item"] = static_cast<double>(load_allocations) / n / map.items();
     // Pictures in the atlas after the last load: all the map's bitmaps but
     // the unused start-up ones when no reset happened on the way.

@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
         }
     }
     // The map's objects: spawns and removals, moves, monster statuses, NPC
-    // answers and hired merchants, each followed by a cut copy.
+    // answers, the shop's answer and hired merchants, each followed by a cut copy.
     {
         using pq::testserver::Packet;
         Packet mob(236);
@@ -122,6 +122,7 @@ int main(int argc, char** argv) {
             std::move(Packet(237).i32(5).i8(1)),
             std::move(Packet(304).i8(4).i32(2100).i8(3).i8(0).str("How many?").i32(1).i32(0).i32(9)),
             shop,
+            std::move(Packet(306).i8(2)),
             std::move(Packet(260).i32(1).i8(1).i8(0)),
             std::move(Packet(263).i8(3).i32(2100).str("s").i32(0).i32(0)),
             std::move(Packet(265).i32(7).i32(5030000).point(120, 0).i16(0).str("Rowan").i8(0).i32(9001).str("Tonics")
@@ -188,6 +189,33 @@ int main(int argc, char** argv) {
             pq::fuzz::append_record(input, body);
             pq::fuzz::append_record(input, Body(body.begin(), body.end() - 1));
             std::ofstream out(std::filesystem::path(argv[1]) / ("seed_players_" + std::to_string(index++)),
+                              std::ios::binary);
+            out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
+        }
+    }
+    // The character information answer with its tail and a bot's inventory
+    // with every block, each followed by a cut copy.
+    {
+        using pq::testserver::Packet;
+        pq::testserver::WireCharInfo info;
+        info.mount = true;
+        info.wishes = 2;
+        info.extra = true;
+        pq::testserver::WireBotInventory bot;
+        bot.bot = -3;
+        bot.first = {{-11, pq::testserver::wire_equip(1302000)}};
+        bot.tabs = std::vector<pq::testserver::WireBotTab>{
+            {2, {{1, pq::testserver::wire_stack(2000000, 5)}, {1, pq::testserver::wire_stack(2000001, 2)}}},
+            {5, {{3, pq::testserver::wire_stack(4000000, 1)}}}};
+        bot.gold = 1234567;
+        bot.corrections = std::vector<pq::testserver::WireBotCorrection>{{2, 1, 9}, {7, 1, 1}};
+        const std::vector<Packet> packets = {pq::testserver::char_info(info), pq::testserver::bot_inventory(bot)};
+        for (const Packet& packet : packets) {
+            const Body& body = packet.body();
+            std::vector<uint8_t> input;
+            pq::fuzz::append_record(input, body);
+            pq::fuzz::append_record(input, Body(body.begin(), body.end() - 1));
+            std::ofstream out(std::filesystem::path(argv[1]) / ("seed_char_info_" + std::to_string(index++)),
                               std::ios::binary);
             out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
         }
@@ -394,11 +422,12 @@ int main(int argc, char** argv) {
             out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
         }
     }
-    // The pets' pick-up time and the flasks (with and without their
-    // optional capacity and flags), each followed by a cut copy.
+    // The party size, the pets' pick-up time and the flasks (with and
+    // without their optional capacity and flags), each followed by a cut copy.
     {
         using pq::testserver::Packet;
         const std::vector<Packet> packets = {
+            std::move(Packet(414).i8(4)),
             std::move(Packet(422).i32(3725).boolean(false)),
             std::move(Packet(422).i32(-5).boolean(true)),
             std::move(Packet(423).i32(120000).i32(0).i32(500000).i8(1)),

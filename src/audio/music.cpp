@@ -74,7 +74,7 @@ void Music::set_bgm_volume(uint8_t percent) {
 }
 
 InitError Music::init() {
-    const uint8_t volume = Configuration::get<BGMVolume>().get_byte();
+    const uint8_t volume = Configuration::get<BGMVolume>().get_percent();
     if (!Sound::is_up()) return {init_code::AUDIO, ""};
     set_bgm_volume(volume);
     return {init_code::SUCCESS, ""};

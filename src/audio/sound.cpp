@@ -174,7 +174,7 @@ InitError Sound::init() {
         if (id != 0) s.item_sounds[item.name()] = id;
     }
 
-    set_sfx_volume(Configuration::get<SFXVolume>().get_byte());
+    set_sfx_volume(Configuration::get<SFXVolume>().get_percent());
     return {init_code::SUCCESS, ""};
 }
 

@@ -1,5 +1,6 @@
 #include "character/quill_bounty_state.h"
 
+#include "app/game_clock.h"
 #include "data/nx/nx_files.h"
 #include "render/draw_params.h"
 
@@ -14,6 +15,15 @@ namespace pq {
 QuillBountyState& QuillBountyState::get() {
     static QuillBountyState state;
     return state;
+}
+
+bool QuillBountyState::can_report_sighting(int32_t id) const {
+    const auto it = sightings_.find(id);
+    return it == sightings_.end() || GameClock::now_ms() - it->second >= SIGHTING_COOLDOWN_MS;
+}
+
+void QuillBountyState::mark_spotted(int32_t id) {
+    sightings_[id] = GameClock::now_ms();
 }
 
 void QuillBountyState::load_art() {

@@ -44,6 +44,15 @@ public:
     const std::set<int32_t>& get_target_ids() const { return target_ids_; }
     void set_target_ids(std::set<int32_t> ids) { target_ids_ = std::move(ids); }
 
+    // A sighting of a marked character may be reported again 30 seconds
+    // after the player's last report on it (GameClock milliseconds).
+    static constexpr int64_t SIGHTING_COOLDOWN_MS = 30000;
+    bool can_report_sighting(int32_t id) const;
+    // Remembers now as the time of the player's last report on the character.
+    void mark_spotted(int32_t id);
+    // Forgets every report time (tests that start afresh).
+    void clear_sightings() { sightings_.clear(); }
+
     // The gold the account owes for bounties collected on it; never negative.
     int64_t get_debt() const { return debt_; }
     void set_debt(int64_t debt) { debt_ = debt > 0 ? debt : 0; }
@@ -87,6 +96,8 @@ private:
     QuillBountyState() = default;
 
     std::set<int32_t> target_ids_;
+    // Character id -> GameClock milliseconds of the last sighting report.
+    std::map<int32_t, int64_t> sightings_;
     int64_t debt_ = 0;
     std::array<BountyPoster, 2> posters_;
 

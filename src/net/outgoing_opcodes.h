@@ -22,6 +22,7 @@ enum OutOpcode : int16_t {
     SELECT_CHAR_PIC = 30,
     CLIENT_START = 35,
     CHANGE_MAP = 38,  // byte 0, int32 -1, string portal name, byte 0, int16 0
+    CHANGE_CHANNEL = 39,  // byte channel (0-based), int32 0
     MOVE_PLAYER = 41,  // 9 zero bytes, then a one-fragment movement list
     LEAVE_CHAIR = 42,  // int16 -1
     SIT_ON_CHAIR = 43,  // int32 chair item id
@@ -35,6 +36,10 @@ enum OutOpcode : int16_t {
     GENERAL_CHAT = 49,  // string text, byte 1 (the chat bar) or 0
     FACE_EXPRESSION = 51,  // int32 expression 1 to 23
     NPC_TALK = 58,  // int32 oid of the NPC
+    // byte mode: 0 buy {int16 shop position, int32 item, int16 count}, 1 sell
+    // {int16 inventory slot, int32 item, int16 count}, 3 leave (no fields)
+    NPC_SHOP = 61,
+    MERCHANT_PERMIT_CHECK = 63,  // empty: may the player set up a hired merchant
     GATHER_ITEMS = 69,  // int32 time, byte inventory tab
     SORT_ITEMS = 70,  // int32 time, byte inventory tab
     // int32 time, byte source tab, int16 source slot, int16 destination slot
@@ -42,6 +47,9 @@ enum OutOpcode : int16_t {
     MOVE_ITEM = 71,
     USE_ITEM = 72,  // int32 time, int16 slot, int32 item id
     USE_FOOD_ITEM = 76,  // int32 0, int16 slot, int32 item id (the 2120000 range)
+    // int16 cash slot, int32 item id, then the item's own fields: a pet's new
+    // name, or a megaphone's message
+    USE_CASH_ITEM = 79,
     // int32 time, int16 use-tab slot of the scroll, int16 negated worn slot, int16 flag 0
     SCROLL_EQUIP = 86,
     HEAL_OVER_TIME = 89,  // 8 zero bytes, int16 HP amount, int16 MP amount
@@ -53,9 +61,12 @@ enum OutOpcode : int16_t {
     AIM_SKILL = 93,  // int32 skill id, byte level, byte 0, byte attack speed, byte facing left
     DROP_GOLD = 94,  // int32 0, int32 amount
     CHAR_INFO_REQUEST = 97,  // int32 random value, int32 oid of the character
+    PET_ITEM = 98,  // int32 0, int16 cash slot of the pet, byte 0
+    REPORT_PLAYER = 106,  // byte 1, string name, byte reason 0..3, string details, string extra (empty)
     // byte count 5, then per macro: string name, byte shout, 6 x int32 skill id
     SKILL_MACRO = 110,
     GROUP_CHAT = 119,  // byte audience (0 buddies .. 4 world), byte count, count x int32 id, string text
+    WHISPER = 120,  // byte 6, string recipient, string message
     PLAYER_INTERACTION = 123,  // byte mode; mode 4 (visit): int32 room id
     PARTY_OPERATION = 124,  // byte mode; mode 3 (accept an invitation): int32 party id
     DENY_PARTY_REQUEST = 125,  // byte 0, string inviter name as received
@@ -80,13 +91,20 @@ enum OutOpcode : int16_t {
     PICKUP_ITEM = 202,  // int32 0, byte 0, int16 x, int16 y, int32 oid of the drop
     HIT_REACTOR = 205,  // int32 oid, point player position, int16 pose, 4 zero bytes, int32 0
     MAP_READY = 207,  // empty: the client shows the new map
+    PARTY_SEARCH_START = 222,  // int32 min level, int32 max level, int32 6 members, int32 0x3FFFFFF job mask
+    EVENT_LIST_REQUEST = 241,  // empty: the server answers with the event list (195)
     PVP_ATTACK = 261,  // byte count, int32 skill id, byte hits, count x (int32 character id, int32 damage)
     STAT_UP = 263,  // byte custom stat: 0 weapon attack .. 5 critical damage
     PET_LOOT_REQUEST = 265,  // byte 0: asks the server to let the pets loot
     FLASK_FILL = 266,  // byte flask (0 HP, 1 MP), int16 use-tab slot of the potion, int16 1 one potion / 0 as many as fit
     FLASK_AUTO_FILL = 267,  // byte flask (0 HP, 1 MP), byte auto-fill wanted (1 on, 0 off)
+    BOUNTY_ACTION = 268,  // byte sub-op; sub-op 3 (a sighting): int32 character id
     SIGN_UP = 270,
     ACCOUNT_RECOVERY = 271,
+    // byte mode; 0 take: int32 bot, byte inventory type, int16 slot; 1 give:
+    // int32 bot, byte inventory type, int16 slot; 2 take worn: int32 bot,
+    // int16 slot, int16 slot negated
+    BOT_ITEM_ACTION = 360,
 };
 
 }  // namespace pq

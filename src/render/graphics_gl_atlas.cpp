@@ -11,20 +11,6 @@ namespace {
 // Leftovers narrower or shorter than this are not kept.
 constexpr int32_t MIN_LEFTOVER = 32;
 
-// Repeats the outer rows and columns of the w x h image held inside the
-// (w + 2) x (h + 2) buffer out once, so that linear filtering at the image's
-// edge reads its own pixels.
-void repeat_edges(uint32_t* out, int32_t w, int32_t h) {
-    const size_t stride = static_cast<size_t>(w) + 2;
-    for (int32_t y = 1; y <= h; ++y) {
-        uint32_t* row = out + static_cast<size_t>(y) * stride;
-        row[0] = row[1];
-        row[w + 1] = row[w];
-    }
-    std::memcpy(out, out + stride, stride * 4);
-    std::memcpy(out + (static_cast<size_t>(h) + 1) * stride, out + static_cast<size_t>(h) * stride, stride * 4);
-}
-
 bool fits(const GraphicsGL::Leftover& request, const GraphicsGL::Leftover& candidate) {
     return candidate.width() >= request.width() && candidate.height() >= request.height();
 }

@@ -2,6 +2,8 @@
 
 #include "render/upscale_kernel.h"
 
+#include <cstring>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -113,6 +115,17 @@ void upscale_image(UpscaleKernel kernel, const uint8_t* pixels, int32_t w, int32
         upscale_scalar(pixels, w, h, out, stride);
         return;
     }
+}
+
+void repeat_edges(uint32_t* out, int32_t w, int32_t h) {
+    const size_t stride = static_cast<size_t>(w) + 2;
+    for (int32_t y = 1; y <= h; ++y) {
+        uint32_t* row = out + static_cast<size_t>(y) * stride;
+        row[0] = row[1];
+        row[w + 1] = row[w];
+    }
+    std::memcpy(out, out + stride, stride * 4);
+    std::memcpy(out + (static_cast<size_t>(h) + 1) * stride, out + static_cast<size_t>(h) * stride, stride * 4);
 }
 
 }  // namespace pq

@@ -25,4 +25,9 @@ UpscaleKernel upscale_kernel_for(int32_t width);
 void upscale_image(UpscaleKernel kernel, const uint8_t* pixels, int32_t w, int32_t h, uint32_t* out,
                    size_t stride);
 
+// The border the atlas gives every image: repeats the outer rows and
+// columns of the w x h image held inside the (w + 2) x (h + 2) buffer out
+// once, so that linear filtering at the image's edge reads its own pixels.
+void repeat_edges(uint32_t* out, int32_t w, int32_t h);
+
 }  // namespace pq

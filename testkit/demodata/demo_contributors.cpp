@@ -16,12 +16,16 @@ void add_pet_sounds(DemoArchiveSet& set);
 void add_stats_window(DemoArchiveSet& set);
 void add_skill_book(DemoArchiveSet& set);
 void add_ranking_window(DemoArchiveSet& set);
+void add_char_info_window(DemoArchiveSet& set);
 void add_party_hud(DemoArchiveSet& set);
+void add_party_windows(DemoArchiveSet& set);
+void add_buddy_windows(DemoArchiveSet& set);
 void add_hud_maps(DemoArchiveSet& set);
 void add_custom_skills_objects(DemoArchiveSet& set);
 void add_custom_skills_auras(DemoArchiveSet& set);
 void add_custom_skills_passive(DemoArchiveSet& set);
 void add_custom_skills_support(DemoArchiveSet& set);
+void add_system_windows(DemoArchiveSet& set);
 
 const std::vector<DemoContributor>& demo_contributors() {
     static const std::vector<DemoContributor> contributors = {
@@ -62,20 +66,28 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"combat extras", add_demo_combat_extras},
         {"custom skills: zone", add_custom_skills_zone},
         {"inventory windows", add_inventory_windows},
+        {"shop window and shopkeeper", add_shop_window},
         {"flasks and pet panels", add_flasks_pets},
+        {"cash items and megaphones", add_cash_items},
         {"status bar and toast card", add_hud_status_bar},
+        {"status bar buttons, menus and options", add_hud_menus},
         {"field sound and guide hints", add_field_extras},
         {"chat bar", add_chat_bar},
         {"key configuration and quick slots", add_key_config},
+        {"whisper, report and avatar megaphone windows", add_messaging_windows},
         {"stats window", add_stats_window},
         {"skill book", add_skill_book},
         {"ranking window", add_ranking_window},
+        {"character information window", add_char_info_window},
         {"party HUD", add_party_hud},
+        {"party windows", add_party_windows},
+        {"buddy windows", add_buddy_windows},
         {"buff list, clock and mini map", add_hud_maps},
         {"custom skill objects", add_custom_skills_objects},
         {"custom skills: auras, crystals and status marks", add_custom_skills_auras},
         {"custom skills: the hammer's passive", add_custom_skills_passive},
         {"custom skills: doors, siphons and support", add_custom_skills_support},
+        {"world map, channel, event and gamepad windows", add_system_windows},
     };
     return contributors;
 }

@@ -57,9 +57,13 @@ void add_character_select(DemoArchiveSet& set);
 void add_soft_keyboard(DemoArchiveSet& set);
 void add_demo_chair(DemoArchiveSet& set);
 void add_inventory_windows(DemoArchiveSet& set);
+void add_shop_window(DemoArchiveSet& set);
 void add_flasks_pets(DemoArchiveSet& set);
+void add_cash_items(DemoArchiveSet& set);
 void add_hud_status_bar(DemoArchiveSet& set);
+void add_hud_menus(DemoArchiveSet& set);
 void add_chat_bar(DemoArchiveSet& set);
 void add_key_config(DemoArchiveSet& set);
+void add_messaging_windows(DemoArchiveSet& set);
 
 }  // namespace pq::demo

@@ -122,6 +122,57 @@ Packet spawn_char(const WireCharSpawn& s) {
     return packet;
 }
 
+Packet char_info(const WireCharInfo& info) {
+    Packet p(61);
+    p.i32(info.id).i16(info.number).i16(7).i16(9).i8(3).str("Heathguard").str("Ally").i8(0);
+    p.i8(1).i32(5000000).str("Kitty").i8(1).i16(2).i8(3).i16(0x55).i32(0x5555);
+    p.i8(0);
+    p.i8(info.mount ? 1 : 0);
+    if (info.mount)
+        p.i32(info.mount_level).i32(100).i32(7);
+    p.i8(info.wishes);
+    for (int8_t i = 0; i < info.wishes; ++i)
+        p.i32(1000000 + i);
+    for (int i = 0; i < 5; ++i)
+        p.i32(i);
+    if (info.extra)
+        p.i32(0).i16(1).i16(3).i32(info.extra_values[0]).i32(info.extra_values[1]);
+    return p;
+}
+
+namespace {
+
+void put_bot_items(Packet& packet, const std::vector<WireBotItem>& items) {
+    packet.i8(static_cast<int8_t>(items.size()));
+    for (const WireBotItem& entry : items) {
+        packet.i16(entry.slot);
+        put_item(packet, entry.item);
+    }
+}
+
+}  // namespace
+
+Packet bot_inventory(const WireBotInventory& inventory) {
+    Packet p(373);
+    p.i8(inventory.flag).i8(inventory.bot);
+    put_bot_items(p, inventory.first);
+    if (inventory.tabs) {
+        p.i8(static_cast<int8_t>(inventory.tabs->size()));
+        for (const WireBotTab& tab : *inventory.tabs) {
+            p.i8(tab.tab);
+            put_bot_items(p, tab.items);
+        }
+    }
+    if (inventory.gold)
+        p.i32(*inventory.gold);
+    if (inventory.corrections) {
+        p.i16(static_cast<int16_t>(inventory.corrections->size()));
+        for (const WireBotCorrection& c : *inventory.corrections)
+            p.i8(c.tab).i16(c.slot).i16(c.count);
+    }
+    return p;
+}
+
 Packet set_field_enter(const WireCharBlock& b) {
     Packet packet(125);
     packet.i32(0).i8(1).i8(1);

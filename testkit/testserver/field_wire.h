@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -122,6 +123,46 @@ struct WireCharSpawn {
     std::string chalkboard;  // empty: none
 };
 Packet spawn_char(const WireCharSpawn& spawn);
+
+// The answer to a character information request (opcode 61): the id, the
+// number of the value row, one pet, the mount when there is one and the
+// wish list, then the five values the client skips; extra adds the tail
+// whose two values fill the window's last rows.
+struct WireCharInfo {
+    int32_t id = 2;
+    int16_t number = 42;
+    bool mount = false;
+    int32_t mount_level = 0;
+    int8_t wishes = 0;  // item ids 1000000, 1000001, ...
+    bool extra = false;
+    std::array<int32_t, 2> extra_values{};
+};
+Packet char_info(const WireCharInfo& info);
+
+// The inventory of one of the player's bots (opcode 373). The tab blocks,
+// the gold and the corrections are written only when present.
+struct WireBotItem {
+    int16_t slot = 1;
+    WireItem item;
+};
+struct WireBotTab {
+    int8_t tab = 1;
+    std::vector<WireBotItem> items;
+};
+struct WireBotCorrection {
+    int8_t tab = 1;
+    int16_t slot = 1;
+    int16_t count = 1;
+};
+struct WireBotInventory {
+    int8_t flag = 1;
+    int8_t bot = 1;
+    std::vector<WireBotItem> first;
+    std::optional<std::vector<WireBotTab>> tabs;
+    std::optional<int32_t> gold;
+    std::optional<std::vector<WireBotCorrection>> corrections;
+};
+Packet bot_inventory(const WireBotInventory& inventory);
 
 // Opcode 29: operation records as raw bytes after the header fields.
 struct WireInventoryOp {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -217,6 +218,19 @@ Picture XClientWindow::capture_once() const {
     return picture;
 }
 
+unsigned long XClientWindow::next_time() {
+    // GLFW drops a key press whose time is not later than the last press of
+    // that key (it takes it for a copy made by the input method): times that
+    // every driver counted from the same start would keep a second driver
+    // from pressing any key an earlier one pressed. The system's monotonic
+    // clock rises across processes; events sent faster than it still step
+    // 50 ms apart, so that no press reads as a key repeat.
+    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now().time_since_epoch());
+    time_ = std::max(time_ + 50, static_cast<unsigned long>(now.count()) & 0xFFFFFFFFul);
+    return time_;
+}
+
 void XClientWindow::send_key(unsigned long keysym, bool shift, bool pressed) {
     Display* display = as_display(display_);
     XKeyEvent event{};
@@ -225,9 +239,7 @@ void XClientWindow::send_key(unsigned long keysym, bool shift, bool pressed) {
     event.window = window_;
     event.root = DefaultRootWindow(display);
     event.subwindow = None;
-    // Rising times, far enough apart that no press reads as a key repeat.
-    time_ += 50;
-    event.time = time_;
+    event.time = next_time();
     event.x = event.y = event.x_root = event.y_root = 1;
     event.state = shift ? ShiftMask : 0;
     event.keycode = XKeysymToKeycode(display, static_cast<KeySym>(keysym));
@@ -296,8 +308,7 @@ void XClientWindow::send_motion(int x, int y, unsigned int buttons) {
     event.window = window_;
     event.root = DefaultRootWindow(display);
     event.subwindow = None;
-    time_ += 50;
-    event.time = time_;
+    event.time = next_time();
     event.x = x;
     event.y = y;
     event.x_root = x;
@@ -317,8 +328,7 @@ void XClientWindow::send_button(int x, int y, bool pressed, unsigned int button)
     event.window = window_;
     event.root = DefaultRootWindow(display);
     event.subwindow = None;
-    time_ += 50;
-    event.time = time_;
+    event.time = next_time();
     event.x = x;
     event.y = y;
     event.x_root = x;

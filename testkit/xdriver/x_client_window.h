@@ -88,10 +88,13 @@ private:
     Picture capture_once() const;
     void send_key(unsigned long keysym, bool shift, bool pressed);
     void send_button(int x, int y, bool pressed, unsigned int button = 1);
+    // The time of the next event, in milliseconds: later than every earlier
+    // one, of this driver and of drivers that ran before it.
+    unsigned long next_time();
 
     void* display_ = nullptr;
     unsigned long window_ = 0;
-    unsigned long time_ = 1000;
+    unsigned long time_ = 0;
 };
 
 }  // namespace pq::xdriver

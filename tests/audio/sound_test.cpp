@@ -195,7 +195,7 @@ TEST_F(SoundTest, VolumesFollowTheSettings) {
         {"50", "50", 0.5f, 0.5f},
         {"0", "30", 0.0f, 0.3f},
         {"100", "100", 1.0f, 1.0f},
-        {"150", "150", 1.5f, 1.0f},  // effects amplify; music stops at full volume
+        {"150", "150", 1.0f, 1.0f},  // percentages stop at full volume
         {"loud", "", 0.0f, 0.0f},    // no number reads as 0
     };
     for (const Case& c : cases) {

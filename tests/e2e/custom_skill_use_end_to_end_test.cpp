@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
+#include <vector>
 
 // Named, not anonymous: the end-to-end tests compile in batches.
 namespace pq::skill_use_e2e {
@@ -84,29 +86,44 @@ TEST_F(CustomSkillUseEndToEnd, HoldingTheKeyChargesWithAGaugeAndLettingGoThrows)
     };
     const size_t wave_before = wave_pixels(before);
 
-    // The pool and the keys arrive after the map: press until the charge begins.
-    bool charging = false;
-    for (int attempt = 0; attempt < 10 && !charging; ++attempt) {
-        window.key_down(XK_a);
-        charging = line.wait_for(
-            [](const std::vector<e2e::Body>& r) {
-                return std::any_of(r.begin(), r.end(), [](const e2e::Body& b) { return hammer_use(b, 0); });
-            },
-            1500ms);
-        if (!charging)
-            window.key_up(XK_a);
-    }
-    ASSERT_TRUE(charging) << "no 91 mode 0 for the hammer";
+    // Where the first 91 of the hammer in that mode lies after the first
+    // `from` bodies, or nothing.
+    const auto hammer_after = [](const std::vector<e2e::Body>& r, size_t from, uint8_t mode) -> std::optional<size_t> {
+        for (size_t i = from; i < r.size(); ++i)
+            if (hammer_use(r[i], mode))
+                return i;
+        return std::nullopt;
+    };
     // The gauge: a dark bar 42 x 7 about 97 px over the feet.
-    const double gauge = e2e::changed_share(before, window.capture(), at.x() - 20, at.y() - 96, 40, 5);
-    window.key_up(XK_a);
-    EXPECT_GT(gauge, 0.5) << "no charge gauge over the player";
+    const auto gauge_shown = [&] {
+        return e2e::changed_share(before, window.capture(), at.x() - 20, at.y() - 96, 40, 5) > 0.5;
+    };
 
-    EXPECT_TRUE(line.wait_for(
-        [](const std::vector<e2e::Body>& r) {
-            return std::any_of(r.begin(), r.end(), [](const e2e::Body& b) { return hammer_use(b, 1); });
-        },
-        10s))
+    // A press charges once the pool and the keys (sent after the map) are in.
+    // A stays down until the client reports the charge (91 mode 0), then
+    // until the gauge is seen or the client ends that charge itself at full
+    // charge (its 91 mode 1). The client's reports decide, not a clock: a
+    // charge that ended unseen (a starved client draws few frames) is thrown,
+    // and the next press charges again.
+    std::optional<size_t> charge;
+    bool gauge = false;
+    for (int attempt = 0; attempt < 10 && !gauge; ++attempt) {
+        const size_t from = line.received().size();
+        window.key_down(XK_a);
+        line.wait_for([&](const std::vector<e2e::Body>& r) { return (charge = hammer_after(r, from, 0)).has_value(); },
+                      3s);
+        if (charge)
+            ASSERT_TRUE(eventually(
+                [&] { return (gauge = gauge_shown()) || hammer_after(line.received(), *charge, 1).has_value(); },
+                30s))
+                << "the charge neither showed a gauge nor ended";
+        window.key_up(XK_a);
+    }
+    ASSERT_TRUE(charge) << "no 91 mode 0 for the hammer";
+    EXPECT_TRUE(gauge) << "no charge gauge over the player";
+
+    EXPECT_TRUE(line.wait_for([&](const std::vector<e2e::Body>& r) { return hammer_after(r, *charge, 1).has_value(); },
+                              10s))
         << "no 91 mode 1 for the hammer";
 
     // The server's word on the throw, sent while the hammer flies (400 ms):

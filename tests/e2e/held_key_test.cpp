@@ -61,16 +61,20 @@ public:
                 const char* name = XKeysymToString(XLookupKeysym(&event.xkey, 0));
                 log_.push_back(std::string(event.type == KeyPress ? "press " : "release ") +
                                (name != nullptr ? name : "?"));
+                times_.push_back(event.xkey.time);
             }
             std::this_thread::sleep_for(10ms);
         }
         return log_;
     }
+    // The X time of each logged key, in the log's order.
+    const std::vector<unsigned long>& times() const { return times_; }
 
 private:
     Display* display_ = nullptr;
     Window window_ = 0;
     Events log_;
+    std::vector<unsigned long> times_;
 };
 
 class HeldKeyTest : public ::testing::Test {
@@ -110,6 +114,21 @@ TEST_F(HeldKeyTest, TimedHoldPressesThenReleases) {
     driver.key_down(XK_a);
     driver.key_up(XK_a);
     EXPECT_EQ(target.read(4), (Events{"press space", "release space", "press a", "release a"}));
+}
+
+// The demo runs a driver process per step. GLFW drops a key press whose time
+// is not later than the last press of that key, so a later driver's press of
+// a key an earlier one pressed must carry a later time.
+TEST_F(HeldKeyTest, ALaterDriverPressesWithALaterTime) {
+    driver.key_down(XK_e);
+    driver.key_up(XK_e);
+    std::this_thread::sleep_for(5ms);
+    xdriver::XClientWindow later;
+    ASSERT_TRUE(later.find(getpid(), 10s));
+    later.key_down(XK_e);
+    later.key_up(XK_e);
+    ASSERT_EQ(target.read(4), (Events{"press e", "release e", "press e", "release e"}));
+    EXPECT_GT(target.times()[2], target.times()[0]);
 }
 
 }  // namespace

@@ -129,20 +129,22 @@ TEST_F(TextureTest, LinksOutsideMap001AreIgnored) {
 }
 
 TEST_F(TextureTest, PixelBlocksRegisterOncePerName) {
+    // Other tests of the program register blocks too, in any order: the
+    // names here are this test's own and the ids are counted from here.
     const uint64_t first = Texture::next_image_id();
-    EXPECT_EQ(first, uint64_t{1} << 48);
-    const Texture a("glow", 2, 2, std::vector<uint8_t>(16, 0xAA), Point<int16_t>(1, 1));
-    const Texture b("glow", 3, 1, std::vector<uint8_t>(12, 0x55), Point<int16_t>(0, 0));
+    EXPECT_GE(first, uint64_t{1} << 48);
+    const Texture a("once-per-name glow", 2, 2, std::vector<uint8_t>(16, 0xAA), Point<int16_t>(1, 1));
+    const Texture b("once-per-name glow", 3, 1, std::vector<uint8_t>(12, 0x55), Point<int16_t>(0, 0));
     EXPECT_EQ(a.get_pixel_id(), first);
     EXPECT_EQ(b.get_pixel_id(), first);
     EXPECT_EQ(b.get_dimensions(), Point<int16_t>(2, 2));
     EXPECT_EQ(b.get_origin(), Point<int16_t>(0, 0));
-    const Texture c("spark", 1, 1, std::vector<uint8_t>(4, 0x11), Point<int16_t>(0, 0));
+    const Texture c("once-per-name spark", 1, 1, std::vector<uint8_t>(4, 0x11), Point<int16_t>(0, 0));
     EXPECT_EQ(c.get_pixel_id(), first + 1);
 
-    const Texture bad("bad", 10, 10, std::vector<uint8_t>(399), Point<int16_t>(0, 0));
+    const Texture bad("once-per-name bad", 10, 10, std::vector<uint8_t>(399), Point<int16_t>(0, 0));
     EXPECT_FALSE(bad.is_valid());
-    const Texture zero("zero", 0, 10, {}, Point<int16_t>(0, 0));
+    const Texture zero("once-per-name zero", 0, 10, {}, Point<int16_t>(0, 0));
     EXPECT_FALSE(zero.is_valid());
     EXPECT_EQ(Texture::next_image_id(), first + 2);
 

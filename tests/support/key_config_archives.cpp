@@ -30,6 +30,9 @@ struct KeyConfigArchiveFiles {
         demo::add_inventory_windows(set);
         demo::add_account_forms(set);
         put_button_states(set.node("UI.nx", "Basic.img/BtCancel4"), 40, 18);
+        // The main bar's background: with it the status bar takes its main
+        // skin, whose quick slots stand above an 84-pixel bar.
+        put_picture(set.node("UI.nx", "StatusBar2.img/mainBar/backgrnd"), 8, 84);
         // The thousands mark of a flask's count, which the demo digits lack.
         put_picture(set.node("UI.nx", "Basic.img/ItemNo/k"), 6, 9);
 

@@ -2,6 +2,7 @@
 
 #include "process_state.h"
 
+#include "ui/framework/notifications.h"
 #include "ui/widgets/keyboard.h"
 #include "ui_frame_renderer.h"
 
@@ -25,6 +26,13 @@ void RecordingHost::set_party_hp(int32_t id, int32_t hp, int32_t max_hp) {
 void RecordingHost::clear_party_hp(int32_t id) {
     if (weapons.count(id) != 0)
         log_.party_hp.erase(id);
+}
+
+std::optional<MapCharacter> RecordingHost::map_character(int32_t id) {
+    const auto it = characters.find(id);
+    if (it == characters.end())
+        return std::nullopt;
+    return MapCharacter{it->second.name, &it->second.look};
 }
 
 int32_t RecordingHost::character_weapon(int32_t id) {
@@ -127,8 +135,10 @@ UIElement* RecordingState::get_front(std::vector<UIElement::Type> types) {
 }
 
 UIFixture::UIFixture() {
-    // No quit request, key binding, held key or notice of an earlier case.
+    // No quit request, key binding, held key, notice or pending
+    // notification of an earlier case.
     renew<UI>();
+    renew<Notifications>();
     start_recording_renderer();
     auto recording = std::make_unique<RecordingHost>(host);
     recording->game_state = [this] {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "character/look/char_look.h"
+#include "character/social/buddy_list.h"
 #include "character/social/party.h"
 #include "character/stats/char_stats.h"
 #include "gameplay/combat/skill_macros.h"
@@ -24,6 +26,7 @@ struct HostLog {
     std::string clipboard;
     std::vector<std::string> stage_keys;  // "type:action:up|down"
     std::vector<std::pair<int32_t, int32_t>> volumes;
+    std::vector<int32_t> mouse_speeds;
     std::vector<Sound::Name> sounds;
     // Party HP bars the UI set, by object id, as {hp, max hp}; cleared bars
     // are removed.
@@ -48,6 +51,7 @@ public:
     void set_clipboard(const std::string& text) override { log_.clipboard = text; }
     void stage_key(KeyType type, int32_t action, bool pressed) override;
     void set_volumes(uint8_t sfx, uint8_t bgm) override { log_.volumes.emplace_back(sfx, bgm); }
+    void set_mouse_speed(int32_t percent) override { log_.mouse_speeds.push_back(percent); }
     void play_sound(Sound::Name name) override { log_.sounds.push_back(name); }
     void play_item_sound(int32_t item_id) override { log_item("item sound", item_id); }
     std::unique_ptr<UIState> make_game_state() override { return game_state ? game_state() : nullptr; }
@@ -57,6 +61,8 @@ public:
     PetLootTime pet_loot_time() override { return pet_time; }
     int16_t pet_loot_level() override { return loot_level; }
     const std::vector<int16_t>& pet_loot_levels() override { return loot_levels; }
+    int32_t player_crystals() override { return crystals; }
+    int32_t player_crystal_max() override { return crystal_max; }
     const Inventory* player_inventory() override { return inventory; }
     const SkillBook* player_skills() override { return skills; }
     int32_t skill_cooldown(int32_t skill_id) override {
@@ -66,6 +72,7 @@ public:
     void use_move(int32_t skill_id) override { log_.moves_used.push_back(skill_id); }
     SkillMacros& skill_macros() override { return stage_macros ? *stage_macros : macros; }
     const CharStats* player_stats() override { return has_player ? &stats : nullptr; }
+    const CharLook* player_look() override { return has_player ? look : nullptr; }
     bool select_bullet(int32_t item_id) override {
         log_item("bullet", item_id);
         return has_player;
@@ -73,6 +80,8 @@ public:
     void use_item(int32_t item_id) override { log_item("use", item_id); }
     void show_item_use_effect(int32_t item_id) override { log_item("effect", item_id); }
     const Party* player_party() override { return has_player ? &party : nullptr; }
+    const BuddyList* player_buddylist() override { return has_player ? &buddylist : nullptr; }
+    std::string player_name() override { return has_player ? own_name : std::string(); }
     PlayerCombatFigures player_combat_figures() override { return figures; }
     int32_t map_id() override { return map; }
     Point<int16_t> player_position() override { return position ? *position : UIHost::player_position(); }
@@ -83,6 +92,8 @@ public:
     void set_party_hp(int32_t id, int32_t hp, int32_t max_hp) override;
     void clear_party_hp(int32_t id) override;
     int32_t character_weapon(int32_t id) override;
+    std::optional<MapCharacter> map_character(int32_t id) override;
+    void map_characters(std::vector<MapCharacterSummary>& out) override { out = others_on_map; }
     void send_packet(PacketWriter packet) override { log_.packets.push_back(packet.bytes()); }
 
     std::function<std::unique_ptr<UIState>()> game_state;
@@ -92,12 +103,26 @@ public:
     // listed), each with its weapon item id.
     bool has_player = true;
     int32_t oid = 1;
+    int32_t crystals = 0;
+    int32_t crystal_max = 5;
     CharStats stats;
     Party party;
+    BuddyList buddylist;
+    std::string own_name;
+    // The other players' characters on the map, in the map's order.
+    std::vector<MapCharacterSummary> others_on_map;
     PlayerCombatFigures figures;
     int32_t map = 0;
     std::map<int32_t, int32_t> weapons;
+    // Characters on the map with their name and look, as windows that show a
+    // character see them (the player's own id included when listed).
+    struct ShownCharacter {
+        std::string name;
+        CharLook look;
+    };
+    std::map<int32_t, ShownCharacter> characters;
     const Inventory* inventory = nullptr;
+    const CharLook* look = nullptr;
     // The map's player position, NPCs and other players; unset, the Stage's.
     std::optional<Point<int16_t>> position;
     std::optional<std::vector<StageNpc>> stage_npcs;
@@ -185,8 +210,8 @@ public:
             shown_text.clear();
         }
     }
-    void show_equip(Tooltip::Parent, int16_t) override {}
-    void show_item(Tooltip::Parent, int32_t) override {}
+    void show_equip(Tooltip::Parent, int16_t slot) override { tooltips.push_back("equip " + std::to_string(slot)); }
+    void show_item(Tooltip::Parent, int32_t id) override { tooltips.push_back("item " + std::to_string(id)); }
     void show_skill(Tooltip::Parent, int32_t, int32_t, int32_t, int64_t) override {}
     void show_text(Tooltip::Parent parent, std::string text) override {
         text_parent = parent;
@@ -210,6 +235,8 @@ public:
 
     // The look send_cursor answers.
     Cursor::State cursor_answer = Cursor::IDLE;
+    // The item and equipment tooltips asked for, in order: "item 2000000", "equip 3".
+    std::vector<std::string> tooltips;
     // The text tooltip shown and its owner, until that owner clears it.
     Tooltip::Parent text_parent = Tooltip::NONE;
     std::string shown_text;

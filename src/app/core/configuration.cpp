@@ -71,6 +71,10 @@ uint8_t SettingEntry::get_byte() const {
     return static_cast<uint8_t>(clamp_to(parse_int_or(value_, 0), 0, 255));
 }
 
+uint8_t SettingEntry::get_percent() const {
+    return std::min<uint8_t>(get_byte(), 100);
+}
+
 uint16_t SettingEntry::get_short() const {
     return static_cast<uint16_t>(clamp_to(parse_int_or(value_, 0), 0, 65535));
 }

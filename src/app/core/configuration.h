@@ -30,6 +30,8 @@ public:
     bool get_bool() const;
     // The decimal value clamped to 0..255 (0 when the text is no number).
     uint8_t get_byte() const;
+    // A percentage setting (volumes, sliders): the byte value capped at 100.
+    uint8_t get_percent() const;
     // The decimal value clamped to 0..65535 (0 when the text is no number).
     uint16_t get_short() const;
     // "(x, y)" with or without the blank; each coordinate clamped to int16.

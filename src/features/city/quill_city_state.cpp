@@ -1,5 +1,7 @@
 #include "features/city/quill_city_state.h"
 
+#include <utility>
+
 namespace pq {
 
 QuillCityState& QuillCityState::get() {
@@ -7,9 +9,14 @@ QuillCityState& QuillCityState::get() {
     return state;
 }
 
-const TownOwner* QuillCityState::find_town(int32_t region_id) const {
+void QuillCityState::set_town_owners(std::vector<TownOwner> owners) {
+    town_owners = std::move(owners);
+    ++town_owners_version;
+}
+
+const TownOwner* QuillCityState::find(uint8_t kind, int32_t region_id) const {
     for (const TownOwner& owner : town_owners)
-        if (owner.kind == 0 && owner.region_id == region_id)
+        if (owner.kind == kind && owner.region_id == region_id)
             return &owner;
     return nullptr;
 }

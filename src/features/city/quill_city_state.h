@@ -8,7 +8,10 @@ namespace pq {
 
 // One entry of the server's town-owner list.
 struct TownOwner {
-    uint8_t kind = 0;  // 0 a town region, 1 a single map
+    static constexpr uint8_t TOWN = 0;
+    static constexpr uint8_t SINGLE_MAP = 1;
+
+    uint8_t kind = TOWN;
     int32_t region_id = 0;  // a town id for kind 0, a map id for kind 1
     int32_t owner_id = 0;  // 0: nobody owns it
     std::string owner_name;
@@ -27,8 +30,13 @@ public:
     std::vector<TownOwner> town_owners;
     int32_t town_owners_version = 0;
 
+    // Replaces the whole list; the counter moves on.
+    void set_town_owners(std::vector<TownOwner> owners);
+
     // The first town-region entry of that region; null when there is none.
-    const TownOwner* find_town(int32_t region_id) const;
+    const TownOwner* find_town(int32_t region_id) const { return find(TownOwner::TOWN, region_id); }
+    // The first entry of that kind for that region or map; null when none.
+    const TownOwner* find(uint8_t kind, int32_t region_id) const;
 
     // Back to the start-up state (tests).
     void reset();

@@ -136,6 +136,20 @@ void Mob::load(int8_t team_byte) {
             break;
         attacks.push_back(read_attack(node, info));
     }
+    if (!attacks.empty()) {
+        // Room for the shots a fighting mob has in flight at once, and as
+        // many kept balls, made now from its attacks' balls: a shot copies
+        // its ball into one of them, so a steady step allocates nothing.
+        shots.reserve(SHOTS_KEPT);
+        spare_balls.reserve(SHOTS_KEPT);
+        std::vector<const Animation*> balls;
+        for (const Attack& attack : attacks) {
+            if (attack.has_ball)
+                balls.push_back(&attack.ball);
+        }
+        for (size_t i = 0; !balls.empty() && i < SHOTS_KEPT; ++i)
+            spare_balls.push_back(*balls[i % balls.size()]);
+    }
 
     name = nx_string["Mob.img"][std::to_string(id)]["name"].get_string();
     const NxNode sounds = nx_sound["Mob.img"][zero_pad(id, 7)];

@@ -203,6 +203,10 @@ private:
     Animation* stance_animation();
     const Animation* stance_animation() const;
 
+    // Shots in flight a mob with attacks has room for, and the balls it
+    // keeps for them, before its lists grow.
+    static constexpr size_t SHOTS_KEPT = 4;
+
     std::vector<Attack> attacks;
     std::vector<Shot> shots;
     // The balls of finished shots, kept so that a new shot copies its ball

@@ -100,9 +100,10 @@ void Mob::update_attack() {
         if (attack_steps < attack.after && !ended)
             return;
         attack_released = true;
-        // A ball shot starts from a kept ball, so copying this attack's ball
-        // into it below allocates nothing.
-        Shot shot{.ball = attack.has_ball ? take_spare_ball() : Animation()};
+        // Every shot starts from a kept ball, so copying this attack's ball
+        // into it below allocates nothing, and an area shot (which draws no
+        // ball) does not build an empty one either.
+        Shot shot{.ball = take_spare_ball()};
         shot.index = attack_index;
         shot.area = !attack.has_ball;
         const Point<int16_t> s = get_position();
@@ -156,9 +157,12 @@ Animation Mob::take_spare_ball() {
 }
 
 void Mob::update_shots() {
+    // The kept balls and the shots share one count: room for both, so that
+    // putting a ball back never grows the list past a count already seen.
+    if (spare_balls.capacity() < spare_balls.size() + shots.size())
+        spare_balls.reserve(std::max(spare_balls.size() + shots.size(), 2 * spare_balls.capacity()));
     for (Shot& shot : shots) {
-        const bool ball = static_cast<size_t>(shot.index) < attacks.size() && attacks[static_cast<size_t>(shot.index)].has_ball;
-        if ((shot.area || shot.done) && ball)
+        if (shot.area || shot.done)
             spare_balls.push_back(std::move(shot.ball));
     }
     std::erase_if(shots, [](const Shot& shot) { return shot.area || shot.done; });

@@ -8,6 +8,7 @@
 #include "net/outgoing_opcodes.h"
 #include "ui/framework/ui.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <utility>
@@ -80,14 +81,22 @@ PetPickupPacket::PetPickupPacket(int32_t pet, int32_t drop) : PacketWriter(PET_P
 
 void PetLoot::reset_slot(size_t index) { slots_[index] = Slot{}; }
 
-void PetLoot::update(Player& player, const MapDrops& drops) {
-    for (auto it = ignored_.begin(); it != ignored_.end();) {
-        if (--it->second <= 0) {
-            it = ignored_.erase(it);
-        } else {
-            ++it;
+bool PetLoot::is_ignored(int32_t oid) const {
+    return std::any_of(ignored_.begin(), ignored_.end(), [oid](const Ignored& entry) { return entry.oid == oid; });
+}
+
+void PetLoot::ignore(int32_t oid) {
+    for (Ignored& entry : ignored_) {
+        if (entry.oid == oid) {
+            entry.steps = IGNORE_STEPS;
+            return;
         }
     }
+    ignored_.push_back(Ignored{oid, IGNORE_STEPS});
+}
+
+void PetLoot::update(Player& player, const MapDrops& drops) {
+    std::erase_if(ignored_, [](Ignored& entry) { return --entry.steps <= 0; });
     if (!pet_loot_running()) {
         for (size_t i = 0; i < slots_.size(); ++i) {
             if (slots_[i].target != 0)
@@ -126,11 +135,11 @@ void PetLoot::update_slot(size_t index, Player& player, const MapDrops& drops, P
     int32_t nearest_distance = std::numeric_limits<int32_t>::max();
     for (const auto& [oid, object] : drops.get_drops()) {
         const auto& drop = static_cast<const Drop&>(*object);
-        if (!drop.is_active() || ignored_.count(oid) != 0 || drop.is_player_drop() || drop.get_pickup_type() < 2 ||
+        if (!drop.is_active() || drop.is_player_drop() || drop.get_pickup_type() < 2 ||
             drop.get_state() == Drop::TAKEN)
             continue;
         const Point<int16_t> d = drop.get_position();
-        if (std::abs(d.x() - p.x()) > REACH_X || std::abs(d.y() - p.y()) > REACH_Y)
+        if (std::abs(d.x() - p.x()) > REACH_X || std::abs(d.y() - p.y()) > REACH_Y || is_ignored(oid))
             continue;
         if (taken_by_other(oid) || !passes_level_filter(drop.get_item_id(), filter))
             continue;
@@ -164,7 +173,7 @@ void PetLoot::update_slot(size_t index, Player& player, const MapDrops& drops, P
         return;
     }
     PetPickupPacket(pet.get_unique_id(), chosen->get_oid()).dispatch();
-    ignored_[chosen->get_oid()] = IGNORE_STEPS;
+    ignore(chosen->get_oid());
     pet.clear_loot_target();
     slot = Slot{0, 0, WAIT_STEPS};
 }

@@ -5,7 +5,7 @@
 
 #include <array>
 #include <cstdint>
-#include <unordered_map>
+#include <vector>
 
 namespace pq {
 
@@ -61,14 +61,24 @@ public:
     void update(Player& player, const MapDrops& drops);
 
     const std::array<Slot, 3>& get_slots() const { return slots_; }
-    bool is_ignored(int32_t oid) const { return ignored_.count(oid) != 0; }
+    bool is_ignored(int32_t oid) const;
 
 private:
+    // A drop asked for, and the steps it stays ignored.
+    struct Ignored {
+        int32_t oid = 0;
+        int16_t steps = 0;
+    };
+
     void update_slot(size_t index, Player& player, const MapDrops& drops, Point<int16_t> p, int16_t filter);
     void reset_slot(size_t index);
+    void ignore(int32_t oid);
 
     std::array<Slot, 3> slots_{};
-    std::unordered_map<int32_t, int16_t> ignored_;
+    // A few drops at a time (one ask per pet every dozen steps, each kept
+    // IGNORE_STEPS): a list that keeps its room, so that a steady step
+    // allocates nothing.
+    std::vector<Ignored> ignored_;
 };
 
 }  // namespace pq

@@ -16,6 +16,7 @@
 #include "render/color.h"
 #include "render/graphics_gl.h"
 #include "ui/framework/ui.h"
+#include "ui/windows/character/ui_char_info.h"
 #include "ui/windows/hud/ui_status_bar.h"
 
 #include <algorithm>
@@ -429,8 +430,8 @@ Cursor::State Stage::send_cursor(bool pressed, Point<int16_t> cursor) {
         return Cursor::IDLE;
     if (!pressed)
         return Cursor::CANCLICK;
-    // The click opens the character-info window on the player's object id
-    // here, unless it is open and active on the player already.
+    // The player's own information window, unless it shows already.
+    UICharInfo::open_for(player_.get_oid());
     return Cursor::IDLE;
 }
 

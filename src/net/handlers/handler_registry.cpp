@@ -1,6 +1,7 @@
 // The incoming protocol in one list: one line per opcode, in numeric order.
 #include "net/handlers/handler_registry.h"
 
+#include "net/handlers/commerce/confirm_shop_transaction_handler.h"
 #include "net/handlers/events/cannot_spawn_kite_handler.h"
 #include "net/handlers/events/clear_avatar_megaphone_handler.h"
 #include "net/handlers/events/coconut_hit_handler.h"
@@ -57,6 +58,7 @@
 #include "net/handlers/messaging/show_status_info_handler.h"
 #include "net/handlers/messaging/week_event_message_handler.h"
 #include "net/handlers/messaging/whisper_handler.h"
+#include "net/handlers/player/bot_inventory_handler.h"
 #include "net/handlers/player/buff_handler.h"
 #include "net/handlers/player/change_channel_handler.h"
 #include "net/handlers/player/change_stats_handler.h"
@@ -106,6 +108,7 @@
 #include "net/handlers/quill/monster_battle_update_handler.h"
 #include "net/handlers/quill/monster_life_update_handler.h"
 #include "net/handlers/quill/quill_flask_handler.h"
+#include "net/handlers/quill/quill_party_handler.h"
 #include "net/handlers/quill/quill_pet_handler.h"
 #include "net/handlers/results/blocked_map_handler.h"
 #include "net/handlers/results/blocked_server_handler.h"
@@ -368,6 +371,7 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<286, CoconutScoreHandler>();
     dispatcher.register_handler<304, NpcDialogueHandler>();
     dispatcher.register_handler<305, OpenNpcShopHandler>();
+    dispatcher.register_handler<306, ConfirmShopTransactionHandler>();
     dispatcher.register_handler<312, RPSGameHandler>();
     dispatcher.register_handler<315, TournamentHandler>();
     dispatcher.register_handler<316, TournamentMatchTableHandler>();
@@ -380,6 +384,7 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<350, PelkoLifeErrorHandler>();
     dispatcher.register_handler<354, ViciousHammerHandler>();
     dispatcher.register_handler<358, VegaScrollHandler>();
+    dispatcher.register_handler<373, BotInventoryHandler>();
     dispatcher.register_handler<400, MonsterLifeUpdateHandler>();
     dispatcher.register_handler<401, MonsterBattleUpdateHandler>();
     dispatcher.register_handler<402, SkillPoolHandler>();
@@ -388,6 +393,7 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<405, PetLootFilterHandler>();
     dispatcher.register_handler<406, AutoPlaySettingsHandler>();
     dispatcher.register_handler<407, PvpRecordHandler>();
+    dispatcher.register_handler<414, QuillPartyHandler>();
     dispatcher.register_handler<416, QuillZoneHandler>();
     dispatcher.register_handler<422, QuillPetHandler>();
     dispatcher.register_handler<423, QuillFlaskHandler>();

@@ -5,6 +5,8 @@
 #include "app/window.h"
 #include "audio/music.h"
 #include "audio/sound.h"
+#include "character/other_char.h"
+#include "gameplay/custom_skills/aura_manager.h"
 #include "gameplay/mapobjects/npc.h"
 #include "gameplay/mapobjects/pet_loot.h"
 #include "gameplay/stage/stage.h"
@@ -48,6 +50,10 @@ void UIHost::set_clipboard(const std::string& text) {
 
 void UIHost::stage_key(KeyType type, int32_t action, bool pressed) {
     Stage::get().send_key(type, action, pressed);
+}
+
+void UIHost::set_mouse_speed(int32_t percent) {
+    Window::get().set_mouse_speed(percent);
 }
 
 void UIHost::set_volumes(uint8_t sfx, uint8_t bgm) {
@@ -110,6 +116,14 @@ Point<int16_t> UIHost::player_position() {
     return Stage::get().get_player().get_position();
 }
 
+int32_t UIHost::player_crystals() {
+    return AuraManager::get().crystal_count(player_oid());
+}
+
+int32_t UIHost::player_crystal_max() {
+    return AuraManager::get().crystal_threshold(player_oid());
+}
+
 int32_t UIHost::player_oid() {
     return Stage::get().get_player().get_oid();
 }
@@ -122,6 +136,11 @@ int32_t UIHost::player_level() {
 const Inventory* UIHost::player_inventory() {
     Stage& stage = Stage::get();
     return stage.get_playable() != nullptr ? &stage.get_player().get_inventory() : nullptr;
+}
+
+const CharLook* UIHost::player_look() {
+    Stage& stage = Stage::get();
+    return stage.get_playable() != nullptr ? &stage.get_player().get_look() : nullptr;
 }
 
 const SkillBook* UIHost::player_skills() {
@@ -174,6 +193,11 @@ const Party* UIHost::player_party() {
     return stage.get_playable() != nullptr ? &stage.get_player().get_party() : nullptr;
 }
 
+const BuddyList* UIHost::player_buddylist() {
+    Stage& stage = Stage::get();
+    return stage.get_playable() != nullptr ? &stage.get_player().get_buddylist() : nullptr;
+}
+
 void UIHost::player_expression(const std::string& name) {
     Stage& stage = Stage::get();
     if (stage.get_playable() != nullptr)
@@ -219,6 +243,20 @@ void UIHost::clear_party_hp(int32_t oid) {
 int32_t UIHost::character_weapon(int32_t oid) {
     const Char* character = host_map_character(oid);
     return character != nullptr ? character->get_look().get_equips().get_weapon() : 0;
+}
+
+std::optional<MapCharacter> UIHost::map_character(int32_t oid) {
+    const Char* character = host_map_character(oid);
+    if (character == nullptr)
+        return std::nullopt;
+    return MapCharacter{character->get_name(), &character->get_look()};
+}
+
+void UIHost::map_characters(std::vector<MapCharacterSummary>& out) {
+    out.clear();
+    for (const auto& [oid, object] : Stage::get().get_chars().get_chars())
+        if (const auto* other = dynamic_cast<const OtherChar*>(object.get()))
+            out.push_back({other->get_name(), other->get_job(), static_cast<int16_t>(other->get_level())});
 }
 
 std::vector<StageNpc> UIHost::npcs() {
@@ -576,10 +614,14 @@ void UI::send_cursor(bool pressed) {
     mouse_pressed_ = pressed;
     const Point<int16_t> position = cursor_.get_position();
     const Cursor::State proposed = pressed && enabled_ ? Cursor::CLICKING : Cursor::IDLE;
+    Textfield* const focused_before = focused_field_;
     const Cursor::State look = state_->send_cursor(proposed, position);
     cursor_.set_state(look);
     cursor_.set_position(position);
-    if (focused_field_ && pressed && focused_field_->send_cursor(position, true) == Cursor::IDLE)
+    // A press elsewhere takes the focus from the field; a field that this
+    // very press focused (a button that opened a window) keeps it.
+    if (focused_field_ && pressed && focused_field_ == focused_before &&
+        focused_field_->send_cursor(position, true) == Cursor::IDLE)
         focused_field_ = nullptr;
 }
 
@@ -597,8 +639,8 @@ void UI::send_scroll(double yoffset) {
 
 void UI::focus(bool gained) {
     if (gained) {
-        const auto sfx = static_cast<uint8_t>(parse_int_or(Configuration::get<SFXVolume>().get_string(), 0));
-        const auto bgm = static_cast<uint8_t>(parse_int_or(Configuration::get<BGMVolume>().get_string(), 0));
+        const uint8_t sfx = Configuration::get<SFXVolume>().get_percent();
+        const uint8_t bgm = Configuration::get<BGMVolume>().get_percent();
         host().set_volumes(sfx, bgm);
     } else {
         host().set_volumes(0, 0);

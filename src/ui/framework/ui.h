@@ -23,6 +23,8 @@
 
 namespace pq {
 
+class BuddyList;
+class CharLook;
 class CharStats;
 class Icon;
 class Inventory;
@@ -54,6 +56,20 @@ struct PetLootTime {
     bool running = false;
 };
 
+// A character of the map (the player or another) as a window shows it: its
+// name and its own look, which stays valid until the map next steps.
+struct MapCharacter {
+    std::string name;
+    const CharLook* look = nullptr;
+};
+
+// Another player's character on the map as a list of players shows it.
+struct MapCharacterSummary {
+    std::string name;
+    int16_t job = 0;
+    int16_t level = 0;
+};
+
 // The player's critical figures (Player::get_critical) and attack speed as
 // the statistics window shows them.
 struct PlayerCombatFigures {
@@ -80,6 +96,8 @@ public:
     virtual void stage_key(KeyType type, int32_t action, bool pressed);
     // Effect and music volumes in percent.
     virtual void set_volumes(uint8_t sfx, uint8_t bgm);
+    // The desktop's pointer speed for a percentage setting (Window::set_mouse_speed).
+    virtual void set_mouse_speed(int32_t percent);
     // The interface of the game world (UIStateGame).
     virtual std::unique_ptr<UIState> make_game_state();
 
@@ -108,8 +126,13 @@ public:
     virtual Point<int16_t> player_position();
     virtual int32_t player_oid();
     virtual int32_t player_level();
+    // The player's frost crystals and how many it can hold (AuraManager).
+    virtual int32_t player_crystals();
+    virtual int32_t player_crystal_max();
     // The player's inventory; null while there is no player.
     virtual const Inventory* player_inventory();
+    // The player's look; null while there is no player.
+    virtual const CharLook* player_look();
     // The player's skill book; null while there is no player.
     virtual const SkillBook* player_skills();
     // Whole seconds left of one of the player's skill cooldowns; 0 when none.
@@ -129,6 +152,8 @@ public:
     // face expression by name, shown and sent (Player::send_expression_text).
     virtual std::string player_name();
     virtual const Party* player_party();
+    // The player's buddy list; null while there is no player.
+    virtual const BuddyList* player_buddylist();
     virtual void player_expression(const std::string& name);
     // The player's critical figures, attack speed and bonus and whether a
     // weapon is worn.
@@ -142,6 +167,12 @@ public:
     // The weapon item id worn by the character with that object id; 0 when
     // it wears none or is not on the map.
     virtual int32_t character_weapon(int32_t oid);
+    // The name and look of the character with that object id (the player's
+    // own id reaches the player); nothing when it is not on the map.
+    virtual std::optional<MapCharacter> map_character(int32_t oid);
+    // The other players' characters on the map in the container's order,
+    // into out (emptied first, its storage kept).
+    virtual void map_characters(std::vector<MapCharacterSummary>& out);
     // The NPCs of the map in the container's order.
     virtual std::vector<StageNpc> npcs();
     // The map positions of the other players' active characters.

@@ -1,5 +1,6 @@
 #include "ui/framework/ui_state_game.h"
 
+#include "app/core/configuration.h"
 #include "app/timer.h"
 #include "character/social/guild_state.h"
 #include "character/stats/char_stats.h"
@@ -8,9 +9,12 @@
 #include "render/graphics_gl.h"
 #include "ui/framework/ui.h"
 #include "ui/widgets/key_debug.h"
+#include "ui/windows/character/ui_char_info.h"
+#include "ui/windows/character/ui_ranking.h"
 #include "ui/windows/character/ui_skill_book.h"
 #include "ui/windows/character/ui_stats_info.h"
 #include "ui/windows/chat/ui_chat_bar.h"
+#include "ui/windows/commerce/ui_shop.h"
 #include "ui/windows/hud/ui_auto_play_bar.h"
 #include "ui/windows/hud/ui_buff_list.h"
 #include "ui/windows/hud/ui_pet_loot_menu.h"
@@ -20,9 +24,15 @@
 #include "ui/windows/inventory/ui_item_inventory.h"
 #include "ui/windows/keys/ui_key_config.h"
 #include "ui/windows/maps/ui_mini_map.h"
+#include "ui/windows/maps/ui_world_map.h"
 #include "ui/windows/notice/ui_yes_no.h"
 #include "ui/windows/party/ui_party_hud.h"
+#include "ui/windows/party/ui_party_settings.h"
 #include "ui/windows/quest/ui_quest_tracker.h"
+#include "ui/windows/system/ui_channel.h"
+#include "ui/windows/system/ui_event.h"
+#include "ui/windows/system/ui_option_menu.h"
+#include "ui/windows/system/ui_quit.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -72,6 +82,14 @@ void open_key_config(UIStateGame& state) {
         state.emplace<UIKeyConfig>(*inventory, *skills);
 }
 
+// The one shop window, hidden until a shop opens; none without a player.
+void open_shop(UIStateGame& state) {
+    const CharLook* look = UI::get().host().player_look();
+    const Inventory* inventory = UI::get().host().player_inventory();
+    if (look && inventory)
+        state.emplace<UIShop>(*look, *inventory);
+}
+
 // Entries whose class is not written yet keep their place with a null
 // opener; each window's own work fills its opener in.
 const UIStateGame::StartWindow START_WINDOWS[] = {
@@ -81,7 +99,7 @@ const UIStateGame::StartWindow START_WINDOWS[] = {
      [](UIStateGame& s) { s.emplace<UIChatBar>(Point<int16_t>(512, ui_screen_size().y())); }},
     {T::MINIMAP, "UIMiniMap", [](UIStateGame& s) { s.emplace<UIMiniMap>(); }},
     {T::BUFFLIST, "UIBuffList", [](UIStateGame& s) { s.emplace<UIBuffList>(); }},
-    {T::SHOP, "UIShop", nullptr},
+    {T::SHOP, "UIShop", open_shop},
     {T::PARTYHUD, "UIPartyHUD", [](UIStateGame& s) { s.emplace<UIPartyHUD>(); }},
     {T::AUTOPLAYBAR, "UIAutoPlayBar", [](UIStateGame& s) { s.emplace<UIAutoPlayBar>(); }},
     {T::QUESTTRACKER, "UIQuestTracker", [](UIStateGame& s) { s.emplace<UIQuestTracker>(); }},
@@ -123,7 +141,7 @@ const UIStateGame::MenuEntry MENU_TABLE[UIStateGame::MAX_MENU_ACTION + 1] = {
                      s.emplace<UISkillBook>(*stats, *skills);
              }},
     /* 4 */ NONE_ENTRY,
-    /* 5 */ {E::TOGGLE, T::WORLDMAP, "UIWorldMap", nullptr},
+    /* 5 */ {E::TOGGLE, T::WORLDMAP, "UIWorldMap", [](UIStateGame& s) { s.emplace<UIWorldMap>(); }},
     /* 6 */ NONE_ENTRY,
     /* 7 */ {E::MINIMAP_KEY, T::MINIMAP, "UIMiniMap", nullptr},
     /* 8 */ {E::QUEST_TRACKER, T::QUESTTRACKER, "UIQuestTracker",
@@ -141,20 +159,21 @@ const UIStateGame::MenuEntry MENU_TABLE[UIStateGame::MAX_MENU_ACTION + 1] = {
     /* 16 */ {E::CHAT_OPEN, T::CHATBAR, "UIChatBar", nullptr},
     /* 17 */ NONE_ENTRY,
     /* 18 */ chat_input(),
-    /* 19 */ {E::TOGGLE, T::PARTYSETTINGS, "UIPartySettings", nullptr},
+    /* 19 */ {E::TOGGLE, T::PARTYSETTINGS, "UIPartySettings", [](UIStateGame& s) { s.emplace<UIPartySettings>(); }},
     /* 20 */ NONE_ENTRY,
-    /* 21 */ {E::TOGGLE, T::CHARINFO, "UICharInfo", nullptr},
+    /* 21 */ {E::TOGGLE, T::CHARINFO, "UICharInfo",
+              [](UIStateGame& s) { s.emplace<UICharInfo>(UI::get().host().player_oid()); }},
     /* 22 */ NONE_ENTRY,
     /* 23 */ NONE_ENTRY,
     /* 24 */ chat_input(),
-    /* 25 */ {E::TOGGLE, T::CHANNEL, "UIChannel", nullptr},
+    /* 25 */ {E::TOGGLE, T::CHANNEL, "UIChannel", [](UIStateGame& s) { s.emplace<UIChannel>(); }},
     /* 26 */ NONE_ENTRY,
     /* 27 */ NONE_ENTRY,
-    /* 28 */ {E::OPTIONS, T::OPTIONMENU, "UIOptionMenu", nullptr},
+    /* 28 */ {E::OPTIONS, T::OPTIONMENU, "UIOptionMenu", [](UIStateGame& s) { s.emplace<UIOptionMenu>(); }},
     /* 29 */ {E::SCREENSHOT, T::NONE, nullptr, nullptr},
     /* 30 */ NONE_ENTRY,
     /* 31 */ NONE_ENTRY,
-    /* 32 */ NONE_ENTRY,
+    /* 32 */ {E::TOGGLE, T::EVENT, "UIEvent", [](UIStateGame& s) { s.emplace<UIEvent>(); }},
     /* 33 */ NONE_ENTRY,
     /* 34 */ NONE_ENTRY,
     /* 35 */ NONE_ENTRY,
@@ -166,6 +185,74 @@ const UIStateGame::MenuEntry MENU_TABLE[UIStateGame::MAX_MENU_ACTION + 1] = {
     /* 41 */ NONE_ENTRY,
     /* 42 */ NONE_ENTRY,
 };
+
+constexpr UIStateGame::LauncherEntry NO_LAUNCH = {T::NONE, nullptr, nullptr, false};
+
+// Ids of windows whose class is not written yet keep their place with a null
+// opener and only close the menus.
+constexpr UIStateGame::LauncherEntry later(T type, const char* class_name) {
+    return {type, class_name, nullptr, true};
+}
+
+// The status bar's buttons and menu entries by id; the button row and the
+// menus share the openers of the MENU keys where the window is the same.
+const UIStateGame::LauncherEntry& launcher(uint16_t id) {
+    static const UIStateGame::LauncherEntry stats = {T::STATSINFO, "UIStatsInfo", MENU_TABLE[2].open, true};
+    static const UIStateGame::LauncherEntry quests = later(T::QUESTLOG, "UIQuestLog");
+    static const UIStateGame::LauncherEntry items = {T::ITEMINVENTORY, "UIItemInventory", MENU_TABLE[1].open, true};
+    static const UIStateGame::LauncherEntry equips = {T::EQUIPINVENTORY, "UIEquipInventory", MENU_TABLE[0].open,
+                                                      true};
+    static const UIStateGame::LauncherEntry skills = later(T::SKILLBOOK, "UISkillBook");
+    static const UIStateGame::LauncherEntry channel = later(T::CHANNEL, "UIChannel");
+    static const UIStateGame::LauncherEntry keys = {T::KEYCONFIG, "UIKeyConfig", open_key_config, true};
+    // The notification list opens beside the bar and leaves the menus open.
+    static const UIStateGame::LauncherEntry notices = {T::NOTIFICATIONLIST, "UINotificationList", nullptr, false};
+    static const UIStateGame::LauncherEntry menus_only = {T::NONE, nullptr, nullptr, true};
+    static const UIStateGame::LauncherEntry table[] = {
+        /* 0 */ NO_LAUNCH,
+        /* 1 */ NO_LAUNCH,
+        /* 2 */ later(T::TRADECENTER, "UITradeCenter"),
+        /* 3 */ NO_LAUNCH,
+        /* 4 */ NO_LAUNCH,
+        /* 5 */ NO_LAUNCH,
+        /* 6 */ stats,
+        /* 7 */ quests,
+        /* 8 */ items,
+        /* 9 */ equips,
+        /* 10 */ skills,
+        /* 11 */ channel,
+        /* 12 */ keys,
+        /* 13 */ notices,
+        /* 14 */ NO_LAUNCH,
+        /* 15 */ NO_LAUNCH,
+        /* 16 */ NO_LAUNCH,
+        /* 17 */ NO_LAUNCH,
+        /* 18 */ NO_LAUNCH,
+        /* 19 */ NO_LAUNCH,
+        /* 20 */ NO_LAUNCH,
+        /* 21 */ NO_LAUNCH,
+        /* 22 */ stats,
+        /* 23 */ skills,
+        /* 24 */ quests,
+        /* 25 */ items,
+        /* 26 */ equips,
+        /* 27 */ later(T::BUDDYLIST, "UIBuddyList"),
+        /* 28 */ later(T::EVENT, "UIEvent"),
+        /* 29 */ {T::RANKING, "UIRanking", [](UIStateGame& s) { s.emplace<UIRanking>(); }, true},
+        /* 30 */ menus_only,
+        /* 31 */ menus_only,
+        /* 32 */ later(T::MONSTERBATTLE, "UIMonsterBattle"),
+        /* 33 */ later(T::MONSTERLIFE, "UIMonsterLife"),
+        /* 34 */ channel,
+        /* 35 */ {T::QUIT, "UIQuit", [](UIStateGame& s) { s.emplace<UIQuit>(); }, true},
+        /* 36 */ later(T::JOYPAD, "UIJoypad"),
+        /* 37 */ keys,
+        /* 38 */ {T::OPTIONMENU, "UIOptionMenu", MENU_TABLE[28].open, true},
+        /* 39 */ later(T::PARTYSETTINGS, "UIPartySettings"),
+        /* 40 */ later(T::GUILD, "UIGuild"),
+    };
+    return id < std::size(table) ? table[id] : NO_LAUNCH;
+}
 
 UIHost& host() {
     return UI::get().host();
@@ -247,9 +334,13 @@ const UIStateGame::MenuEntry& UIStateGame::menu_entry(int32_t action) {
     return MENU_TABLE[action];
 }
 
+const UIStateGame::LauncherEntry& UIStateGame::launcher_entry(uint16_t id) {
+    return launcher(id);
+}
+
 UIStateGame::UIStateGame() : UIStateGame(start_windows()) {}
 
-UIStateGame::UIStateGame(std::span<const StartWindow> start) {
+UIStateGame::UIStateGame(std::span<const StartWindow> start) : start_(start) {
     // The player's statistics are taken from the map's player once the
     // player exists. Every entry into the game starts without a guild until
     // the server sends one.
@@ -328,6 +419,19 @@ void UIStateGame::remove(UIElement::Type type) {
     }
 }
 
+void UIStateGame::reopen_start_window(UIElement::Type type) {
+    for (const StartWindow& window : start_) {
+        if (window.type != type || !window.open)
+            continue;
+        if (&UI::get().get_state() == this)
+            UI::get().remove(type);
+        else
+            remove(type);
+        window.open(*this);
+        return;
+    }
+}
+
 UIElement* UIStateGame::get(UIElement::Type type) {
     return valid_type(type) ? windows_[static_cast<size_t>(type)].get() : nullptr;
 }
@@ -357,8 +461,26 @@ UIElement* UIStateGame::get_front(std::vector<UIElement::Type> types) {
     return nullptr;
 }
 
+void UIStateGame::begin_channel_change(uint8_t previous_channel) {
+    channel_before_change_ = previous_channel;
+    channel_change_steps_ = 0;
+}
+
+void UIStateGame::cancel_channel_change() {
+    if (!is_channel_change_pending())
+        return;
+    channel_change_steps_ = -1;
+    Configuration::get().set_channel(channel_before_change_);
+    if (auto* channel = dynamic_cast<UIChannel*>(get(T::CHANNEL)))
+        channel->restore_channel(channel_before_change_);
+    UI::get().enable();
+}
+
 void UIStateGame::update() {
     pending_.clear();
+
+    if (is_channel_change_pending() && ++channel_change_steps_ >= CHANNEL_CHANGE_STEPS)
+        cancel_channel_change();
 
     const Point<int16_t> size = ui_screen_size();
     bool changed = false;
@@ -418,10 +540,12 @@ void UIStateGame::send_key(KeyType type, int32_t action, bool pressed, bool esca
             if (debug)
                 std::cout << "[KEYPROBE]   -> swallowed by focused element" << std::endl;
             focused->send_key(action, pressed, escape);
-        } else {
-            focused_ = T::NONE;
+            return;
         }
-        return;
+        // A hidden window keeps no key: the shop waits hidden and focused
+        // from the start, and a closed prompt stays in its slot; the key goes
+        // on as if nothing were focused instead of being lost.
+        focused_ = T::NONE;
     }
 
     if (escape && pressed) {

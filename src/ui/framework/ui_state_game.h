@@ -56,6 +56,16 @@ public:
         Opener open;             // TOGGLE, KEY_CONFIG, OPTIONS, QUEST_TRACKER
     };
 
+    // What a status bar button or menu entry opens. A null opener (the class
+    // is not written yet, or the id opens nothing) only closes the menus
+    // when close_menus is set.
+    struct LauncherEntry {
+        UIElement::Type window;  // NONE when the id opens nothing
+        const char* class_name;  // null when the id opens nothing
+        Opener open;
+        bool close_menus;
+    };
+
     static constexpr int32_t MAX_MENU_ACTION = 42;
     static constexpr float FADE_STEP = 0.025f;
 
@@ -70,6 +80,8 @@ public:
     static UIElement::Type tooltip_parent_window(Tooltip::Parent parent);
     // The MENU table, actions 0..42.
     static const MenuEntry& menu_entry(int32_t action);
+    // The status bar's launcher, by button id.
+    static const LauncherEntry& launcher_entry(uint16_t id);
 
     // Opens the start windows (tests give their own list).
     UIStateGame();
@@ -111,11 +123,27 @@ public:
         return dynamic_cast<T*>(get(T::TYPE));
     }
 
+    // Removes a window of the start list and opens it anew from that list,
+    // so that it rereads its settings.
+    void reopen_start_window(UIElement::Type type);
+
     void remove_cursors();
     void remove_other_cursors(UIElement::Type type);
     void cancel_drag();
     // True when the drop is finished with.
     bool drop_icon(Icon& icon, Point<int16_t> cursor);
+
+    // A confirmed channel change waits for the server's answer with clicks
+    // off. The answer (16) ends the wait; a refusal, or no answer within
+    // CHANNEL_CHANGE_STEPS update steps, brings clicks back and sets the
+    // previous channel again. The wait lives here, not in the channel
+    // window, since a closed window is not updated.
+    static constexpr int32_t CHANNEL_CHANGE_STEPS = 1250;
+    void begin_channel_change(uint8_t previous_channel);
+    void end_channel_change() { channel_change_steps_ = -1; }
+    // Nothing when no change is pending.
+    void cancel_channel_change();
+    bool is_channel_change_pending() const { return channel_change_steps_ >= 0; }
 
     const std::vector<UIElement::Type>& get_zorder() const { return zorder_; }
     UIElement::Type get_focused() const { return focused_; }
@@ -157,6 +185,10 @@ private:
     // The window whose send_cursor runs now, if any.
     UIElement* cursor_window_ = nullptr;
     Point<int16_t> ui_size_;
+    // Steps since the pending channel change was sent; -1 for none.
+    int32_t channel_change_steps_ = -1;
+    uint8_t channel_before_change_ = 0;
+    std::span<const StartWindow> start_;
 };
 
 // The answer of the Escape prompt: true fades out and leaves for the login

@@ -320,7 +320,7 @@ TEST_F(StageLifecycleTest, TheOwnBodyAnswersTheCursorInItsBox) {
     for (const Case& c : cases) {
         EXPECT_EQ(stage.send_cursor(false, on_map(c.x, c.y)), c.hit ? Cursor::CANCLICK : Cursor::IDLE)
             << c.x << "," << c.y;
-        // A click on it opens no window yet, and answers nothing.
+        // A click on it answers nothing (it opens the own information window).
         EXPECT_EQ(stage.send_cursor(true, on_map(c.x, c.y)), Cursor::IDLE) << c.x << "," << c.y;
     }
 }

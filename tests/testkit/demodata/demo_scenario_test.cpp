@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,13 +22,16 @@
 #include "gameplay/mapobjects/hired_merchants.h"
 #include "gameplay/mapobjects/npc_response_tracker.h"
 #include "gameplay/stage/stage.h"
+#include "net/handlers/events/event_info_handler.h"
 #include "net/handlers/field/set_field_handler.h"
 #include "gameplay/custom_skills/skill_object_manager.h"
 #include "net/handlers/handler_registry.h"
 #include "net/handlers/world/npc_dialogue_handler.h"
+#include "net/handlers/world/open_npc_shop_handler.h"
 #include "net/handlers/world/spawn_mob_handler.h"
 #include "net/handlers/login/login_records.h"
 #include "net/handlers/players/spawn_char_handler.h"
+#include "net/handlers/social/buddy_list_handler.h"
 #include "character/mini_rooms.h"
 #include "net/packet_dispatcher.h"
 #include "net/packet_reader.h"
@@ -229,6 +233,9 @@ TEST_F(DemoScenario, EntersTheGameWithTheDemoCharacterOnTheFirstMap) {
         {InventoryType::USE, 1, 2000000},      {InventoryType::USE, 2, 2000001},
         {InventoryType::USE, 3, 2060000},      {InventoryType::USE, 4, 2070000},
         {InventoryType::SETUP, 1, 3010000},    {InventoryType::ETC, 1, 4000000},
+        {InventoryType::CASH, 1, 5150001},     {InventoryType::CASH, 2, 5072000},
+        {InventoryType::CASH, 3, 5076000},     {InventoryType::CASH, 4, 5170000},
+        {InventoryType::CASH, 5, 5390002},
     };
     for (const auto& f : filed)
         EXPECT_EQ(inventory.get_item_id(f.type, f.slot), f.item_id) << static_cast<int>(f.type) << "/" << f.slot;
@@ -302,7 +309,9 @@ TEST_F(DemoScenario, MakesTheDemoMapLiveWithBodiesTheClientReadsWhole) {
         if (step.kind == Scenario::Step::Kind::SEND)
             live.insert(live.end(), step.packets.begin(), step.packets.end());
     }
-    EXPECT_EQ(answers[58], std::vector<uint16_t>{304});
+    // The guide's line, and the grocer's shop for a talk to him.
+    EXPECT_EQ(answers[58], (std::vector<uint16_t>{304, 305}));
+    EXPECT_EQ(answers[61], (std::vector<uint16_t>{306, 29, 306, 29}));
     EXPECT_EQ(answers[202], (std::vector<uint16_t>{269, 39}));
     EXPECT_EQ(answers.count(44), 0u);
     EXPECT_EQ(attack_answers, (std::vector<std::vector<uint16_t>>{{250, 268}, {250, 237, 39}}));
@@ -338,6 +347,12 @@ TEST_F(DemoScenario, MakesTheDemoMapLiveWithBodiesTheClientReadsWhole) {
             reader.skip(1);
             EXPECT_FALSE(reader.available());
             continue;
+        } else if (packet.opcode() == 305) {
+            EXPECT_EQ(reader.read_int(), 1002001);
+            const ShopContents shop = read_shop_contents(reader);
+            EXPECT_EQ(shop.rows.size(), 4u);
+            EXPECT_EQ(shop.currency, 0);
+            EXPECT_FALSE(reader.available());
         }
         ::testing::internal::CaptureStdout();
         dispatcher.dispatch(reinterpret_cast<const int8_t*>(body.data()), body.size());
@@ -369,6 +384,29 @@ TEST_F(DemoScenario, GivesTheHeavyStrikeForTenMinutesAndACombo) {
     PacketReader combo = body_of(combos.front());
     EXPECT_EQ(combo.read_int(), 5);
     EXPECT_FALSE(combo.available());
+}
+
+TEST_F(DemoScenario, AnswersTheEventListWithARunningAndAnUpcomingEvent) {
+    std::vector<Packet> answers;
+    for (const Scenario::Step& step : scenario.steps())
+        if (step.kind == Scenario::Step::Kind::ON && step.reply_to.size() == 2 && step.reply_to[0] == 241 % 256 &&
+            step.reply_to[1] == 241 / 256)
+            answers.insert(answers.end(), step.packets.begin(), step.packets.end());
+    ASSERT_EQ(answers.size(), 1u);
+    ASSERT_EQ(answers[0].opcode(), 195);
+    PacketReader reader = body_of(answers[0]);
+    const std::optional<std::vector<EventEntry>> events = read_event_list(reader);
+    ASSERT_TRUE(events);
+    EXPECT_FALSE(reader.available());
+    ASSERT_EQ(events->size(), 2u);
+    const EventEntry& running = (*events)[0];
+    EXPECT_EQ(running.seconds_left, 3725);
+    EXPECT_EQ(running.rate, 150);
+    EXPECT_FALSE(running.show_rewards);
+    const EventEntry& upcoming = (*events)[1];
+    EXPECT_LT(upcoming.seconds_left, 0);
+    EXPECT_TRUE(upcoming.show_rewards);
+    EXPECT_EQ(upcoming.rewards.size(), 2u);
 }
 
 TEST_F(DemoScenario, SetsThePoolKeysClockWeatherEffectAndHintAfterMapReady) {
@@ -403,6 +441,11 @@ TEST_F(DemoScenario, SetsThePoolKeysClockWeatherEffectAndHintAfterMapReady) {
     EXPECT_EQ(keyboard.get_game_mapping(29).action, KeyAction::ATTACK);
     EXPECT_EQ(keyboard.get_game_mapping(56).action, KeyAction::JUMP);
     EXPECT_EQ(keyboard.get_game_mapping(93).action, KeyAction::PICKUP);
+    // W and O open the world map and the channel window.
+    EXPECT_EQ(keyboard.get_game_mapping(17).type, KeyType::MENU);
+    EXPECT_EQ(keyboard.get_game_mapping(17).action, 5);
+    EXPECT_EQ(keyboard.get_game_mapping(24).type, KeyType::MENU);
+    EXPECT_EQ(keyboard.get_game_mapping(24).action, 25);
     EXPECT_TRUE(Stage::get().is_timer_running());
     EXPECT_EQ(Stage::get().get_timer_seconds(), 120);
     test::renew<Stage>();
@@ -427,6 +470,48 @@ TEST_F(DemoScenario, BringsMarenWithHerGuildPetAndShopBalloon) {
     ASSERT_NE(MiniRooms::get().find(102), nullptr);
     EXPECT_EQ(MiniRooms::get().find(102)->title, "Maren's pelts");
     MiniRooms::get().clear();
+    test::renew<Stage>();
+}
+
+TEST_F(DemoScenario, PutsMarenOnTheBuddyListAndAnswersTheBuddyRequests) {
+    // The friends window opens with the first buddy list, after the first attack.
+    const auto first_list = std::find_if(scenario.steps().begin(), scenario.steps().end(), [](const auto& step) {
+        return step.kind == Scenario::Step::Kind::SEND && !step.packets.empty() && step.packets[0].opcode() == 63;
+    });
+    ASSERT_NE(first_list, scenario.steps().end());
+    ASSERT_EQ(first_list->packets.size(), 2u);
+    EXPECT_EQ(first_list->packets[1].body(), Packet(220).i8(3).body());
+
+    std::vector<const Scenario::Step*> answers;
+    for (const Scenario::Step& step : scenario.steps())
+        if (step.kind == Scenario::Step::Kind::ON && step.reply_to.size() >= 3 && step.reply_to[0] == 130)
+            answers.push_back(&step);
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0]->reply_to, Packet(130).i8(1).str("Kim").body());
+    EXPECT_EQ(answers[1]->reply_to, Packet(130).i8(3).body());
+
+    // Each list reads back whole: Maren online in Friends, then Kim offline
+    // in no group, then Maren alone.
+    const struct {
+        const Packet* packet;
+        std::vector<std::string> names;
+    } lists[] = {{&first_list->packets[0], {"Maren"}},
+                 {&answers[0]->packets.at(0), {"Maren", "Kim"}},
+                 {&answers[1]->packets.at(0), {"Maren"}}};
+    test::renew<Stage>();
+    for (const auto& list : lists) {
+        PacketReader reader = body_of(*list.packet);
+        BuddyListHandler().handle(reader);
+        EXPECT_FALSE(reader.available());
+        std::vector<std::string> names;
+        for (const auto& [id, entry] : Stage::get().get_player().get_buddylist().get_entries())
+            names.push_back(entry.name);
+        EXPECT_EQ(names, list.names);
+    }
+    const auto& entries = Stage::get().get_player().get_buddylist().get_entries();
+    ASSERT_EQ(entries.count(102), 1u);
+    EXPECT_EQ(entries.at(102).group, "Friends");
+    EXPECT_EQ(entries.at(102).channel, 0);
     test::renew<Stage>();
 }
 

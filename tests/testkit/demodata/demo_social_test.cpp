@@ -83,5 +83,31 @@ TEST_F(DemoSocialScenario, PartyGuildAndBuddiesReadWhole) {
     EXPECT_EQ(notifications()[0].text, "Tobin wants to be your buddy.");
 }
 
+// The demo takes its closing picture some ten seconds after the map: the
+// party snapshot (and the HP its HUD shows) goes out with the map's first
+// packets, before the scenario waits for anything.
+TEST_F(DemoSocialScenario, ThePartyComesWithTheMapBeforeAnyWait) {
+    std::ifstream file(std::string(PQ_SOURCE_DIR) + "/testkit/demodata/demo_server.scenario");
+    ASSERT_TRUE(file);
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const Scenario scenario =
+        Scenario::parse(text, {{"port", "45677"}, {"redirect_port", "45678"}, {"host", "127.0.0.1"}});
+    bool on_map = false;
+    std::set<uint16_t> sent;
+    for (const Scenario::Step& step : scenario.steps()) {
+        if (!on_map) {
+            on_map = step.kind == Scenario::Step::Kind::EXPECT && step.text.rfind("expect 207", 0) == 0;
+            continue;
+        }
+        if (step.kind == Scenario::Step::Kind::WAIT || step.kind == Scenario::Step::Kind::EXPECT)
+            break;
+        if (step.kind == Scenario::Step::Kind::SEND)
+            for (const Packet& packet : step.packets) sent.insert(packet.opcode());
+    }
+    ASSERT_TRUE(on_map) << "no map ready in the scenario";
+    EXPECT_EQ(sent.count(62), 1u) << "the party snapshot comes after a wait";
+    EXPECT_EQ(sent.count(201), 1u) << "no HP for the party HUD before a wait";
+}
+
 }  // namespace
 }  // namespace pq

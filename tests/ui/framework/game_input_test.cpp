@@ -3,6 +3,7 @@
 #include "render/graphics_gl.h"
 #include "ui/framework/ui_state_login.h"
 #include "ui/widgets/key_mapping.h"
+#include "ui/windows/character/ui_char_info.h"
 #include "ui/windows/character/ui_stats_info.h"
 #include "ui/windows/chat/ui_chat_bar.h"
 #include "ui/windows/hud/ui_status_bar.h"
@@ -31,15 +32,15 @@ protected:
     GameFixture fx;
 };
 
-TEST_F(GameInput, TheHiddenShopOfTheStartDropsTheFirstKey) {
+TEST_F(GameInput, TheHiddenShopOfTheStartLetsTheFirstKeyThrough) {
     GameFixture start(test::test_start_windows());
     UIStateGame& game = start.state();
     ASSERT_EQ(game.get_focused(), UIElement::SHOP);
     game.send_key(KeyType::ACTION, KeyAction::JUMP, true, false);
     EXPECT_EQ(game.get_focused(), UIElement::NONE);
-    EXPECT_TRUE(start.host.stage_keys.empty());
-    game.send_key(KeyType::ACTION, KeyAction::JUMP, true, false);
     EXPECT_EQ(start.host.stage_keys, std::vector<std::string>{"5:53:down"});
+    game.send_key(KeyType::ACTION, KeyAction::JUMP, true, false);
+    EXPECT_EQ(start.host.stage_keys, (std::vector<std::string>{"5:53:down", "5:53:down"}));
 }
 
 TEST_F(GameInput, KeysOnNoWindowReachTheMapByType) {
@@ -140,11 +141,25 @@ TEST_F(GameInput, MenuKeysOfTheWindowsThatExist) {
     EXPECT_FALSE(stats->is_active());
 }
 
+TEST_F(GameInput, TheCharacterInfoKeyOpensTheOwnWindowThenTogglesIt) {
+    key(KeyType::MENU, 21, true);
+    auto* info = fx.ui().get_element<UICharInfo>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->get_cid(), fx.fixture.ui().host().player_oid());
+    EXPECT_TRUE(info->is_active());
+    key(KeyType::MENU, 21, false);
+    key(KeyType::MENU, 21, true);
+    EXPECT_FALSE(info->is_active());
+    key(KeyType::MENU, 21, true);
+    EXPECT_EQ(fx.ui().get_element<UICharInfo>(), info);
+    EXPECT_TRUE(info->is_active());
+}
+
 TEST_F(GameInput, IgnoredAndUnwrittenMenuActionsDoNothing) {
     state().emplace<UIStatusBar>();
     fx.game.take_sounds();
-    const int32_t actions[] = {0, 1, 4, 5, 6, 8, 9, 11, 17, 19, 20, 21, 22, 23, 25, 26, 27, 28,
-                               30, 31, 32, 33, 41, 42, 43, 200, -1};
+    const int32_t actions[] = {0, 1, 4, 6, 8, 9, 11, 17, 20, 22,
+                               23, 26, 27, 30, 31, 33, 41, 42, 43, 200, -1};
     for (int32_t action : actions) {
         key(KeyType::MENU, action, true);
         key(KeyType::MENU, action, false);
@@ -155,6 +170,33 @@ TEST_F(GameInput, IgnoredAndUnwrittenMenuActionsDoNothing) {
     EXPECT_EQ(UIStateGame::menu_entry(2).effect, UIStateGame::MenuEffect::TOGGLE);
     EXPECT_EQ(UIStateGame::menu_entry(2).window, UIElement::STATSINFO);
     EXPECT_EQ(UIStateGame::menu_entry(28).effect, UIStateGame::MenuEffect::OPTIONS);
+}
+
+TEST_F(GameInput, MenuKeysToggleTheWorldMapChannelAndEventWindows) {
+    struct Case {
+        int32_t action;
+        UIElement::Type type;
+        Sound::Name open;
+        Sound::Name close;
+    };
+    const Case cases[] = {
+        {5, UIElement::WORLDMAP, Sound::WorldmapOpen, Sound::WorldmapClose},
+        {25, UIElement::CHANNEL, Sound::MenuUp, Sound::MenuDown},
+        {32, UIElement::EVENT, Sound::MenuUp, Sound::MenuDown},
+        {19, UIElement::PARTYSETTINGS, Sound::MenuUp, Sound::MenuDown},
+    };
+    for (const Case& c : cases) {
+        fx.game.take_sounds();
+        key(KeyType::MENU, c.action, true);
+        key(KeyType::MENU, c.action, false);
+        UIElement* window = state().get(c.type);
+        ASSERT_NE(window, nullptr) << c.action;
+        EXPECT_TRUE(window->is_active()) << c.action;
+        key(KeyType::MENU, c.action, true);
+        EXPECT_EQ(state().get(c.type), window) << c.action;
+        EXPECT_FALSE(window->is_active()) << c.action;
+        EXPECT_EQ(fx.game.take_sounds(), (std::vector<Sound::Name>{c.open, c.close})) << c.action;
+    }
 }
 
 TEST_F(GameInput, EscapeAsksAndOkGoesBackToTheLoginScreen) {
@@ -191,10 +233,7 @@ TEST_F(GameInput, EscapeOnThePromptOnlyClosesIt) {
     EXPECT_FALSE(first->is_active());
     EXPECT_EQ(fx.game.clears, 0);
     EXPECT_FALSE(fx.game.fade_callback);
-    // The next key finds the prompt closed and is dropped; a later Escape
-    // builds a new prompt.
-    key(KeyType::ACTION, KeyAction::ESCAPE, true, true);
-    EXPECT_EQ(state().get(UIElement::NOTICE), first);
+    // The next Escape finds the prompt closed and builds a new one.
     key(KeyType::ACTION, KeyAction::ESCAPE, true, true);
     EXPECT_NE(state().get(UIElement::NOTICE), first);
 

@@ -12,6 +12,7 @@
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,6 +62,19 @@ public:
     }
 
     Textfield field;
+};
+
+// A state whose presses run a step of the test, as a window's button would.
+class PressingState : public test::RecordingState {
+public:
+    using RecordingState::RecordingState;
+    Cursor::State send_cursor(Cursor::State state, Point<int16_t> cursor) override {
+        if (state == Cursor::CLICKING && on_press)
+            on_press();
+        return RecordingState::send_cursor(state, cursor);
+    }
+
+    std::function<void()> on_press;
 };
 
 class RoutingTest : public ::testing::Test {
@@ -329,8 +343,8 @@ TEST_F(RoutingTest, LosingFocusMutesAndReleasesHeldKeys) {
     EXPECT_EQ(fx.host.stage_keys.size(), 2u);
     EXPECT_EQ(fx.events.size(), 2u);
     fx.ui().focus(true);
-    // 300 is passed on as its low byte, text that is no number as 0.
-    EXPECT_EQ(fx.host.volumes, (std::vector<std::pair<int32_t, int32_t>>{{0, 0}, {44, 0}}));
+    // Volumes are percentages: 300 is capped at 100, text that is no number is 0.
+    EXPECT_EQ(fx.host.volumes, (std::vector<std::pair<int32_t, int32_t>>{{0, 0}, {100, 0}}));
 }
 
 TEST_F(RoutingTest, ReleaseAllSendsEachHeldKeyOnce) {
@@ -390,6 +404,35 @@ TEST_F(RoutingTest, EmplaceTogglesOrReplacesThroughTheState) {
     ASSERT_NE(replacement, nullptr);
     EXPECT_EQ(fx.ui().get_element<Toggled>(), nullptr);
     EXPECT_EQ(fx.ui().get_element<Other>(), replacement);
+}
+
+TEST_F(RoutingTest, AFieldThatThePressItselfFocusedKeepsTheFocus) {
+    Textfield field(Text::REGULAR_12, Text::LEFT, Text::BLACK, Rectangle<int16_t>(0, 200, 0, 20), 20);
+    PressingState* state = nullptr;
+    dynamic_cast<test::RecordingHost&>(fx.ui().host()).game_state = [&] {
+        auto made = std::make_unique<PressingState>(&fx.events);
+        state = made.get();
+        return made;
+    };
+    fx.ui().change_state(1);
+    ASSERT_NE(state, nullptr);
+
+    // A button far from the field opens a window that focuses its field.
+    state->on_press = [&] { field.set_state(Textfield::FOCUSED); };
+    fx.ui().send_cursor(Point<int16_t>(500, 500));
+    fx.ui().send_cursor(true);
+    EXPECT_EQ(fx.ui().get_focused_textfield(), &field);
+    EXPECT_EQ(field.get_state(), Textfield::FOCUSED);
+    fx.ui().send_cursor(false);
+    fx.ui().send_char('k');
+    EXPECT_EQ(field.get_text(), "k");
+
+    // The next press away from the field takes the focus.
+    state->on_press = nullptr;
+    fx.ui().send_cursor(true);
+    EXPECT_EQ(fx.ui().get_focused_textfield(), nullptr);
+    EXPECT_EQ(field.get_state(), Textfield::NORMAL);
+    fx.ui().send_cursor(false);
 }
 
 TEST_F(RoutingTest, ReplacingTheWindowOfTheFocusedFieldLeavesNoDanglingField) {

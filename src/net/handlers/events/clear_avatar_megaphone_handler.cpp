@@ -1,10 +1,12 @@
 #include "net/handlers/events/clear_avatar_megaphone_handler.h"
 
+#include "ui/framework/ui.h"
+
 namespace pq {
 
 void ClearAvatarMegaphoneHandler::handle(PacketReader& reader) {
     reader.skip_byte();
-    // The avatar banner (UIAvatarBanner) is removed here once it exists.
+    UI::get().remove(UIElement::AVATARBANNER);
 }
 
 }  // namespace pq

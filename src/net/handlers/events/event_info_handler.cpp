@@ -1,6 +1,10 @@
 #include "net/handlers/events/event_info_handler.h"
 
+#include "ui/framework/ui.h"
+#include "ui/windows/system/ui_event.h"
+
 #include <iostream>
+#include <utility>
 
 namespace pq {
 
@@ -42,9 +46,13 @@ std::optional<std::vector<EventEntry>> read_event_list(PacketReader& reader) {
 }
 
 void EventInfoHandler::handle(PacketReader& reader) {
-    // The event list window (UIEvent) takes the whole list here, in place
-    // of its own, once it exists.
-    read_event_list(reader);
+    // Read whole first: a cut list changes nothing. A hidden window takes
+    // the list too; without a window it is dropped.
+    std::optional<std::vector<EventEntry>> events = read_event_list(reader);
+    if (!events)
+        return;
+    if (auto* window = UI::get().get_element<UIEvent>())
+        window->set_events(std::move(*events));
 }
 
 }  // namespace pq

@@ -1,5 +1,10 @@
 #include "net/handlers/events/set_avatar_megaphone_handler.h"
 
+#include "ui/framework/ui.h"
+#include "ui/windows/chat/ui_avatar_banner.h"
+
+#include <vector>
+
 namespace pq {
 
 AvatarBannerRecord read_avatar_banner(PacketReader& reader) {
@@ -15,9 +20,12 @@ AvatarBannerRecord read_avatar_banner(PacketReader& reader) {
 }
 
 void SetAvatarMegaphoneHandler::handle(PacketReader& reader) {
-    // The avatar banner (UIAvatarBanner) replaces the shown one and takes
-    // the record here once it exists.
-    read_avatar_banner(reader);
+    // Read whole first: a cut packet leaves the shown banner as it was.
+    const AvatarBannerRecord record = read_avatar_banner(reader);
+    UI::get().remove(UIElement::AVATARBANNER);
+    if (auto* banner = UI::get().emplace<UIAvatarBanner>())
+        banner->set_message(record.sender, std::vector<std::string>(record.lines.begin(), record.lines.end()),
+                            record.item_id, AvatarBannerRecord::DISPLAY_MS, record.look);
 }
 
 }  // namespace pq

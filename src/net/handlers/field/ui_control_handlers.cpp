@@ -9,6 +9,9 @@
 #include "ui/windows/hud/ui_combo_counter.h"
 #include "ui/windows/inventory/ui_equip_inventory.h"
 #include "ui/windows/keys/ui_key_config.h"
+#include "ui/windows/maps/ui_world_map.h"
+#include "ui/windows/party/ui_party_search.h"
+#include "ui/windows/social/ui_buddy_list.h"
 
 #include <array>
 #include <string>
@@ -38,8 +41,12 @@ constexpr std::array<OpenUIEntry, 8> OPEN_UI_TABLE = {{
          if (stats && skills)
              UI::get().emplace<UISkillBook>(*stats, *skills);
      }},
-    {3, UIElement::BUDDYLIST, "UIBuddyList", nullptr},
-    {4, UIElement::WORLDMAP, "UIWorldMap", nullptr},
+    {3, UIElement::BUDDYLIST, "UIBuddyList",
+     [] {
+         if (UI::get().host().player_buddylist() != nullptr)
+             UI::get().emplace<UIBuddyList>();
+     }},
+    {4, UIElement::WORLDMAP, "UIWorldMap", [] { UI::get().emplace<UIWorldMap>(); }},
     {9, UIElement::QUESTLOG, "UIQuestLog", nullptr},
     {10, UIElement::KEYCONFIG, "UIKeyConfig",
      [] {
@@ -48,7 +55,7 @@ constexpr std::array<OpenUIEntry, 8> OPEN_UI_TABLE = {{
          if (inventory && skills)
              UI::get().emplace<UIKeyConfig>(*inventory, *skills);
      }},
-    {22, UIElement::PARTYSEARCH, "UIPartySearch", nullptr},
+    {22, UIElement::PARTYSEARCH, "UIPartySearch", [] { UI::get().emplace<UIPartySearch>(); }},
 }};
 
 enum GuideMode : int8_t { GUIDE_TEXT = 0, GUIDE_HINT = 1 };

@@ -3,6 +3,7 @@
 #include "app/core/settings.h"
 #include "ui/framework/ui.h"
 #include "ui/windows/chat/ui_chat_bar.h"
+#include "ui/windows/chat/ui_whisper.h"
 
 namespace pq {
 
@@ -31,8 +32,10 @@ void WhisperHandler::handle(PacketReader& reader) {
             const bool staff = reader.read_bool();
             const std::string text = reader.read_string();
             show_chat_line(sender + " <Whisper>: " + text, staff ? ChatLineType::NORMAL : ChatLineType::WHISPER);
-            // The whisper window is not built yet; when it is, an open one
-            // also takes the message (UIWhisper::add_message).
+            // The whisper window keeps the conversation even while hidden;
+            // none is built for an incoming whisper.
+            if (auto* whisper = UI::get().get_element<UIWhisper>())
+                whisper->receive_whisper(sender, text, staff);
             return;
         }
         case FIND_RESULT: {

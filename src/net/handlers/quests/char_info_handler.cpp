@@ -1,6 +1,10 @@
 #include "net/handlers/quests/char_info_handler.h"
 
 #include "gameplay/stage/stage.h"
+#include "ui/windows/character/ui_char_info.h"
+
+#include <utility>
+#include <vector>
 
 namespace pq {
 
@@ -64,8 +68,19 @@ void apply_own_mount(CharInfo& info) {
 void CharInfoHandler::handle(PacketReader& reader) {
     CharInfo info = read_char_info(reader);
     apply_own_mount(info);
-    // The character-info window is not built yet; it opens (or refills the
-    // open one of this character) with set_basics, set_details and set_extra.
+    // The open window of this character is refilled; any other is replaced.
+    UICharInfo* window = UICharInfo::open_for(info.char_id);
+    if (window == nullptr)
+        return;
+    window->update_stats(info.char_id, info.number);
+    std::vector<UICharInfo::PetInfo> pets;
+    pets.reserve(info.pets.size());
+    for (CharInfo::Pet& pet : info.pets)
+        pets.push_back({pet.item_id, std::move(pet.name), static_cast<int8_t>(pet.value_a), pet.value_b,
+                        static_cast<int8_t>(pet.value_c)});
+    window->update_pets(std::move(pets), info.has_mount, info.mount, std::move(info.wish_list));
+    if (info.extra)
+        window->update_extra((*info.extra)[0], (*info.extra)[1]);
 }
 
 }  // namespace pq

@@ -21,6 +21,16 @@ public:
     CreateHiredMerchantPacket(const std::string& name, int32_t permit_item);
 };
 
+// The request to open a personal shop with a shop permit of the cash tab
+// (123): room mode 0, kind 4, the shop name, three zero bytes, the permit.
+class CreatePersonalShopPacket : public PacketWriter {
+public:
+    CreatePersonalShopPacket(const std::string& name, int32_t permit_item);
+};
+
+// The personal shop request for a name; none for an empty one.
+std::optional<CreatePersonalShopPacket> personal_shop_request(const std::string& name, int32_t permit_item);
+
 // The answer of the shop-name prompt. It remembers the permit of the moment
 // the prompt opened, whatever the player does with the item meanwhile.
 class HiredMerchantCreation {
@@ -31,7 +41,7 @@ public:
 
     // The request for a name; none for an empty one.
     std::optional<CreateHiredMerchantPacket> request(const std::string& name) const;
-    // Sends the request, when there is one.
+    // Sends the request through the UI's host, when there is one.
     void operator()(const std::string& name) const;
 
     int32_t get_permit_item() const { return permit_item_; }

@@ -2,6 +2,7 @@
 
 #include "gameplay/mapobjects/npc_response_tracker.h"
 #include "ui/framework/ui.h"
+#include "ui/windows/commerce/ui_shop.h"
 
 namespace pq {
 
@@ -40,11 +41,18 @@ ShopContents read_shop_contents(PacketReader& reader) {
 
 void OpenNpcShopHandler::handle(PacketReader& reader) {
     const int32_t npc = reader.read_int();
-    // Without the shop window the rows are not read.
-    if (UI::get().get_state().get(UIElement::SHOP) != nullptr) {
-        // The shop window takes them here once it exists: reset (npc),
-        // set_currency, add_item for each row, refresh.
-        [[maybe_unused]] const ShopContents contents = read_shop_contents(reader);
+    // Without a window in the shop's slot the rows are not read.
+    if (UIElement* slot = UI::get().get_state().get(UIElement::SHOP); slot != nullptr) {
+        const ShopContents contents = read_shop_contents(reader);
+        // The whole body was read: a cut packet leaves the shop as it was.
+        if (auto* shop = dynamic_cast<UIShop*>(slot)) {
+            shop->reset(npc);
+            shop->set_currency(contents.currency);
+            for (const ShopRow& row : contents.rows)
+                shop->add_item(row.item_id, row.price, row.value1, row.value2, row.has_value3 ? row.value3 : int16_t{0},
+                               row.value4);
+            shop->build_buy_tabs();
+        }
     }
     // Answered only after the whole body was read.
     NpcResponseTracker::get().clear_pending(npc);

@@ -77,8 +77,22 @@ UIStatusBar::UIStatusBar() : UIElement({}, {}) {
 
     job_text_ = Text(Text::REGULAR_11, Text::LEFT, Text::YELLOW);
     name_text_ = Text(Text::REGULAR_13, Text::LEFT, Text::WHITE);
+    crystals_cold_ = Text(Text::BOLD_11, Text::LEFT, Text::LIGHT_BLUE);
+    crystals_full_ = Text(Text::BOLD_11, Text::LEFT, Text::WHITE);
+    number_buffer_.reserve(64);
+
+    slot_frame_ = Texture(nx_ui["StatusBar.img"]["quickBar"]["slot"]);
+    count_font_ = Charset(nx_ui["Basic.img"]["ItemNo"], Charset::LEFT);
+    refresh_quick_slots();
 
     const NxNode main = nx_ui["StatusBar2.img"]["mainBar"];
+    classic_ = !main["backgrnd"].exists();
+    if (classic_) {
+        dimension = {std::max(screen.x(), MIN_WIDTH), CLASSIC_HEIGHT};
+        load_classic();
+        return;
+    }
+
     background_ = Texture(main["backgrnd"]);
     for (const char* sprite : {"gaugeBackgrd", "lvBacktrnd", "lvCover"})
         if (main[sprite].exists())
@@ -113,11 +127,7 @@ UIStatusBar::UIStatusBar() : UIElement({}, {}) {
     return_icon_ = Texture(main["coolTimeReturn"]["0"]);
     zero_ready_ = Texture(main["readyZero"]["gaugeBackgrnd"]);
 
-    number_buffer_.reserve(64);
-
-    slot_frame_ = Texture(nx_ui["StatusBar.img"]["quickBar"]["slot"]);
-    count_font_ = Charset(nx_ui["Basic.img"]["ItemNo"], Charset::LEFT);
-    refresh_quick_slots();
+    load_menus();
 }
 
 UIStatusBar::UIStatusBar(const CharStats& stats) : UIStatusBar() {
@@ -173,7 +183,9 @@ bool UIStatusBar::mp_flashing() const {
 void UIStatusBar::update() {
     const Point<int16_t> screen = ui_screen_size();
     position = {BAR_X, screen.y()};
-    dimension = {std::max(screen.x(), MIN_WIDTH), HEIGHT};
+    dimension = {std::max(screen.x(), MIN_WIDTH), bar_height()};
+    if (classic_ && screen.x() != placed_width_)
+        place_classic_buttons();
 
     UIElement::update();
 
@@ -190,6 +202,8 @@ void UIStatusBar::update() {
     Notifications::get().update();
     if (Notifications::get().empty())
         notice_mark_ = false;
+
+    update_menus();
 
     const Fractions now = current();
     const auto track_drop = [](float last, float now_value, int16_t& drop) {
@@ -212,7 +226,13 @@ void UIStatusBar::update() {
 
     if (stats_ != nullptr) {
         name_text_.change_text(stats_->get_name());
-        job_text_.change_text(stats_->get_job_name());
+        if (classic_) {
+            number_buffer_.assign("Lv. ");
+            append_number(number_buffer_, stats_->get_stat(BasicStat::LEVEL));
+            job_text_.change_text(number_buffer_);
+        } else {
+            job_text_.change_text(stats_->get_job_name());
+        }
     }
 
     hp_warning_.update();
@@ -221,6 +241,11 @@ void UIStatusBar::update() {
     sp_notify_.update();
     if (has_energy_effect_)
         energy_effect_.update();
+    if (classic_) {
+        hp_flash_.update();
+        mp_flash_.update();
+        skill_key_anim_.update();
+    }
 }
 
 void UIStatusBar::draw(float alpha) const {
@@ -232,6 +257,10 @@ void UIStatusBar::draw(float alpha) const {
     if (is_boss_shown()) {
         const auto x = static_cast<int16_t>((screen.x() - boss_gauge_.width()) / 2);
         boss_gauge_.draw({x, BOSS_BAR_Y}, boss_fraction_);
+    }
+    if (classic_) {
+        draw_classic(alpha);
+        return;
     }
     draw_energy(pos, alpha);
     draw_quick_slots();
@@ -265,9 +294,10 @@ void UIStatusBar::draw(float alpha) const {
     if (stats_ != nullptr && (stats_->get_stat(BasicStat::SKILL_POINTS) & 0xFFFF) != 0)
         sp_notify_.draw(DrawParams(pos), alpha);
 
-    draw_buttons(alpha);
+    draw_row_buttons();
     if (notice_mark_)
         notice_texture_.draw(DrawParams(pos));
+    draw_menus();
 }
 
 void UIStatusBar::draw_energy(Point<int16_t> pos, float alpha) const {
@@ -345,20 +375,14 @@ bool UIStatusBar::is_in_range(Point<int16_t> cursor) const {
     if (screen.x() <= 0 && screen.y() <= 0)
         return false;
     const int32_t margin = is_menu_open() ? MENU_MARGIN : 0;
-    const int32_t top = screen.y() - HEIGHT - margin;
+    const int32_t top = screen.y() - bar_height() - margin;
     if (cursor.x() >= 0 && cursor.x() <= screen.x() && cursor.y() >= top && cursor.y() <= screen.y())
         return true;
     return quick_slot_at(cursor) >= 0;
 }
 
-void UIStatusBar::toggle_menu() {
-    menu_open_ = !menu_open_;
-    if (menu_open_)
-        system_open_ = false;
-}
-
 int16_t UIStatusBar::get_top() const {
-    int32_t top = ui_screen_size().y() - HEIGHT;
+    int32_t top = ui_screen_size().y() - bar_height();
     if (quickslots_shown_ && !quick_slots_.empty()) {
         const bool two_rows = static_cast<int32_t>(quick_slots_.size()) > std::max<int32_t>(1, slots_per_row_);
         top -= 2 + (two_rows ? 2 * QUICK_SLOT_PITCH : QUICK_SLOT_PITCH);
@@ -367,6 +391,9 @@ int16_t UIStatusBar::get_top() const {
 }
 
 Point<int16_t> UIStatusBar::get_notice_anchor() const {
+    // A notification button without art has no corner to stand at.
+    if (const Button* notice = get_button(BT_NOTICE); notice && !notice->bounds(position).empty())
+        return notice->bounds(position).get_left_top();
     const Point<int16_t> screen = ui_screen_size();
     return {static_cast<int16_t>(screen.x() - NOTICE_FALLBACK_X), static_cast<int16_t>(screen.y() - NOTICE_FALLBACK_Y)};
 }

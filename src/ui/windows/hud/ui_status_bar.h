@@ -8,7 +8,9 @@
 #include "ui/widgets/gauge.h"
 #include "ui/widgets/shadow_label.h"
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,8 +28,9 @@ public:
     static constexpr bool TOGGLED = true;
     static constexpr bool FOCUSED = false;
 
-    // Height of the bar area above the bottom edge.
+    // Height of the bar area above the bottom edge, in each skin.
     static constexpr int16_t HEIGHT = 84;
+    static constexpr int16_t CLASSIC_HEIGHT = 71;
     // How far above the bar an open menu still takes the cursor.
     static constexpr int16_t MENU_MARGIN = 300;
     // Steps the boss bar stays after the last report (2 seconds).
@@ -35,6 +38,47 @@ public:
     // Steps the flash of a gauge lasts after its value dropped.
     static constexpr int16_t DROP_STEPS = 20;
     static constexpr int32_t MAX_ENERGY = 10000;
+
+    // Button ids: the row, the two menus' entries and the classic skin's
+    // extra buttons.
+    enum Buttons : uint16_t {
+        BT_MTS = 2,
+        BT_MENU = 3,
+        BT_SYSTEM = 4,
+        BT_STATS = 6,
+        BT_QUEST = 7,
+        BT_INVENTORY = 8,
+        BT_EQUIPS = 9,
+        BT_SKILLS = 10,
+        BT_CHANNEL = 11,
+        BT_KEYS = 12,
+        BT_NOTICE = 13,
+        BT_SLOTS_OPEN = 20,
+        BT_SLOTS_CLOSE = 21,
+        // 22 to 33: the main menu, top to bottom.
+        MENU_STATS = 22,
+        MENU_SKILLS = 23,
+        MENU_QUESTS = 24,
+        MENU_ITEMS = 25,
+        MENU_EQUIPS = 26,
+        MENU_COMMUNITY = 27,
+        MENU_EVENT = 28,
+        MENU_RANKING = 29,
+        MENU_EPISODES = 30,
+        MENU_MESSENGER = 31,
+        MENU_MONSTER_BATTLE = 32,
+        MENU_MONSTER_LIFE = 33,
+        // 34 to 38: the settings menu.
+        SYSTEM_CHANNEL = 34,
+        SYSTEM_QUIT = 35,
+        SYSTEM_JOYPAD = 36,
+        SYSTEM_KEYS = 37,
+        SYSTEM_OPTIONS = 38,
+        BT_PARTY = 39,
+        BT_GUILD = 40,
+    };
+    // Opacity gained or lost per step while a menu fades: eight steps.
+    static constexpr float MENU_FADE_STEP = 0.125f;
 
     // Without a player: the bar shows its art but no gauges' numbers.
     UIStatusBar();
@@ -52,7 +96,23 @@ public:
     void rightclick(Point<int16_t> cursor) override;
     // An icon dropped on a quick slot counts as dropped on the map.
     bool send_icon(const Icon& icon, Point<int16_t> cursor) override;
+    // The buttons and menu entries: the menus, the quick slots or a window.
+    Button::State button_pressed(uint16_t id) override;
+    // Escape closes both menus; the UI offers keys while one is open.
+    void send_key(int32_t keycode, bool pressed, bool escape) override;
     Type get_type() const override { return TYPE; }
+    // The classic skin places its buttons for the new width.
+    void update_screen(int16_t width, int16_t height) override;
+
+    // The classic skin is in use: the archive has no main bar.
+    bool is_classic() const { return classic_; }
+    int16_t bar_height() const { return classic_ ? CLASSIC_HEIGHT : HEIGHT; }
+    // The classic menus' top-left corners, relative to the bar's position.
+    Point<int16_t> get_classic_menu_position() const { return menu_position_; }
+    Point<int16_t> get_classic_system_position() const { return system_position_; }
+    // The classic numbers' glyphs for a text: "%", "/", "[" and "]" become
+    // "p", "s", "L" and "R".
+    static void map_classic_glyphs(std::string& text);
 
     // Either pop-up menu, the main menu or the settings menu, is open.
     bool is_menu_open() const { return menu_open_ || system_open_; }
@@ -63,8 +123,16 @@ public:
         menu_open_ = false;
         system_open_ = false;
     }
-    void toggle_quickslots() { quickslots_shown_ = !quickslots_shown_; }
+    // Opens or closes the settings menu; opening it closes the main menu.
+    void toggle_system_menu();
+    void toggle_quickslots();
     bool quickslots_shown() const { return quickslots_shown_; }
+    bool is_main_menu_open() const { return menu_open_; }
+    bool is_system_menu_open() const { return system_open_; }
+    float get_menu_alpha() const { return menu_alpha_; }
+    float get_system_alpha() const { return system_alpha_; }
+    // A button of the bar; null when it has none of that id.
+    const Button* get_button(uint16_t id) const;
 
     // One key bound to a skill or an item, shown above the bar.
     struct QuickSlot {
@@ -131,6 +199,26 @@ public:
     static float warning_threshold(uint8_t setting);
 
 private:
+    // The main skin's buttons and menu panels.
+    void load_menus();
+    // Moves the menus' opacity one step and lets only a fully open menu's
+    // entries take clicks.
+    void update_menus();
+    // The buttons outside the menus.
+    void draw_row_buttons() const;
+    void draw_menus() const;
+    void draw_menu(std::span<const uint16_t> entries, const std::array<Texture, 3>& panel, float alpha) const;
+    // Buttons 20 and 21 follow whether the quick slots are shown.
+    void update_quick_slot_buttons();
+
+    // The classic skin, from StatusBar.img.
+    void load_classic();
+    void place_classic_buttons();
+    void draw_classic(float alpha) const;
+    void draw_classic_menu(std::span<const uint16_t> ids, std::span<const Text> labels, Point<int16_t> corner,
+                           float opacity) const;
+    void draw_crystals(Point<int16_t> gauge_origin) const;
+
     Fractions current() const;
     void draw_energy(Point<int16_t> pos, float alpha) const;
     void draw_job_background(Point<int16_t> pos) const;
@@ -195,6 +283,35 @@ private:
 
     bool menu_open_ = false;
     bool system_open_ = false;
+    float menu_alpha_ = 0.0f;
+    float system_alpha_ = 0.0f;
+    // Top, middle and bottom of each menu's background.
+    std::array<Texture, 3> menu_panel_;
+    std::array<Texture, 3> system_panel_;
+    bool classic_ = false;
+
+    Texture classic_background_;
+    Texture graduation_;
+    Texture gauge_labels_;
+    Texture memo_box_;
+    Texture memo_icon_;
+    Texture memo_alert_icon_;
+    Animation hp_flash_;
+    Animation mp_flash_;
+    Animation skill_key_anim_;
+    // The classic menus' row labels, laid out once so a frame builds no text.
+    std::array<Text, 4> main_labels_;
+    std::array<Text, 4> system_labels_;
+    // The crystal counter in light blue below the maximum, white at it, and
+    // the count last written into them.
+    mutable Text crystals_cold_;
+    mutable Text crystals_full_;
+    mutable int32_t crystals_written_ = 0;
+    int16_t placed_width_ = 0;
+    Point<int16_t> skill_key_position_;
+    Point<int16_t> memo_position_;
+    Point<int16_t> menu_position_;
+    Point<int16_t> system_position_;
     bool quickslots_shown_ = true;
     bool notice_mark_ = false;
 };

@@ -59,8 +59,10 @@ void UIItemInventory::doubleclick(Point<int16_t> cursor) {
     case InventoryType::SETUP:
         UI::get().host().use_item(item_id);
         break;
+    case InventoryType::CASH:
+        use_cash_item(slot, item_id);
+        break;
     default:
-        // Cash items open their own windows once those exist.
         break;
     }
 }

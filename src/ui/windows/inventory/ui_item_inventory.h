@@ -145,6 +145,7 @@ private:
     void clear_tooltip() const;
     Point<int16_t> gold_drop_point() const;
     void use_item_at(int16_t slot, int32_t item_id);
+    void use_cash_item(int16_t slot, int32_t item_id);
     void send_gather() const;
     void send_sort() const;
 

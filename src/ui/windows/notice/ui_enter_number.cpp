@@ -29,7 +29,7 @@ Button::State UIEnterNumber::button_pressed(uint16_t buttonid) {
     if (buttonid == BT_OK)
         handle_string(field_.get_text());
     else if (buttonid == BT_CANCEL)
-        deactivate();
+        close_entry();
     return Button::NORMAL;
 }
 
@@ -37,10 +37,10 @@ void UIEnterNumber::send_key(int32_t keycode, bool, bool escape) {
     // Releases count as well as presses here: the field had the keys until
     // a click took its focus away.
     if (escape) {
-        deactivate();
+        close_entry();
     } else if (keycode == KeyAction::RETURN) {
         handle_string(field_.get_text());
-        deactivate();
+        close_entry();
     }
 }
 
@@ -74,7 +74,7 @@ void UIEnterNumber::handle_string(const std::string& text) {
     // prompt stays alive until the next update step.
     if (callback_)
         callback_(static_cast<int32_t>(value));
-    deactivate();
+    close_entry();
     if (auto it = buttons.find(BT_OK); it != buttons.end() && it->second)
         it->second->set_state(Button::NORMAL);
 }

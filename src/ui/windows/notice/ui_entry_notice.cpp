@@ -22,8 +22,14 @@ UIEntryNotice::UIEntryNotice(const std::string& message, size_t limit, const std
                        limit);
     field_.change_text(initial);
     field_.set_enter_callback(std::move(on_enter));
-    field_.set_key_callback(KeyAction::ESCAPE, [this] { deactivate(); });
+    field_.set_key_callback(KeyAction::ESCAPE, [this] { close_entry(); });
     field_.set_state(Textfield::FOCUSED);
+}
+
+void UIEntryNotice::close_entry() {
+    deactivate();
+    if (field_.get_state() == Textfield::FOCUSED)
+        field_.set_state(Textfield::NORMAL);
 }
 
 void UIEntryNotice::draw(float alpha) const {

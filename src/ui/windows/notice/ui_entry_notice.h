@@ -27,6 +27,10 @@ public:
     Textfield& get_field() { return field_; }
 
 protected:
+    // Hides the prompt and gives the keys back: a hidden prompt's field must
+    // not keep taking them from the windows under it.
+    void close_entry();
+
     // limit: the field's character limit; 0 accepts characters while the
     // text is narrower than the field less 50 pixels. on_enter: Enter in the
     // focused field.

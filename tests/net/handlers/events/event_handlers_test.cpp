@@ -4,8 +4,11 @@
 #include "net/handlers/events/event_info_handler.h"
 #include "net/handlers/events/pyramid_score_handler.h"
 #include "net/handlers/events/set_avatar_megaphone_handler.h"
+#include "ui/framework/ui.h"
+#include "ui/windows/chat/ui_avatar_banner.h"
 #include "net/packet_reader.h"
 #include "testserver/login_wire.h"
+#include "ui/windows/system/ui_event.h"
 
 #include <gtest/gtest.h>
 
@@ -153,6 +156,28 @@ TEST_F(EventHandlers, EventList) {
     EXPECT_EQ(snapshot(), before);
 }
 
+TEST_F(EventHandlers, EventListReachesTheEventWindowEvenHidden) {
+    Packet list(195);
+    list.i16(2);
+    put_event(put_event(list, "Harvest", {{2000000, 3}}), "Fair", {});
+    UIEvent* window = ui.state().put<UIEvent>();
+    window->deactivate();
+    dispatch(list);
+    ASSERT_EQ(window->get_events().size(), 2u);
+    EXPECT_EQ(window->get_events()[0].name, "Harvest");
+    EXPECT_EQ(window->get_events()[1].name, "Fair");
+
+    // A cut list or a negative count leaves the window's list as it is.
+    Packet one(195);
+    put_event(one.i16(1), "Solo", {});
+    dispatch(one, one.body().size() - 3);
+    dispatch(Packet(195).i16(-1));
+    EXPECT_EQ(window->get_events().size(), 2u);
+    dispatch(one);
+    ASSERT_EQ(window->get_events().size(), 1u);
+    EXPECT_EQ(window->get_events()[0].name, "Solo");
+}
+
 TEST_F(EventHandlers, AvatarMegaphoneReadsLinesAndLook) {
     testserver::WireLook look;
     look.female = true;
@@ -174,8 +199,42 @@ TEST_F(EventHandlers, AvatarMegaphoneReadsLinesAndLook) {
     const std::string before = snapshot();
     EXPECT_EQ(dispatch(Packet(112).i8(0)), "");
     EXPECT_NE(dispatch(Packet(112)), "");
-    EXPECT_EQ(dispatch(banner), "");
     EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(dispatch(banner), "");
+}
+
+TEST_F(EventHandlers, AvatarMegaphoneReplacesTheBannerAndIsTakenDown) {
+    const auto megaphone = [](const std::string& sender, const std::string& line) {
+        Packet p(111);
+        p.i32(5390002).str(sender).str(line).str("").str("").str("").i32(0).i8(0);
+        testserver::put_look(p, testserver::WireLook{});
+        return p;
+    };
+    EXPECT_EQ(dispatch(megaphone("Ann", "first")), "");
+    UIAvatarBanner* first = UI::get().get_element<UIAvatarBanner>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->is_active());
+    EXPECT_EQ(first->get_sender_name().get_text(), "Ann");
+
+    // A second one takes the place of the showing banner.
+    EXPECT_EQ(dispatch(megaphone("Bo", "second")), "");
+    UIAvatarBanner* second = UI::get().get_element<UIAvatarBanner>();
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->is_active());
+    EXPECT_EQ(second->get_sender_name().get_text(), "Bo");
+    ASSERT_EQ(second->get_lines().size(), 1u);
+    EXPECT_EQ(second->get_lines()[0].get_text(), "second");
+    EXPECT_EQ(second->get_remaining(), AvatarBannerRecord::DISPLAY_MS);
+
+    // A cut one leaves it as it was.
+    const Packet cut = megaphone("Cy", "third");
+    EXPECT_NE(dispatch(cut, cut.body().size() - 6), "");
+    ASSERT_EQ(UI::get().get_element<UIAvatarBanner>(), second);
+    EXPECT_EQ(second->get_sender_name().get_text(), "Bo");
+    EXPECT_TRUE(second->is_active());
+
+    EXPECT_EQ(dispatch(Packet(112).i8(0)), "");
+    EXPECT_EQ(UI::get().get_element<UIAvatarBanner>(), nullptr);
 }
 
 }  // namespace

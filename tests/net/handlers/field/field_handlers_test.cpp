@@ -12,6 +12,9 @@
 #include "ui/framework/ui.h"
 #include "ui/windows/character/ui_skill_book.h"
 #include "ui/windows/character/ui_stats_info.h"
+#include "ui/windows/maps/ui_world_map.h"
+#include "ui/windows/party/ui_party_search.h"
+#include "ui/windows/social/ui_buddy_list.h"
 
 #include <gtest/gtest.h>
 
@@ -281,7 +284,7 @@ TEST_F(FieldHandlers, InterfaceLockAndWindows) {
     EXPECT_EQ(open_ui_entry(22)->type, UIElement::PARTYSEARCH);
     EXPECT_EQ(open_ui_entry(1)->type, UIElement::STATSINFO);
     const std::string before = state();
-    for (uint8_t byte : {0, 5, 22, 255})
+    for (uint8_t byte : {0, 5, 255})
         EXPECT_EQ(dispatch(op(220, {byte})), "") << int32_t{byte};
     EXPECT_EQ(dispatch(op(220)), "");
     EXPECT_EQ(dispatch(op(223)), "");
@@ -307,6 +310,38 @@ TEST_F(FieldHandlers, OpenWindowByteTwoOpensTheSkillBook) {
     UIElement* window = ui.state().get(UIElement::SKILLBOOK);
     ASSERT_NE(dynamic_cast<UISkillBook*>(window), nullptr);
     EXPECT_TRUE(window->is_active());
+}
+
+TEST_F(FieldHandlers, OpenWindowByteFourOpensTheWorldMap) {
+    EXPECT_EQ(dispatch(op(220, {4})), "");
+    UIElement* window = ui.state().get(UIElement::WORLDMAP);
+    ASSERT_NE(dynamic_cast<UIWorldMap*>(window), nullptr);
+    EXPECT_TRUE(window->is_active());
+}
+
+TEST_F(FieldHandlers, OpenWindowByteTwentyTwoTogglesPartySearch) {
+    EXPECT_EQ(dispatch(op(220, {22})), "");
+    UIElement* window = ui.state().get(UIElement::PARTYSEARCH);
+    ASSERT_NE(dynamic_cast<UIPartySearch*>(window), nullptr);
+    EXPECT_TRUE(window->is_active());
+    EXPECT_EQ(dispatch(op(220, {22})), "");
+    EXPECT_EQ(ui.state().get(UIElement::PARTYSEARCH), window);
+}
+
+TEST_F(FieldHandlers, OpenWindowByteThreeTogglesTheBuddyList) {
+    auto& host = dynamic_cast<test::RecordingHost&>(UI::get().host());
+    host.has_player = false;
+    EXPECT_EQ(dispatch(op(220, {3})), "");
+    EXPECT_EQ(ui.state().get(UIElement::BUDDYLIST), nullptr);
+
+    host.has_player = true;
+    EXPECT_EQ(dispatch(op(220, {3})), "");
+    UIElement* window = ui.state().get(UIElement::BUDDYLIST);
+    ASSERT_NE(dynamic_cast<UIBuddyList*>(window), nullptr);
+    EXPECT_TRUE(window->is_active());
+    EXPECT_EQ(dispatch(op(220, {3})), "");
+    EXPECT_EQ(ui.state().get(UIElement::BUDDYLIST), window);
+    EXPECT_FALSE(window->is_active());
 }
 
 TEST_F(FieldHandlers, GuideLines) {

@@ -5,11 +5,15 @@
 #include "net/session.h"
 #include "testserver/test_server.h"
 #include "character/stats/equip_stat.h"
+#include "ui/framework/ui.h"
+#include "ui/framework/ui_state_game.h"
 #include "ui/windows/character/ui_stats_info.h"
 #include "ui/windows/hud/auto_play_settings.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <span>
 #include <string>
 
 namespace pq {
@@ -37,6 +41,28 @@ TEST_F(PlayerSettingHandlers, ChannelChangeReconnectsAndLogsIn) {
 
 TEST_F(PlayerSettingHandlers, CutChannelChangeMovesNothing) {
     expect_cuts_change_nothing(std::move(Packet(16).i8(0).i8(127).i8(0).i8(0).i8(1).i16(8484)));
+}
+
+TEST_F(PlayerSettingHandlers, TheChannelChangeAnswerEndsTheWait) {
+    auto& host = dynamic_cast<test::RecordingHost&>(UI::get().host());
+    host.game_state = [] { return std::make_unique<UIStateGame>(std::span<const UIStateGame::StartWindow>()); };
+    UI::get().change_state(1);
+    auto& game = dynamic_cast<UIStateGame&>(UI::get().get_state());
+    game.begin_channel_change(1);
+
+    testserver::TestServer server;
+    server.start("accept\naccept redirect\nexpect 20 i32:" + std::to_string(player().get_oid()) + " end\n");
+    testserver::configure_client(server);
+    ASSERT_EQ(Session::get().init().code, 0);
+    Packet change(16);
+    change.i8(0).i8(127).i8(0).i8(0).i8(1).i16(static_cast<int16_t>(server.redirect_port()));
+    // A cut answer leaves the wait running.
+    dispatch(change, change.body().size() - 3);
+    EXPECT_TRUE(game.is_channel_change_pending());
+    EXPECT_EQ(dispatch(change), "");
+    EXPECT_FALSE(game.is_channel_change_pending());
+    const testserver::Result result = server.pump([] { Session::get().read(); });
+    EXPECT_TRUE(result.passed) << result.report();
 }
 
 TEST_F(PlayerSettingHandlers, DeadPlayerIsNotPulled) {

@@ -5,6 +5,7 @@
 #include "gameplay/mapobjects/npc_response_tracker.h"
 #include "gameplay/stage/stage.h"
 #include "net/handlers/quests/char_info_handler.h"
+#include "testserver/field_wire.h"
 #include "ui/framework/ui.h"
 #include "ui/windows/hud/ui_status_bar.h"
 
@@ -174,19 +175,12 @@ TEST_F(QuestHandlers, ScriptProgressShowsOnlyAText) {
 
 // An opcode 61 body up to the five ignored values.
 Packet char_info(int32_t id, bool mount, int32_t mount_level, int8_t wishes) {
-    Packet p(61);
-    p.i32(id).i16(42).i16(0).i16(0).i8(0).str("").str("").i8(0);
-    p.i8(1).i32(5000000).str("Kitty").i8(1).i16(2).i8(3).i16(0).i32(0);
-    p.i8(0);
-    p.i8(mount ? 1 : 0);
-    if (mount)
-        p.i32(mount_level).i32(100).i32(7);
-    p.i8(wishes);
-    for (int8_t i = 0; i < wishes; ++i)
-        p.i32(1000000 + i);
-    for (int i = 0; i < 5; ++i)
-        p.i32(i);
-    return p;
+    testserver::WireCharInfo info;
+    info.id = id;
+    info.mount = mount;
+    info.mount_level = mount_level;
+    info.wishes = wishes;
+    return testserver::char_info(info);
 }
 
 CharInfo read(const Packet& packet) {

@@ -2,12 +2,16 @@
 // lines and the report verdict.
 #include "../../../support/message_handler_fixture.h"
 
+#include "app/core/configuration.h"
 #include "ui/framework/ui.h"
+#include "ui/framework/ui_state_game.h"
 #include "ui/windows/chat/report_result.h"
 #include "ui/windows/notice/ui_ok.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -147,6 +151,33 @@ TEST_F(ResultHandlers, RefusedMapsAndServers) {
         EXPECT_EQ(shown_by(op(c.opcode, {static_cast<uint8_t>(c.code)})), status(Text::RED, c.text))
             << c.opcode << ' ' << int{c.code};
     expect_cuts_change_nothing(op(131, {1}));
+}
+
+TEST_F(ResultHandlers, ARefusedChannelChangeBringsClicksAndTheChannelBack) {
+    auto& host = dynamic_cast<test::RecordingHost&>(UI::get().host());
+    host.game_state = [] { return std::make_unique<UIStateGame>(std::span<const UIStateGame::StartWindow>()); };
+    UI::get().change_state(1);
+    auto& game = dynamic_cast<UIStateGame&>(UI::get().get_state());
+    Configuration& config = Configuration::get();
+
+    // Without a request a refusal changes nothing.
+    config.set_channel(4);
+    UI::get().disable();
+    dispatch(op(132, {1}));
+    EXPECT_FALSE(UI::get().is_enabled());
+    EXPECT_EQ(config.get_channel(), 4);
+
+    // Other refusals leave a pending change alone; code 1 ends it.
+    game.begin_channel_change(2);
+    for (uint8_t code : {0, 2, 5, 255})
+        dispatch(op(132, {code}));
+    EXPECT_TRUE(game.is_channel_change_pending());
+    EXPECT_FALSE(UI::get().is_enabled());
+    dispatch(op(132, {1}));
+    EXPECT_FALSE(game.is_channel_change_pending());
+    EXPECT_TRUE(UI::get().is_enabled());
+    EXPECT_EQ(config.get_channel(), 2);
+    config.set_channel(0);
 }
 
 Packet maker(int32_t kind) {

@@ -5,6 +5,7 @@
 #include "net/handlers/world/owl_message_handler.h"
 #include "net/handlers/world/owl_result_handler.h"
 #include "ui/windows/chat/ui_chat_bar.h"
+#include "ui/windows/notice/ui_enter_text.h"
 
 namespace pq {
 namespace {
@@ -80,6 +81,31 @@ TEST_F(MerchantHandlers, TheCreationRequestKeepsThePermitOfThePrompt) {
     EXPECT_FALSE(check_entrusted_shop(8).prompt);
     EXPECT_EQ(dispatch(Packet(50).i8(7)), "");
     EXPECT_EQ(pending_permit_item, 5030002);
+}
+
+TEST_F(MerchantHandlers, AGrantForAPendingPermitAsksForTheShopName) {
+    const auto prompt = [this]() -> UIEnterText* {
+        auto* window = dynamic_cast<UIEnterText*>(ui.state().get(UIElement::NOTICE));
+        return window && window->is_active() ? window : nullptr;
+    };
+    EXPECT_EQ(dispatch(Packet(50).i8(7)), "");
+    EXPECT_EQ(prompt(), nullptr);
+    pending_permit_item = 5030000;
+    expect_cuts_change_nothing(Packet(50).i8(7));
+    EXPECT_EQ(prompt(), nullptr);
+
+    EXPECT_EQ(dispatch(Packet(50).i8(7)), "");
+    UIEnterText* open = prompt();
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->get_message(), "Shop name:");
+    open->get_field().insert_text(std::string(31, 'a'));
+    EXPECT_EQ(open->get_field().get_text().size(), 30u);
+    open->get_field().change_text("Shop");
+    open->button_pressed(UIEntryNotice::BT_OK);
+    const std::vector<int8_t> expected = {123, 0, 0, 5, 4, 0, 'S', 'h', 'o', 'p', 0, 0, 0,
+                                          static_cast<int8_t>(0x70), static_cast<int8_t>(0xC0), 0x4C, 0};
+    EXPECT_EQ(ui.host.packets, std::vector<std::vector<int8_t>>{expected});
+    EXPECT_EQ(prompt(), nullptr);
 }
 
 TEST_F(MerchantHandlers, OwlRefusalsHaveTheirLines) {

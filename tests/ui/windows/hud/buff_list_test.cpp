@@ -25,7 +25,7 @@ constexpr int32_t STRIKE = 1001004;
 constexpr int32_t GUARD = 1001003;
 // Only one case reads this item and the rage skill's texts: the data caches
 // keep what they read for the whole program.
-constexpr int32_t TONIC = 2022999;
+constexpr int32_t BUFF_TONIC = 2022999;
 
 class BuffList : public test::WidgetTest {
 protected:
@@ -149,10 +149,10 @@ TEST_F(BuffList, ShortAndBrokenDurationsOnTheFirstStep) {
 TEST_F(BuffList, AddingAgainRestartsOneIconAndKeepsTheOthersInOrder) {
     list->add_buff(STRIKE, 5000);
     list->add_buff(GUARD, 5000);
-    list->add_buff(-TONIC + 1, 5000);
+    list->add_buff(-BUFF_TONIC + 1, 5000);
     steps(400);
     list->add_buff(GUARD, 9000);
-    EXPECT_EQ(ids(), (std::vector<int32_t>{STRIKE, -TONIC + 1, GUARD}));
+    EXPECT_EQ(ids(), (std::vector<int32_t>{STRIKE, -BUFF_TONIC + 1, GUARD}));
     const UIBuffList::BuffIcon& restarted = list->get_icons().back();
     EXPECT_EQ(restarted.remaining, 9000);
     EXPECT_FLOAT_EQ(restarted.cover.get_fill(), 0.0f);
@@ -161,12 +161,12 @@ TEST_F(BuffList, AddingAgainRestartsOneIconAndKeepsTheOthersInOrder) {
 
     list->remove_buff(STRIKE);
     list->remove_buff(12345);
-    EXPECT_EQ(ids(), (std::vector<int32_t>{-TONIC + 1, GUARD}));
+    EXPECT_EQ(ids(), (std::vector<int32_t>{-BUFF_TONIC + 1, GUARD}));
 }
 
 TEST_F(BuffList, SkillAndItemIconsRightClickCancelsAndNamesShowOnHover) {
     list->add_buff(RAGE, 60000);
-    list->add_buff(-TONIC, 60000);
+    list->add_buff(-BUFF_TONIC, 60000);
     list->add_buff(std::numeric_limits<int32_t>::min(), 60000);
 
     new_frame();
@@ -190,7 +190,7 @@ TEST_F(BuffList, SkillAndItemIconsRightClickCancelsAndNamesShowOnHover) {
 
     list->rightclick(over_tonic);
     ASSERT_EQ(ui->host.packets.size(), 1u);
-    const int32_t id = -TONIC;
+    const int32_t id = -BUFF_TONIC;
     std::vector<int8_t> expected = {92, 0};
     for (int shift = 0; shift < 32; shift += 8)
         expected.push_back(static_cast<int8_t>((static_cast<uint32_t>(id) >> shift) & 0xFF));

@@ -86,7 +86,8 @@ void HudTest::SetUp() {
 
     NxWriter writer;
     for (const NamedPicture& picture : PICTURES)
-        put_picture(at_path(writer.root(), picture.path), picture.width, picture.height);
+        if (with_main_bar() || std::string(picture.path) != "StatusBar2.img/mainBar/backgrnd")
+            put_picture(at_path(writer.root(), picture.path), picture.width, picture.height);
     NxWriter::Node& main = writer.root()["StatusBar2.img"]["mainBar"];
     for (const char* glyph : NUMBER_GLYPHS) {
         put_picture(main["gauge"]["number"][glyph], 7, 9);
@@ -94,6 +95,7 @@ void HudTest::SetUp() {
     }
     put_button_states(writer.root()["UIWindow.img"]["FadeYesNo"]["BtOK"], 12, 12);
     put_button_states(writer.root()["UIWindow.img"]["FadeYesNo"]["BtCancel"], 12, 12);
+    write_art(writer.root());
     nx_ui = open(writer, "UI.nx");
 
     for (const NamedPicture& picture : PICTURES) {
@@ -112,6 +114,7 @@ void HudTest::SetUp() {
         name(numbers["gauge"]["number"][glyph], "number");
         name(numbers["lvNumber"][glyph], "level");
     }
+    name_art();
     set_stats(stats, 100, 100);
 }
 

@@ -29,6 +29,12 @@ protected:
 
     RecordingHost& host() { return dynamic_cast<RecordingHost&>(UI::get().host()); }
 
+    // More art for a suite, written into the same UI.nx and named once open.
+    virtual void write_art(NxWriter::Node&) {}
+    // False: the archive has no main bar, so the bar takes its classic skin.
+    virtual bool with_main_bar() const { return true; }
+    virtual void name_art() {}
+
     // HP and MP of totals, level 10 with no EXP, job 100, named Rowan.
     static void set_stats(CharStats& stats, int32_t hp, int32_t max_hp, int32_t mp = 100, int32_t max_mp = 100);
 

@@ -283,8 +283,8 @@ TEST_F(FlaskFill, APotionDroppedOnAFlaskChoosesItOrSaysWhichPotionsFit) {
         {items::MP_FLASK, items::BIG_BLUE, true, {}, false},
         {items::HP_FLASK, items::BIG_BLUE, false, {"red: HP Flask takes HP potions only."}, false},
         {items::MP_FLASK, items::BIG_RED, false, {"red: MP Flask takes MP potions only."}, false},
-        // Neither a potion that restores nothing nor a flask fills a flask.
-        {items::HP_FLASK, items::POTION, false, {}, true},
+        // Neither a use item that restores nothing nor a flask fills a flask.
+        {items::HP_FLASK, items::FOOD, false, {}, true},
         {items::HP_FLASK, items::MP_FLASK, false, {}, true},
     };
     for (const auto& c : cases) {

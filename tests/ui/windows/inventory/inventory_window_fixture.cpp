@@ -81,6 +81,21 @@ struct InventoryArchives {
             {"Consume", "Consume.img/", items::BIG_RED, "Big Red Tonic", false, false, 1000, 0},
             {"Consume", "Consume.img/", items::BIG_BLUE, "Big Blue Tonic", false, false, 0, 1000},
             {"Consume", "Consume.img/", items::GIANT_RED, "Giant Red Tonic", false, false, 2000000000, 0},
+            // The cash items that open windows and prompts of their own.
+            {"Cash", "Cash.img/", 5150001, "Appearance Ticket", false, true},
+            {"Cash", "Cash.img/", 5030000, "Merchant Permit", false, true},
+            {"Cash", "Cash.img/", 5039999, "Merchant Permit", false, true},
+            {"Cash", "Cash.img/", 5140000, "Shop Permit", false, true},
+            {"Cash", "Cash.img/", 5000000, "Pup", false, true},
+            {"Cash", "Cash.img/", 5170000, "Pet Name Tag", false, true},
+            {"Cash", "Cash.img/", 5071000, "Megaphone", false, true},
+            {"Cash", "Cash.img/", 5072000, "Super Megaphone", false, true},
+            {"Cash", "Cash.img/", 5073000, "Heart Megaphone", false, true},
+            {"Cash", "Cash.img/", 5076000, "Item Megaphone", false, true},
+            {"Cash", "Cash.img/", 5077000, "Triple Megaphone", false, true},
+            {"Cash", "Cash.img/", 5079999, "Odd Megaphone", false, true},
+            {"Cash", "Cash.img/", 5230000, "Owl", false, true},
+            {"Cash", "Cash.img/", 5390000, "Avatar Megaphone", false, true},
         };
         for (const Item& i : list) {
             const std::string padded = "0" + std::to_string(i.id);

@@ -60,7 +60,6 @@ inline constexpr int32_t CAP = 1002000;          // hat
 inline constexpr int32_t TUNIC = 1040002;        // male-only top
 inline constexpr int32_t HIGH_BOOTS = 1072070;   // shoes, level 70
 inline constexpr int32_t POTION = 2000000;       // has an item-use effect, restores HP
-inline constexpr int32_t HP_FLASK = 2009000;
 inline constexpr int32_t FOOD = 2120000;
 inline constexpr int32_t ARROWS = 2060000;
 inline constexpr int32_t STONE = 2040000;

@@ -99,6 +99,8 @@ protected:
         put_picture(art["banner"]["left"], 34, 40);
         put_picture(art["banner"]["mid"], 1, 40);
         put_picture(art["banner"]["right"], 12, 40);
+        // The main status bar (84 pixels high) rather than the classic one.
+        put_picture(ui.root()["StatusBar2.img"]["mainBar"]["backgrnd"], 8, 84);
         nx_ui = open(ui, "UI.nx");
         const NxNode node = nx_ui["UIWindow2.img"]["QuillQuestTrack"];
         for (const char* part : {"top", "mid", "bottom"})

@@ -1,0 +1,93 @@
+// The status bar's menus under X at 800 x 600, with the demo art: the menu
+// button 80 px right of and 42 px above the bar's place (512, 600), the
+// settings button 48 px further right; the main menu's entries from (700,
+// 240), 26 apart; the settings menu's at x 776; the options dialog centred
+// at (258, 55) with its music track at (95, 150) and OK at (160, 460).
+#include "game_fixture.h"
+
+#include "../support/app_temp_dir.h"
+
+#include <X11/keysym.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <regex>
+#include <thread>
+
+// Named, not anonymous: the end-to-end tests compile in batches.
+namespace pq::status_bar_menus_e2e {
+
+using namespace std::chrono_literals;
+using e2e::eventually;
+
+constexpr int MENU_BUTTON_X = 600;
+constexpr int SYSTEM_BUTTON_X = 648;
+constexpr int ROW_BUTTON_Y = 568;
+// Entry 25, the fourth row.
+constexpr int ITEM_ENTRY_X = 740;
+constexpr int ITEM_ENTRY_Y = 240 + 3 * 26 + 10;
+constexpr int SYSTEM_ENTRY_X = 785;
+constexpr int OPTIONS_ENTRY_Y = 600 - 98 + 10;
+constexpr int QUIT_ENTRY_Y = 600 - 73 + 10;
+constexpr int OPTIONS_X = 258;
+constexpr int OPTIONS_Y = 55;
+// The item window's place, from its position setting.
+constexpr int ITEMS_X = 40;
+constexpr int ITEMS_Y = 160;
+
+class StatusBarMenusEndToEnd : public e2e::GameEndToEndFixture {
+protected:
+    void enter() {
+        testserver::Scenario scenario = entering();
+        scenario.call(line.serve(milestones, "release"));
+        finish(scenario);
+        launch(std::move(scenario), "PosINV = (40,160)\nBGMVolume = 50\n");
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(milestones.wait("entered", 120s)) << client->output();
+        ASSERT_TRUE(eventually([&] { return ground_tile(window.capture(), 0, 800, 0.9).match.ratio() >= 0.9; }, 60s));
+    }
+    // A click, then time for the menus' eight-step fade.
+    void click_and_wait(int x, int y) {
+        window.click(x, y);
+        std::this_thread::sleep_for(400ms);
+    }
+};
+
+TEST_F(StatusBarMenusEndToEnd, TheItemEntryOpensTheItemWindow) {
+    enter();
+    ASSERT_FALSE(HasFailure());
+    const e2e::Picture before = window.capture();
+    click_and_wait(MENU_BUTTON_X, ROW_BUTTON_Y);
+    EXPECT_GT(e2e::changed_share(before, window.capture(), 700, 240, 100, 300), 0.5) << "no main menu";
+    click_and_wait(ITEM_ENTRY_X, ITEM_ENTRY_Y);
+    EXPECT_TRUE(eventually(
+        [&] { return e2e::changed_share(before, window.capture(), ITEMS_X + 10, ITEMS_Y + 10, 120, 60) > 0.5; }, 5s))
+        << "no item window";
+    // The menu closed behind it.
+    EXPECT_TRUE(eventually([&] { return e2e::changed_share(before, window.capture(), 705, 400, 90, 100) < 0.1; }, 5s));
+    end_and_check();
+}
+
+TEST_F(StatusBarMenusEndToEnd, AMusicDragAndOkSaveTheVolumeAndQuitEndsTheClient) {
+    enter();
+    ASSERT_FALSE(HasFailure());
+    click_and_wait(SYSTEM_BUTTON_X, ROW_BUTTON_Y);
+    click_and_wait(SYSTEM_ENTRY_X, OPTIONS_ENTRY_Y);
+    // From the track's start to past its end: 100.
+    window.drag(OPTIONS_X + 95 + 33, OPTIONS_Y + 150, OPTIONS_X + 95 + 90, OPTIONS_Y + 150);
+    std::this_thread::sleep_for(300ms);
+    click_and_wait(OPTIONS_X + 160 + 25, OPTIONS_Y + 460 + 10);
+    EXPECT_TRUE(eventually(
+        [&] { return std::regex_search(test::read_file("Settings"), std::regex("BGMVolume = 100\\b")); }, 5s))
+        << test::read_file("Settings");
+
+    click_and_wait(SYSTEM_BUTTON_X, ROW_BUTTON_Y);
+    click_and_wait(SYSTEM_ENTRY_X, QUIT_ENTRY_Y);
+    window.press(XK_Return);
+    EXPECT_EQ(client->wait_exit(30s), 0) << client->output();
+    end_and_check();
+}
+
+}  // namespace pq::status_bar_menus_e2e
