@@ -9,7 +9,7 @@
 #include "character/social/skill_book.h"
 #include "character/stats/char_stats.h"
 #include "data/nx/nx_files.h"
-#include "gameplay/combat/skill_macros.h"
+#include "character/player/skill_macros.h"
 #include "support/demo_archives.h"
 #include "support/heap_counter.h"
 #include "ui/framework/ui.h"

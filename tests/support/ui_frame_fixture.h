@@ -4,7 +4,7 @@
 #include "character/social/buddy_list.h"
 #include "character/social/party.h"
 #include "character/stats/char_stats.h"
-#include "gameplay/combat/skill_macros.h"
+#include "character/player/skill_macros.h"
 #include "ui/framework/ui.h"
 #include "ui/framework/ui_element.h"
 #include "ui/framework/ui_state.h"

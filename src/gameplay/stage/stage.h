@@ -4,7 +4,7 @@
 #include "app/core/singleton.h"
 #include "character/player/player.h"
 #include "gameplay/combat/combat.h"
-#include "gameplay/combat/skill_macros.h"
+#include "character/player/skill_macros.h"
 #include "gameplay/map/map_backgrounds.h"
 #include "gameplay/map/map_effect_list.h"
 #include "gameplay/map/map_info.h"

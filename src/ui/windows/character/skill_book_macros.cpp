@@ -3,7 +3,7 @@
 #include "app/core/rectangle.h"
 #include "data/cache/skill_data.h"
 #include "data/nx/nx_files.h"
-#include "gameplay/combat/skill_macros.h"
+#include "character/player/skill_macros.h"
 #include "render/draw_params.h"
 #include "ui/framework/ui.h"
 #include "ui/widgets/key_mapping.h"

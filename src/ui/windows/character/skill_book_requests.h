@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/combat/skill_macros.h"
+#include "character/player/skill_macros.h"
 #include "net/packet_writer.h"
 
 #include <array>

@@ -7,7 +7,7 @@
 #include "data/cache/skill_class_table.h"
 #include "data/cache/skill_data.h"
 #include "data/nx/nx_files.h"
-#include "gameplay/combat/skill_macros.h"
+#include "character/player/skill_macros.h"
 #include "gameplay/custom_skills/skill_kinds.h"
 #include "ui/framework/ui.h"
 #include "ui/framework/ui_state_game.h"

@@ -1,4 +1,4 @@
-#include "gameplay/combat/skill_macros.h"
+#include "character/player/skill_macros.h"
 
 #include "net/outgoing_opcodes.h"
 #include "net/packet_writer.h"
