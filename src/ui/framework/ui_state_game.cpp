@@ -22,6 +22,7 @@
 #include "ui/windows/hud/ui_status_messenger.h"
 #include "ui/windows/inventory/ui_equip_inventory.h"
 #include "ui/windows/inventory/ui_item_inventory.h"
+#include "ui/windows/keys/ui_joypad.h"
 #include "ui/windows/keys/ui_key_config.h"
 #include "ui/windows/maps/ui_mini_map.h"
 #include "ui/windows/maps/ui_world_map.h"
@@ -29,6 +30,7 @@
 #include "ui/windows/party/ui_party_hud.h"
 #include "ui/windows/party/ui_party_settings.h"
 #include "ui/windows/quest/ui_quest_tracker.h"
+#include "ui/windows/social/ui_buddy_list.h"
 #include "ui/windows/system/ui_channel.h"
 #include "ui/windows/system/ui_event.h"
 #include "ui/windows/system/ui_option_menu.h"
@@ -202,8 +204,8 @@ const UIStateGame::LauncherEntry& launcher(uint16_t id) {
     static const UIStateGame::LauncherEntry items = {T::ITEMINVENTORY, "UIItemInventory", MENU_TABLE[1].open, true};
     static const UIStateGame::LauncherEntry equips = {T::EQUIPINVENTORY, "UIEquipInventory", MENU_TABLE[0].open,
                                                       true};
-    static const UIStateGame::LauncherEntry skills = later(T::SKILLBOOK, "UISkillBook");
-    static const UIStateGame::LauncherEntry channel = later(T::CHANNEL, "UIChannel");
+    static const UIStateGame::LauncherEntry skills = {T::SKILLBOOK, "UISkillBook", MENU_TABLE[3].open, true};
+    static const UIStateGame::LauncherEntry channel = {T::CHANNEL, "UIChannel", MENU_TABLE[25].open, true};
     static const UIStateGame::LauncherEntry keys = {T::KEYCONFIG, "UIKeyConfig", open_key_config, true};
     // The notification list opens beside the bar and leaves the menus open.
     static const UIStateGame::LauncherEntry notices = {T::NOTIFICATIONLIST, "UINotificationList", nullptr, false};
@@ -236,8 +238,13 @@ const UIStateGame::LauncherEntry& launcher(uint16_t id) {
         /* 24 */ quests,
         /* 25 */ items,
         /* 26 */ equips,
-        /* 27 */ later(T::BUDDYLIST, "UIBuddyList"),
-        /* 28 */ later(T::EVENT, "UIEvent"),
+        /* 27 */ {T::BUDDYLIST, "UIBuddyList",
+                  [](UIStateGame& s) {
+                      if (UI::get().host().player_buddylist() != nullptr)
+                          s.emplace<UIBuddyList>();
+                  },
+                  true},
+        /* 28 */ {T::EVENT, "UIEvent", MENU_TABLE[32].open, true},
         /* 29 */ {T::RANKING, "UIRanking", [](UIStateGame& s) { s.emplace<UIRanking>(); }, true},
         /* 30 */ menus_only,
         /* 31 */ menus_only,
@@ -245,10 +252,10 @@ const UIStateGame::LauncherEntry& launcher(uint16_t id) {
         /* 33 */ later(T::MONSTERLIFE, "UIMonsterLife"),
         /* 34 */ channel,
         /* 35 */ {T::QUIT, "UIQuit", [](UIStateGame& s) { s.emplace<UIQuit>(); }, true},
-        /* 36 */ later(T::JOYPAD, "UIJoypad"),
+        /* 36 */ {T::JOYPAD, "UIJoypad", [](UIStateGame& s) { s.emplace<UIJoypad>(); }, true},
         /* 37 */ keys,
         /* 38 */ {T::OPTIONMENU, "UIOptionMenu", MENU_TABLE[28].open, true},
-        /* 39 */ later(T::PARTYSETTINGS, "UIPartySettings"),
+        /* 39 */ {T::PARTYSETTINGS, "UIPartySettings", MENU_TABLE[19].open, true},
         /* 40 */ later(T::GUILD, "UIGuild"),
     };
     return id < std::size(table) ? table[id] : NO_LAUNCH;

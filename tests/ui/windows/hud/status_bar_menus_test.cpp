@@ -4,6 +4,7 @@
 #include "status_bar_fixture.h"
 
 #include "character/inventory/inventory.h"
+#include "character/social/skill_book.h"
 #include "data/nx/nx_files.h"
 #include "ui/framework/ui_state_game.h"
 #include "ui/windows/hud/ui_status_bar.h"
@@ -173,11 +174,15 @@ struct LaunchCase {
 // leaves a window of that type alone.
 TEST_F(StatusBarMenus, EachIdTogglesItsWindowAndClosesTheMenus) {
     host().inventory = &inventory_;
+    const SkillBook skill_book;
+    host().skills = &skill_book;
     const LaunchCase toggled[] = {
         {B::BT_STATS, UIElement::STATSINFO},        {B::MENU_STATS, UIElement::STATSINFO},
         {B::BT_INVENTORY, UIElement::ITEMINVENTORY}, {B::MENU_ITEMS, UIElement::ITEMINVENTORY},
         {B::BT_EQUIPS, UIElement::EQUIPINVENTORY},   {B::MENU_EQUIPS, UIElement::EQUIPINVENTORY},
-        {B::MENU_RANKING, UIElement::RANKING},
+        {B::MENU_RANKING, UIElement::RANKING},      {B::BT_SKILLS, UIElement::SKILLBOOK},
+        {B::BT_CHANNEL, UIElement::CHANNEL},        {B::MENU_COMMUNITY, UIElement::BUDDYLIST},
+        {B::MENU_EVENT, UIElement::EVENT},          {B::SYSTEM_JOYPAD, UIElement::JOYPAD},
     };
     for (const LaunchCase& c : toggled) {
         SCOPED_TRACE(c.id);
@@ -196,11 +201,9 @@ TEST_F(StatusBarMenus, EachIdTogglesItsWindowAndClosesTheMenus) {
     }
 
     const LaunchCase later[] = {
-        {B::BT_QUEST, UIElement::QUESTLOG},         {B::BT_SKILLS, UIElement::SKILLBOOK},
-        {B::BT_CHANNEL, UIElement::CHANNEL},        {B::MENU_COMMUNITY, UIElement::BUDDYLIST},
-        {B::MENU_EVENT, UIElement::EVENT},          {B::MENU_MONSTER_BATTLE, UIElement::MONSTERBATTLE},
-        {B::MENU_MONSTER_LIFE, UIElement::MONSTERLIFE}, {B::SYSTEM_JOYPAD, UIElement::JOYPAD},
-        {B::MENU_EPISODES, UIElement::NONE},        {B::MENU_MESSENGER, UIElement::NONE},
+        {B::BT_QUEST, UIElement::QUESTLOG},         {B::MENU_MONSTER_BATTLE, UIElement::MONSTERBATTLE},
+        {B::MENU_MONSTER_LIFE, UIElement::MONSTERLIFE}, {B::MENU_EPISODES, UIElement::NONE},
+        {B::MENU_MESSENGER, UIElement::NONE},
     };
     for (const LaunchCase& c : later) {
         SCOPED_TRACE(c.id);
