@@ -28,6 +28,7 @@ TEST(SkillPoolFirstUseTest, StartsAsCopyOfBuiltInRows) {
 class SkillClassTableTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(replace_skill_pool(builtin_skill_pool())); }
+    void TearDown() override { replace_skill_pool(builtin_skill_pool()); }
 };
 
 TEST_F(SkillClassTableTest, BuiltInRowsAreSortedUniqueAndComplete) {

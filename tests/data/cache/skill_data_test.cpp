@@ -18,6 +18,12 @@ protected:
         RecordArchives::SetUp();
         ASSERT_TRUE(replace_skill_pool(builtin_skill_pool()));
     }
+    // The pool is process-wide: later cases, whatever their order, find the
+    // built-in one.
+    void TearDown() override {
+        replace_skill_pool(builtin_skill_pool());
+        RecordArchives::TearDown();
+    }
 
     // The skill node of id in the usual place.
     NxWriter::Node& skill_node(int32_t id) {
@@ -42,6 +48,13 @@ protected:
             level["mpCon"] = n;
             level["cooltime"] = n;
         }
+    }
+    // 3221007 has rules of its own (plain damage 300, a fixed cooldown); the
+    // record is cached for the whole program, so every case that reads it
+    // writes the same node: one level without damage, a ball.
+    void add_damageless_heavy_strike() {
+        skill_node(3221007)["level"]["1"]["mpCon"] = 4;
+        skill_node(3221007)["ball"]["0"] = 1;  // a class 0 row: the ball makes it an attack
     }
     void mount_all() {
         mount(skill_, "Skill.nx", nx_skill);
@@ -265,8 +278,7 @@ TEST_F(SkillDataTest, CustomSkillsFollowQuillType) {
 TEST_F(SkillDataTest, AttacksWithoutDamageHitAtWeaponDamage) {
     skill_node(1111003)["level"]["1"]["mpCon"] = 4;
     skill_node(1111003)["level"]["2"]["mpCon"] = 5;
-    skill_node(3221007)["level"]["1"]["mpCon"] = 4;
-    skill_node(3221007)["ball"]["0"] = 1;  // a class 0 row: the ball makes it an attack
+    add_damageless_heavy_strike();
     skill_node(1111005)["level"]["1"]["mpCon"] = 4;
     skill_node(1111005)["level"]["1"]["damage"] = "300";  // a numeric text is damage too
     mount_all();
@@ -310,7 +322,7 @@ TEST_F(SkillDataTest, RequiredWeaponAndSkills) {
 TEST_F(SkillDataTest, Cooldowns) {
     add_levels(1001018, 20);
     add_levels(3101005, 2);
-    add_levels(3221007, 2);
+    add_damageless_heavy_strike();
     mount_all();
     const SkillData& data = SkillData::get(1001018);
     EXPECT_EQ(data.get_cooldown(5), 5);
