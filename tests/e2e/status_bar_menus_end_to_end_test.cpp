@@ -1,5 +1,5 @@
 // The status bar's menus under X at 800 x 600, with the demo art: the menu
-// button 80 px right of and 42 px above the bar's place (512, 600), the
+// button 80 px right of and 80 px above the bar's place (512, 600), the
 // settings button 48 px further right; the main menu's entries from (700,
 // 240), 26 apart; the settings menu's at x 776; the options dialog centred
 // at (258, 55) with its music track at (95, 150) and OK at (160, 460).
@@ -23,7 +23,7 @@ using e2e::eventually;
 
 constexpr int MENU_BUTTON_X = 600;
 constexpr int SYSTEM_BUTTON_X = 648;
-constexpr int ROW_BUTTON_Y = 568;
+constexpr int ROW_BUTTON_Y = 530;
 // Entry 25, the fourth row.
 constexpr int ITEM_ENTRY_X = 740;
 constexpr int ITEM_ENTRY_Y = 240 + 3 * 26 + 10;

@@ -2,8 +2,9 @@
 // StatusBar2.img/mainBar) and the options dialog (UIWindow2.img/OptionMenu).
 // Buttons are placed by their origins from their place on the bar, whose
 // anchor is the bottom edge 512 pixels from the left: the row from x +80,
-// 48 apart, its top 42 above the edge, with the small notification button at
-// (+280, -36); a second row 20 above the edge. The
+// 48 apart, its top 80 above the edge, with the small notification button at
+// (+280, -36); a second row 58 above the edge. Both rows stand clear of the
+// auto-play bar, which fills the lowest 33 pixels at the right. The
 // main menu's entries stand at (188, -360 + 26 k), the settings menu's at
 // (264, y); both are 100 x 22 on a panel drawn around them.
 
@@ -33,10 +34,10 @@ struct RowButton {
 };
 
 constexpr RowButton ROW[] = {
-    {"BtMenu", "MENU", 53, 80, 42},    {"BtSystem", "SYS", 53, 128, 42},  {"BtMTS", "MTS", 17, 176, 42},
-    {"BtStat", "STAT", 0, 224, 42},    {"BtQuest", "QST", 0, 304, 42},    {"BtInven", "ITEM", 0, 352, 42},
-    {"BtEquip", "EQP", 0, 400, 42},    {"BtSkill", "SKL", 0, 448, 42},    {"BtChannel", "CH", 53, 80, 20},
-    {"BtKeysetting", "KEY", 53, 128, 20},
+    {"BtMenu", "MENU", 53, 80, 80},    {"BtSystem", "SYS", 53, 128, 80},  {"BtMTS", "MTS", 17, 176, 80},
+    {"BtStat", "STAT", 0, 224, 80},    {"BtQuest", "QST", 0, 304, 80},    {"BtInven", "ITEM", 0, 352, 80},
+    {"BtEquip", "EQP", 0, 400, 80},    {"BtSkill", "SKL", 0, 448, 80},    {"BtChannel", "CH", 53, 80, 58},
+    {"BtKeysetting", "KEY", 53, 128, 58},
 };
 
 // The notification button, small, between the row's stats and quests

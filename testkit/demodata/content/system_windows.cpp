@@ -11,11 +11,11 @@
 //   title and clock frame, the row backgrounds, the reward slot, the four
 //   kind icons and the running, upcoming and ended badges (placed at the
 //   right of a row by their origins).
-// - UI.nx UIWindow.img/muruengRaid/number: the clock's digits and separator.
 // - UI.nx UIWindow4.img/TimeEvent/Guage: the time gauge (placed at the
 //   bottom of a row by its origin), its cover and its one-pixel fill.
 // - UI.nx UIWindow.img/JoyPad: the 220 x 330 gamepad window with its row
 //   titles and the Default button.
+// The event list's clock draws the map clock's digits (content/hud_maps.cpp).
 
 #include <string>
 
@@ -159,17 +159,6 @@ void add_event_list(DemoArchiveSet& set) {
         BlockFont::draw(art, (40 - BlockFont::measure(badge.text, s)) / 2, 3, badge.text, s);
         set.image("UI.nx", base + "event/" + badge.node + "/normal/0", art, {-246, -6});
     }
-
-    const std::string number = "UIWindow.img/muruengRaid/number/";
-    for (int digit = 0; digit < 10; ++digit) {
-        Canvas glyph(18, 26);
-        BlockFont::draw(glyph, 2, 2, std::to_string(digit), style(3.2f, rgb(0xF2C230)));
-        set.image("UI.nx", number + std::to_string(digit), glyph, {0, 0});
-    }
-    Canvas bar(8, 26);
-    bar.rect(2, 7, 6, 11, solid(rgb(0xF2C230)));
-    bar.rect(2, 16, 6, 20, solid(rgb(0xF2C230)));
-    set.image("UI.nx", number + "bar", bar, {0, 0});
 
     const std::string gauge = "UIWindow4.img/TimeEvent/Guage/";
     Canvas back(200, 10);
