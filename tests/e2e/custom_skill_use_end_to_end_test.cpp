@@ -99,6 +99,16 @@ TEST_F(CustomSkillUseEndToEnd, HoldingTheKeyChargesWithAGaugeAndLettingGoThrows)
         return e2e::changed_share(before, window.capture(), at.x() - 20, at.y() - 96, 40, 5) > 0.5;
     };
 
+    // The server's word on the throw goes out from its own thread the moment
+    // the client reports the throw (91 mode 1), while the hammer flies (400
+    // ms): the pending hammer takes the server's bounce, whose waves run far
+    // (3000 px) along the floor; an unconfirmed throw has no bounce here.
+    const int32_t player_oid = character().id;
+    line.answer([](const e2e::Body& body) { return hammer_use(body, 1); },
+                testserver::zone_hammer({player_oid, HAMMER, 1000, feet.x(), static_cast<int16_t>(feet.y() - 40),
+                                         static_cast<int16_t>(feet.x() + 100), feet.y(), 300, 100,
+                                         {{static_cast<int16_t>(feet.x() + 150), feet.y(), 3000}}, -1}));
+
     // A press charges once the pool and the keys (sent after the map) are in.
     // A stays down until the client reports the charge (91 mode 0), then
     // until the gauge is seen or the client ends that charge itself at full
@@ -126,13 +136,6 @@ TEST_F(CustomSkillUseEndToEnd, HoldingTheKeyChargesWithAGaugeAndLettingGoThrows)
                               10s))
         << "no 91 mode 1 for the hammer";
 
-    // The server's word on the throw, sent while the hammer flies (400 ms):
-    // the pending hammer takes the server's bounce, whose waves run far
-    // (3000 px) along the floor; an unconfirmed throw has no bounce here.
-    const int32_t player_oid = character().id;
-    line.post(testserver::zone_hammer({player_oid, HAMMER, 1000, feet.x(), static_cast<int16_t>(feet.y() - 40),
-                                       static_cast<int16_t>(feet.x() + 100), feet.y(), 300, 100,
-                                       {{static_cast<int16_t>(feet.x() + 150), feet.y(), 3000}}, -1}));
     EXPECT_TRUE(eventually([&] { return wave_pixels(window.capture()) >= wave_before + 100; }, 10s))
         << "no shock wave along the floor";
 }

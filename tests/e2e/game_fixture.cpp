@@ -40,6 +40,11 @@ void LiveLine::post(testserver::Packet packet) {
     outbox_.push_back(std::move(packet));
 }
 
+void LiveLine::answer(std::function<bool(const Body&)> match, testserver::Packet reply) {
+    std::lock_guard lock(mutex_);
+    answers_.emplace_back(std::move(match), std::move(reply));
+}
+
 std::vector<Body> LiveLine::received() {
     std::lock_guard lock(mutex_);
     return received_;
@@ -63,6 +68,15 @@ testserver::Scenario::Call LiveLine::serve(Milestones& milestones, std::string u
                     return "the client hung up before packet " + std::to_string(packet.opcode()) + " went out";
             if (std::optional<Body> body = connection.receive(20ms)) {
                 std::lock_guard lock(mutex_);
+                for (auto it = answers_.begin(); it != answers_.end();) {
+                    if (!it->first(*body)) {
+                        ++it;
+                        continue;
+                    }
+                    if (!connection.send(it->second))
+                        return "the client hung up before the answer " + std::to_string(it->second.opcode());
+                    it = answers_.erase(it);
+                }
                 received_.push_back(std::move(*body));
             } else if (connection.closed()) {
                 return "";
@@ -98,6 +112,12 @@ void GameEndToEndFixture::SetUp() {
     if (IsSkipped())
         return;
     map_nx.open((dir.path() / "Map.nx").string());
+}
+
+void GameEndToEndFixture::TearDown() {
+    LoginEndToEndFixture::TearDown();
+    if (server_started)
+        server.wait(std::chrono::seconds(10));
 }
 
 testserver::WireCharBlock GameEndToEndFixture::character() {

@@ -21,6 +21,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pq::e2e {
@@ -44,6 +45,10 @@ std::optional<Move> parse_move(const Body& body);
 class LiveLine {
 public:
     void post(testserver::Packet packet);
+    // The reply goes out from the server's own thread as soon as the first
+    // body that matches arrives: for answers the client needs within a few
+    // frames, which a test polling the line could miss on a busy machine.
+    void answer(std::function<bool(const Body&)> match, testserver::Packet reply);
     std::vector<Body> received();
     // Polls the received packets until the check holds or the time is up.
     bool wait_for(const std::function<bool(const std::vector<Body>&)>& check, std::chrono::milliseconds timeout);
@@ -55,6 +60,7 @@ private:
     std::mutex mutex_;
     std::deque<testserver::Packet> outbox_;
     std::vector<Body> received_;
+    std::vector<std::pair<std::function<bool(const Body&)>, testserver::Packet>> answers_;
 };
 
 // Counts pixels inside a box whose colour lies within tolerance of colour,
@@ -74,6 +80,9 @@ protected:
     static constexpr int32_t SECOND_MAP = 100000001;
 
     void SetUp() override;
+    // The server's thread writes into the line until it ends: a test that
+    // stopped half-way waits for it here, before the line goes away.
+    void TearDown() override;
 
     // A level-10 character on the first demo map with full HP.
     static testserver::WireCharBlock character();

@@ -35,6 +35,10 @@ constexpr int OPTIONS_Y = 55;
 // The item window's place, from its position setting.
 constexpr int ITEMS_X = 40;
 constexpr int ITEMS_Y = 160;
+// The main menu's events entry, three below the items entry; the event list
+// opens at its default place on the demo's parchment.
+constexpr int EVENT_ENTRY_Y = 240 + 6 * 26 + 10;
+constexpr uint32_t EVENT_PARCHMENT = 0xF3E6C5;
 
 class StatusBarMenusEndToEnd : public e2e::GameEndToEndFixture {
 protected:
@@ -67,6 +71,27 @@ TEST_F(StatusBarMenusEndToEnd, TheItemEntryOpensTheItemWindow) {
         << "no item window";
     // The menu closed behind it.
     EXPECT_TRUE(eventually([&] { return e2e::changed_share(before, window.capture(), 705, 400, 90, 100) < 0.1; }, 5s));
+    end_and_check();
+}
+
+TEST_F(StatusBarMenusEndToEnd, TheEventEntryOpensTheEventListWhichAsksForTheEvents) {
+    enter();
+    ASSERT_FALSE(HasFailure());
+    click_and_wait(MENU_BUTTON_X, ROW_BUTTON_Y);
+    const size_t before = line.received().size();
+    click_and_wait(ITEM_ENTRY_X, EVENT_ENTRY_Y);
+    EXPECT_TRUE(line.wait_for(
+        [&](const std::vector<e2e::Body>& r) {
+            for (size_t i = before; i < r.size(); ++i)
+                if (r[i] == e2e::Body{241, 0})
+                    return true;
+            return false;
+        },
+        5s))
+        << "the events entry sent no request";
+    EXPECT_TRUE(eventually(
+        [&] { return e2e::find_colour(window.capture(), EVENT_PARCHMENT, 99, 100, 326, 470, 30).count >= 40000; }, 5s))
+        << "no event list";
     end_and_check();
 }
 

@@ -5,6 +5,7 @@
 #include "character/social/party.h"
 #include "data/nx/nx_files.h"
 #include "ui/framework/ui.h"
+#include "ui/windows/chat/ui_whisper.h"
 #include "ui/windows/notice/ui_ok.h"
 #include "ui/windows/notice/ui_yes_no.h"
 #include "ui/windows/social/buddy_requests.h"
@@ -81,7 +82,8 @@ Button::State UIBuddyContextMenu::button_pressed(uint16_t buttonid) {
         });
         break;
     case WHISPER:
-        // The whisper window is not part of this client yet.
+        // Toggles a whisper window that exists; otherwise one to this buddy.
+        UI::get().emplace<UIWhisper>(name);
         break;
     case CHAT:
     case MESSAGE:

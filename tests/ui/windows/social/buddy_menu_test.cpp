@@ -1,6 +1,7 @@
 // The side menu of one buddy: its two forms, its edges, and what each entry
 // opens or sends.
 #include "character/social/party.h"
+#include "ui/windows/chat/ui_whisper.h"
 #include "ui/windows/social/ui_add_buddy.h"
 #include "ui/windows/social/ui_buddy_context_menu.h"
 #include "ui/windows/social/ui_buddy_nickname.h"
@@ -141,7 +142,7 @@ TEST_F(BuddyMenu, EntriesNotOfferedYetSayWhy) {
     EXPECT_TRUE(packets().empty());
 }
 
-TEST_F(BuddyMenu, MemoAndConvertToggleExistingWindows) {
+TEST_F(BuddyMenu, MemoConvertAndWhisperToggleExistingWindows) {
     open_menu(5, "Ann").button_pressed(UIBuddyContextMenu::MEMO);
     auto* nickname = dynamic_cast<UIBuddyNickname*>(state().get(UIElement::BUDDYNICKNAME));
     ASSERT_NE(nickname, nullptr);
@@ -163,6 +164,16 @@ TEST_F(BuddyMenu, MemoAndConvertToggleExistingWindows) {
     open_menu(6, "Bo").button_pressed(UIBuddyContextMenu::CONVERT);
     EXPECT_TRUE(add->is_active());
     EXPECT_EQ(add->get_name_field().get_text(), "Ann");
+
+    open_menu(5, "Ann").button_pressed(UIBuddyContextMenu::WHISPER);
+    auto* whisper = dynamic_cast<UIWhisper*>(state().get(UIElement::WHISPER));
+    ASSERT_NE(whisper, nullptr);
+    EXPECT_TRUE(whisper->is_active());
+    EXPECT_EQ(whisper->get_target(), "Ann");
+    open_menu(6, "Bo").button_pressed(UIBuddyContextMenu::WHISPER);
+    EXPECT_EQ(state().get(UIElement::WHISPER), whisper);
+    EXPECT_FALSE(whisper->is_active());
+    EXPECT_TRUE(packets().empty());
 }
 
 }  // namespace
