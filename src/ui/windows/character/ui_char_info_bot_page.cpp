@@ -8,6 +8,7 @@
 #include "app/string_utils.h"
 #include "data/cache/item_data.h"
 #include "data/nx/nx_files.h"
+#include "gameplay/stage/display_text.h"
 #include "ui/framework/ui.h"
 #include "ui/widgets/button.h"
 #include "ui/windows/character/char_info_requests.h"
@@ -39,11 +40,8 @@ bool bot_item_uses_raw_icon(int32_t id) {
     return id >= 2380000 && id <= 2399999;
 }
 
-// "1,234,567", with the sign in front of the digits.
 std::string gold_text(int32_t gold) {
-    std::string digits = std::to_string(std::abs(int64_t{gold}));
-    add_thousands_separators(digits);
-    return "Gold: " + std::string(gold < 0 ? "-" : "") + digits;
+    return "Gold: " + format_thousands(gold);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "character/inventory/inventory.h"
 #include "data/cache/item_data.h"
 #include "data/nx/nx_files.h"
+#include "gameplay/stage/display_text.h"
 #include "features/flask/flask_fill.h"
 #include "features/flask/flask_state.h"
 #include "ui/framework/ui.h"
@@ -36,11 +37,9 @@ bool flask_inside(Point<int16_t> first, Point<int16_t> last, Point<int16_t> p) {
     return p.x() >= first.x() && p.x() <= last.x() && p.y() >= first.y() && p.y() <= last.y();
 }
 
-// An amount with a comma before every third digit; negative values as 0.
+// Negative amounts read as 0.
 std::string flask_amount_text(int64_t value) {
-    std::string digits = std::to_string(std::max<int64_t>(value, 0));
-    add_thousands_separators(digits);
-    return digits;
+    return format_thousands(std::max<int64_t>(value, 0));
 }
 
 // Centred on the screen, or beside an open item window: right of it when it
