@@ -69,6 +69,8 @@ public:
     Scenario& expect(Expect expect);
     // No packet may arrive for this long.
     Scenario& quiet(std::chrono::milliseconds time);
+    // Lets the time pass. Packets that arrive meanwhile are logged and
+    // answered by the reply rules at once, and wait for the next expect.
     Scenario& wait(std::chrono::milliseconds time);
     // Closes the current connection.
     Scenario& close();

@@ -122,7 +122,30 @@ bool Connection::fill(Clock::time_point deadline) {
 }
 
 std::optional<std::vector<uint8_t>> Connection::receive(milliseconds wait) {
-    const auto deadline = Clock::now() + wait;
+    if (!ready_.empty()) {
+        std::vector<uint8_t> body = std::move(ready_.front());
+        ready_.pop_front();
+        return body;
+    }
+    return read_packet(Clock::now() + wait);
+}
+
+void Connection::pump(Clock::time_point deadline) {
+    while (!stopping_ && Clock::now() < deadline) {
+        std::optional<std::vector<uint8_t>> body = read_packet(deadline);
+        if (!body) {
+            if (!error_.empty() || closed_) {
+                // Nothing more can come: the rest of the time just passes.
+                while (!stopping_ && Clock::now() < deadline)
+                    std::this_thread::sleep_for(std::min(left_until(deadline), SLICE));
+            }
+            return;
+        }
+        ready_.push_back(std::move(*body));
+    }
+}
+
+std::optional<std::vector<uint8_t>> Connection::read_packet(Clock::time_point deadline) {
     for (;;) {
         if (!error_.empty()) {
             return std::nullopt;
@@ -375,6 +398,10 @@ std::string TestServer::run_step(const Scenario::Step& step, std::unique_ptr<Con
             return connection->error();
         }
         case Kind::WAIT:
+            if (connection) {
+                connection->pump(deadline);
+                return "";
+            }
             while (!stopping_ && Clock::now() < deadline) {
                 std::this_thread::sleep_for(std::min(left_until(deadline), SLICE));
             }

@@ -26,6 +26,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -85,6 +86,10 @@ public:
     // came, the peer closed (closed() then holds) or the stream was broken
     // (error() then tells why).
     std::optional<std::vector<uint8_t>> receive(std::chrono::milliseconds wait);
+    // Reads until the deadline: each complete packet is logged and handed to
+    // on_receive at once, and kept for the next receive, so that a reply rule
+    // answers while the scenario only lets time pass.
+    void pump(std::chrono::steady_clock::time_point deadline);
 
     bool closed() const { return closed_; }
     const std::string& error() const { return error_; }
@@ -97,12 +102,15 @@ public:
 
 private:
     bool fill(std::chrono::steady_clock::time_point deadline);
+    std::optional<std::vector<uint8_t>> read_packet(std::chrono::steady_clock::time_point deadline);
 
     TcpSocket socket_;
     PacketCipher cipher_;
     std::function<void(const std::string&)> log_;
     const std::atomic<bool>& stopping_;
     std::vector<uint8_t> pending_;
+    // Packets read by pump, already logged and answered, not yet received.
+    std::deque<std::vector<uint8_t>> ready_;
     bool closed_ = false;
     std::string error_;
 };

@@ -286,6 +286,24 @@ TEST(TestServerRun, ReplyRulesAnswerTheirOpcodeEveryTimeItArrives) {
         << result.report();
 }
 
+TEST(TestServerRun, PacketsDuringAWaitAreAnsweredAtOnceAndKeptForTheNextExpect) {
+    TestServer server;
+    // The wait lasts far longer than the client waits for its answer: the
+    // rule must answer while the scenario only lets time pass.
+    server.start("on 58 send 305 i8:1\naccept\nwait 4000\nexpect 58 i32:2002\nexpect 7\n");
+    BareClient client(server);
+    client.send(Packet(58).i32(2002).body());
+    EXPECT_EQ(client.socket.wait_readable(2000), 1) << "no answer during the wait";
+    client.send(Packet(7).body());
+    Result result = server.wait(10s);
+    ASSERT_TRUE(result.passed) << result.report();
+    EXPECT_EQ(result.received.size(), 2u);
+    size_t logged = 0;
+    for (const std::string& line : result.log)
+        logged += line.rfind("recv 58 ", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(logged, 1u) << result.report();
+}
+
 TEST(TestServerCommand, RunsAScriptAsAChildProcess) {
     test::AppTempDir dir;
     ServerProcess process("accept\n"
