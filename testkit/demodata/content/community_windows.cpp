@@ -204,7 +204,8 @@ struct ShellLook {
 };
 
 void add_shell(DemoArchiveSet& set, const std::string& base, const ShellLook& look) {
-    set.image("UI.nx", base + "ribbon", bordered(look.width, 22, rgb(0xE05A8A), rgb(0x902A5A)), {0, 0});
+    // The ribbon stands out above the frame.
+    set.image("UI.nx", base + "ribbon", bordered(look.width - 40, 22, rgb(0xE05A8A), rgb(0x902A5A)), {-20, 14});
     set.image("UI.nx", base + "backgrnd", bordered(look.width, look.height, look.body, kInk), {0, 0});
     placed(set, base + "backgrnd2", bordered(look.width - 12, look.height - 30, rgb(0xF4EEE0), kInk), 6, 24);
     Canvas title(look.width - 40, 12);
