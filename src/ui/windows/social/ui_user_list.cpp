@@ -334,7 +334,7 @@ void UIUserList::draw(float alpha) const {
     background_.draw(DrawParams(get_position(), 1.0f));
     switch (tab_) {
     case FRIEND:
-        draw_friends();
+        draw_friends(alpha);
         break;
     case PARTY:
         draw_party();

@@ -202,7 +202,7 @@ private:
     void draw_invitations() const;
 
     void build_friend_art();
-    void draw_friends() const;
+    void draw_friends(float alpha) const;
     void group_buddies() const;
     void draw_buddy_tooltip() const;
     Cursor::State send_cursor_friends(bool clicked, Point<int16_t> cursor);

@@ -122,10 +122,10 @@ void UIUserList::group_buddies() const {
     }
 }
 
-void UIUserList::draw_friends() const {
+void UIUserList::draw_friends(float alpha) const {
     const Point<int16_t> p = get_position();
     for (const Sprite& sprite : friend_sprites_)
-        sprite.draw(p, 1.0f);
+        sprite.draw(p, alpha);
 
     int32_t online = 0;
     int32_t total = 0;

@@ -6,6 +6,7 @@
 #include "ui/windows/notice/ui_notice.h"
 #include "ui/windows/notice/ui_yes_no.h"
 
+#include <filesystem>
 #include <map>
 #include <utility>
 
@@ -149,6 +150,9 @@ void UserListTest::SetUp() {
 void UserListTest::TearDown() {
     fx.reset();
     reset_user_list_places();
+    // The store forgets this test's memos.
+    std::error_code ignored;
+    std::filesystem::remove(BuddyMemos::FILE_NAME, ignored);
     BuddyMemos::get().load();
     WidgetTest::TearDown();
 }
