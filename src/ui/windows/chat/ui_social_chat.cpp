@@ -14,8 +14,8 @@ UISocialChat::UISocialChat() : UIDragElement<PosSOCIALCHAT>({300, 24}) {
         sprites.emplace_back(art[part]);
     cover_ = Texture(art["cover"]);
     constexpr std::array<const char*, NUM_BUTTONS> nodes = {
-        "btX",     "BtAddFriends", "BtEnter",    "BtImoticon",    "BtInfo",    "BtInvite", "BtMax",
-        "BtMin",   "BtMiniGame",   "BtSocialPoint", "BtWisper", "BtClame",   "BtBig"};
+        "btX",   "BtAddFriends", "BtEnter",       "BtImoticon", "BtInfo",  "BtInvite", "BtMax",
+        "BtMin", "BtMiniGame",   "BtSocialPoint", "BtWisper",   "BtClame", "BtBig"};
     for (uint16_t id = 0; id < NUM_BUTTONS; ++id)
         buttons[id] = std::make_unique<PelkoButton>(art[nodes[id]]);
     dimension = Texture(art["backgrnd"]).get_dimensions();
