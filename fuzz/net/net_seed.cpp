@@ -4,6 +4,7 @@
 #include "testserver/packet.h"
 #include "testserver/zone_wire.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -441,6 +442,35 @@ int main(int argc, char** argv) {
             pq::fuzz::append_record(input, body);
             pq::fuzz::append_record(input, Body(body.begin(), body.end() - 1));
             std::ofstream out(std::filesystem::path(argv[1]) / ("seed_flasks_pets_" + std::to_string(index++)),
+                              std::ios::binary);
+            out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
+        }
+    }
+    // The city packet: the alliance block (with its tail and without), the
+    // town-owner list, the citizen data and both id sets, and a mode that
+    // reads nothing, each followed by a copy cut in half.
+    {
+        using pq::testserver::Packet;
+        const std::vector<Packet> packets = {
+            std::move(Packet(428).i8(0).i64(5000).i8(2).i64(9000).i8(1).str("Ann").i64(300).i8(1).i32(100000000)
+                          .i8(6).i8(3).i8(1).i64(20000)),
+            std::move(Packet(428).i8(0).i64(0).i8(0).i64(0).i8(0)),
+            std::move(Packet(428).i8(3).i8(2).i8(0).i32(100000000).i32(900).str("Heathguard").i8(6).i8(3).i8(0)
+                          .i32(100010000).i32(0).str("").i8(0).i8(9)),
+            std::move(Packet(428).i8(4).i32(500).i32(100000).i16(1).i32(102).str("Maren").i16(22).i8(1).i64(1500)
+                          .i8(1).i32(900).str("Heathguard").i8(6).i8(3).i32(500).i32(300).i32(3600).i8(1).i8(1)
+                          .i32(100000000)),
+            std::move(Packet(428).i8(5).i16(2).i32(102).i32(103)),
+            std::move(Packet(428).i8(9).i16(1).i32(102)),
+            std::move(Packet(428).i8(7)),
+        };
+        for (const Packet& packet : packets) {
+            const Body& body = packet.body();
+            std::vector<uint8_t> input;
+            pq::fuzz::append_record(input, body);
+            pq::fuzz::append_record(input, Body(body.begin(), body.begin() + static_cast<std::ptrdiff_t>(
+                                                                             2 + (body.size() - 2) / 2)));
+            std::ofstream out(std::filesystem::path(argv[1]) / ("seed_city_" + std::to_string(index++)),
                               std::ios::binary);
             out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
         }

@@ -1,6 +1,7 @@
 #include "character/guild_tag.h"
 
 #include "character/emblem_images.h"
+#include "character/social/city_state.h"
 #include "render/draw_params.h"
 
 namespace pq {
@@ -50,11 +51,10 @@ void GuildTag::draw(Point<int16_t> position) const {
 }
 
 void draw_citizen_tag(const GuildTag& guild, Point<int16_t> position, int32_t character_id) {
-    // The town emblem of a citizen comes from the city data of the guild
-    // windows; until that data exists no character is a citizen.
-    (void)guild;
-    (void)position;
-    (void)character_id;
+    uint8_t symbol = 0;
+    uint8_t colour = 0;
+    if (city_emblem_for(character_id, symbol, colour))
+        draw_citizen_line(guild, position, symbol, colour);
 }
 
 void draw_citizen_line(const GuildTag& guild, Point<int16_t> position, uint8_t symbol, uint8_t colour) {

@@ -92,6 +92,7 @@ public:
     void set_party_hp(int32_t id, int32_t hp, int32_t max_hp) override;
     void clear_party_hp(int32_t id) override;
     int32_t character_weapon(int32_t id) override;
+    bool character_on_map(int32_t id) override { return weapons.count(id) > 0 || characters.count(id) > 0; }
     std::optional<MapCharacter> map_character(int32_t id) override;
     void map_characters(std::vector<MapCharacterSummary>& out) override { out = others_on_map; }
     void send_packet(PacketWriter packet) override { log_.packets.push_back(packet.bytes()); }
@@ -100,7 +101,7 @@ public:
 
     // The player and the map as the host answers them. Characters on the
     // map are those listed in weapons (the player's own id included when
-    // listed), each with its weapon item id.
+    // listed), each with its weapon item id, and those listed in characters.
     bool has_player = true;
     int32_t oid = 1;
     int32_t crystals = 0;

@@ -1,6 +1,10 @@
 #include "character/social/guild_state.h"
 
+#include "character/social/city_state.h"
+#include "features/city/quill_city_state.h"
 #include "gameplay/stage/stage.h"
+#include "ui/framework/ui.h"
+#include "ui/windows/guild/ui_guild.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -72,11 +76,17 @@ int16_t guild_member_rows() {
     return static_cast<int16_t>(std::min<size_t>(rows, std::numeric_limits<int16_t>::max()));
 }
 
-// The emblem the player chose arrives with the city data; until then every
+// The emblem arrives with the city data's alliance block; until then every
 // guild shows the colour derived from its id and no symbol.
-uint8_t guild_emblem_symbol() { return 0; }
+uint8_t guild_emblem_symbol() {
+    const QuillCityState& city = QuillCityState::get();
+    return city.alliance_known && city.emblem_symbol <= 16 ? city.emblem_symbol : 0;
+}
 
 uint8_t guild_emblem_colour() {
+    const QuillCityState& city = QuillCityState::get();
+    if (city.alliance_known && city.emblem_symbol != 0)
+        return static_cast<uint8_t>(city.emblem_colour & 7);
     const int32_t colour = guild_data().id % 8;
     return static_cast<uint8_t>(colour < 0 ? colour + 8 : colour);
 }
@@ -87,27 +97,35 @@ void guild_set(int32_t id, const std::string& name, int32_t capacity) {
     data.name = name;
     data.capacity = low_16_bits(capacity);
     data.members.clear();
+    guild_refresh_window();
 }
 
-void guild_set_capacity(int32_t capacity) { guild_data().capacity = low_16_bits(capacity); }
+void guild_set_capacity(int32_t capacity) {
+    guild_data().capacity = low_16_bits(capacity);
+    guild_refresh_window();
+}
 
 void guild_upsert_member(const GuildMember& member) {
     if (GuildMember* known = find_guild_member(member.id))
         *known = member;
     else
         guild_data().members.push_back(member);
+    guild_refresh_window();
 }
 
 void guild_remove_member(int32_t id) {
     std::erase_if(guild_data().members, [id](const GuildMember& member) { return member.id == id; });
+    guild_refresh_window();
 }
 
 void guild_set_member_online(int32_t id, bool online) {
     change_guild_members(id, [online](GuildMember& member) { member.online = online; });
+    guild_refresh_window();
 }
 
 void guild_set_member_rank(int32_t id, int32_t rank) {
     change_guild_members(id, [rank](GuildMember& member) { member.rank = rank; });
+    guild_refresh_window();
 }
 
 void guild_set_member_level_job(int32_t id, int16_t level, int16_t job) {
@@ -115,20 +133,42 @@ void guild_set_member_level_job(int32_t id, int16_t level, int16_t job) {
         member.level = level;
         member.job = job;
     });
+    guild_refresh_window();
 }
 
-void guild_clear() {
+namespace {
+
+// Without a guild the alliance's bank, Siege and emblem are gone too.
+void forget_guild() {
     guild_data() = GuildStateData();
-    // The alliance section of the city data (gold, siege, emblem, towns
-    // owned) is reset here once the city data exist.
+    QuillCityState::get().clear_alliance();
+}
+
+}  // namespace
+
+void guild_clear() {
+    forget_guild();
+    guild_refresh_window();
 }
 
 void guild_reset() {
-    guild_clear();
-    // The city data are reset here once they exist.
+    forget_guild();
+    city_reset();
 }
 
-// Nobody is a citizen of a town until the city data exist.
-std::string guild_join_warning_text() { return std::string(); }
+void guild_refresh_window() {
+    UIGuild* window = UI::get().get_element<UIGuild>();
+    if (window == nullptr)
+        return;
+    window->sync_membership();
+    if (window->get_selected_member() != 0 && find_guild_member(window->get_selected_member()) == nullptr)
+        window->set_selected_member(0);
+    window->refresh_member_rows();
+}
+
+std::string guild_join_warning_text() {
+    const std::string towns = city_citizenships_text();
+    return towns.empty() ? std::string() : "Joining will end your citizenship of " + towns + ".";
+}
 
 }  // namespace pq

@@ -57,10 +57,16 @@ void guild_remove_member(int32_t id);
 void guild_set_member_online(int32_t id, bool online);
 void guild_set_member_rank(int32_t id, int32_t rank);
 void guild_set_member_level_job(int32_t id, int16_t level, int16_t job);
-// No guild: id 0, no name, capacity 0, no members.
+// No guild: id 0, no name, capacity 0, no members, and no alliance block in
+// the city data.
 void guild_clear();
-// guild_clear for a new entry into the game, which also forgets the city data.
+// guild_clear for a new entry into the game, which also forgets the city
+// data; it refreshes no window.
 void guild_reset();
+// Brings an existing guild window in line with the guild: its face, its
+// picked member (dropped once gone) and its member rows. Every setter above
+// ends with it.
+void guild_refresh_window();
 
 // The warning appended to a guild invitation when joining would end the
 // player's citizenships; empty when the player is a citizen of no town.

@@ -4,6 +4,7 @@
 #include "app/core/settings.h"
 #include "audio/music.h"
 #include "audio/sound.h"
+#include "character/social/city_state.h"
 #include "character/mini_rooms.h"
 #include "data/nx/nx_files.h"
 #include "gameplay/custom_skills/skill_object_manager.h"
@@ -155,8 +156,9 @@ void Stage::clear() {
     effect_list_.clear();
     reactors_.clear();
     combat_.clear();
-    // The Quill displays reset and the city id lists empty here once they
-    // exist.
+    // The Quill displays reset here; the city's id lists belong to a map.
+    city_clear_citizen_ids();
+    city_clear_friendly_ids();
     weather_.clear();
 }
 
@@ -169,7 +171,8 @@ void Stage::update() {
     // start a move; a skill that combat refuses is dropped.
     if (macros_.has_queued() && player_.can_attack())
         combat_.use_move(macros_.take_next());
-    // The Quill displays and the town-area notice advance here.
+    // The Quill displays advance here, then the town-area notice.
+    city_update_area_notice();
     HiredMerchants::get().update();
     pet_loot_.update(player_, drops_);
     backgrounds_.update();

@@ -107,6 +107,7 @@
 #include "net/handlers/quests/update_quest_info_handler.h"
 #include "net/handlers/quill/monster_battle_update_handler.h"
 #include "net/handlers/quill/monster_life_update_handler.h"
+#include "net/handlers/quill/quill_city_handler.h"
 #include "net/handlers/quill/quill_flask_handler.h"
 #include "net/handlers/quill/quill_party_handler.h"
 #include "net/handlers/quill/quill_pet_handler.h"
@@ -397,6 +398,7 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<416, QuillZoneHandler>();
     dispatcher.register_handler<422, QuillPetHandler>();
     dispatcher.register_handler<423, QuillFlaskHandler>();
+    dispatcher.register_handler<428, QuillCityHandler>();
     dispatcher.register_handler<429, QuillSignupResultHandler>();
     dispatcher.register_handler<430, QuillRecoveryResultHandler>();
 }

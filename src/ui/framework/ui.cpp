@@ -245,6 +245,8 @@ int32_t UIHost::character_weapon(int32_t oid) {
     return character != nullptr ? character->get_look().get_equips().get_weapon() : 0;
 }
 
+bool UIHost::character_on_map(int32_t oid) { return host_map_character(oid) != nullptr; }
+
 std::optional<MapCharacter> UIHost::map_character(int32_t oid) {
     const Char* character = host_map_character(oid);
     if (character == nullptr)

@@ -167,6 +167,9 @@ public:
     // The weapon item id worn by the character with that object id; 0 when
     // it wears none or is not on the map.
     virtual int32_t character_weapon(int32_t oid);
+    // Whether the character with that object id is on the current map (the
+    // player's own id counts).
+    virtual bool character_on_map(int32_t oid);
     // The name and look of the character with that object id (the player's
     // own id reaches the player); nothing when it is not on the map.
     virtual std::optional<MapCharacter> map_character(int32_t oid);

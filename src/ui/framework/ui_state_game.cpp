@@ -15,6 +15,7 @@
 #include "ui/windows/character/ui_stats_info.h"
 #include "ui/windows/chat/ui_chat_bar.h"
 #include "ui/windows/commerce/ui_shop.h"
+#include "ui/windows/guild/ui_guild.h"
 #include "ui/windows/hud/ui_auto_play_bar.h"
 #include "ui/windows/hud/ui_buff_list.h"
 #include "ui/windows/hud/ui_pet_loot_menu.h"
@@ -159,7 +160,7 @@ const UIStateGame::MenuEntry MENU_TABLE[UIStateGame::MAX_MENU_ACTION + 1] = {
     /* 14 */ {E::STATUS_MENU, T::STATUSBAR, "UIStatusBar", nullptr},
     /* 15 */ {E::QUICKSLOTS, T::STATUSBAR, "UIStatusBar", nullptr},
     /* 16 */ {E::CHAT_OPEN, T::CHATBAR, "UIChatBar", nullptr},
-    /* 17 */ NONE_ENTRY,
+    /* 17 */ {E::TOGGLE, T::GUILD, "UIGuild", [](UIStateGame& s) { s.emplace<UIGuild>(); }},
     /* 18 */ chat_input(),
     /* 19 */ {E::TOGGLE, T::PARTYSETTINGS, "UIPartySettings", [](UIStateGame& s) { s.emplace<UIPartySettings>(); }},
     /* 20 */ NONE_ENTRY,
@@ -256,7 +257,7 @@ const UIStateGame::LauncherEntry& launcher(uint16_t id) {
         /* 37 */ keys,
         /* 38 */ {T::OPTIONMENU, "UIOptionMenu", MENU_TABLE[28].open, true},
         /* 39 */ {T::PARTYSETTINGS, "UIPartySettings", MENU_TABLE[19].open, true},
-        /* 40 */ later(T::GUILD, "UIGuild"),
+        /* 40 */ {T::GUILD, "UIGuild", MENU_TABLE[17].open, true},
     };
     return id < std::size(table) ? table[id] : NO_LAUNCH;
 }

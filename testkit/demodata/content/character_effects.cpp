@@ -10,8 +10,9 @@
 // - UI.nx NameTag.img/0: one styled name tag (left cap, stretched middle,
 //   right cap, text colour in "clr").
 // - UI.nx UIWindow2.img/QuillEmblem: the 17 emblem symbols and the 9 town
-//   discs at 14 px, centred on their origin.
+//   discs at 14, 20, 32, 36 and 96 px, centred on their origin.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -203,17 +204,65 @@ Canvas emblem_symbol(int symbol) {
     return canvas;
 }
 
+// A square picture resampled to size x size (bilinear, straight colour
+// weighted by opacity), for the emblem sizes above 14 px.
+Canvas resampled(const Canvas& source, int size) {
+    Canvas out(size, size);
+    const float step = static_cast<float>(source.width()) / static_cast<float>(size);
+    const int last = source.width() - 1;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float sx = std::clamp((static_cast<float>(x) + 0.5f) * step - 0.5f, 0.0f, static_cast<float>(last));
+            const float sy = std::clamp((static_cast<float>(y) + 0.5f) * step - 0.5f, 0.0f, static_cast<float>(last));
+            const int x0 = static_cast<int>(sx);
+            const int y0 = static_cast<int>(sy);
+            const int x1 = std::min(x0 + 1, last);
+            const int y1 = std::min(y0 + 1, last);
+            const float fx = sx - static_cast<float>(x0);
+            const float fy = sy - static_cast<float>(y0);
+            Rgba sum{0, 0, 0, 0};
+            const auto add = [&](int px, int py, float w) {
+                const Rgba c = source.get(px, py);
+                sum.r += c.r * c.a * w;
+                sum.g += c.g * c.a * w;
+                sum.b += c.b * c.a * w;
+                sum.a += c.a * w;
+            };
+            add(x0, y0, (1 - fx) * (1 - fy));
+            add(x1, y0, fx * (1 - fy));
+            add(x0, y1, (1 - fx) * fy);
+            add(x1, y1, fx * fy);
+            if (sum.a > 0) {
+                out.set(x, y, {sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a});
+            }
+        }
+    }
+    return out;
+}
+
 void add_emblems(DemoArchiveSet& set) {
     const std::string base = "UIWindow2.img/QuillEmblem/";
+    // The five sizes of the emblem pictures; the larger ones are the 14 px
+    // drawings scaled up.
+    constexpr int kSizes[] = {14, 20, 32, 36, 96};
     for (int symbol = 0; symbol < 17; ++symbol) {
-        set.image("UI.nx", base + "symbol/" + std::to_string(symbol) + "/14", emblem_symbol(symbol), {7, 7});
+        const Canvas small = emblem_symbol(symbol);
+        for (const int size : kSizes) {
+            set.image("UI.nx", base + "symbol/" + std::to_string(symbol) + "/" + std::to_string(size),
+                      size == 14 ? small : resampled(small, size),
+                      {static_cast<float>(size / 2), static_cast<float>(size / 2)});
+        }
     }
     for (int colour = 0; colour < 9; ++colour) {
         Canvas disc(14, 14);
         const Rgba tone = rgb(kDiscColours[colour]);
         disc.circle(7, 7, 6.8f, solid(scaled(tone, 0.5f)));
         disc.circle(7, 7, 5.8f, radial({5, 5}, 8, scaled(tone, 1.1f), scaled(tone, 0.8f)));
-        set.image("UI.nx", base + "disc/14/" + std::to_string(colour), disc, {7, 7});
+        for (const int size : kSizes) {
+            set.image("UI.nx", base + "disc/" + std::to_string(size) + "/" + std::to_string(colour),
+                      size == 14 ? disc : resampled(disc, size),
+                      {static_cast<float>(size / 2), static_cast<float>(size / 2)});
+        }
     }
 }
 

@@ -1,6 +1,8 @@
 #include "gameplay/stage/stage.h"
 
+#include "character/social/city_state.h"
 #include "character/social/guild_state.h"
+#include "net/packet_reader.h"
 
 #include "../../support/summon_stage_fixture.h"
 
@@ -198,6 +200,32 @@ TEST_F(OwnSummons, PartyAndGuildMatesOnAPvpMapAreNoTargets) {
         ASSERT_NE(summon(oid), nullptr);
         EXPECT_EQ(summon(oid)->get_state(), Summon::STAND);
     }
+}
+
+TEST_F(OwnSummons, AGuildMemberAndACityFriendlyIdOnAPvpMapAreNoTargets) {
+    for (const int32_t oid : {77, 78}) {
+        CharSpawn other;
+        other.oid = oid;
+        other.name = "Wren";
+        other.position = offset(feet, -60, 0);
+        stage.get_chars().send_spawn(std::move(other));
+    }
+    guild_set(40, "Wardens", 27);
+    GuildMember member;
+    member.id = 77;
+    guild_upsert_member(member);
+    // The city packet's friendly ids (mode 5): one id, 78.
+    const int8_t friendly[] = {1, 0, 78, 0, 0, 0};
+    PacketReader reader(friendly, sizeof friendly);
+    city_set_friendly_ids(reader);
+    stage.get_player().pvp_enabled = true;
+    spawn_summon(1, ATTACKER, feet, 0, true);
+    step(3);
+    stage.get_player().pvp_enabled = false;
+    guild_clear();
+    city_clear_friendly_ids();
+    ASSERT_NE(summon(1), nullptr);
+    EXPECT_EQ(summon(1)->get_state(), Summon::STAND);
 }
 
 TEST_F(OwnSummons, ThreeSummonsInARowStandBehindThePlayerInSkillOrder) {

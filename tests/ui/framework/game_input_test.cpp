@@ -158,7 +158,7 @@ TEST_F(GameInput, TheCharacterInfoKeyOpensTheOwnWindowThenTogglesIt) {
 TEST_F(GameInput, IgnoredAndUnwrittenMenuActionsDoNothing) {
     state().emplace<UIStatusBar>();
     fx.game.take_sounds();
-    const int32_t actions[] = {0, 1, 4, 6, 8, 9, 11, 17, 20, 22,
+    const int32_t actions[] = {0, 1, 4, 6, 8, 9, 11, 20, 22,
                                23, 26, 27, 30, 31, 33, 41, 42, 43, 200, -1};
     for (int32_t action : actions) {
         key(KeyType::MENU, action, true);
@@ -184,6 +184,7 @@ TEST_F(GameInput, MenuKeysToggleTheWorldMapChannelAndEventWindows) {
         {25, UIElement::CHANNEL, Sound::MenuUp, Sound::MenuDown},
         {32, UIElement::EVENT, Sound::MenuUp, Sound::MenuDown},
         {19, UIElement::PARTYSETTINGS, Sound::MenuUp, Sound::MenuDown},
+        {17, UIElement::GUILD, Sound::MenuUp, Sound::MenuDown},
     };
     for (const Case& c : cases) {
         fx.game.take_sounds();

@@ -6,6 +6,7 @@
 #include "net/outgoing_opcodes.h"
 #include "net/packet_writer.h"
 #include "ui/windows/chat/ui_chat_bar.h"
+#include "ui/windows/guild/ui_guild.h"
 #include "ui/windows/hud/ui_status_messenger.h"
 
 #include <vector>
@@ -141,9 +142,10 @@ void parse_guild_record(PacketReader& reader) {
     player.set_guild_mark(record.background, record.background_colour, record.mark, record.mark_colour);
 }
 
-// The guild window (UIGuild) also shows these results once it exists.
 void guild_show_result(const std::string& text, bool is_error) {
     show_status_line(is_error ? Text::RED : Text::WHITE, text);
+    if (auto* window = UI::get().get_element<UIGuild>())
+        window->show_result(text, is_error);
 }
 
 void guild_left(const std::string& text, bool is_error) {

@@ -34,7 +34,7 @@ GuildWireRecord read_guild_record(PacketReader& reader);
 void parse_guild_record(PacketReader& reader);
 
 // Shows the outcome of a guild operation in the status messages, red when
-// it is an error.
+// it is an error, and on the result line of an existing guild window.
 void guild_show_result(const std::string& text, bool is_error);
 // The player is no longer in a guild: the guild is forgotten, the guild line
 // under the player's name goes, and the text is shown as a result.

@@ -1,8 +1,10 @@
 #include "combat_fixture.h"
 
+#include "character/social/city_state.h"
 #include "character/social/guild_state.h"
 #include "data/cache/skill_formulas.h"
 #include "gameplay/mapobjects/map_drops.h"
+#include "net/packet_reader.h"
 
 #include <cmath>
 #include <set>
@@ -28,6 +30,7 @@ protected:
         player.pvp_enabled = false;
         player.get_party().clear();
         guild_clear();
+        city_clear_friendly_ids();
         CombatFixture::TearDown();
     }
 
@@ -47,6 +50,17 @@ protected:
         GuildMember m;
         m.id = member;
         guild_upsert_member(m);
+    }
+    // The city packet's friendly ids (mode 5): a count, then the ids.
+    static void mark_city_friendly(std::vector<int32_t> ids) {
+        std::vector<int8_t> body;
+        const auto put = [&body](int32_t value, int bytes) {
+            for (int i = 0; i < bytes; ++i) body.push_back(static_cast<int8_t>(value >> (8 * i)));
+        };
+        put(static_cast<int32_t>(ids.size()), 2);
+        for (const int32_t id : ids) put(id, 4);
+        PacketReader reader(body.data(), body.size());
+        city_set_friendly_ids(reader);
     }
     void join_party(int32_t member) {
         PartyMember m;
@@ -116,6 +130,23 @@ TEST_F(PvpHits, PartyAndGuildMatesAndCharactersAcrossADomeAreNeverHit) {
     EXPECT_LE(hit[0].damage, 200);
     EXPECT_EQ(skill, CUSTOM_STRIKE);
     EXPECT_EQ(hits, 2);
+}
+
+TEST_F(PvpHits, AGuildMemberAndACityFriendlyIdAreNeverHit) {
+    spawn_char(30, 100);
+    spawn_char(34, 70);  // in the guild
+    spawn_char(35, 40);  // friendly to the city
+    join_guild(34);
+    mark_city_friendly({35});
+    combat.attack_pvp(attack(1), box(), 14, 0);
+    combat.attack_pvp(attack(1), box(), 14, 35);  // only the friendly one: nothing
+    const auto bodies = of(received(), 261);
+    ASSERT_EQ(bodies.size(), 1u);
+    int32_t skill = 0;
+    uint8_t hits = 0;
+    const std::vector<PvpHit> hit = hits_of(bodies[0], skill, hits);
+    ASSERT_EQ(hit.size(), 1u);
+    EXPECT_EQ(hit[0].id, 30);
 }
 
 // Damage figures from a hostile archive: an undefined one hits for the least.

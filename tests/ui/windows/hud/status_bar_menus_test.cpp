@@ -183,6 +183,7 @@ TEST_F(StatusBarMenus, EachIdTogglesItsWindowAndClosesTheMenus) {
         {B::MENU_RANKING, UIElement::RANKING},      {B::BT_SKILLS, UIElement::SKILLBOOK},
         {B::BT_CHANNEL, UIElement::CHANNEL},        {B::MENU_COMMUNITY, UIElement::BUDDYLIST},
         {B::MENU_EVENT, UIElement::EVENT},          {B::SYSTEM_JOYPAD, UIElement::JOYPAD},
+        {B::BT_GUILD, UIElement::GUILD},
     };
     for (const LaunchCase& c : toggled) {
         SCOPED_TRACE(c.id);

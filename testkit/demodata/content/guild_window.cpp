@@ -1,0 +1,109 @@
+// The guild window's pictures (UI.nx UIWindow2.img/QuillTeam), each part in
+// its own plain colour: the six tab backgrounds (members, bank, emblem,
+// towns in a guild; the create view and the citizenships without one), the
+// member rows (a member, the picked member, a free place), the online and
+// offline dots, the tab buttons "Tab" and "TabNone" (each tab's "disabled"
+// and "enabled" look, placed by their origins) and the members page's
+// buttons. The leader mark is the party window's (party_windows.cpp), the
+// rows' weapon icons the party panel's (party_hud.cpp, QuillParty/weaponS),
+// the close button the shared BtClose3 (account_forms.cpp).
+
+#include <string>
+
+#include "demodata/art/canvas.h"
+#include "demodata/art/widgets.h"
+#include "demodata/demo_contributors.h"
+
+namespace pq::demo {
+
+namespace {
+namespace guild_window_art {
+
+constexpr int kWidth = 320;
+const Rgba kBorder = rgb(0x3A2E5A);
+const Rgba kTitle = rgb(0x5B4A8F);
+const Rgba kHeader = rgb(0x2F2650);
+const Rgba kField = rgb(0xFFFFFF);
+
+// A window body of one colour: the drag strip, the tab strip, and a border.
+Canvas guild_frame(int height, Rgba body, bool header) {
+    Canvas canvas(kWidth, height, body);
+    canvas.rect(0, 0, kWidth, 20, solid(kTitle));
+    if (header) {
+        canvas.rect(6, 44, kWidth - 6, 72, solid(kHeader));
+    }
+    canvas.rect(0, 0, kWidth, 1, solid(kBorder));
+    canvas.rect(0, static_cast<float>(height - 1), kWidth, static_cast<float>(height), solid(kBorder));
+    canvas.rect(0, 0, 1, static_cast<float>(height), solid(kBorder));
+    canvas.rect(kWidth - 1, 0, kWidth, static_cast<float>(height), solid(kBorder));
+    return canvas;
+}
+
+void add_backgrounds(DemoArchiveSet& set, const std::string& base) {
+    Canvas members = guild_frame(434, rgb(0xE6DEF5), true);
+    members.rect(17, 353, 212, 372, solid(kField));  // the invite field
+    set.image("UI.nx", base + "backgrnd", members, {0, 0});
+    set.image("UI.nx", base + "backgrndGold", guild_frame(434, rgb(0xF2E6C4), true), {0, 0});
+    set.image("UI.nx", base + "backgrndEmblem", guild_frame(434, rgb(0xDDEBE0), true), {0, 0});
+    set.image("UI.nx", base + "backgrndCitizens", guild_frame(434, rgb(0xDCE7F2), true), {0, 0});
+    Canvas none = guild_frame(176, rgb(0xEDE6D8), false);
+    none.rect(17, 123, 212, 142, solid(kField));  // the name field
+    set.image("UI.nx", base + "backgrndNone", none, {0, 0});
+    set.image("UI.nx", base + "backgrndCitizensNone", guild_frame(272, rgb(0xE0E4EA), false), {0, 0});
+}
+
+void add_rows(DemoArchiveSet& set, const std::string& base) {
+    Canvas row(282, 24, rgb(0xFBF7EA));
+    row.rect(0, 23, 282, 24, solid(rgb(0xC9B98A)));
+    set.image("UI.nx", base + "row", row, {0, 0});
+    Canvas picked(282, 24, rgb(0xFFE08A));
+    picked.rect(0, 23, 282, 24, solid(rgb(0xC99A2A)));
+    set.image("UI.nx", base + "rowSel", picked, {0, 0});
+    set.image("UI.nx", base + "rowEmpty", Canvas(282, 24, rgb(0xCFCBD8)), {0, 0});
+    Canvas on(8, 8);
+    on.circle(4, 4, 3.6f, solid(rgb(0x2FB84A)));
+    set.image("UI.nx", base + "on", on, {0, 0});
+    Canvas off(8, 8);
+    off.circle(4, 4, 3.6f, solid(rgb(0x8A8A8A)));
+    set.image("UI.nx", base + "off", off, {0, 0});
+}
+
+// A tab of a strip at its place: the window places tab buttons at its own
+// (0, 0), so the origin carries the place.
+void add_tab(DemoArchiveSet& set, const std::string& path, int index, Rgba idle, Rgba lit) {
+    const float x = static_cast<float>(12 + 76 * index);
+    set.image("UI.nx", path + "/disabled/" + std::to_string(index), Canvas(72, 18, idle), {-x, -22});
+    set.image("UI.nx", path + "/enabled/" + std::to_string(index), Canvas(72, 18, lit), {-x, -22});
+}
+
+void add_tabs(DemoArchiveSet& set, const std::string& base) {
+    for (int index = 0; index < 4; ++index) {
+        add_tab(set, base + "Tab", index, rgb(0x8C7FB8), rgb(0xB9A8F0));
+    }
+    for (int index = 0; index < 2; ++index) {
+        add_tab(set, base + "TabNone", index, rgb(0x9C8F78), rgb(0xD8C49A));
+    }
+}
+
+void add_buttons(DemoArchiveSet& set, const std::string& base) {
+    add_button(set, "UI.nx", base + "BtCreate", {80, 22, "CREATE", rgb(0x3F6FB5), 1.2f});
+    add_button(set, "UI.nx", base + "BtInvite", {80, 22, "INVITE", rgb(0x2F8F6F), 1.2f});
+    add_button(set, "UI.nx", base + "BtLeave", {70, 22, "LEAVE", rgb(0xB5473F), 1.2f});
+    add_button(set, "UI.nx", base + "BtKick", {70, 22, "KICK", rgb(0xC0602A), 1.2f});
+    add_button(set, "UI.nx", base + "BtPass", {70, 22, "LEADER", rgb(0x7A5AB8), 1.2f});
+    add_button(set, "UI.nx", base + "BtDisband", {70, 22, "DISBAND", rgb(0x8A2A3A), 1.2f});
+}
+
+}  // namespace guild_window_art
+}  // namespace
+
+void add_guild_window(DemoArchiveSet& set) {
+    using namespace guild_window_art;
+    const std::string base = "UIWindow2.img/QuillTeam/";
+    add_backgrounds(set, base);
+    add_rows(set, base);
+    add_tabs(set, base);
+    add_buttons(set, base);
+}
+
+}  // namespace pq::demo
