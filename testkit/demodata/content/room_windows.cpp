@@ -31,13 +31,13 @@ void add_room_window(DemoArchiveSet& set) {
 
     Canvas back(kRoomWidth, kRoomHeight);
     back.rect(0, 0, kRoomWidth, kRoomHeight, solid(rgb(0x54486E)));
-    back.rect(0, 0, kRoomWidth, 20, solid(rgb(0x7890A8)));
+    back.rect(0, 0, kRoomWidth, 30, solid(rgb(0x7890A8)));
     set.image("UI.nx", base + "backgrnd", back, {0, 0});
 
     // The owner's box and the visitors' stage.
     Canvas stage(kRoomWidth, kRoomHeight);
-    stage.rect(5, 28, 205, 170, solid(rgb(0xE8DCC0)));
-    stage.rect(210, 28, 515, 170, solid(rgb(0x4A6A5A)));
+    stage.rect(5, 34, 205, 170, solid(rgb(0xE8DCC0)));
+    stage.rect(210, 34, 515, 170, solid(rgb(0x4A6A5A)));
     set.image("UI.nx", base + "backgrnd2", stage, {0, 0});
 
     // The item list, the chat and its field.

@@ -159,22 +159,7 @@ void UIShopRoom::set_item(uint8_t row, int32_t item_id, int16_t quantity, int32_
         items_[row] = ItemRow{item_id, quantity, price, false};
         if (row >= item_count_)
             item_count_ = static_cast<int8_t>(row + 1);
-
-        RowView& view = views_[row];
-        view = RowView{};
-        if (item_id > 0) {
-            const ItemData& data = ItemData::get(item_id);
-            const std::string count = "  x" + std::to_string(quantity);
-            std::string line;
-            if (data.is_valid()) {
-                view.icon = data.get_icon(false);
-                line = data.get_name() + count;
-            } else {
-                line = "#" + std::to_string(item_id) + count;
-            }
-            view.item_line = Text(Text::REGULAR_11, Text::LEFT, Text::BLACK, line);
-            view.price_line = Text(Text::REGULAR_11, Text::LEFT, Text::BLUE, std::to_string(price) + " gold");
-        }
+        views_[row] = RowView{};
     }
     rebuild_item_slider();
 }
@@ -271,13 +256,33 @@ void UIShopRoom::draw_rows(Point<int16_t> at) const {
         const ItemRow& row = items_[static_cast<size_t>(index)];
         if (row.item_id <= 0)
             continue;
-        const RowView& view = views_[static_cast<size_t>(index)];
+        const RowView& view = row_view(static_cast<size_t>(index));
         view.icon.draw(DrawParams(at + room_point(10, 216 + top)));
         view.item_line.draw(DrawParams(at + room_point(49, 185 + top)));
         view.price_line.draw(DrawParams(at + room_point(49, 199 + top)));
         if (row.sold_out)
             soldout_texture_.draw(DrawParams(at + room_point(10, 186 + top)));
     }
+}
+
+const UIShopRoom::RowView& UIShopRoom::row_view(size_t index) const {
+    RowView& view = views_[index];
+    if (view.laid_out)
+        return view;
+    view.laid_out = true;
+    const ItemRow& row = items_[index];
+    const ItemData& data = ItemData::get(row.item_id);
+    const std::string count = "  x" + std::to_string(row.quantity);
+    std::string line;
+    if (data.is_valid()) {
+        view.icon = data.get_icon(false);
+        line = data.get_name() + count;
+    } else {
+        line = "#" + std::to_string(row.item_id) + count;
+    }
+    view.item_line = Text(Text::REGULAR_11, Text::LEFT, Text::BLACK, line);
+    view.price_line = Text(Text::REGULAR_11, Text::LEFT, Text::BLUE, std::to_string(row.price) + " gold");
+    return view;
 }
 
 void UIShopRoom::update() {

@@ -111,9 +111,11 @@ protected:
     void draw_owner_name(Point<int16_t> at) const;
 
 private:
-    // The text and icon of a row, laid out when the row is set, so a frame
-    // lays out nothing.
+    // The text and icon of a row, laid out by the first frame that shows
+    // the row after it was set, so later frames lay out nothing (and rows
+    // that are never shown never reach the item data).
     struct RowView {
+        bool laid_out = false;
         Texture icon;
         Text item_line;
         Text price_line;
@@ -128,6 +130,7 @@ private:
     // The row under a window-relative point of the list; -1 off the rows.
     int32_t row_at(Point<int16_t> relative) const;
     void draw_rows(Point<int16_t> at) const;
+    const RowView& row_view(size_t index) const;
     void draw_chat(Point<int16_t> at) const;
 
     std::array<CharLook, SLOTS> looks_;
@@ -141,7 +144,7 @@ private:
     Slider item_slider_;
     int16_t item_offset_ = 0;
     std::array<ItemRow, ROWS> items_{};
-    std::array<RowView, ROWS> views_;
+    mutable std::array<RowView, ROWS> views_;
     int8_t item_count_ = 0;
     int8_t selected_ = -1;
     bool is_owner_ = false;
