@@ -228,8 +228,10 @@ void hired_merchant_opened(PacketReader& reader) {
     shop->set_gold(gold);
     for (const RoomVisitor& visitor : visitors)
         shop->set_visitor(visitor.slot, visitor.look, visitor.name);
-    for (const RoomChatLine& line : chat)
-        shop->add_chat(line.text, line.kind);
+    // The room keeps the newest lines only: older ones are not laid out at all.
+    const size_t first_kept = chat.size() > UIShopRoom::CHAT_LIMIT ? chat.size() - UIShopRoom::CHAT_LIMIT : 0;
+    for (size_t i = first_kept; i < chat.size(); ++i)
+        shop->add_chat(chat[i].text, chat[i].kind);
     fill_room_rows(*shop, rows);
 }
 

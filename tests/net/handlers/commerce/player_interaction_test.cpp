@@ -267,6 +267,17 @@ TEST_F(PlayerInteraction, TwentyRowsAreReadAndSixteenKept) {
     EXPECT_EQ(merchant()->get_items()[15].price, 115);
 }
 
+TEST_F(PlayerInteraction, AMerchantRoomKeepsTheNewestSixtyEarlierLines) {
+    ts::WireMerchantRoom room;
+    for (int i = 0; i < 70; ++i)
+        room.chat.push_back({"line " + std::to_string(i), 0});
+    EXPECT_EQ(dispatch(ts::merchant_room(room)), "");
+    ASSERT_NE(merchant(), nullptr);
+    ASSERT_EQ(merchant()->get_chat_lines().size(), 60u);
+    EXPECT_EQ(merchant()->get_chat_lines().front().get_text(), "line 10");
+    EXPECT_EQ(merchant()->get_chat_lines().back().get_text(), "line 69");
+}
+
 TEST_F(PlayerInteraction, RoomChatGoesToTheShownShop) {
     EXPECT_EQ(dispatch(ts::room_chat(0, "nobody hears")), "");
     EXPECT_EQ(dispatch(std::move(Packet(314).i8(6))), "") << "an empty chat packet";
