@@ -133,3 +133,4 @@ void BM_MerchantRoomItemListSixteenRows(benchmark::State& state) {
 BENCHMARK(BM_MerchantRoomItemListSixteenRows)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+BENCHMARK_MAIN();

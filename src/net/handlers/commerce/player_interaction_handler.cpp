@@ -8,6 +8,7 @@
 #include "ui/windows/commerce/ui_personal_shop.h"
 #include "ui/windows/hud/ui_status_messenger.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,6 +77,7 @@ UIShopRoom* open_shop_room() {
 
 std::vector<RoomRow> read_room_rows(PacketReader& reader, int8_t count) {
     std::vector<RoomRow> rows;
+    rows.reserve(static_cast<size_t>(std::max<int8_t>(count, 0)));
     for (int32_t i = 0; i < count; ++i) {
         RoomRow row;
         row.bundles = reader.read_short();
