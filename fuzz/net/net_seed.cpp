@@ -2,6 +2,7 @@
 #include "net_fuzz_input.h"
 #include "testserver/field_wire.h"
 #include "testserver/packet.h"
+#include "testserver/room_wire.h"
 #include "testserver/zone_wire.h"
 
 #include <cstddef>
@@ -471,6 +472,57 @@ int main(int argc, char** argv) {
             pq::fuzz::append_record(input, Body(body.begin(), body.begin() + static_cast<std::ptrdiff_t>(
                                                                              2 + (body.size() - 2) / 2)));
             std::ofstream out(std::filesystem::path(argv[1]) / ("seed_city_" + std::to_string(index++)),
+                              std::ios::binary);
+            out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
+        }
+    // The room protocol (314), one seed per mode, each followed by a cut
+    // copy: a merchant room with a visitor, chat and a sold-out row, the
+    // owner's personal shop with its list ended at 127, a refusal, a
+    // visitor, chat, leaving, a trade item of each layout, gold, the item
+    // lists of both shops and a sale.
+    {
+        namespace ts = pq::testserver;
+        ts::WireMerchantRoom merchant;
+        merchant.visitors = {{1, {}, "Kim"}};
+        merchant.chat = {{"Kim : hi", 1}};
+        merchant.rows = {{5, 50, ts::wire_stack(2000000, 1)}, {0, 80, ts::wire_stack(4000000, 1)}};
+        ts::WireMerchantRoom owner = merchant;
+        owner.position = 0;
+        owner.open = false;
+        owner.rows.clear();
+        ts::WirePersonalShop personal;
+        personal.visitors = {{2, {}, "Kim"}};
+        personal.list_end = 127;
+        personal.rows = {{2, 300, ts::wire_equip(1302000)}};
+        ts::Packet trade_equip(ts::ROOM_OPCODE);
+        trade_equip.i8(15).i8(1).i8(0).i8(1).i32(1302000).boolean(false).i64(0).zeros(30).str("").i8(0);
+        ts::Packet trade_stars(ts::ROOM_OPCODE);
+        trade_stars.i8(15).i8(0).i8(1).i8(2).i32(2070000).boolean(true).zeros(8).i64(0).i16(500).str("").i16(0)
+            .zeros(8);
+        const std::vector<ts::Packet> packets = {
+            std::move(ts::Packet(ts::ROOM_OPCODE).i8(2).i8(3).str("Ann")),
+            ts::merchant_room(merchant),
+            ts::merchant_room(owner),
+            ts::personal_shop_room(personal),
+            ts::room_refusal(-56),
+            ts::room_visitor(3, {}, "Tobin"),
+            ts::room_chat(2, "Tobin : deal"),
+            ts::room_left(uint8_t{2}),
+            ts::room_left(std::nullopt),
+            trade_equip,
+            trade_stars,
+            std::move(ts::Packet(ts::ROOM_OPCODE).i8(16).i8(1).i32(500)),
+            ts::room_items(900, merchant.rows),
+            ts::room_items(std::nullopt, personal.rows),
+            ts::room_item_sold(0, "Bo"),
+        };
+        for (const ts::Packet& packet : packets) {
+            const Body& body = packet.body();
+            std::vector<uint8_t> input;
+            pq::fuzz::append_record(input, body);
+            if (body.size() > 3)
+                pq::fuzz::append_record(input, Body(body.begin(), body.end() - 1));
+            std::ofstream out(std::filesystem::path(argv[1]) / ("seed_shop_rooms_" + std::to_string(index++)),
                               std::ios::binary);
             out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
         }

@@ -28,6 +28,7 @@ void add_custom_skills_passive(DemoArchiveSet& set);
 void add_custom_skills_support(DemoArchiveSet& set);
 void add_system_windows(DemoArchiveSet& set);
 void add_community_windows(DemoArchiveSet& set);
+void add_room_windows(DemoArchiveSet& set);
 
 const std::vector<DemoContributor>& demo_contributors() {
     static const std::vector<DemoContributor> contributors = {
@@ -92,6 +93,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"world map, channel, event and gamepad windows", add_system_windows},
         {"user list, social chat and farm chat windows", add_community_windows},
         {"guild window", add_guild_window},
+        {"shop room windows", add_room_windows},
     };
     return contributors;
 }
