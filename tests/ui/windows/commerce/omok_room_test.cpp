@@ -65,7 +65,9 @@ TEST_F(OmokRoom, ResultsCountAndOfferStartAgain) {
         const char* status;
     } cases[] = {
         {1, "W:1 T:0 L:0", "You win!"},  {0, "W:1 T:0 L:1", "You lose!"}, {2, "W:1 T:1 L:1", "Draw!"},
-        {3, "W:1 T:1 L:1", "Draw!"},     {-1, "W:1 T:1 L:1", "Draw!"},    {1, "W:2 T:1 L:1", "You win!"},
+        // Other values leave the counters and the status of the game.
+        {3, "W:1 T:1 L:1", "Game in progress"}, {-1, "W:1 T:1 L:1", "Game in progress"},
+        {1, "W:2 T:1 L:1", "You win!"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int{c.result});

@@ -112,7 +112,7 @@ TEST_F(OwlSearch, ASearchAsksFirstAndSendsOnYes) {
         }
         EXPECT_EQ(notice_text(), std::string("Would you like to search for [") + c.name + OWL_PROMPT_TAIL);
         // The prompt takes the keys from the field.
-        EXPECT_EQ(UI::get().get_focused_textfield(), nullptr);
+        EXPECT_EQ(owl().get_field().get_state(), Textfield::NORMAL);
         EXPECT_TRUE(take_packets().empty());
         answer(true);
         EXPECT_EQ(take_packets(), std::vector<std::vector<uint8_t>>{owl_use(c.id)});
