@@ -40,6 +40,8 @@ enum OutOpcode : int16_t {
     // {int16 inventory slot, int32 item, int16 count}, 3 leave (no fields)
     NPC_SHOP = 61,
     MERCHANT_PERMIT_CHECK = 63,  // empty: may the player set up a hired merchant
+    OWL_OPENED = 66,  // empty: the owl search window opened
+    OWL_VISIT_SHOP = 67,  // int32, int32: the two visit values of an owl search result row
     GATHER_ITEMS = 69,  // int32 time, byte inventory tab
     SORT_ITEMS = 70,  // int32 time, byte inventory tab
     // int32 time, byte source tab, int16 source slot, int16 destination slot

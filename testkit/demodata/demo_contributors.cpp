@@ -94,6 +94,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"user list, social chat and farm chat windows", add_community_windows},
         {"guild window", add_guild_window},
         {"shop room windows", add_room_windows},
+        {"owl search and omok room", add_owl_minigame},
     };
     return contributors;
 }

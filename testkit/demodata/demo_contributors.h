@@ -65,5 +65,8 @@ void add_hud_menus(DemoArchiveSet& set);
 void add_chat_bar(DemoArchiveSet& set);
 void add_key_config(DemoArchiveSet& set);
 void add_messaging_windows(DemoArchiveSet& set);
+// The owl search and omok room art alone, for tests that bring their own names.
+void add_owl_minigame_art(DemoArchiveSet& set);
+void add_owl_minigame(DemoArchiveSet& set);
 
 }  // namespace pq::demo

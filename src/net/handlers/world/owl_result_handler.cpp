@@ -1,6 +1,7 @@
 #include "net/handlers/world/owl_result_handler.h"
 
 #include "ui/framework/ui.h"
+#include "ui/windows/commerce/ui_owl.h"
 
 namespace pq {
 
@@ -19,16 +20,38 @@ std::vector<int32_t> read_owl_item_list(PacketReader& reader) {
     return ids;
 }
 
+std::vector<OwlShopRow> read_owl_results(PacketReader& reader) {
+    const int32_t count = reader.read_int();
+    std::vector<OwlShopRow> rows;
+    // Nothing is reserved from the count: the rows grow only as far as the
+    // packet actually holds them.
+    for (int32_t i = 0; i < count; ++i) {
+        OwlShopRow row;
+        row.text1 = reader.read_string();
+        row.visit_b = reader.read_int();
+        row.text2 = reader.read_string();
+        row.number1 = reader.read_int();
+        row.number2 = reader.read_int();
+        row.sort_value = reader.read_int();
+        row.visit_a = reader.read_int();
+        row.channel = reader.read_byte();
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 void OwlResultHandler::handle(PacketReader& reader) {
     const int8_t mode = reader.read_byte();
     if (mode == SEARCH_RESULTS) {
         reader.skip_int();
-        [[maybe_unused]] const int32_t item_id = reader.read_int();
-        // The owl window reads its result rows from here (read_results (item_id, reader)) once it exists;
-        // without it nothing more is read.
+        const int32_t item_id = reader.read_int();
+        // Without the window the rows are left unread.
+        if (UIOwl* owl = UI::get().get_element<UIOwl>())
+            owl->read_results(item_id, reader);
     } else if (mode == ITEM_LIST) {
-        // The owl window takes the list (set_item_list) once it exists.
-        [[maybe_unused]] const std::vector<int32_t> ids = read_owl_item_list(reader);
+        const std::vector<int32_t> ids = read_owl_item_list(reader);
+        if (UIOwl* owl = UI::get().get_element<UIOwl>())
+            owl->set_server_items(ids);
     }
 }
 

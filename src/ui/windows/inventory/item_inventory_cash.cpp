@@ -7,6 +7,7 @@
 #include "ui/framework/ui.h"
 #include "ui/windows/cash/ui_appearance.h"
 #include "ui/windows/chat/ui_avatar_megaphone.h"
+#include "ui/windows/commerce/ui_owl.h"
 #include "ui/windows/cash/ui_item_megaphone.h"
 #include "ui/windows/cash/ui_megaphone.h"
 #include "ui/windows/inventory/cash_item_requests.h"
@@ -56,7 +57,9 @@ void UIItemInventory::use_cash_item(int16_t slot, int32_t item_id) {
             },
             SHOP_NAME_LIMIT);
     } else if (cash_id_between(item_id, 5230000, 5239999)) {
-        // The owl's shop search window is not built yet.
+        // Every use starts a fresh search.
+        UI::get().remove(UIOwl::TYPE);
+        UI::get().emplace<UIOwl>(slot, item_id);
     } else if (cash_id_between(item_id, 5000000, 5009999)) {
         send_request(pet_item_packet(slot));
     } else if (cash_id_between(item_id, 5170000, 5179999)) {

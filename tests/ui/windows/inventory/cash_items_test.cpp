@@ -6,6 +6,7 @@
 #include "ui/windows/cash/ui_item_megaphone.h"
 #include "ui/windows/cash/ui_megaphone.h"
 #include "ui/windows/chat/ui_avatar_megaphone.h"
+#include "ui/windows/commerce/ui_owl.h"
 #include "ui/windows/notice/ui_enter_text.h"
 
 #include <gtest/gtest.h>
@@ -153,7 +154,13 @@ TEST_F(CashItems, EachKindOfCashItemDoesItsOwnThing) {
         {5076000, opens<UIItemMegaphone>(5076000), {}},
         {5073000, opens_no_dialog(), {}},
         {5079999, opens_no_dialog(), {}},
-        {5230000, opens_no_dialog(), {}},
+        {5230000,
+         [](CashItems& t) {
+             auto* owl = t.active<UIOwl>();
+             ASSERT_NE(owl, nullptr);
+             EXPECT_EQ(UI::get().get_focused_textfield(), &owl->get_field());
+         },
+         {Wire(66)}},
         {5390000,
          [](CashItems& t) {
              // The composer opens for this megaphone: what it sends names

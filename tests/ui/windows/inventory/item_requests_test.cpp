@@ -5,6 +5,7 @@
 
 #include "data/nx/nx_files.h"
 #include "nxwrite/nx_writer.h"
+#include "ui/windows/commerce/ui_owl.h"
 #include "ui/windows/notice/ui_enter_number.h"
 #include "ui/windows/notice/ui_notice.h"
 #include "ui/windows/notice/ui_yes_no.h"
@@ -430,6 +431,33 @@ TEST_F(ItemRequests, AReforgeScrollOnAPieceBelowTenOrFullyReforgedExplains) {
     drag(6, equip_slot(1));
     EXPECT_EQ(notice_text(), "Felt Cap was reforged 3 times already. That is the most.");
     EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(ItemRequests, TheOwlOpensAFreshSearchEachTime) {
+    fresh_game(*this);
+    add_item(InventoryType::CASH, 2, 5230000, 1);
+    show(InventoryType::CASH);
+    take_packets();
+    double_click(item_slot(2));
+    UIOwl* first = dynamic_cast<UIOwl*>(state().get(UIElement::OWL));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(take_packets(), std::vector<std::vector<uint8_t>>{Wire(66)});
+    first->get_field().change_text("tonic");
+    first->deactivate();
+
+    double_click(item_slot(2));
+    UIOwl* second = dynamic_cast<UIOwl*>(state().get(UIElement::OWL));
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->is_active());
+    EXPECT_EQ(second->get_field().get_text(), "");
+    EXPECT_EQ(take_packets(), std::vector<std::vector<uint8_t>>{Wire(66)});
+    // The window it sends from holds the owl's slot and id.
+    second->get_field().change_text("2000000");
+    second->search();
+    auto* prompt = notice<UIYesNo>();
+    ASSERT_NE(prompt, nullptr);
+    prompt->button_pressed(UIYesNo::BT_OK);
+    EXPECT_EQ(take_packets(), std::vector<std::vector<uint8_t>>{Wire(79).i16(2).i32(5230000).i32(2000000)});
 }
 
 }  // namespace
