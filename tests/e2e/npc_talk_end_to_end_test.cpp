@@ -31,7 +31,7 @@ constexpr int32_t GUIDE_OID = 2101;
 // colour, the blue name bar, the buttons by their colours, the list's grey
 // bullets 153 pixels right of the window's left edge.
 constexpr int TALK_WIDTH = 524;
-constexpr uint32_t FRAME = 0x6B3A2A;
+constexpr uint32_t FRAME = 0x5A1E5A;
 constexpr uint32_t NAME_BAR = 0x2A4F7A;
 constexpr uint32_t SKIN = 0xF1C9A0;
 constexpr uint32_t NEXT_BUTTON = 0x3F8F3F;
@@ -136,8 +136,8 @@ TEST_F(NpcTalkEndToEnd, AConversationStepByStep) {
     const e2e::ColourSpot frame = e2e::find_colour(greeting, FRAME, 0, top, 800, 6, 8);
     EXPECT_NEAR(frame.x, 400.0, 2.0) << "the window is not centred";
     const int left = 400 - TALK_WIDTH / 2;
-    EXPECT_GE(e2e::find_colour(greeting, NAME_BAR, left + 22, top, 112, 300, 8).count, 1000u) << "no name bar";
-    EXPECT_GE(e2e::find_colour(greeting, SKIN, left + 22, top, 112, 300, 12).count, 20u) << "no guide";
+    EXPECT_GE(e2e::find_colour(greeting, NAME_BAR, left + 22, top, 112, 160, 8).count, 1000u) << "no name bar";
+    EXPECT_GE(e2e::find_colour(greeting, SKIN, left + 22, top, 112, 160, 12).count, 20u) << "no guide";
 
     // Enter answers nothing; Next answers the greeting.
     window.press(XK_Return);

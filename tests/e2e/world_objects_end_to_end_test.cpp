@@ -97,7 +97,7 @@ protected:
 
     // The frame colour of the demo's NPC talk window, across its top.
     bool talk_window_shows() {
-        return e2e::find_colour(window.capture(), 0x6B3A2A, 138, 0, 524, 600, 8).count >= 2000;
+        return e2e::find_colour(window.capture(), 0x5A1E5A, 138, 0, 524, 600, 8).count >= 2000;
     }
 
     NxFile mob_nx;

@@ -1,6 +1,6 @@
 // The NPC talk window (UI.nx UIWindow2.img/UtilDlgEx) and the demo map's
 // name (String.nx Map.img/heartland/100000000/mapName), which the talk
-// window's map codes show. The window is 524 pixels wide: a dark red-brown
+// window's map codes show. The window is 524 pixels wide: a plum
 // top strip t (20 high), a parchment fill c (4 high, stretched to the text)
 // with a darker panel on the left behind the NPC, a bottom s (100 high) that
 // holds the buttons, and the NPC's blue name bar. The thirteen buttons each
@@ -33,7 +33,7 @@ constexpr int kBarHeight = 18;
 constexpr float kPanelLeft = 16;
 constexpr float kPanelRight = 150;
 
-constexpr uint32_t kFrame = 0x6B3A2A;
+constexpr uint32_t kFrame = 0x5A1E5A;
 constexpr uint32_t kParchment = 0xEFE6D0;
 constexpr uint32_t kPanel = 0xD3C3A0;
 constexpr uint32_t kNameBar = 0x2A4F7A;
