@@ -286,6 +286,17 @@ std::string UINpcTalk::format_text(const std::string& raw) {
                 i += 2;
                 continue;
             case 'L':
+                // A list marker goes on whole, its id and closing '#'
+                // included: that '#' must not start a code with the item's
+                // first letter ("#L1#bread#l").
+                if (close != std::string::npos) {
+                    out.append(text, i, close - i + 1);
+                    i = close + 1;
+                    continue;
+                }
+                out += '#';
+                ++i;
+                continue;
             case 'l':
                 out += '#';
                 ++i;

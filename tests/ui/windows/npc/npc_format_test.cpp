@@ -37,6 +37,7 @@ TEST_F(NpcFormat, CodesBecomeTheTextTheWindowLaysOut) {
         {"picture codes kept whole", "#i2000000# and #v4000000#", "#i2000000# and #v4000000#"},
         {"other picture codes kept", "#f20000# #q1# #s1001004#", "#f20000# #q1# #s1001004#"},
         {"list markers pass", "#L1#one#l", "#L1#one#l"},
+        {"an item starting with a code letter stays", "#L1#bread#l#L2#one#l", "#L1#bread#l#L2#one#l"},
         {"unknown letter code of digits removed", "a#x123#b", "ab"},
         {"unknown letter code with a letter kept", "#x12a#", "#x12a#"},
         {"unknown code without content kept", "#x#", "#x#"},
