@@ -6,7 +6,7 @@ namespace pq {
 
 namespace {
 
-constexpr uint8_t NPC_TALK_ACCEPT = 1;
+constexpr uint8_t NPC_ANSWER_ACCEPT = 1;
 
 }  // namespace
 
@@ -18,13 +18,13 @@ PacketWriter npc_talk_answer_packet(uint8_t talk_type, uint8_t action) {
 }
 
 PacketWriter npc_talk_text_packet(uint8_t talk_type, const std::string& text) {
-    PacketWriter packet = npc_talk_answer_packet(talk_type, NPC_TALK_ACCEPT);
+    PacketWriter packet = npc_talk_answer_packet(talk_type, NPC_ANSWER_ACCEPT);
     packet.write_string(text);
     return packet;
 }
 
 PacketWriter npc_talk_number_packet(uint8_t talk_type, int32_t number) {
-    PacketWriter packet = npc_talk_answer_packet(talk_type, NPC_TALK_ACCEPT);
+    PacketWriter packet = npc_talk_answer_packet(talk_type, NPC_ANSWER_ACCEPT);
     packet.write_int(number);
     return packet;
 }

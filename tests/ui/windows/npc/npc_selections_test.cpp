@@ -104,10 +104,14 @@ TEST_F(NpcSelections, TheListShowsWholeAtOnceWithBulletsAndMarks) {
 
 TEST_F(NpcSelections, TheHoverBandIs24PixelsAroundA16PixelHighlight) {
     talk(SELECTION, "Pick one:#L3#first#l#L9#second#l");
+    const int16_t h0 = window().selections()[0].prefix_height;
     const int16_t h1 = window().selections()[1].prefix_height;
-    // The band of the second item runs from 4 above its highlight to 4 below.
-    EXPECT_EQ(move({200, static_cast<int16_t>(h1 + 28)}), Cursor::CANCLICK);
-    EXPECT_EQ(window().hovered_selection(), 1);
+    // An item's band runs from 4 above its 16-pixel highlight (at H + 32)
+    // to 4 below it; where two bands overlap the first item wins.
+    move({200, static_cast<int16_t>(h0 + 27)});
+    EXPECT_EQ(window().hovered_selection(), -1);
+    EXPECT_EQ(move({200, static_cast<int16_t>(h0 + 28)}), Cursor::CANCLICK);
+    EXPECT_EQ(window().hovered_selection(), 0);
     EXPECT_EQ(move({200, static_cast<int16_t>(h1 + 52)}), Cursor::CANCLICK);
     EXPECT_EQ(window().hovered_selection(), 1);
     move({200, static_cast<int16_t>(h1 + 53)});

@@ -159,13 +159,13 @@ TEST_F(NpcTalkWindow, EveryButtonAndEscapeAnswersByTheTalkType) {
             click_button(id);
             EXPECT_FALSE(window().is_active()) << "button " << id;
             EXPECT_EQ(take_packets(), bytes.empty() ? Packets{} : Packets{bytes}) << "button " << id;
-            EXPECT_EQ(UI::get().get_focused_textfield(), nullptr) << "button " << id;
+            EXPECT_NE(window().answer_field().get_state(), Textfield::FOCUSED) << "button " << id;
         }
         talk(c.type, "Well?");
         press_escape();
         EXPECT_FALSE(window().is_active());
         EXPECT_EQ(take_packets(), Packets{c.escape});
-        EXPECT_EQ(UI::get().get_focused_textfield(), nullptr);
+        EXPECT_NE(window().answer_field().get_state(), Textfield::FOCUSED);
     }
 }
 
