@@ -36,6 +36,10 @@ enum OutOpcode : int16_t {
     GENERAL_CHAT = 49,  // string text, byte 1 (the chat bar) or 0
     FACE_EXPRESSION = 51,  // int32 expression 1 to 23
     NPC_TALK = 58,  // int32 oid of the NPC
+    // byte talk type, byte action (1 accept or next, 0 decline, previous or
+    // cancel, 255 end); then a string (a text answer) or an int32 (a number or
+    // the chosen selection's id)
+    NPC_TALK_ANSWER = 60,
     // byte mode: 0 buy {int16 shop position, int32 item, int16 count}, 1 sell
     // {int16 inventory slot, int32 item, int16 count}, 3 leave (no fields)
     NPC_SHOP = 61,

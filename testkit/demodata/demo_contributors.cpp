@@ -29,6 +29,7 @@ void add_custom_skills_support(DemoArchiveSet& set);
 void add_system_windows(DemoArchiveSet& set);
 void add_community_windows(DemoArchiveSet& set);
 void add_room_windows(DemoArchiveSet& set);
+void add_npc_talk(DemoArchiveSet& set);
 
 const std::vector<DemoContributor>& demo_contributors() {
     static const std::vector<DemoContributor> contributors = {
@@ -95,6 +96,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"guild window", add_guild_window},
         {"shop room windows", add_room_windows},
         {"owl search and omok room", add_owl_minigame},
+        {"NPC talk window and the demo map's name", add_npc_talk},
     };
     return contributors;
 }

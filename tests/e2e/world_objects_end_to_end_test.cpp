@@ -1,6 +1,7 @@
 // The map's objects on the server's word, under X at 800 x 600: monsters
 // spawned and handed to this client, an HP gauge and a death; the guide's
-// talk requests paced and its quest mark back after the answer; gold picked
+// talk requests paced and its quest mark back after the answer (whose talk
+// window Escape closes); gold picked
 // up with the pick-up key and taken away by the server; a hired merchant
 // whose click asks to enter its room.
 #include "demo_guide.h"
@@ -92,6 +93,11 @@ protected:
     bool received_since(size_t from, const Body& start, std::chrono::milliseconds timeout) {
         return line.wait_for([&](const std::vector<Body>& received) { return count_since(received, from, start) > 0; },
                              timeout);
+    }
+
+    // The frame colour of the demo's NPC talk window, across its top.
+    bool talk_window_shows() {
+        return e2e::find_colour(window.capture(), 0x5A1E5A, 138, 0, 524, 600, 8).count >= 2000;
     }
 
     NxFile mob_nx;
@@ -221,6 +227,11 @@ TEST_F(WorldObjectsEndToEnd, TalkRequestsArePacedAndTheAnswerBringsTheMarkBack) 
         ASSERT_TRUE(asked) << "no talk request";
         EXPECT_TRUE(eventually([&] { return !mark_shows(); }, 1s)) << "the mark stayed while waiting";
         line.post(Packet(304).i8(4).i32(GUIDE).i8(0).i8(0).str("Welcome to Heathfell."));
+        // The answer opens the talk window in the middle of the screen, over
+        // the mark's band: Escape closes it before the mark is looked for.
+        EXPECT_TRUE(eventually([&] { return talk_window_shows(); }, 2s)) << "no talk window";
+        window.press(XK_Escape);
+        EXPECT_TRUE(eventually([&] { return !talk_window_shows(); }, 2s)) << "the talk window stayed";
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(clicked_at + 2800ms -
                                                                                 std::chrono::steady_clock::now());
         mark_back = left.count() > 0 && eventually(mark_shows, left);

@@ -309,8 +309,12 @@ TEST_F(DemoScenario, MakesTheDemoMapLiveWithBodiesTheClientReadsWhole) {
         if (step.kind == Scenario::Step::Kind::SEND)
             live.insert(live.end(), step.packets.begin(), step.packets.end());
     }
-    // The guide's line, and the grocer's shop for a talk to him.
+    // The guide's talk, and the grocer's shop for a talk to him; each answer
+    // of the guide's talk brings its next step, and "guide" in the chat its
+    // list (before the chat's megaphone answer).
     EXPECT_EQ(answers[58], (std::vector<uint16_t>{304, 305}));
+    EXPECT_EQ(answers[60], (std::vector<uint16_t>{304, 304, 304, 304}));
+    EXPECT_EQ(answers[49], (std::vector<uint16_t>{304, 68}));
     EXPECT_EQ(answers[61], (std::vector<uint16_t>{306, 29, 306, 29}));
     EXPECT_EQ(answers[202], (std::vector<uint16_t>{269, 39}));
     EXPECT_EQ(answers.count(44), 0u);
@@ -334,7 +338,9 @@ TEST_F(DemoScenario, MakesTheDemoMapLiveWithBodiesTheClientReadsWhole) {
             EXPECT_TRUE(read_mob_spawn(reader, 0, 0, 0).new_spawn);
             EXPECT_FALSE(reader.available());
         } else if (packet.opcode() == 304) {
-            EXPECT_EQ(read_npc_dialogue(reader).npc, 1002000);
+            const NpcDialogue dialogue = read_npc_dialogue(reader);
+            EXPECT_EQ(dialogue.npc, 1002000);
+            EXPECT_EQ(dialogue.has_range, dialogue.type == NpcDialogue::ASK_NUMBER);
             EXPECT_FALSE(reader.available());
         } else if (packet.opcode() == 36) {
             // A raised skill would build the skill's cached record here,

@@ -4,6 +4,7 @@
 #include "ui/framework/ui.h"
 #include "ui/windows/chat/ui_chat_bar.h"
 #include "ui/windows/notice/ui_ok.h"
+#include "ui/windows/npc/ui_npc_talk.h"
 
 #include <optional>
 #include <vector>
@@ -30,6 +31,7 @@ struct ServerMessage {
     uint8_t kind = 0;
     std::string text;
     std::optional<int32_t> item;        // kind 8
+    int32_t npc = 0;                    // kind 7, the NPC that speaks
     std::vector<std::string> extra;     // kind 10, the lines after the text
 };
 
@@ -45,8 +47,7 @@ ServerMessage read_message(PacketReader& reader) {
             reader.skip_bool();
             break;
         case NPC_TALK:
-            // The NPC id names the speaker of the talk window, not built yet.
-            reader.skip_int();
+            message.npc = reader.read_int();
             break;
         case ITEM_MEGAPHONE:
             reader.skip_byte();
@@ -105,10 +106,12 @@ void ServerMessageHandler::handle(PacketReader& reader) {
             line(message.text, ChatLineType::PARTY);
             break;
         case NPC_TALK:
-            // The NPC talk window (UINpcTalk::change_text) is not built yet;
-            // the interface is unlocked as for an NPC's own line, and the
-            // chat line still shows the text.
+            // The NPC's talk window shows the text as a plain step, replacing
+            // any open one; the chat line keeps it too.
+            ui.remove(UIElement::NPCTALK);
             ui.enable();
+            if (auto* talk = ui.emplace<UINpcTalk>())
+                talk->change_text(message.npc, 0, false, message.text);
             line(message.text, ChatLineType::NOTICE);
             break;
         case ITEM_MEGAPHONE: {

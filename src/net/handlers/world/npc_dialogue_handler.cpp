@@ -2,6 +2,7 @@
 
 #include "gameplay/mapobjects/npc_response_tracker.h"
 #include "ui/framework/ui.h"
+#include "ui/windows/npc/ui_npc_talk.h"
 
 namespace pq {
 
@@ -33,9 +34,20 @@ void NpcDialogueHandler::handle(PacketReader& reader) {
     // it waiting until its request runs out.
     const NpcDialogue dialogue = read_npc_dialogue(reader);
     NpcResponseTracker::get().clear_pending(dialogue.npc);
-    // The NPC talk window replaces its predecessor here and shows the line
-    // (set_number_range for a number question, then change_text) once it exists.
-    UI::get().enable();
+    // Every step arrives in a new window, so nothing of the last one (its
+    // field, its list, its reveal) carries over.
+    UI& ui = UI::get();
+    ui.remove(UIElement::NPCTALK);
+    if (UINpcTalk* talk = ui.emplace<UINpcTalk>()) {
+        if (dialogue.type == NpcDialogue::ASK_NUMBER) {
+            if (dialogue.has_range)
+                talk->set_number_range(dialogue.default_number, dialogue.minimum, dialogue.maximum);
+            else
+                talk->set_number_range(0, 0, 0);
+        }
+        talk->change_text(dialogue.npc, static_cast<uint8_t>(dialogue.type), dialogue.speaker != 0, dialogue.text);
+    }
+    ui.enable();
 }
 
 }  // namespace pq
