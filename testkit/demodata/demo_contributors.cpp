@@ -88,6 +88,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"custom skills: the hammer's passive", add_custom_skills_passive},
         {"custom skills: doors, siphons and support", add_custom_skills_support},
         {"world map, channel, event and gamepad windows", add_system_windows},
+        {"invitation card and death notice", add_notices},
     };
     return contributors;
 }
