@@ -97,6 +97,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"shop room windows", add_room_windows},
         {"owl search and omok room", add_owl_minigame},
         {"NPC talk window and the demo map's name", add_npc_talk},
+        {"invitation card and death notice", add_notices},
     };
     return contributors;
 }

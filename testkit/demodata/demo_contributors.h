@@ -68,5 +68,6 @@ void add_messaging_windows(DemoArchiveSet& set);
 // The owl search and omok room art alone, for tests that bring their own names.
 void add_owl_minigame_art(DemoArchiveSet& set);
 void add_owl_minigame(DemoArchiveSet& set);
+void add_notices(DemoArchiveSet& set);
 
 }  // namespace pq::demo

@@ -1,11 +1,12 @@
 // The HUD's bottom edge under X at 800 x 600: the low-HP flash of the status
 // bar, a status line above the bar, the energy bar, and toast cards whose
-// buttons answer the server.
+// buttons answer the server once the invitation card over them is answered.
 #include "game_fixture.h"
 
 #include "art_probe.h"
 #include "testserver/field_wire.h"
 
+#include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -36,6 +37,12 @@ constexpr int CARD_TOP = SCREEN_H - 36 - 66;
 constexpr int OK_X = CARD_LEFT + 218 - 16 + 4;
 constexpr int OK_Y = CARD_TOP + 6 + 6;
 constexpr int CANCEL_Y = CARD_TOP + 20 + 6;
+// The invitation card (280 x 96) that the same requests open, at x 510 and
+// 80 above the bottom, takes every click until answered; its Yes button is
+// 56 x 20, 132 left of its right edge and 28 above its bottom.
+constexpr int HUD_INVITE_TOP = SCREEN_H - 96 - 80;
+constexpr int HUD_INVITE_YES_X = 510 + 280 - 132 + 28;
+constexpr int HUD_INVITE_YES_Y = HUD_INVITE_TOP + 96 - 28 + 10;
 
 Body le(std::initializer_list<std::pair<int32_t, int>> fields) {
     Body out;
@@ -106,13 +113,20 @@ TEST_F(HudEndToEnd, TheBarFlashesShowsLinesEnergyAndAnswersCards) {
         5s))
         << "the energy bar is not half full";
 
-    // A buddy request (63 op 9) shows its card; OK accepts it (130 {2, id}).
+    // A buddy request (63 op 9) shows its invitation card and its toast;
+    // Escape declines the card, which sends nothing, then the toast's OK
+    // accepts (130 {2, id}).
     const e2e::Picture before_card = window.capture();
     line.post(std::move(Packet(63).i8(9).i32(4242).str("Kim")));
     ASSERT_TRUE(eventually(
         [&] { return e2e::changed_share(before_card, window.capture(), CARD_LEFT + 40, CARD_TOP + 2, 150, 60) > 0.2; },
         5s))
         << "no card";
+    std::this_thread::sleep_for(400ms);
+    window.press(XK_Escape);
+    std::this_thread::sleep_for(300ms);
+    for (const Body& body : line.received())
+        EXPECT_NE(e2e::opcode_of(body), 130) << "the card's Escape sent an answer";
     window.click(OK_X, OK_Y);
     EXPECT_TRUE(sent(130, le({{2, 1}, {4242, 4}}))) << "no buddy accept";
 
@@ -127,6 +141,13 @@ TEST_F(HudEndToEnd, TheBarFlashesShowsLinesEnergyAndAnswersCards) {
         },
         5s))
         << "no summons card";
+    // The summons card's Yes answers 153 {name, 1}; then the toast's Cancel
+    // declines with 153 {name, 0}.
+    std::this_thread::sleep_for(400ms);
+    window.click(HUD_INVITE_YES_X, HUD_INVITE_YES_Y);
+    Body accept = Packet(153).str("Oakheart").i8(1).body();
+    accept.erase(accept.begin(), accept.begin() + 2);
+    EXPECT_TRUE(sent(153, accept)) << "no summons accept";
     window.click(OK_X, CANCEL_Y);
     Body decline = Packet(153).str("Oakheart").i8(0).body();
     decline.erase(decline.begin(), decline.begin() + 2);

@@ -27,6 +27,8 @@
 #include "ui/windows/keys/ui_key_config.h"
 #include "ui/windows/maps/ui_mini_map.h"
 #include "ui/windows/maps/ui_world_map.h"
+#include "ui/windows/notice/ui_alarm_invite.h"
+#include "ui/windows/notice/ui_notification_list.h"
 #include "ui/windows/notice/ui_yes_no.h"
 #include "ui/windows/party/ui_party_hud.h"
 #include "ui/windows/party/ui_party_settings.h"
@@ -91,6 +93,18 @@ void open_shop(UIStateGame& state) {
     const Inventory* inventory = UI::get().host().player_inventory();
     if (look && inventory)
         state.emplace<UIShop>(*look, *inventory);
+}
+
+// The status bar's notification button: a shown invitation card goes to the
+// list first, then the list opens above the button (or shows or hides
+// itself, keeping the place of its first opening).
+void open_notification_list(UIStateGame& state) {
+    if (auto* card = dynamic_cast<UIAlarmInvite*>(state.get(T::NOTICE)); card && card->is_active())
+        card->move_to_notifications();
+    Point<int16_t> anchor;
+    if (auto* statusbar = dynamic_cast<UIStatusBar*>(state.get(T::STATUSBAR)))
+        anchor = statusbar->get_notice_anchor();
+    state.emplace<UINotificationList>(anchor);
 }
 
 // Entries whose class is not written yet keep their place with a null
@@ -209,7 +223,8 @@ const UIStateGame::LauncherEntry& launcher(uint16_t id) {
     static const UIStateGame::LauncherEntry channel = {T::CHANNEL, "UIChannel", MENU_TABLE[25].open, true};
     static const UIStateGame::LauncherEntry keys = {T::KEYCONFIG, "UIKeyConfig", open_key_config, true};
     // The notification list opens beside the bar and leaves the menus open.
-    static const UIStateGame::LauncherEntry notices = {T::NOTIFICATIONLIST, "UINotificationList", nullptr, false};
+    static const UIStateGame::LauncherEntry notices = {T::NOTIFICATIONLIST, "UINotificationList",
+                                                       open_notification_list, false};
     static const UIStateGame::LauncherEntry menus_only = {T::NONE, nullptr, nullptr, true};
     static const UIStateGame::LauncherEntry table[] = {
         /* 0 */ NO_LAUNCH,
@@ -422,8 +437,16 @@ void UIStateGame::remove(UIElement::Type type) {
         // An icon of this window that is being dragged would outlive it.
         if (dragged_ && dragged_owner_ == window.get())
             cancel_drag();
+        UIElement* const removed = window.get();
         window->deactivate();
         pending_.push_back(std::move(window));
+        // An invitation card that nobody answered is not lost to the notice
+        // taking its slot: it goes to the notification list as its time-out
+        // would. The slot is already empty, so whatever that hand-over sets
+        // off finds it free.
+        if (type == T::NOTICE)
+            if (auto* card = dynamic_cast<UIAlarmInvite*>(removed); card && card->is_pending())
+                card->move_to_notifications();
     }
 }
 

@@ -154,11 +154,13 @@ void add_main_bar(DemoArchiveSet& set) {
         set.frame("UI.nx", base + "SpNotify", frame, star, {300, 40}, 400);
     }
 
-    // The notification mark: a red dot right of the gauges.
+    // The notification mark: a red dot on the notification button's top-left
+    // corner (280 right of and 36 above the bar's place), where the auto-play
+    // bar of a narrow screen does not cover it.
     Canvas notice(14, 14);
     notice.circle(7, 7, 6.5f, solid(rgb(0xE03A2A)));
     BlockFont::draw(notice, 6, 4, "!", bar_text(0.85f, rgb(0xFFFFFF)));
-    set.image("UI.nx", base + "notice", notice, {-60, 30});
+    set.image("UI.nx", base + "notice", notice, {-268, 50});
 }
 
 void add_energy_bar(DemoArchiveSet& set) {

@@ -1,6 +1,7 @@
 // The demo server's party, guild and buddy packets as the client's handlers
 // take them: Rowan's party with Maren, his guild with its emblem, Maren on his
-// buddy list coming and going, and Tobin's buddy requests.
+// buddy list coming and going, Tobin's buddy requests, and his party
+// invitation when the player says "invite".
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 #include "gameplay/stage/stage.h"
 #include "net/handlers/login/login_records.h"
 #include "testserver/scenario.h"
+#include "ui/framework/ui.h"
+#include "ui/windows/notice/ui_alarm_invite.h"
 
 #include <fstream>
 #include <iterator>
@@ -107,6 +110,28 @@ TEST_F(DemoSocialScenario, ThePartyComesWithTheMapBeforeAnyWait) {
     ASSERT_TRUE(on_map) << "no map ready in the scenario";
     EXPECT_EQ(sent.count(62), 1u) << "the party snapshot comes after a wait";
     EXPECT_EQ(sent.count(201), 1u) << "no HP for the party HUD before a wait";
+}
+
+// The demo's last picture: "invite" said in the chat brings Tobin's party
+// invitation, whose card shows.
+TEST_F(DemoSocialScenario, InviteInTheChatBringsTobinsPartyInvitationCard) {
+    std::ifstream file(std::string(PQ_SOURCE_DIR) + "/testkit/demodata/demo_server.scenario");
+    ASSERT_TRUE(file);
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const Scenario scenario =
+        Scenario::parse(text, {{"port", "45677"}, {"redirect_port", "45678"}, {"host", "127.0.0.1"}});
+    const std::vector<uint8_t> said = Packet(49).str("invite").body();
+    const Scenario::Step* rule = nullptr;
+    for (const Scenario::Step& step : scenario.steps())
+        if (step.kind == Scenario::Step::Kind::ON && step.reply_to == said)
+            rule = &step;
+    ASSERT_NE(rule, nullptr);
+    ASSERT_EQ(rule->packets.size(), 1u);
+    EXPECT_EQ(dispatch(rule->packets[0]), "");
+    const UIAlarmInvite* card = UI::get().get_element<UIAlarmInvite>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->is_active());
+    EXPECT_EQ(card->get_message(), "Tobin has invited you to their party.");
 }
 
 }  // namespace

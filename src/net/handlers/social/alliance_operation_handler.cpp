@@ -4,7 +4,9 @@
 #include "net/handlers/social/guild_operation_handler.h"
 #include "net/outgoing_opcodes.h"
 #include "net/packet_writer.h"
+#include "ui/framework/ui.h"
 #include "ui/windows/chat/ui_chat_bar.h"
+#include "ui/windows/notice/ui_alarm_invite.h"
 
 namespace pq {
 
@@ -202,9 +204,8 @@ void AllianceOperationHandler::handle(PacketReader& reader) {
     const int8_t op = reader.read_byte();
     switch (op) {
         case ALLIANCE_INVITE:
-            // The invitation card (UIAlarmInvite) opens here with the message
-            // and the answer once it exists.
-            read_alliance_invitation(reader);
+            if (std::optional<AllianceInvitation> invitation = read_alliance_invitation(reader))
+                UI::get().emplace<UIAlarmInvite>(std::move(invitation->message), invitation->answer, 0, "");
             return;
         case ALLIANCE_GUILDS:
             // Only the count is read while the union window does not exist:

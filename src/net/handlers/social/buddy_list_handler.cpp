@@ -5,8 +5,10 @@
 #include "net/outgoing_opcodes.h"
 #include "net/packet_writer.h"
 #include "ui/framework/notifications.h"
+#include "ui/framework/ui.h"
 #include "ui/windows/chat/ui_chat_bar.h"
 #include "ui/windows/hud/ui_status_messenger.h"
+#include "ui/windows/notice/ui_alarm_invite.h"
 
 #include <cstddef>
 #include <map>
@@ -82,8 +84,8 @@ void buddy_request(PacketReader& reader) {
     const int32_t requester_id = reader.read_int();
     const std::string requester = reader.read_string();
     const std::string message = buddy_request_message(requester);
-    // The request card (UIAlarmInvite) opens here too, with its own
-    // BuddyRequestAnswer, once it exists.
+    // The card and the notification answer apart, each with its own copy.
+    UI::get().emplace<UIAlarmInvite>(message, BuddyRequestAnswer(requester_id), 0, "");
     Notifications::notify("Buddy Invite", message, BuddyRequestAnswer(requester_id));
 }
 

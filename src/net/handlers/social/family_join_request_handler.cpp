@@ -3,7 +3,9 @@
 #include "net/outgoing_opcodes.h"
 #include "net/packet_writer.h"
 #include "ui/framework/notifications.h"
+#include "ui/framework/ui.h"
 #include "ui/windows/chat/ui_chat_bar.h"
+#include "ui/windows/notice/ui_alarm_invite.h"
 
 #include <string>
 
@@ -23,8 +25,8 @@ void FamilyJoinRequestHandler::handle(PacketReader& reader) {
     const int32_t requester_id = reader.read_int();
     const std::string name = reader.read_string();
     const std::string message = name + " wants to join your family.";
-    // The request card (UIAlarmInvite) opens here too, with its own
-    // FamilyJoinAnswer, once it exists.
+    // The card and the notification answer apart, each with its own copy.
+    UI::get().emplace<UIAlarmInvite>(message, FamilyJoinAnswer(requester_id), 0, "");
     Notifications::notify("Family Join Request", message, FamilyJoinAnswer(requester_id));
     show_chat_line("[Family] " + name + " wants to join your family!", ChatLineType::NOTICE);
 }

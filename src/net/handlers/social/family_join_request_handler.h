@@ -17,8 +17,9 @@ private:
     int32_t requester_id_;
 };
 
-// Incoming opcode 97. A player asks to join the player's family: a
-// notification whose answer goes back to the server, and a chat line.
+// Incoming opcode 97. A player asks to join the player's family: an
+// invitation card and a notification, each of whose answers goes back to
+// the server, and a chat line.
 class FamilyJoinRequestHandler : public PacketHandler {
 public:
     void handle(PacketReader& reader) override;

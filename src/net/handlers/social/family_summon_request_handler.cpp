@@ -3,7 +3,9 @@
 #include "net/outgoing_opcodes.h"
 #include "net/packet_writer.h"
 #include "ui/framework/notifications.h"
+#include "ui/framework/ui.h"
 #include "ui/windows/chat/ui_chat_bar.h"
+#include "ui/windows/notice/ui_alarm_invite.h"
 
 namespace pq {
 
@@ -17,11 +19,11 @@ void FamilySummonAnswer::operator()(bool accepted) const {
 void FamilySummonRequestHandler::handle(PacketReader& reader) {
     const std::string summoner = reader.read_string();
     const std::string family_name = reader.read_string();
-    // The summons card (UIAlarmInvite) opens here too, with the message
-    // summoner + " from the " + family + " family is summoning you. Accept?"
-    // and its own FamilySummonAnswer, once it exists.
-    Notifications::notify("Family Summon", summoner + " from the " + family_name + " family is summoning you.",
-                          FamilySummonAnswer(family_name));
+    // The card asks; the notification only tells. Each answers apart with
+    // its own copy of the family name.
+    const std::string summons = summoner + " from the " + family_name + " family is summoning you.";
+    UI::get().emplace<UIAlarmInvite>(summons + " Accept?", FamilySummonAnswer(family_name), 0, "");
+    Notifications::notify("Family Summon", summons, FamilySummonAnswer(family_name));
     show_chat_line("[Family] " + summoner + " is summoning you!", ChatLineType::NOTICE);
 }
 

@@ -18,8 +18,9 @@ private:
     std::string family_name_;
 };
 
-// Incoming opcode 104. A family member summons the player: a notification
-// whose answer goes back to the server, and a chat line.
+// Incoming opcode 104. A family member summons the player: an invitation
+// card and a notification, each of whose answers goes back to the server,
+// and a chat line.
 class FamilySummonRequestHandler : public PacketHandler {
 public:
     void handle(PacketReader& reader) override;

@@ -5,9 +5,11 @@
 #include "gameplay/stage/stage.h"
 #include "net/outgoing_opcodes.h"
 #include "net/packet_writer.h"
+#include "ui/framework/ui.h"
 #include "ui/windows/chat/ui_chat_bar.h"
 #include "ui/windows/guild/ui_guild.h"
 #include "ui/windows/hud/ui_status_messenger.h"
+#include "ui/windows/notice/ui_alarm_invite.h"
 
 #include <vector>
 
@@ -200,9 +202,11 @@ void GuildOperationHandler::handle(PacketReader& reader) {
     }
     switch (op) {
         case GUILD_INVITE:
-            // The invitation card (UIAlarmInvite) opens here with the texts
-            // and the answer once it exists.
-            read_guild_invitation(reader);
+            // The card shows the message; the notification list, should the
+            // card wait too long, the shorter detail.
+            if (std::optional<GuildInvitation> invitation = read_guild_invitation(reader))
+                UI::get().emplace<UIAlarmInvite>(std::move(invitation->texts.message), invitation->answer, 0,
+                                                 std::move(invitation->texts.detail));
             return;
         case GUILD_INFO:
             if (!reader.available())

@@ -8,6 +8,7 @@
 #include "ui/framework/ui.h"
 #include "ui/windows/chat/ui_chat_bar.h"
 #include "ui/windows/hud/ui_status_messenger.h"
+#include "ui/windows/notice/ui_alarm_invite.h"
 
 #include <array>
 #include <cstddef>
@@ -179,12 +180,12 @@ void PartyOperationHandler::handle(PacketReader& reader) {
     }
     switch (op) {
         case PARTY_INVITE:
-            // The invitation card (UIAlarmInvite) opens here with the message
-            // and the answer once it exists; "/party accept" and "/party deny"
-            // answer it from the chat bar meanwhile.
+            // The card answers, and so do "/party accept" and "/party deny"
+            // from the chat bar while the invitation is pending.
             if (std::optional<PartyInvitation> invitation = read_party_invitation(reader)) {
                 if (auto* chatbar = UI::get().get_element<UIChatBar>())
                     chatbar->set_pending_invitation(invitation->answer.party_id(), invitation->answer.inviter());
+                UI::get().emplace<UIAlarmInvite>(std::move(invitation->message), invitation->answer, 0, "");
             }
             return;
         case PARTY_SNAPSHOT:

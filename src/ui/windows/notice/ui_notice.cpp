@@ -49,10 +49,10 @@ UINotice::UINotice(const std::string& message, Kind kind, std::function<void(boo
         UI::get().host().play_sound(Sound::DlgNotice);
 }
 
-int16_t UINotice::button_row() const {
-    int32_t row = top_.get_dimensions().y() + text_height_ + center_box_.get_dimensions().y() +
+int16_t UINotice::button_row_for(int16_t text_height) const {
+    int32_t row = top_.get_dimensions().y() + text_height + center_box_.get_dimensions().y() +
                   box_.get_dimensions().y() - 16;
-    if (kind_ == PLAIN && text_height_ < 34)
+    if (kind_ == PLAIN && text_height < 34)
         row += 15;
     return static_cast<int16_t>(row);
 }

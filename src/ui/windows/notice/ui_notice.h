@@ -30,13 +30,17 @@ public:
     void send_key(int32_t keycode, bool pressed, bool escape) override;
 
     const std::string& get_message() const { return message_.get_text(); }
+    // The laid-out height of the message.
+    int16_t get_text_height() const { return text_height_; }
 
 protected:
     UINotice(const std::string& message, Kind kind, std::function<void(bool)> callback,
              Text::Alignment alignment = Text::CENTER);
 
     // The top of the button row of question and plain notices, from the top.
-    int16_t button_row() const;
+    int16_t button_row() const { return button_row_for(text_height_); }
+    // The same for a message of that height.
+    int16_t button_row_for(int16_t text_height) const;
     // The tops of the input row and of the button row of an entry notice.
     int16_t input_row_top() const { return input_row_top_; }
     int16_t input_button_row() const { return input_button_row_; }
