@@ -29,6 +29,7 @@
 #include "ui/windows/notice/ui_yes_no.h"
 #include "ui/windows/party/ui_party_hud.h"
 #include "ui/windows/party/ui_party_settings.h"
+#include "ui/windows/quest/ui_quest_log.h"
 #include "ui/windows/quest/ui_quest_tracker.h"
 #include "ui/windows/social/ui_buddy_list.h"
 #include "ui/windows/system/ui_channel.h"
@@ -90,6 +91,12 @@ void open_shop(UIStateGame& state) {
     const Inventory* inventory = UI::get().host().player_inventory();
     if (look && inventory)
         state.emplace<UIShop>(*look, *inventory);
+}
+
+// The quest log, over the player's quest records; none without a player.
+void open_quest_log(UIStateGame& state) {
+    if (const QuestLog* quests = UI::get().host().player_quests())
+        state.emplace<UIQuestLog>(*quests);
 }
 
 // Entries whose class is not written yet keep their place with a null
@@ -200,7 +207,7 @@ constexpr UIStateGame::LauncherEntry later(T type, const char* class_name) {
 // menus share the openers of the MENU keys where the window is the same.
 const UIStateGame::LauncherEntry& launcher(uint16_t id) {
     static const UIStateGame::LauncherEntry stats = {T::STATSINFO, "UIStatsInfo", MENU_TABLE[2].open, true};
-    static const UIStateGame::LauncherEntry quests = later(T::QUESTLOG, "UIQuestLog");
+    static const UIStateGame::LauncherEntry quests = {T::QUESTLOG, "UIQuestLog", open_quest_log, true};
     static const UIStateGame::LauncherEntry items = {T::ITEMINVENTORY, "UIItemInventory", MENU_TABLE[1].open, true};
     static const UIStateGame::LauncherEntry equips = {T::EQUIPINVENTORY, "UIEquipInventory", MENU_TABLE[0].open,
                                                       true};
