@@ -83,7 +83,7 @@ public:
     void show_item_use_effect(int32_t item_id) override { log_item("effect", item_id); }
     const Party* player_party() override { return has_player ? &party : nullptr; }
     const BuddyList* player_buddylist() override { return has_player ? &buddylist : nullptr; }
-    const QuestLog* player_quests() override { return has_player ? &quests : nullptr; }
+    const QuestLog* player_quests() override { return has_player ? (quest_source ? quest_source : &quests) : nullptr; }
     bool npc_unresponsive(int32_t npc_id) override { return unresponsive_npcs.count(npc_id) != 0; }
     uint64_t npc_unresponsive_revision() override { return unresponsive_revision; }
     std::optional<int32_t> map_countdown() override { return countdown; }
@@ -115,6 +115,8 @@ public:
     Party party;
     BuddyList buddylist;
     QuestLog quests;
+    // Another quest log to answer with (the Stage player's), when set.
+    const QuestLog* quest_source = nullptr;
     // The NPC templates that did not answer, the counter of that set, and
     // the map's countdown.
     std::set<int32_t> unresponsive_npcs;
