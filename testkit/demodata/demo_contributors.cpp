@@ -26,6 +26,7 @@ void add_custom_skills_auras(DemoArchiveSet& set);
 void add_custom_skills_passive(DemoArchiveSet& set);
 void add_custom_skills_support(DemoArchiveSet& set);
 void add_system_windows(DemoArchiveSet& set);
+void add_demo_quest_log(DemoArchiveSet& set);
 
 const std::vector<DemoContributor>& demo_contributors() {
     static const std::vector<DemoContributor> contributors = {
@@ -88,6 +89,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"custom skills: the hammer's passive", add_custom_skills_passive},
         {"custom skills: doors, siphons and support", add_custom_skills_support},
         {"world map, channel, event and gamepad windows", add_system_windows},
+        {"quest log", add_demo_quest_log},
     };
     return contributors;
 }
