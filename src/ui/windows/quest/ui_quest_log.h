@@ -163,6 +163,8 @@ private:
     void draw_quest_icon(uint8_t icon, Point<int16_t> position, float alpha) const;
     void draw_rows(Point<int16_t> origin, float alpha) const;
     void draw_legend(Point<int16_t> origin, float alpha) const;
+    // Hides the window; a focused search field lets the keys go.
+    void close();
     void set_button_active(uint16_t id, bool active);
     void set_button_state(uint16_t id, Button::State state);
     // Adds a button drawn from node when the node has children.

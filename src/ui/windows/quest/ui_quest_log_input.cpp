@@ -299,11 +299,20 @@ void UIQuestLog::update() {
 }
 
 void UIQuestLog::toggle_active() {
-    UIElement::toggle_active();
     if (is_active()) {
-        load_lists();
-        change_tab(tab);
+        close();
+        return;
     }
+    UIElement::toggle_active();
+    load_lists();
+    change_tab(tab);
+}
+
+void UIQuestLog::close() {
+    // A hidden window's field must not keep taking the keys.
+    if (search_field.get_state() == Textfield::FOCUSED)
+        search_field.set_state(Textfield::NORMAL);
+    deactivate();
 }
 
 Cursor::State UIQuestLog::send_cursor(bool clicked, Point<int16_t> cursor) {
@@ -429,7 +438,7 @@ void UIQuestLog::send_key(int32_t keycode, bool pressed, bool escape) {
         if (show_icon_info) {
             show_icon_info = false;
         } else if (!details_open) {
-            deactivate();
+            close();
         } else {
             details_open = false;
             selected_row = -1;
@@ -463,7 +472,7 @@ Button::State UIQuestLog::button_pressed(uint16_t buttonid) {
             change_tab(static_cast<int16_t>(buttonid));
             return Button::IDENTITY;
         case BT_CLOSE:
-            deactivate();
+            close();
             return Button::NORMAL;
         case BT_MY_LEVEL:
             filter_my_level = !filter_my_level;

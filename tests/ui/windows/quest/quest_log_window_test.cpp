@@ -157,6 +157,13 @@ TEST_F(QuestLogWindow, TheSearchFieldTakesNineteenBytesAndEnterSearches) {
     ui.send_key(GLFW_KEY_ENTER, false);
     EXPECT_EQ(log.get_search_text(), "bandit");
     EXPECT_EQ(names(log.get_available()), std::vector<std::string>{"Bandit Camp"});
+
+    // Closed, the log lets the keys go.
+    ASSERT_EQ(log.get_search_field().get_state(), Textfield::FOCUSED);
+    log.button_pressed(UIQuestLog::BT_CLOSE);
+    EXPECT_FALSE(log.is_active());
+    EXPECT_EQ(log.get_search_field().get_state(), Textfield::NORMAL);
+    EXPECT_EQ(ui.get_focused_textfield(), nullptr);
 }
 
 TEST_F(QuestLogWindow, TabKeyCyclesAndEscapeClosesTheLegendThenTheWindow) {
