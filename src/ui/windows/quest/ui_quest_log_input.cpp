@@ -359,7 +359,9 @@ Cursor::State UIQuestLog::send_cursor(bool clicked, Point<int16_t> cursor) {
         }
         const QuestEntry* entry = entry_of(row);
         selected_row = entry ? row.index : -1;
-        if (tab == IN_PROGRESS && entry) {
+        // While the button stays down the press keeps its place, so a slow
+        // move still adds up to a drag.
+        if (tab == IN_PROGRESS && entry && drag_quest_id < 0) {
             drag_quest_id = entry->id;
             drag_quest_name = entry->name.get_text();
             press_position = cursor;

@@ -290,7 +290,13 @@ TEST_F(QuestLogWindow, APressDragsTheQuestOnlyBeyondEightPixels) {
     EXPECT_FALSE(log.is_dragging()) << "the released press is forgotten";
     log.send_cursor(false, press);
 
+    // A held button moving a few pixels at a time drags once 9 pixels away
+    // from the press.
     log.send_cursor(true, press);
+    log.send_cursor(true, press + P(3, 0));
+    log.send_cursor(true, press + P(6, 0));
+    log.send_cursor(true, press + P(8, 0));
+    EXPECT_FALSE(log.is_dragging());
     EXPECT_EQ(log.send_cursor(true, press + P(9, 0)), Cursor::CLICKING);
     ASSERT_TRUE(log.is_dragging());
     EXPECT_TRUE(drag.active);
