@@ -333,6 +333,11 @@ Cursor::State UIQuestLog::send_cursor(bool clicked, Point<int16_t> cursor) {
     if (drag_quest_id >= 0 && !clicked)
         drag_quest_id = -1;
 
+    // A window being moved follows the cursor wherever it is, even where a
+    // fast move puts it over the rows for one event.
+    if (dragged)
+        return UIDragElement<PosQUEST>::send_cursor(clicked, cursor);
+
     const P origin = get_position();
     if (cursor.y() < origin.y() + LIST_TOP) {
         const Cursor::State field = search_field.send_cursor(cursor, clicked);

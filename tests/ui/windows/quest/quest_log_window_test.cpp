@@ -313,5 +313,19 @@ TEST_F(QuestLogWindow, APressDragsTheQuestOnlyBeyondEightPixels) {
     EXPECT_EQ(drag.quest_id, -1);
 }
 
+TEST_F(QuestLogWindow, AMovedWindowFollowsTheCursorOverItsRows) {
+    offers(3);
+    UIQuestLog& log = open_with_art();
+    const P grip = at(log, 140, 10);
+    log.send_cursor(true, grip);
+    // One event jumps 100 pixels down: the cursor lies over the rows of the
+    // window's old place.
+    EXPECT_EQ(log.send_cursor(true, grip + P(0, 100)), Cursor::CLICKING);
+    EXPECT_EQ(log.get_position(), P(300, 260));
+    EXPECT_EQ(log.get_selected_row(), -1);
+    log.send_cursor(false, grip + P(0, 100));
+    EXPECT_EQ(Configuration::get<PosQUEST>().get_point(), P(300, 260));
+}
+
 }  // namespace
 }  // namespace pq
