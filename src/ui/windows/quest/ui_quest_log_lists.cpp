@@ -68,6 +68,13 @@ bool name_passes(const std::string& name, const std::string& search) {
     return search.empty() || to_lower(name).find(search) != std::string::npos;
 }
 
+// A job and its later advancements: a first job (a multiple of 100) heads
+// its whole class, a later one only its own branch (110 leads to 111 and
+// 112, not to 120).
+bool same_job_line(int64_t required, int64_t job) {
+    return required % 100 == 0 ? job / 100 == required / 100 : job / 10 == required / 10;
+}
+
 std::string padded(int64_t value, size_t width) {
     std::string text = std::to_string(value);
     if (text.size() < width)
@@ -226,7 +233,7 @@ bool UIQuestLog::startable_passes(NxNode info, int16_t id, int16_t level, int16_
         bool accepted = false;
         for (NxNode child : jobs) {
             const int64_t v = child.get_integer();
-            if (v == 0 || v == job || (v > 0 && job / 100 == v / 100 && job >= v)) {
+            if (v == 0 || v == job || (v > 0 && same_job_line(v, job) && job >= v)) {
                 accepted = true;
                 break;
             }

@@ -108,6 +108,8 @@ TEST_F(QuestLists, JobRequirements) {
     start("2002")["job"]["1"] = 0;
     startable(2003, "Empty job list");
     start("2003")["job"] = 0;
+    startable(2004, "Any warrior");
+    start("2004")["job"]["0"] = 100;
     UIQuestLog& log = open_log();
     struct Case {
         int32_t job;
@@ -123,11 +125,13 @@ TEST_F(QuestLists, JobRequirements) {
         EXPECT_EQ(listed, c.fighter) << c.job;
         EXPECT_NE(std::find(shown.begin(), shown.end(), "Anyone or 500"), shown.end()) << c.job;
         EXPECT_NE(std::find(shown.begin(), shown.end(), "Empty job list"), shown.end()) << c.job;
+        const bool warrior = std::find(shown.begin(), shown.end(), "Any warrior") != shown.end();
+        EXPECT_EQ(warrior, c.job >= 100 && c.job < 200) << c.job;
     }
     // A positive job child recommends the quest wherever the player stands.
     host().stats.set_stat(BasicStat::JOB, 112);
     log.load_lists();
-    EXPECT_EQ(names(log.get_recommended()), (Strings{"Warriors 110", "Anyone or 500"}));
+    EXPECT_EQ(names(log.get_recommended()), (Strings{"Warriors 110", "Anyone or 500", "Any warrior"}));
 }
 
 TEST_F(QuestLists, PrerequisiteStates) {

@@ -163,7 +163,8 @@ TEST_F(QuestLogWindow, TheSearchFieldTakesNineteenBytesAndEnterSearches) {
     log.button_pressed(UIQuestLog::BT_CLOSE);
     EXPECT_FALSE(log.is_active());
     EXPECT_EQ(log.get_search_field().get_state(), Textfield::NORMAL);
-    EXPECT_EQ(ui.get_focused_textfield(), nullptr);
+    ui.send_char('z');
+    EXPECT_EQ(log.get_search_field().get_text(), "bandit") << "typing reaches no hidden field";
 }
 
 TEST_F(QuestLogWindow, TabKeyCyclesAndEscapeClosesTheLegendThenTheWindow) {
