@@ -87,9 +87,10 @@ void add_window(DemoArchiveSet& set) {
     const char* notices[] = {"NO QUESTS TO START", "NO QUESTS UNDER WAY", "NO QUESTS DONE YET", "NO QUESTS"};
     for (int i = 0; i < 4; ++i) {
         Canvas notice(220, 40);
-        notice.rounded_rect(0, 0, 220, 40, 6, solid(rgb(0xF4EAD2)));
-        notice.rounded_border(0, 0, 220, 40, 6, 1, solid(rgb(0xC9AE7C)));
-        centred(notice, 14, notices[i], ink(1.4f, rgb(0x8A6A44)));
+        // A tan plaque that stands out from the cream list.
+        notice.rounded_rect(0, 0, 220, 40, 6, solid(rgb(0xCDB286)));
+        notice.rounded_border(0, 0, 220, 40, 6, 1, solid(kFrame));
+        centred(notice, 14, notices[i], ink(1.4f, kInk));
         set.image("UI.nx", list + "notice" + std::to_string(i), notice, {-30, -180});
     }
 
