@@ -3,8 +3,9 @@
 //   the cream list area from y 72 to 342), the scroll emblem (backgrnd2),
 //   the three tabs at (8 + 60 i, 26), 58 x 20 (Tab/disabled and
 //   Tab/enabled), the empty-list notices notice0-3, the search box at
-//   (10, 48), 222 x 22, the completed tab's ribbon (completeCount) in its
-//   place, and the four buttons BtSearch (236, 49), BtMyLevel (10, 352),
+//   (10, 48), 186 x 22 (the search button in its right part, the map's
+//   countdown right of it), the completed tab's ribbon (completeCount) in
+//   its place, and the four buttons BtSearch (158, 49), BtMyLevel (10, 352),
 //   BtMyLocation (90, 352) and BtIconInfo (246, 352), all placed by their
 //   origins.
 // - UI.nx UIWindow.img/Quest icon0-9 and UIWindow2.img/Quest/icon icon10,
@@ -94,19 +95,19 @@ void add_window(DemoArchiveSet& set) {
         set.image("UI.nx", list + "notice" + std::to_string(i), notice, {-30, -180});
     }
 
-    Canvas search(222, 22);
-    search.rounded_rect(0, 0, 222, 22, 5, solid(rgb(0xFFFFFF)));
-    search.rounded_border(0, 0, 222, 22, 5, 1, solid(rgb(0xA88A5C)));
+    Canvas search(186, 22);
+    search.rounded_rect(0, 0, 186, 22, 5, solid(rgb(0xFFFFFF)));
+    search.rounded_border(0, 0, 186, 22, 5, 1, solid(rgb(0xA88A5C)));
     search.ring(15, 10, 5, 1.6f, solid(rgb(0x8A6A44)));
     search.capsule({19, 14}, {23, 18}, 1.3f, solid(rgb(0x8A6A44)));
     set.image("UI.nx", list + "searchArea", search, {-10, -48});
 
-    Canvas ribbon(222, 22);
-    ribbon.rounded_rect(0, 0, 222, 22, 5, solid(rgb(0x5E9A4A)));
+    Canvas ribbon(186, 22);
+    ribbon.rounded_rect(0, 0, 186, 22, 5, solid(rgb(0x5E9A4A)));
     centred(ribbon, 7, "COMPLETED QUESTS", ink(1.2f, rgb(0xFFFFFF)));
     set.image("UI.nx", list + "completeCount", ribbon, {-10, -48});
 
-    add_button(set, "UI.nx", list + "BtSearch", {36, 20, "FIND", rgb(0x3F6FB5), 1.2f}, {-236, -49});
+    add_button(set, "UI.nx", list + "BtSearch", {36, 20, "FIND", rgb(0x3F6FB5), 1.2f}, {-158, -49});
     add_button(set, "UI.nx", list + "BtMyLevel", {74, 22, "MY LEVEL", rgb(0x7A8F3A), 1.2f}, {-10, -352});
     add_button(set, "UI.nx", list + "BtMyLocation", {74, 22, "NEARBY", rgb(0x7A8F3A), 1.2f}, {-90, -352});
     add_button(set, "UI.nx", list + "BtIconInfo", {24, 22, "?", rgb(0xB0443A), 1.4f}, {-246, -352});
