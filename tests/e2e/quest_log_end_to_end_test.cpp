@@ -81,7 +81,8 @@ TEST_F(QuestLogEndToEnd, OpensOnTheAvailableTabSearchesFiltersAndHides) {
     ASSERT_TRUE(eventually([&] { return art_ratio(list["Tab"]["enabled"]["0"]) >= 0.9; }, 10s))
         << "no quest log on its available tab\n" << client->output();
     EXPECT_GE(art_ratio(list["Tab"]["disabled"]["1"]), 0.9);
-    EXPECT_GE(art_ratio(list["searchArea"]), 0.9);
+    // The search button and the placeholder cover part of the search box.
+    EXPECT_GE(art_ratio(list["searchArea"]), 0.6);
     EXPECT_TRUE(eventually([&] { return inked_rows() == first(ROWS); }, 5s)) << "the demo's offers fill the list";
 
     click_tab(1);
