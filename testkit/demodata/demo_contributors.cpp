@@ -30,6 +30,7 @@ void add_system_windows(DemoArchiveSet& set);
 void add_community_windows(DemoArchiveSet& set);
 void add_room_windows(DemoArchiveSet& set);
 void add_npc_talk(DemoArchiveSet& set);
+void add_demo_quest_log(DemoArchiveSet& set);
 
 const std::vector<DemoContributor>& demo_contributors() {
     static const std::vector<DemoContributor> contributors = {
@@ -98,6 +99,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"owl search and omok room", add_owl_minigame},
         {"NPC talk window and the demo map's name", add_npc_talk},
         {"invitation card and death notice", add_notices},
+        {"quest log", add_demo_quest_log},
     };
     return contributors;
 }

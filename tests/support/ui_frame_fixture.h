@@ -3,6 +3,7 @@
 #include "character/look/char_look.h"
 #include "character/social/buddy_list.h"
 #include "character/social/party.h"
+#include "character/social/quest_log.h"
 #include "character/stats/char_stats.h"
 #include "character/player/skill_macros.h"
 #include "ui/framework/ui.h"
@@ -15,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -81,6 +83,10 @@ public:
     void show_item_use_effect(int32_t item_id) override { log_item("effect", item_id); }
     const Party* player_party() override { return has_player ? &party : nullptr; }
     const BuddyList* player_buddylist() override { return has_player ? &buddylist : nullptr; }
+    const QuestLog* player_quests() override { return has_player ? (quest_source ? quest_source : &quests) : nullptr; }
+    bool npc_unresponsive(int32_t npc_id) override { return unresponsive_npcs.count(npc_id) != 0; }
+    uint64_t npc_unresponsive_revision() override { return unresponsive_revision; }
+    std::optional<int32_t> map_countdown() override { return countdown; }
     std::string player_name() override { return has_player ? own_name : std::string(); }
     PlayerCombatFigures player_combat_figures() override { return figures; }
     int32_t map_id() override { return map; }
@@ -109,6 +115,14 @@ public:
     CharStats stats;
     Party party;
     BuddyList buddylist;
+    QuestLog quests;
+    // Another quest log to answer with (the Stage player's), when set.
+    const QuestLog* quest_source = nullptr;
+    // The NPC templates that did not answer, the counter of that set, and
+    // the map's countdown.
+    std::set<int32_t> unresponsive_npcs;
+    uint64_t unresponsive_revision = 0;
+    std::optional<int32_t> countdown;
     std::string own_name;
     // The other players' characters on the map, in the map's order.
     std::vector<MapCharacterSummary> others_on_map;

@@ -29,6 +29,7 @@ void NpcResponseTracker::mark_talk() {
 void NpcResponseTracker::mark_pending(int32_t npc_id) {
     if (npc_id <= 0)
         return;
+    forgive(npc_id);
     if (pending_.insert(npc_id).second)
         ++revision_;
     requested_at_[npc_id] = clock_();
@@ -40,6 +41,7 @@ bool NpcResponseTracker::is_pending(int32_t npc_id) const {
 
 bool NpcResponseTracker::clear_pending(int32_t npc_id) {
     requested_at_.erase(npc_id);
+    forgive(npc_id);
     if (pending_.erase(npc_id) == 0)
         return false;
     ++revision_;
@@ -49,9 +51,13 @@ bool NpcResponseTracker::clear_pending(int32_t npc_id) {
 bool NpcResponseTracker::expire() {
     const int64_t now = clock_();
     bool changed = false;
+    bool silenced = false;
     for (auto it = requested_at_.begin(); it != requested_at_.end();) {
         if (now - it->second >= PENDING_LIFETIME_NS) {
-            changed = pending_.erase(it->first) != 0 || changed;
+            if (pending_.erase(it->first) != 0) {
+                changed = true;
+                silenced = unresponsive_.insert(it->first).second || silenced;
+            }
             it = requested_at_.erase(it);
         } else {
             ++it;
@@ -59,14 +65,23 @@ bool NpcResponseTracker::expire() {
     }
     if (changed)
         ++revision_;
+    if (silenced)
+        ++unresponsive_revision_;
     return changed;
+}
+
+void NpcResponseTracker::forgive(int32_t npc_id) {
+    if (unresponsive_.erase(npc_id) != 0)
+        ++unresponsive_revision_;
 }
 
 void NpcResponseTracker::reset(Clock clock) {
     clock_ = clock ? clock : steady_now_ns;
     requested_at_.clear();
     pending_.clear();
+    unresponsive_.clear();
     revision_ = 0;
+    unresponsive_revision_ = 0;
     last_talk_ = NEVER;
 }
 

@@ -27,22 +27,34 @@ public:
     bool is_pending(int32_t npc_id) const;
     // True when the id was pending.
     bool clear_pending(int32_t npc_id);
-    // Forgets ids asked 3 s ago or earlier; true when one left the pending set.
+    // Forgets ids asked 3 s ago or earlier; true when one left the pending
+    // set. Those still pending become unresponsive.
     bool expire();
     // Grows whenever the pending set gains or loses an id.
     uint64_t get_revision() const { return revision_; }
+
+    // The NPC left a talk request unanswered for 3 s; a new request to it or
+    // its answer (clear_pending) takes it out again.
+    bool is_unresponsive(int32_t npc_id) const { return unresponsive_.count(npc_id) != 0; }
+    // Grows whenever the unresponsive set gains or loses an id.
+    uint64_t get_unresponsive_revision() const { return unresponsive_revision_; }
 
     // Replaces the clock (null restores the steady clock) and forgets
     // everything, as at start-up.
     void reset(Clock clock = nullptr);
 
 private:
+    // The NPC is no longer counted as silent.
+    void forgive(int32_t npc_id);
+
     static constexpr int64_t NEVER = std::numeric_limits<int64_t>::min();
 
     Clock clock_;
     std::map<int32_t, int64_t> requested_at_;
     std::unordered_set<int32_t> pending_;
+    std::unordered_set<int32_t> unresponsive_;
     uint64_t revision_ = 0;
+    uint64_t unresponsive_revision_ = 0;
     int64_t last_talk_ = NEVER;
 };
 

@@ -8,6 +8,7 @@
 #include "character/other_char.h"
 #include "gameplay/custom_skills/aura_manager.h"
 #include "gameplay/mapobjects/npc.h"
+#include "gameplay/mapobjects/npc_response_tracker.h"
 #include "gameplay/mapobjects/pet_loot.h"
 #include "gameplay/stage/stage.h"
 #include "net/session.h"
@@ -216,6 +217,26 @@ PlayerCombatFigures UIHost::player_combat_figures() {
 
 int32_t UIHost::map_id() {
     return Stage::get().get_map_id();
+}
+
+std::optional<int32_t> UIHost::map_countdown() {
+    const Stage& stage = Stage::get();
+    if (!stage.is_timer_running())
+        return std::nullopt;
+    return stage.get_timer_seconds();
+}
+
+const QuestLog* UIHost::player_quests() {
+    Stage& stage = Stage::get();
+    return stage.get_playable() != nullptr ? &stage.get_player().get_quests() : nullptr;
+}
+
+bool UIHost::npc_unresponsive(int32_t npc_id) {
+    return NpcResponseTracker::get().is_unresponsive(npc_id);
+}
+
+uint64_t UIHost::npc_unresponsive_revision() {
+    return NpcResponseTracker::get().get_unresponsive_revision();
 }
 
 namespace {

@@ -29,6 +29,7 @@ class CharStats;
 class Icon;
 class Inventory;
 class Party;
+class QuestLog;
 class SkillBook;
 class SkillMacros;
 class Textfield;
@@ -154,12 +155,16 @@ public:
     virtual const Party* player_party();
     // The player's buddy list; null while there is no player.
     virtual const BuddyList* player_buddylist();
+    // The player's quest log; null while there is no player.
+    virtual const QuestLog* player_quests();
     virtual void player_expression(const std::string& name);
     // The player's critical figures, attack speed and bonus and whether a
     // weapon is worn.
     virtual PlayerCombatFigures player_combat_figures();
     // The id of the current map.
     virtual int32_t map_id();
+    // The seconds left of the map's countdown; nothing while none runs.
+    virtual std::optional<int32_t> map_countdown();
     // The party HP bar above the character with that object id (the player's
     // own id reaches the player); nothing when it is not on the map.
     virtual void set_party_hp(int32_t oid, int32_t hp, int32_t max_hp);
@@ -178,6 +183,10 @@ public:
     virtual void map_characters(std::vector<MapCharacterSummary>& out);
     // The NPCs of the map in the container's order.
     virtual std::vector<StageNpc> npcs();
+    // The NPC template left a talk request unanswered for 3 s
+    // (NpcResponseTracker), and a counter that grows when that set changes.
+    virtual bool npc_unresponsive(int32_t npc_id);
+    virtual uint64_t npc_unresponsive_revision();
     // The map positions of the other players' active characters.
     virtual std::vector<Point<int16_t>> other_player_positions();
     // Leaves the current map (Stage::clear).

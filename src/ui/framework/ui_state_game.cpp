@@ -32,6 +32,7 @@
 #include "ui/windows/notice/ui_yes_no.h"
 #include "ui/windows/party/ui_party_hud.h"
 #include "ui/windows/party/ui_party_settings.h"
+#include "ui/windows/quest/ui_quest_log.h"
 #include "ui/windows/quest/ui_quest_tracker.h"
 #include "ui/windows/social/ui_buddy_list.h"
 #include "ui/windows/system/ui_channel.h"
@@ -105,6 +106,12 @@ void open_notification_list(UIStateGame& state) {
     if (auto* statusbar = dynamic_cast<UIStatusBar*>(state.get(T::STATUSBAR)))
         anchor = statusbar->get_notice_anchor();
     state.emplace<UINotificationList>(anchor);
+}
+
+// The quest log, over the player's quest records; none without a player.
+void open_quest_log(UIStateGame& state) {
+    if (const QuestLog* quests = UI::get().host().player_quests())
+        state.emplace<UIQuestLog>(*quests);
 }
 
 // Entries whose class is not written yet keep their place with a null
@@ -215,7 +222,7 @@ constexpr UIStateGame::LauncherEntry later(T type, const char* class_name) {
 // menus share the openers of the MENU keys where the window is the same.
 const UIStateGame::LauncherEntry& launcher(uint16_t id) {
     static const UIStateGame::LauncherEntry stats = {T::STATSINFO, "UIStatsInfo", MENU_TABLE[2].open, true};
-    static const UIStateGame::LauncherEntry quests = later(T::QUESTLOG, "UIQuestLog");
+    static const UIStateGame::LauncherEntry quests = {T::QUESTLOG, "UIQuestLog", open_quest_log, true};
     static const UIStateGame::LauncherEntry items = {T::ITEMINVENTORY, "UIItemInventory", MENU_TABLE[1].open, true};
     static const UIStateGame::LauncherEntry equips = {T::EQUIPINVENTORY, "UIEquipInventory", MENU_TABLE[0].open,
                                                       true};

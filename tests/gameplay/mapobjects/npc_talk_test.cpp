@@ -204,3 +204,48 @@ TEST_F(NpcTalk, TalkKeySeesTheNpcsThroughTheHost) {
 
 }  // namespace
 }  // namespace pq
+
+namespace pq {
+namespace {
+
+// The quest log's view of the tracker: an NPC silent for 3 s is unresponsive
+// until it is asked again or answers; each change raises the counter once.
+TEST_F(NpcTalk, ThreeSilentSecondsMakeAnNpcUnresponsiveUntilAskedAgainOrAnswered) {
+    NpcResponseTracker& tracker = NpcResponseTracker::get();
+    spawn_two();
+    const uint64_t start = tracker.get_unresponsive_revision();
+    stage.send_cursor(true, on(50));
+    test::FakeClock::advance_ms(2999);
+    step();
+    EXPECT_FALSE(tracker.is_unresponsive(ANN));
+    EXPECT_EQ(tracker.get_unresponsive_revision(), start);
+    test::FakeClock::advance_ms(1);
+    step();
+    EXPECT_TRUE(tracker.is_unresponsive(ANN));
+    EXPECT_EQ(tracker.get_unresponsive_revision(), start + 1);
+    step(3);
+    EXPECT_EQ(tracker.get_unresponsive_revision(), start + 1) << "no change, no raise";
+
+    // A new request takes it out.
+    test::FakeClock::advance_ms(600);
+    stage.send_cursor(true, on(51));
+    EXPECT_FALSE(tracker.is_unresponsive(ANN));
+    EXPECT_EQ(tracker.get_unresponsive_revision(), start + 2);
+
+    // Silent again, then its dialogue (304) answers.
+    test::FakeClock::advance_ms(3000);
+    step();
+    ASSERT_TRUE(tracker.is_unresponsive(ANN));
+    EXPECT_EQ(tracker.get_unresponsive_revision(), start + 3);
+    tracker.clear_pending(ANN);
+    EXPECT_FALSE(tracker.is_unresponsive(ANN));
+    EXPECT_EQ(tracker.get_unresponsive_revision(), start + 4);
+    tracker.clear_pending(ANN);
+    EXPECT_EQ(tracker.get_unresponsive_revision(), start + 4) << "an NPC that is not silent changes nothing";
+
+    tracker.reset();
+    EXPECT_EQ(tracker.get_unresponsive_revision(), 0u);
+}
+
+}  // namespace
+}  // namespace pq

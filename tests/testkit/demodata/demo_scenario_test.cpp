@@ -262,8 +262,12 @@ TEST_F(DemoScenario, EntersTheGameWithTheDemoCharacterOnTheFirstMap) {
     EXPECT_EQ(block.skills[3].id, 10003);
     EXPECT_EQ(block.skills[4].id, 10004);
     EXPECT_EQ(block.skills[5].id, 10010);
-    ASSERT_EQ(block.quests.started.size(), 1u);
+    ASSERT_EQ(block.quests.started.size(), 2u);
     EXPECT_EQ(block.quests.started[0].first, 1000);
+    EXPECT_EQ(block.quests.started[1].first, 1025);
+    ASSERT_EQ(block.quests.completed.size(), 3u);
+    EXPECT_EQ(block.quests.completed[0].first, 1030);
+    EXPECT_EQ(block.quests.completed[2].first, 1032);
 
     bool entered = false;
     bool ready_expected = false;

@@ -11,6 +11,7 @@
 #include "ui/windows/keys/ui_key_config.h"
 #include "ui/windows/maps/ui_world_map.h"
 #include "ui/windows/party/ui_party_search.h"
+#include "ui/windows/quest/ui_quest_log.h"
 #include "ui/windows/social/ui_buddy_list.h"
 
 #include <array>
@@ -47,7 +48,11 @@ constexpr std::array<OpenUIEntry, 8> OPEN_UI_TABLE = {{
              UI::get().emplace<UIBuddyList>();
      }},
     {4, UIElement::WORLDMAP, "UIWorldMap", [] { UI::get().emplace<UIWorldMap>(); }},
-    {9, UIElement::QUESTLOG, "UIQuestLog", nullptr},
+    {9, UIElement::QUESTLOG, "UIQuestLog",
+     [] {
+         if (const QuestLog* quests = UI::get().host().player_quests())
+             UI::get().emplace<UIQuestLog>(*quests);
+     }},
     {10, UIElement::KEYCONFIG, "UIKeyConfig",
      [] {
          const Inventory* inventory = UI::get().host().player_inventory();

@@ -5,6 +5,7 @@
 #include "ui/framework/notifications.h"
 #include "ui/framework/ui.h"
 #include "ui/windows/hud/ui_status_messenger.h"
+#include "ui/windows/quest/ui_quest_log.h"
 
 #include <optional>
 
@@ -113,9 +114,26 @@ void play(Sound::Name sound) {
     UI::get().host().play_sound(sound);
 }
 
-// The quest log window is not built yet: the buttons of the quest
-// notifications will open it (and show the quest) once it is.
+// The quest details are not built yet: the completion card's button will
+// open the log on the quest once they are.
 void open_quest_log(bool) {}
+
+// The ready card's button: the quest log, built when absent and shown when
+// hidden, with its lists rebuilt.
+void open_ready_quest(bool accepted) {
+    if (!accepted)
+        return;
+    UI& ui = UI::get();
+    UIQuestLog* log = ui.get_element<UIQuestLog>();
+    if (!log) {
+        if (const QuestLog* quests = ui.host().player_quests())
+            log = ui.emplace<UIQuestLog>(*quests);
+    } else if (!log->is_active()) {
+        log->make_active();
+    }
+    if (log)
+        log->load_lists();
+}
 
 void apply_quest(const StatusInfo& info) {
     Stage& stage = Stage::get();
@@ -134,7 +152,7 @@ void apply_quest(const StatusInfo& info) {
             play(Sound::questCount);
             if (!was_completable && quests.can_complete(q, player.get_inventory())) {
                 play(Sound::QuestAlert);
-                Notifications::notify("Quest Ready", quest_title(q) + " is ready to complete!", open_quest_log);
+                Notifications::notify("Quest Ready", quest_title(q) + " is ready to complete!", open_ready_quest);
             }
             break;
         }
@@ -149,8 +167,10 @@ void apply_quest(const StatusInfo& info) {
             break;
     }
     stage.get_npcs().refresh_quest_marks();
-    // The quest log (load_lists) and the quest helper (track, refresh)
-    // windows are not built yet; open ones follow the change here.
+    if (auto* log = UI::get().get_element<UIQuestLog>())
+        log->load_lists();
+    // The quest helper (track, refresh) is not built yet; an open one
+    // follows the change here.
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "ui/framework/ui.h"
 #include "ui/windows/chat/ui_chat_bar.h"
 #include "ui/windows/hud/ui_status_bar.h"
+#include "ui/windows/quest/ui_quest_log.h"
 
 namespace pq {
 
@@ -19,7 +20,8 @@ void QuestClearHandler::handle(PacketReader& reader) {
     ui.host().play_sound(Sound::QuestClear);
     if (auto* bar = ui.get_element<UIStatusBar>())
         bar->notify();
-    // The quest log window is not built yet; an open one rebuilds its lists here.
+    if (auto* log = ui.get_element<UIQuestLog>())
+        log->load_lists();
 }
 
 }  // namespace pq

@@ -2,7 +2,9 @@
 
 #include "gameplay/stage/stage.h"
 #include "net/handlers/quests/quest_names.h"
+#include "ui/framework/ui.h"
 #include "ui/windows/chat/ui_chat_bar.h"
+#include "ui/windows/quest/ui_quest_log.h"
 
 #include <vector>
 
@@ -36,6 +38,12 @@ void time_limits(PacketReader& reader) {
     }
 }
 
+// A quest log that exists follows the change; none is built here.
+void reload_quest_log() {
+    if (auto* log = UI::get().get_element<UIQuestLog>())
+        log->load_lists();
+}
+
 }  // namespace
 
 void UpdateQuestInfoHandler::handle(PacketReader& reader) {
@@ -55,7 +63,7 @@ void UpdateQuestInfoHandler::handle(PacketReader& reader) {
             reader.skip_short();
             reader.skip_int();
             reader.skip_int();
-            // The quest log window is not built yet; an open one rebuilds its lists here.
+            reload_quest_log();
             return;
         case REQUIREMENTS: {
             const std::string name = quest_name(reader.read_short());
@@ -78,7 +86,7 @@ void UpdateQuestInfoHandler::handle(PacketReader& reader) {
             Stage& stage = Stage::get();
             stage.get_player().get_quests().forfeit(quest);
             show_chat_line("[Quest] The quest has expired.", ChatLineType::ERROR);
-            // The quest log window is not built yet; an open one rebuilds its lists here.
+            reload_quest_log();
             stage.get_npcs().refresh_quest_marks();
             return;
         }

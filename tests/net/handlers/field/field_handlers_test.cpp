@@ -14,6 +14,7 @@
 #include "ui/windows/character/ui_stats_info.h"
 #include "ui/windows/maps/ui_world_map.h"
 #include "ui/windows/party/ui_party_search.h"
+#include "ui/windows/quest/ui_quest_log.h"
 #include "ui/windows/social/ui_buddy_list.h"
 
 #include <gtest/gtest.h>
@@ -326,6 +327,22 @@ TEST_F(FieldHandlers, OpenWindowByteTwentyTwoTogglesPartySearch) {
     EXPECT_TRUE(window->is_active());
     EXPECT_EQ(dispatch(op(220, {22})), "");
     EXPECT_EQ(ui.state().get(UIElement::PARTYSEARCH), window);
+}
+
+TEST_F(FieldHandlers, OpenWindowByteNineTogglesTheQuestLog) {
+    auto& host = dynamic_cast<test::RecordingHost&>(UI::get().host());
+    host.has_player = false;
+    EXPECT_EQ(dispatch(op(220, {9})), "");
+    EXPECT_EQ(ui.state().get(UIElement::QUESTLOG), nullptr) << "no player, no log";
+
+    host.has_player = true;
+    EXPECT_EQ(dispatch(op(220, {9})), "");
+    UIElement* window = ui.state().get(UIElement::QUESTLOG);
+    ASSERT_NE(dynamic_cast<UIQuestLog*>(window), nullptr);
+    EXPECT_TRUE(window->is_active());
+    EXPECT_EQ(dispatch(op(220, {9})), "");
+    EXPECT_EQ(ui.state().get(UIElement::QUESTLOG), window);
+    EXPECT_FALSE(window->is_active());
 }
 
 TEST_F(FieldHandlers, OpenWindowByteThreeTogglesTheBuddyList) {

@@ -8,6 +8,8 @@
 #include "testserver/field_wire.h"
 #include "ui/framework/ui.h"
 #include "ui/windows/hud/ui_status_bar.h"
+#include "ui/windows/hud/ui_toast_stack.h"
+#include "ui/windows/quest/ui_quest_log.h"
 
 #include <gtest/gtest.h>
 
@@ -272,6 +274,90 @@ TEST_F(QuestHandlers, FameAnswers) {
     }
     dispatch(Packet(57));
     EXPECT_EQ(status_lines().front(), "Characters under level 15 have a gold limit on trades.");
+}
+
+
+// The quest log over the player's records, as the handlers reach it.
+class QuestHandlersLog : public QuestHandlers {
+protected:
+    QuestHandlersLog() { host().quest_source = &player().get_quests(); }
+    test::RecordingHost& host() { return dynamic_cast<test::RecordingHost&>(UI::get().host()); }
+    UIQuestLog* log() { return dynamic_cast<UIQuestLog*>(ui.state().get(UIElement::QUESTLOG)); }
+    // The started quest's record with its progress text.
+    static Packet record(const char* progress) {
+        Packet p(39);
+        p.i8(1).i16(NAMED_QUEST).i8(1).str(progress);
+        return p;
+    }
+    static std::vector<int16_t> ids(const std::vector<UIQuestLog::QuestEntry>& entries) {
+        std::vector<int16_t> out;
+        for (const auto& entry : entries)
+            out.push_back(entry.id);
+        return out;
+    }
+};
+
+TEST_F(QuestHandlersLog, QuestChangesReloadAnOpenLogAndBuildNone) {
+    Packet cleared(49);
+    cleared.i16(NAMED_QUEST);
+    Packet changed = quest_info(8);
+    changed.i16(0).i32(0).i32(0);
+    Packet expired = quest_info(15);
+    expired.i16(NAMED_QUEST);
+    for (const Packet& packet : {record("001"), cleared, changed, expired}) {
+        dispatch(packet);
+        EXPECT_EQ(ui.state().get(UIElement::QUESTLOG), nullptr);
+    }
+
+    auto* window = ui.state().put<UIQuestLog>(player().get_quests());
+    ASSERT_TRUE(window->get_in_progress().empty());
+    dispatch(record("001"));
+    EXPECT_EQ(ids(window->get_in_progress()), (std::vector<int16_t>{NAMED_QUEST})) << "39 mode 1";
+
+    // 49 and 211 mode 8 reload: a record changed behind the handlers' back shows.
+    player().get_quests().add_completed(NAMED_QUEST, 0);
+    dispatch(cleared);
+    EXPECT_TRUE(window->get_in_progress().empty()) << "49";
+    EXPECT_EQ(ids(window->get_completed()), (std::vector<int16_t>{NAMED_QUEST}));
+    player().get_quests().add_started(NAMED_QUEST, "001");
+    dispatch(changed);
+    EXPECT_EQ(ids(window->get_in_progress()), (std::vector<int16_t>{NAMED_QUEST})) << "211 mode 8";
+
+    dispatch(expired);
+    EXPECT_TRUE(window->get_in_progress().empty()) << "211 mode 15";
+    EXPECT_EQ(ui.state().get(UIElement::QUESTLOG), window);
+}
+
+TEST_F(QuestHandlersLog, TheQuestReadyAnswerBuildsOrShowsTheLog) {
+    auto* toasts = ui.state().put<UIToastStack>();
+    const auto ready = [&] {
+        player().get_quests().forfeit(NAMED_QUEST);
+        dispatch(record("001"));
+        dispatch(record("003"));
+        ASSERT_FALSE(toasts->get_toasts().empty());
+        EXPECT_EQ(toasts->get_toasts().back().title, "Quest Ready");
+    };
+
+    ready();
+    toasts->answer_front(false);
+    EXPECT_EQ(ui.state().get(UIElement::QUESTLOG), nullptr) << "declined: nothing";
+
+    ready();
+    toasts->answer_front(true);
+    UIQuestLog* window = log();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->is_active());
+    EXPECT_EQ(ids(window->get_in_progress()), (std::vector<int16_t>{NAMED_QUEST}));
+
+    // A hidden log is shown, not toggled away or built again.
+    window->deactivate();
+    ready();
+    toasts->answer_front(true);
+    EXPECT_EQ(log(), window);
+    EXPECT_TRUE(window->is_active());
+    ready();
+    toasts->answer_front(true);
+    EXPECT_TRUE(window->is_active()) << "an open log stays open";
 }
 
 }  // namespace

@@ -184,6 +184,7 @@ TEST_F(StatusBarMenus, EachIdTogglesItsWindowAndClosesTheMenus) {
         {B::BT_CHANNEL, UIElement::CHANNEL},        {B::MENU_COMMUNITY, UIElement::BUDDYLIST},
         {B::MENU_EVENT, UIElement::EVENT},          {B::SYSTEM_JOYPAD, UIElement::JOYPAD},
         {B::BT_GUILD, UIElement::GUILD},
+        {B::BT_QUEST, UIElement::QUESTLOG},         {B::MENU_QUESTS, UIElement::QUESTLOG},
     };
     for (const LaunchCase& c : toggled) {
         SCOPED_TRACE(c.id);
@@ -202,8 +203,8 @@ TEST_F(StatusBarMenus, EachIdTogglesItsWindowAndClosesTheMenus) {
     }
 
     const LaunchCase later[] = {
-        {B::BT_QUEST, UIElement::QUESTLOG},         {B::MENU_MONSTER_BATTLE, UIElement::MONSTERBATTLE},
-        {B::MENU_MONSTER_LIFE, UIElement::MONSTERLIFE}, {B::MENU_EPISODES, UIElement::NONE},
+        {B::MENU_MONSTER_BATTLE, UIElement::MONSTERBATTLE}, {B::MENU_MONSTER_LIFE, UIElement::MONSTERLIFE},
+        {B::MENU_EPISODES, UIElement::NONE},
         {B::MENU_MESSENGER, UIElement::NONE},
     };
     for (const LaunchCase& c : later) {
