@@ -39,6 +39,7 @@ enum OutOpcode : int16_t {
     // byte mode: 0 buy {int16 shop position, int32 item, int16 count}, 1 sell
     // {int16 inventory slot, int32 item, int16 count}, 3 leave (no fields)
     NPC_SHOP = 61,
+    NPC_STORAGE = 62,  // byte mode (StorageRequestMode, net/storage_request_mode.h), then its fields
     MERCHANT_PERMIT_CHECK = 63,  // empty: may the player set up a hired merchant
     GATHER_ITEMS = 69,  // int32 time, byte inventory tab
     SORT_ITEMS = 70,  // int32 time, byte inventory tab
