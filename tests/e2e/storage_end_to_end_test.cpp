@@ -137,6 +137,8 @@ TEST_F(StorageEndToEnd, OpenTakeOutGiveBackStoreGoldAndClose) {
 
     // A double-click, the prompt's 100 replaced by 30, Enter: the whole
     // stack is asked for.
+    // Apart from the tab's click, so that its release starts no double click.
+    std::this_thread::sleep_for(700ms);
     window.double_click(STORAGE_X + 65, STORAGE_Y + 120);
     std::this_thread::sleep_for(400ms);
     for (int i = 0; i < 4; ++i)

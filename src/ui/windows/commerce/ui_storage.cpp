@@ -252,6 +252,8 @@ void UIStorage::refresh_inventory(uint8_t type) {
 }
 
 void UIStorage::change_tab(uint8_t type) {
+    if (type < 1 || type > 5)
+        return;
     set_button_state(tab_button(shown_tab_), Button::NORMAL);
     set_button_state(tab_button(type), Button::PRESSED);
     shown_tab_ = type;

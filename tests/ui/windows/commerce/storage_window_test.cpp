@@ -14,12 +14,15 @@ namespace {
 using StorageWindow = StorageTest;
 using Item = UIStorage::StorageItem;
 
-size_t storage_gold_icons_drawn(const std::vector<std::string>& names) {
-    return static_cast<size_t>(std::count(names.begin(), names.end(), "gold"));
+// Pictures drawn with their top-left corner at the window-relative point.
+size_t storage_drawn_at(const std::vector<DrawnQuad>& quads, const UIStorage& window, Point<int16_t> relative) {
+    const Point<int16_t> at = window.get_position() + relative;
+    return static_cast<size_t>(std::count_if(quads.begin(), quads.end(), [at](const DrawnQuad& quad) {
+        return quad.left_top() == at && quad.name != "glyph";
+    }));
 }
 
 TEST_F(StorageWindow, TheWideLayoutHasThePlayerSideAndTheNarrowOneNone) {
-    name(nx_ui.resolve("UIWindow2.img/Shop2/gold"), "gold");
     add_item(InventoryType::USE, 4, storage_items::TONIC, 10);
     inventory.set_gold(1234);
 
@@ -37,7 +40,9 @@ TEST_F(StorageWindow, TheWideLayoutHasThePlayerSideAndTheNarrowOneNone) {
     EXPECT_EQ(wide.player_gold_text(), "1,234");
     new_frame();
     wide.draw(1.0f);
-    EXPECT_EQ(storage_gold_icons_drawn(drawn_names()), 2u);
+    // The coins beside the stored and the player's gold.
+    EXPECT_EQ(storage_drawn_at(drawn(), wide, {52, 318}), 1u);
+    EXPECT_EQ(storage_drawn_at(drawn(), wide, {186 + 49, 320}), 1u);
 
     ui->state().remove(UIElement::STORAGE);
     UIStorage& narrow = make_storage(true);
@@ -51,7 +56,8 @@ TEST_F(StorageWindow, TheWideLayoutHasThePlayerSideAndTheNarrowOneNone) {
     new_frame();
     narrow.draw(1.0f);
     // One coin, the storage's.
-    EXPECT_EQ(storage_gold_icons_drawn(drawn_names()), 1u);
+    EXPECT_EQ(storage_drawn_at(drawn(), narrow, {52, 318}), 1u);
+    EXPECT_EQ(storage_drawn_at(drawn(), narrow, {186 + 49, 320}), 0u);
     // Beside the storage grid nothing is hit.
     double_click({170, 150});
     right_click({170, 150});
