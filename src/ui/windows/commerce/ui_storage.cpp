@@ -216,6 +216,8 @@ void UIStorage::reset(int32_t npc_id, uint8_t slot_count, int32_t gold) {
     for (uint8_t type : STORAGE_TAB_ORDER)
         set_button_state(tab_button(type), Button::NORMAL);
     set_button_state(TAB_EQUIP, Button::PRESSED);
+    // Exit stayed pressed when it closed the last visit.
+    set_button_state(BT_EXIT, Button::NORMAL);
     load_player_items();
     make_active();
 }

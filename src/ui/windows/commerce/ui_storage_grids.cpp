@@ -377,9 +377,10 @@ Cursor::State UIStorage::send_cursor(bool clicked, Point<int16_t> cursor) {
     }
 
     const Cursor::State state = UIDragElementBase::send_cursor(clicked, cursor);
-    // Hovering the shown tab lights it like any button; it is lit as
-    // pressed again once the cursor leaves.
-    if (auto it = buttons.find(tab_button(shown_tab_)); it != buttons.end() && it->second->get_state() == Button::NORMAL)
+    // The shown tab stays pressed, hovered or not, as in the item window.
+    if (auto it = buttons.find(tab_button(shown_tab_));
+        it != buttons.end() && it->second->get_state() != Button::PRESSED &&
+        it->second->get_state() != Button::DISABLED)
         it->second->set_state(Button::PRESSED);
     return state;
 }
