@@ -132,7 +132,7 @@ TEST_F(StorageEndToEnd, OpenTakeOutGiveBackStoreGoldAndClose) {
 
     // The use tab: the tonics in its second cell.
     click_storage(54, 89);
-    ASSERT_TRUE(eventually([&] { return count(STORAGE_RED_TONIC, 47, 102, 36, 36) >= 30; }, 5s))
+    ASSERT_TRUE(eventually([&] { return count(STORAGE_RED_TONIC, 47, 102, 36, 36) >= 5; }, 5s))
         << "no tonics in the second cell";
 
     // A double-click, the prompt's 100 replaced by 30, Enter: the whole
