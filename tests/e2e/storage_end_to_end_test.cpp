@@ -37,7 +37,8 @@ constexpr int STORAGE_Y = 48;
 constexpr uint32_t STORAGE_TITLE = 0x3E2E20;
 constexpr uint32_t STORAGE_KEEPER_COAT = 0x2F7A4A;
 constexpr uint32_t STORAGE_COIN = 0xE0B030;
-constexpr uint32_t STORAGE_RED_TONIC = 0xD8413A;
+// The tonic's red as the icon shows it, lit.
+constexpr uint32_t STORAGE_RED_TONIC = 0xF84C44;
 
 Body storage_le(std::initializer_list<std::pair<int32_t, int>> fields) {
     Body out;
