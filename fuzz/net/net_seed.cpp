@@ -92,7 +92,8 @@ int main(int argc, char** argv) {
         }
     }
     // The map's objects: spawns and removals, moves, monster statuses, NPC
-    // answers, the shop's answer and hired merchants, each followed by a cut copy.
+    // answers, the shop's and the storage's answers and hired merchants, each
+    // followed by a cut copy.
     {
         using pq::testserver::Packet;
         Packet mob(236);
@@ -125,6 +126,17 @@ int main(int argc, char** argv) {
             std::move(Packet(304).i8(4).i32(2100).i8(3).i8(0).str("How many?").i32(1).i32(0).i32(9)),
             shop,
             std::move(Packet(306).i8(2)),
+            pq::testserver::storage_opened(1002002, 48, 5000,
+                                           {pq::testserver::wire_equip(1302000), pq::testserver::wire_stack(2000000, 100),
+                                            pq::testserver::wire_pet(5000000, "Pet", true)}),
+            pq::testserver::storage_tab(9, 48, 8, {pq::testserver::wire_stack(2070000, 500)}),
+            pq::testserver::storage_tab(13, 48, 4, {pq::testserver::wire_equip(1002000)}),
+            pq::testserver::storage_sorted(48, {pq::testserver::wire_stack(4000000, 3), pq::testserver::wire_stack(2000001, 9)}),
+            pq::testserver::storage_gold(48, 5500),
+            pq::testserver::storage_refusal(10),
+            pq::testserver::storage_refusal(11),
+            pq::testserver::storage_refusal(12),
+            pq::testserver::storage_refusal(17),
             std::move(Packet(260).i32(1).i8(1).i8(0)),
             std::move(Packet(263).i8(3).i32(2100).str("s").i32(0).i32(0)),
             std::move(Packet(265).i32(7).i32(5030000).point(120, 0).i16(0).str("Rowan").i8(0).i32(9001).str("Tonics")

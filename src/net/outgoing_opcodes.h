@@ -43,6 +43,7 @@ enum OutOpcode : int16_t {
     // byte mode: 0 buy {int16 shop position, int32 item, int16 count}, 1 sell
     // {int16 inventory slot, int32 item, int16 count}, 3 leave (no fields)
     NPC_SHOP = 61,
+    NPC_STORAGE = 62,  // byte mode (StorageRequestMode, net/storage_request_mode.h), then its fields
     MERCHANT_PERMIT_CHECK = 63,  // empty: may the player set up a hired merchant
     OWL_OPENED = 66,  // empty: the owl search window opened
     OWL_VISIT_SHOP = 67,  // int32, int32: the two visit values of an owl search result row

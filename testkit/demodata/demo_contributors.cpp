@@ -72,6 +72,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"custom skills: zone", add_custom_skills_zone},
         {"inventory windows", add_inventory_windows},
         {"shop window and shopkeeper", add_shop_window},
+        {"storage window and storage keeper", add_demo_storage},
         {"flasks and pet panels", add_flasks_pets},
         {"cash items and megaphones", add_cash_items},
         {"status bar and toast card", add_hud_status_bar},

@@ -58,6 +58,7 @@ void add_soft_keyboard(DemoArchiveSet& set);
 void add_demo_chair(DemoArchiveSet& set);
 void add_inventory_windows(DemoArchiveSet& set);
 void add_shop_window(DemoArchiveSet& set);
+void add_demo_storage(DemoArchiveSet& set);
 void add_flasks_pets(DemoArchiveSet& set);
 void add_cash_items(DemoArchiveSet& set);
 void add_hud_status_bar(DemoArchiveSet& set);

@@ -87,6 +87,53 @@ Packet& put_item(Packet& packet, const WireItem& item) {
     return packet;
 }
 
+namespace {
+
+Packet& put_storage_items(Packet& packet, const std::vector<WireItem>& items) {
+    packet.i8(static_cast<int8_t>(static_cast<uint8_t>(items.size())));
+    for (const WireItem& item : items)
+        put_item(packet, item);
+    return packet;
+}
+
+}  // namespace
+
+Packet storage_opened(int32_t npc_id, uint8_t slots, int32_t gold, const std::vector<WireItem>& items) {
+    Packet packet(309);
+    packet.i8(22).i32(npc_id).i8(static_cast<int8_t>(slots));
+    filler(packet, 8).i32(gold);
+    filler(packet, 2);
+    put_storage_items(packet, items);
+    return filler(packet, 3);
+}
+
+Packet storage_tab(int8_t mode, uint8_t slots, int16_t mask, const std::vector<WireItem>& items) {
+    Packet packet(309);
+    packet.i8(mode).i8(static_cast<int8_t>(slots)).i16(mask);
+    filler(packet, 6);
+    return put_storage_items(packet, items);
+}
+
+Packet storage_sorted(uint8_t slots, const std::vector<WireItem>& items) {
+    Packet packet(309);
+    packet.i8(15).i8(static_cast<int8_t>(slots));
+    filler(packet, 11);
+    put_storage_items(packet, items);
+    return filler(packet, 1);
+}
+
+Packet storage_gold(uint8_t slots, int32_t gold) {
+    Packet packet(309);
+    packet.i8(19).i8(static_cast<int8_t>(slots));
+    filler(packet, 8);
+    return packet.i32(gold);
+}
+
+Packet storage_refusal(int8_t mode) {
+    Packet packet(309);
+    return packet.i8(mode);
+}
+
 Packet spawn_char(const WireCharSpawn& s) {
     Packet packet(160);
     packet.i32(s.oid).i16(s.level).str(s.name).str(s.guild_name);

@@ -52,6 +52,20 @@ WireItem wire_stack(int32_t item_id, int16_t count);
 // One item record, its body chosen by the kind byte.
 Packet& put_item(Packet& packet, const WireItem& item);
 
+// Opcode 309, the storage's answers. Item lists are a count byte and the
+// records; the skipped fields carry the filler pattern.
+// Mode 22: a storage opens with its stored gold and stacks of every tab.
+Packet storage_opened(int32_t npc_id, uint8_t slots, int32_t gold, const std::vector<WireItem>& items);
+// Mode 9 (taken out) or 13 (stored): the stacks of the tab that mask names
+// (4 equip, 8 use, 16 setup, 32 etc, 64 cash).
+Packet storage_tab(int8_t mode, uint8_t slots, int16_t mask, const std::vector<WireItem>& items);
+// Mode 15: the sorted stacks of every tab.
+Packet storage_sorted(uint8_t slots, const std::vector<WireItem>& items);
+// Mode 19: the stored gold.
+Packet storage_gold(uint8_t slots, int32_t gold);
+// A mode without body: the refusals 10, 11, 12 and 17.
+Packet storage_refusal(int8_t mode);
+
 struct WireSkill {
     int32_t id = 0;
     int32_t level = 0;

@@ -3,6 +3,7 @@
 
 #include "net/handlers/commerce/confirm_shop_transaction_handler.h"
 #include "net/handlers/commerce/player_interaction_handler.h"
+#include "net/handlers/commerce/storage_handler.h"
 #include "net/handlers/events/cannot_spawn_kite_handler.h"
 #include "net/handlers/events/clear_avatar_megaphone_handler.h"
 #include "net/handlers/events/coconut_hit_handler.h"
@@ -374,6 +375,7 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<304, NpcDialogueHandler>();
     dispatcher.register_handler<305, OpenNpcShopHandler>();
     dispatcher.register_handler<306, ConfirmShopTransactionHandler>();
+    dispatcher.register_handler<309, StorageHandler>();
     dispatcher.register_handler<312, RPSGameHandler>();
     dispatcher.register_handler<314, PlayerInteractionHandler>();
     dispatcher.register_handler<315, TournamentHandler>();

@@ -569,8 +569,10 @@ void UI::route_key(int32_t key, bool pressed) {
         deliver(options);
         return;
     }
-    for (UIElement::Type type : {UIElement::SHOP, UIElement::JOYPAD, UIElement::CHATRANK, UIElement::QUIT,
-                                 UIElement::WHISPER, UIElement::REPORT}) {
+    // The storage is among them: after one of its prompts it is no longer
+    // the focused window, yet its Escape must still close it.
+    for (UIElement::Type type : {UIElement::SHOP, UIElement::STORAGE, UIElement::JOYPAD, UIElement::CHATRANK,
+                                 UIElement::QUIT, UIElement::WHISPER, UIElement::REPORT}) {
         if (UIElement* element = active(type)) {
             deliver(element);
             return;

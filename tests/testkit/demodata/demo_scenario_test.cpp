@@ -25,6 +25,7 @@
 #include "net/handlers/events/event_info_handler.h"
 #include "net/handlers/field/set_field_handler.h"
 #include "gameplay/custom_skills/skill_object_manager.h"
+#include "net/handlers/commerce/storage_handler.h"
 #include "net/handlers/handler_registry.h"
 #include "net/handlers/world/npc_dialogue_handler.h"
 #include "net/handlers/world/open_npc_shop_handler.h"
@@ -313,12 +314,15 @@ TEST_F(DemoScenario, MakesTheDemoMapLiveWithBodiesTheClientReadsWhole) {
         if (step.kind == Scenario::Step::Kind::SEND)
             live.insert(live.end(), step.packets.begin(), step.packets.end());
     }
-    // The guide's talk, and the grocer's shop for a talk to him; each answer
-    // of the guide's talk brings its next step, and "guide" in the chat its
-    // list (before the chat's megaphone answer).
-    EXPECT_EQ(answers[58], (std::vector<uint16_t>{304, 305}));
+    // The guide's talk, the grocer's shop and the keeper's storage for a
+    // talk to them; each answer of the guide's talk brings its next step,
+    // "guide" in the chat its list and "invite" Tobin's invitation (around the
+    // chat's megaphone answer), and
+    // the storage answers its requests.
+    EXPECT_EQ(answers[58], (std::vector<uint16_t>{304, 305, 309}));
     EXPECT_EQ(answers[60], (std::vector<uint16_t>{304, 304, 304, 304}));
-    EXPECT_EQ(answers[49], (std::vector<uint16_t>{304, 68}));
+    EXPECT_EQ(answers[49], (std::vector<uint16_t>{304, 68, 62}));
+    EXPECT_EQ(answers[62], (std::vector<uint16_t>{309, 29, 309, 29, 309, 309}));
     EXPECT_EQ(answers[61], (std::vector<uint16_t>{306, 29, 306, 29}));
     EXPECT_EQ(answers[202], (std::vector<uint16_t>{269, 39}));
     EXPECT_EQ(answers.count(44), 0u);
@@ -357,6 +361,19 @@ TEST_F(DemoScenario, MakesTheDemoMapLiveWithBodiesTheClientReadsWhole) {
             reader.skip(1);
             EXPECT_FALSE(reader.available());
             continue;
+        } else if (packet.opcode() == 309 && body.size() > 2 && body[2] == 22) {
+            reader.skip(1);
+            EXPECT_EQ(reader.read_int(), 1002002);
+            reader.skip(9);
+            EXPECT_EQ(reader.read_int(), 5000);
+            reader.skip(2);
+            const auto count = static_cast<uint8_t>(reader.read_byte());
+            const StorageLists lists = read_storage_items(reader, count, 0);
+            EXPECT_EQ(lists[0].size(), 2u);
+            ASSERT_EQ(lists[1].size(), 26u);
+            EXPECT_EQ(lists[1][0].count, 100);
+            EXPECT_EQ(lists[3].size(), 2u);
+            EXPECT_EQ(reader.remaining(), 3u);
         } else if (packet.opcode() == 305) {
             EXPECT_EQ(reader.read_int(), 1002001);
             const ShopContents shop = read_shop_contents(reader);

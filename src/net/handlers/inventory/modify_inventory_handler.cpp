@@ -4,6 +4,7 @@
 #include "gameplay/stage/stage.h"
 #include "ui/framework/ui.h"
 #include "ui/windows/commerce/ui_shop.h"
+#include "ui/windows/commerce/ui_storage.h"
 #include "ui/windows/inventory/ui_equip_inventory.h"
 #include "ui/windows/inventory/ui_item_inventory.h"
 #include "ui/windows/keys/ui_key_config.h"
@@ -126,7 +127,6 @@ void refresh_inventory_windows(const std::vector<InventoryOperation>& applied, I
 
 void change_worn_look(const std::vector<InventoryOperation>& applied, InventoryMove move, Player& player) {
     for (const InventoryOperation& op : applied) {
-        // The storage's player side follows each record once that window exists.
         switch (move) {
             case InventoryMove::UNEQUIP:
             case InventoryMove::EQUIP:
@@ -163,16 +163,20 @@ void ModifyInventoryHandler::handle(PacketReader& reader) {
     Player& player = Stage::get().get_player();
     const std::vector<InventoryOperation> applied = apply_inventory_changes(changes, player.get_inventory());
     refresh_inventory_windows(applied, changes.move);
-    // The shop's sell tab follows the records; a tab that several records
-    // change is reloaded once, after all of them.
-    if (auto* shop = UI::get().get_element<UIShop>()) {
-        std::array<bool, INVENTORY_TYPE_COUNT> changed{};
-        for (const InventoryOperation& op : applied)
-            if (const auto type = static_cast<size_t>(op.type); type < changed.size() && !changed[type]) {
-                changed[type] = true;
+    // The shop's sell tab and the storage's player side (shown or hidden,
+    // its pending give-backs settle either way) follow the records; a tab
+    // that several records change is reloaded once, after all of them.
+    auto* shop = UI::get().get_element<UIShop>();
+    auto* storage = UI::get().get_element<UIStorage>();
+    std::array<bool, INVENTORY_TYPE_COUNT> changed{};
+    for (const InventoryOperation& op : applied)
+        if (const auto type = static_cast<size_t>(op.type); type < changed.size() && !changed[type]) {
+            changed[type] = true;
+            if (shop)
                 shop->refresh_sell_tab(static_cast<uint8_t>(type));
-            }
-    }
+            if (storage)
+                storage->refresh_inventory(static_cast<uint8_t>(type));
+        }
     change_worn_look(applied, changes.move, player);
     player.recalc_stats(true);
     // The quest helper refreshes its tracked quests once that window exists.

@@ -5,6 +5,7 @@
 #include "gameplay/stage/stage.h"
 #include "net/handlers/login/login_records.h"
 #include "testserver/field_wire.h"
+#include "ui/windows/commerce/ui_storage.h"
 #include "ui/windows/inventory/ui_equip_inventory.h"
 #include "ui/windows/inventory/ui_item_inventory.h"
 
@@ -52,6 +53,29 @@ TEST_F(InventoryWindowHandlers, AnInventoryChangeReachesBothWindows) {
     EXPECT_EQ(dispatch(testserver::modify_inventory({inventory_op(2, 1, 4, -11)}, 2)), "");
     EXPECT_NE(equips->get_icon(11), nullptr);
     EXPECT_EQ(items->get_icon(4), nullptr);
+}
+
+TEST_F(InventoryWindowHandlers, AnInventoryChangeReachesTheStorageShownOrHidden) {
+    auto* storage = ui.state().put<UIStorage>(player().get_inventory());
+    storage->reset(1002002, 24, 0);
+    storage->set_items({2}, {{{2000000, 100}}});
+    storage->change_tab(2);
+    ASSERT_EQ(storage->player_items().size(), 1u);
+    EXPECT_EQ(dispatch(testserver::modify_inventory({inventory_op(1, 2, 3, 7)})), "");
+    EXPECT_EQ(storage->player_items()[0].count, 7);
+
+    // A partial take-out settles when its stack arrives.
+    storage->take_out_count(0, 30);
+    ui.host.packets.clear();
+    EXPECT_EQ(dispatch(testserver::modify_inventory({inventory_op(1, 2, 3, 107)})), "");
+    ASSERT_EQ(ui.host.packets.size(), 1u);
+    EXPECT_EQ(ui.host.packets[0][2], 5);  // a store
+    EXPECT_TRUE(storage->give_backs().empty());
+
+    storage->close();
+    EXPECT_EQ(dispatch(testserver::modify_inventory({inventory_op(1, 2, 3, 9)})), "");
+    EXPECT_EQ(storage->player_items()[0].count, 9);
+    ui.state().remove(UIElement::STORAGE);
 }
 
 TEST_F(InventoryWindowHandlers, GatherAndSortResultsSwitchTheButtonAndClearTheMarks) {
