@@ -20,6 +20,7 @@ void add_char_info_window(DemoArchiveSet& set);
 void add_party_hud(DemoArchiveSet& set);
 void add_party_windows(DemoArchiveSet& set);
 void add_guild_window(DemoArchiveSet& set);
+void add_guild_city_tabs(DemoArchiveSet& set);
 void add_buddy_windows(DemoArchiveSet& set);
 void add_hud_maps(DemoArchiveSet& set);
 void add_custom_skills_objects(DemoArchiveSet& set);
@@ -92,6 +93,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"world map, channel, event and gamepad windows", add_system_windows},
         {"user list, social chat and farm chat windows", add_community_windows},
         {"guild window", add_guild_window},
+        {"guild window: bank, emblem and towns tabs", add_guild_city_tabs},
     };
     return contributors;
 }

@@ -8,6 +8,7 @@
 #include "character/other_char.h"
 #include "gameplay/custom_skills/aura_manager.h"
 #include "gameplay/mapobjects/npc.h"
+#include "gameplay/mapobjects/npc_displays.h"
 #include "gameplay/mapobjects/pet_loot.h"
 #include "gameplay/stage/stage.h"
 #include "net/session.h"
@@ -216,6 +217,10 @@ PlayerCombatFigures UIHost::player_combat_figures() {
 
 int32_t UIHost::map_id() {
     return Stage::get().get_map_id();
+}
+
+std::string UIHost::map_name_or_town(int32_t map_id) {
+    return pq::map_name_or_town(map_id);
 }
 
 namespace {

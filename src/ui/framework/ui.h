@@ -160,6 +160,9 @@ public:
     virtual PlayerCombatFigures player_combat_figures();
     // The id of the current map.
     virtual int32_t map_id();
+    // A map's name for a label: "Town " and the id when it has none,
+    // "Unknown" for an id of 0 or less (map_name_or_town).
+    virtual std::string map_name_or_town(int32_t map_id);
     // The party HP bar above the character with that object id (the player's
     // own id reaches the player); nothing when it is not on the map.
     virtual void set_party_hp(int32_t oid, int32_t hp, int32_t max_hp);
