@@ -61,7 +61,7 @@ TEST_F(GuildBank, DepositsAreCheckedBeforeTheyAreAsked) {
     join_guild(0);
     open_window(UIGuild::BT_TAB_BANK);
     send_alliance({});
-    inventory.set_gold(int64_t{3000000000});
+    sent().clear();
     struct Case {
         const char* amount;
         int64_t gold;

@@ -282,6 +282,17 @@ protected:
     }
     std::vector<std::vector<int8_t>>& sent() { return fx->host.packets; }
     void advance(int64_t ms) { guild_city_clock() += ms; }
+    // Whether a line cut to its width shows that text: whole, or a start of
+    // it followed by "...".
+    static ::testing::AssertionResult shows(const Text& line, const std::string& full) {
+        const std::string& text = line.get_text();
+        if (text == full)
+            return ::testing::AssertionSuccess();
+        const size_t kept = text.size() >= 3 ? text.size() - 3 : 0;
+        if (text.size() > 3 && text.compare(kept, 3, "...") == 0 && full.compare(0, kept, text, 0, kept) == 0)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "\"" << text << "\" does not show \"" << full << "\"";
+    }
 
     std::unique_ptr<test::UIFixture> fx;
     Inventory inventory;

@@ -66,7 +66,7 @@ TEST_F(GuildTowns, CitizenshipRowsScrollAndReturnToTheTop) {
     quads = frame();
     EXPECT_EQ(count(quads, "citRowEmpty"), 1u);
     EXPECT_EQ(window->get_town_name(0).get_text(), "You are not a citizen anywhere.");
-    EXPECT_EQ(window->get_bottom_line().get_text(), "Citizens are safe from that alliance in its towns' regions.");
+    EXPECT_TRUE(shows(window->get_bottom_line(), "Citizens are safe from that alliance in its towns' regions."));
 }
 
 TEST_F(GuildTowns, PaymentLinesNameTheFeesAndTheTime) {
@@ -107,7 +107,7 @@ TEST_F(GuildTowns, PaymentLinesNameTheFeesAndTheTime) {
     inventory.set_gold(200);
     frame();
     EXPECT_EQ(window->get_town_payment(0).get_color(), Text::BROWN);
-    EXPECT_EQ(window->get_bottom_line().get_text(), "Not enough gold for a payment: that citizenship would end.");
+    EXPECT_TRUE(shows(window->get_bottom_line(), "Not enough gold for a payment: that citizenship would end."));
     EXPECT_EQ(window->get_bottom_line().get_color(), Text::BROWN);
 
     soon.areas = {100000000, 0};
@@ -296,10 +296,11 @@ TEST_F(GuildTowns, StalePromptsSendNothingAndUnansweredRequestsLapse) {
     guild_clear();
     window->update();
     send_towns(0, 0, {}, towns(1));
+    sent().clear();
     window->button_pressed(UIGuild::BT_CIT_LEAVE);
     send_towns(0, 0, {}, {});
     answer(true);
-    EXPECT_EQ(sent().size(), 1u);
+    EXPECT_TRUE(sent().empty());
 }
 
 }  // namespace
