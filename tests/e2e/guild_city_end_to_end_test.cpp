@@ -34,9 +34,10 @@ constexpr int32_t GUILD_ID = 900;
 // The guild window's place (PosGUILD), right of the player.
 constexpr int GUILD_X = 460;
 constexpr int GUILD_Y = 40;
-// The demo colours: the givers' amounts (brown text), a lit Siege pip, a
-// citizen row, and the blue disc (colour 5) of the emblems.
-constexpr uint32_t AMOUNT_BROWN = 0x804000;
+// The demo colours: the bank page's background (the givers' text lies on
+// it), a lit Siege pip, a citizen row, and the blue disc (colour 5) of the
+// emblems.
+constexpr uint32_t BANK_BACKGROUND = 0xF2E6C4;
 constexpr uint32_t PIP_ON = 0xF0A020;
 constexpr uint32_t CITIZEN_ROW = 0xF4F8E6;
 constexpr uint32_t EMBLEM_BLUE = 0x7DB3FF;
@@ -105,10 +106,16 @@ TEST_F(GuildCityEndToEnd, BankSiegeEmblemAndTownsPages) {
     // The bank tab (the second tab of the strip) asks for the alliance data.
     click_in_window(88 + 36, 22 + 9);
     ASSERT_TRUE(sent({13, 1, 3})) << "no alliance data request\n" << client->output();
-    const auto givers = [&] { return pixels(AMOUNT_BROWN, GUILD_X + 90, GUILD_Y + 280, 70, 50, 60); };
+    // The givers' rows: text pixels, those unlike the background, in the
+    // left column.
+    const auto givers = [&] {
+        return 150 * 50 - pixels(BANK_BACKGROUND, GUILD_X + 12, GUILD_Y + 280, 150, 50, 40);
+    };
+    ASSERT_TRUE(eventually([&] { return givers() < 2000; }, 5s)) << "no bank page";
     const size_t givers_before = givers();
     line.post(city_alliance(5000, 0, 0, 0, false));
-    EXPECT_TRUE(eventually([&] { return givers() >= givers_before + 30; }, 10s)) << "no givers' rows";
+    EXPECT_TRUE(eventually([&] { return givers() >= givers_before + 200; }, 10s))
+        << "no givers' rows: " << givers_before << " text pixels, then " << givers();
 
     // A deposit: the amount field, 1000, Enter, then yes.
     click_in_window(60, 143);
@@ -134,6 +141,8 @@ TEST_F(GuildCityEndToEnd, BankSiegeEmblemAndTownsPages) {
     click_in_window(164 + 36, 22 + 9);
     std::this_thread::sleep_for(500ms);
     const auto preview_blue = [&] { return pixels(EMBLEM_BLUE, GUILD_X + 18, GUILD_Y + 87, 96, 96, 30); };
+    // Guild 900's own colour (4, teal) until a swatch is picked.
+    const size_t preview_before = preview_blue();
     click_in_window(12 + 10, 214 + 10);
     click_in_window(12 + 37 * 5 + 10, 320);
     std::this_thread::sleep_for(300ms);
@@ -147,7 +156,8 @@ TEST_F(GuildCityEndToEnd, BankSiegeEmblemAndTownsPages) {
     const auto tag_blue = [&] { return pixels(EMBLEM_BLUE, player.x() - 60, player.y() + 14, 120, 40, 40); };
     const size_t tag_before = tag_blue();
     line.post(city_alliance(3000, 1, 1, 5, true));
-    EXPECT_TRUE(eventually([&] { return preview_blue() >= 2000; }, 10s)) << "the preview is not blue";
+    EXPECT_TRUE(eventually([&] { return preview_blue() >= preview_before + 500; }, 10s))
+        << "the preview is not blue: " << preview_before << " blue pixels, then " << preview_blue();
     EXPECT_TRUE(eventually([&] { return tag_blue() >= tag_before + 20; }, 10s)) << "no blue emblem on the name tag";
 
     // The towns tab asks for its list and shows the two citizens.
