@@ -106,6 +106,10 @@ enum OutOpcode : int16_t {
     FLASK_FILL = 266,  // byte flask (0 HP, 1 MP), int16 use-tab slot of the potion, int16 1 one potion / 0 as many as fit
     FLASK_AUTO_FILL = 267,  // byte flask (0 HP, 1 MP), byte auto-fill wanted (1 on, 0 off)
     BOUNTY_ACTION = 268,  // byte sub-op; sub-op 3 (a sighting): int32 character id
+    // byte mode: 1 deposit {int32 gold}, 2 next Siege level, 3 alliance data,
+    // 4 emblem {byte symbol, byte colour}, 5 citizen fee {int32}, 6 end a
+    // citizenship {int32 town id}, 7 remove a citizen {int32 id}, 8 town list
+    CITY_OPERATION = 269,
     SIGN_UP = 270,
     ACCOUNT_RECOVERY = 271,
     // byte mode; 0 take: int32 bot, byte inventory type, int16 slot; 1 give:

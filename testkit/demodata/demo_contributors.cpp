@@ -20,6 +20,7 @@ void add_char_info_window(DemoArchiveSet& set);
 void add_party_hud(DemoArchiveSet& set);
 void add_party_windows(DemoArchiveSet& set);
 void add_guild_window(DemoArchiveSet& set);
+void add_guild_city_tabs(DemoArchiveSet& set);
 void add_buddy_windows(DemoArchiveSet& set);
 void add_hud_maps(DemoArchiveSet& set);
 void add_custom_skills_objects(DemoArchiveSet& set);
@@ -101,6 +102,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"NPC talk window and the demo map's name", add_npc_talk},
         {"invitation card and death notice", add_notices},
         {"quest log", add_demo_quest_log},
+        {"guild window: bank, emblem and towns tabs", add_guild_city_tabs},
     };
     return contributors;
 }

@@ -8,6 +8,7 @@
 #include "net/packet_reader.h"
 #include "ui/framework/ui.h"
 #include "ui/windows/chat/ui_chat_bar.h"
+#include "ui/windows/guild/ui_guild.h"
 
 #include <algorithm>
 #include <utility>
@@ -106,6 +107,10 @@ void city_set_towns(PacketReader& reader) {
     data.towns = std::move(towns);
     data.received_at = GameClock::now_ms();
     ++data.towns_version;
+    // A request of the towns tab may be done now, whether the window shows
+    // or not.
+    if (UIGuild* window = UI::get().get_element<UIGuild>())
+        window->show_town_results();
 }
 
 void city_set_friendly_ids(PacketReader& reader) { city_data().friendly_ids = read_city_ids(reader); }

@@ -164,6 +164,7 @@ void guild_refresh_window() {
     if (window->get_selected_member() != 0 && find_guild_member(window->get_selected_member()) == nullptr)
         window->set_selected_member(0);
     window->refresh_member_rows();
+    window->refresh_town_lists();
 }
 
 std::string guild_join_warning_text() {

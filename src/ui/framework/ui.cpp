@@ -8,6 +8,7 @@
 #include "character/other_char.h"
 #include "gameplay/custom_skills/aura_manager.h"
 #include "gameplay/mapobjects/npc.h"
+#include "gameplay/mapobjects/npc_displays.h"
 #include "gameplay/mapobjects/npc_response_tracker.h"
 #include "gameplay/mapobjects/pet_loot.h"
 #include "gameplay/stage/stage.h"
@@ -237,6 +238,10 @@ bool UIHost::npc_unresponsive(int32_t npc_id) {
 
 uint64_t UIHost::npc_unresponsive_revision() {
     return NpcResponseTracker::get().get_unresponsive_revision();
+}
+
+std::string UIHost::map_name_or_town(int32_t map_id) {
+    return pq::map_name_or_town(map_id);
 }
 
 namespace {

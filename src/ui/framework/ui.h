@@ -165,6 +165,9 @@ public:
     virtual int32_t map_id();
     // The seconds left of the map's countdown; nothing while none runs.
     virtual std::optional<int32_t> map_countdown();
+    // A map's name for a label: "Town " and the id when it has none,
+    // "Unknown" for an id of 0 or less (map_name_or_town).
+    virtual std::string map_name_or_town(int32_t map_id);
     // The party HP bar above the character with that object id (the player's
     // own id reaches the player); nothing when it is not on the map.
     virtual void set_party_hp(int32_t oid, int32_t hp, int32_t max_hp);

@@ -318,6 +318,13 @@ void add_balance(DemoArchiveSet& set) {
     balance["nightColor"] = 0x101840;
     // The flasks' capacity when the server sends none.
     balance["flaskCap"] = 500000;
+    // The guild window's city tabs: the smallest deposit, the members
+    // monuments need, the fee ceiling when the server names none, and the
+    // length of a game day.
+    balance["cityDepositMin"] = 1000;
+    balance["cityMinMembers"] = 9;
+    balance["citizenFeeMax"] = 1000000;
+    balance["citizenDayS"] = 7200;
 }
 
 }  // namespace demo_scenery_helpers

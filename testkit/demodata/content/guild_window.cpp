@@ -43,9 +43,13 @@ void add_backgrounds(DemoArchiveSet& set, const std::string& base) {
     Canvas members = guild_frame(434, rgb(0xE6DEF5), true);
     members.rect(17, 353, 212, 372, solid(kField));  // the invite field
     set.image("UI.nx", base + "backgrnd", members, {0, 0});
-    set.image("UI.nx", base + "backgrndGold", guild_frame(434, rgb(0xF2E6C4), true), {0, 0});
+    Canvas gold = guild_frame(434, rgb(0xF2E6C4), true);
+    gold.rect(17, 134, 212, 153, solid(kField));  // the amount field
+    set.image("UI.nx", base + "backgrndGold", gold, {0, 0});
     set.image("UI.nx", base + "backgrndEmblem", guild_frame(434, rgb(0xDDEBE0), true), {0, 0});
-    set.image("UI.nx", base + "backgrndCitizens", guild_frame(434, rgb(0xDCE7F2), true), {0, 0});
+    Canvas citizens = guild_frame(434, rgb(0xDCE7F2), true);
+    citizens.rect(17, 97, 212, 116, solid(kField));  // the fee field
+    set.image("UI.nx", base + "backgrndCitizens", citizens, {0, 0});
     Canvas none = guild_frame(176, rgb(0xEDE6D8), false);
     none.rect(17, 123, 212, 142, solid(kField));  // the name field
     set.image("UI.nx", base + "backgrndNone", none, {0, 0});

@@ -4,6 +4,8 @@
 #include "character/social/guild_state.h"
 #include "features/city/quill_city_state.h"
 #include "gameplay/stage/stage.h"
+#include "ui/framework/ui.h"
+#include "ui/windows/guild/ui_guild.h"
 
 namespace pq {
 
@@ -33,6 +35,10 @@ void QuillCityHandler::handle(PacketReader& reader) {
         case CITY_PACKET_ALLIANCE:
             if (guild_is_joined())
                 set_player_guild_mark();
+            // A deposit, Siege purchase or emblem save may be done now,
+            // whether the window shows or not.
+            if (UIGuild* window = UI::get().get_element<UIGuild>())
+                window->show_city_results();
             return;
         case CITY_PACKET_TOWNS:
             city_set_towns(reader);

@@ -1,11 +1,13 @@
 #include "ui/windows/guild/ui_guild.h"
 
+#include "app/game_clock.h"
 #include "character/emblem_images.h"
 #include "character/social/city_state.h"
 #include "data/nx/nx_files.h"
 #include "render/draw_params.h"
 #include "ui/framework/ui.h"
 #include "ui/widgets/ellipsized_text.h"
+#include "ui/windows/guild/guild_city_requests.h"
 #include "ui/windows/guild/guild_requests.h"
 #include "ui/windows/notice/ui_yes_no.h"
 #include "ui/windows/party/party_rows.h"
@@ -108,6 +110,8 @@ UIGuild::UIGuild() : UIDragElement<PosGUILD>({WIDTH, 20}) {
     click_here_text_ = Text(Text::REGULAR_11, Text::LEFT, Text::DIM_GREY, "Click here and type");
     player_name_text_ = Text(Text::REGULAR_11, Text::LEFT, Text::DIM_GREY, "Player name");
     bottom_text_ = Text(Text::REGULAR_11, Text::LEFT, Text::DIM_GREY);
+    load_city_art(art);
+    load_balance();
 
     // The first sync always lays the window out.
     joined_ = !guild_is_joined();
@@ -123,6 +127,7 @@ void UIGuild::sync_membership() {
     selected_member_ = 0;
     result_text_.clear();
     result_is_error_ = false;
+    clear_city_lines();
     if (!joined_ && tab_ != TAB_TOWNS)
         tab_ = TAB_MEMBERS;
     drag_area = {WIDTH, 20};
@@ -156,6 +161,35 @@ void UIGuild::apply_layout() {
     for (const auto& [id, tab] : joined_tabs) {
         buttons[id]->set_active(joined_);
         buttons[id]->set_state(tab_state(tab_ == tab));
+    }
+
+    const bool bank = joined_ && tab_ == TAB_BANK;
+    buttons[BT_PUT_IN]->set_active(bank);
+    buttons[BT_SIEGE]->set_active(bank);
+    deposit_field_.set_state(bank ? Textfield::NORMAL : Textfield::DISABLED);
+    const bool emblem = joined_ && tab_ == TAB_EMBLEM;
+    buttons[BT_EMBLEM]->set_active(emblem);
+    if (emblem) {
+        user_picked_ = false;
+        sync_emblem_picker();
+        hovered_symbol_ = -1;
+        hovered_colour_ = -1;
+    }
+    if (bank || emblem)
+        request_alliance_info();
+    layout_towns_tab();
+    if (tab_ == TAB_TOWNS) {
+        towns_scroll_ = 0;
+        citizens_scroll_ = 0;
+        laid_town_count_ = -1;
+        laid_town_rows_ = -1;
+        laid_citizen_count_ = -1;
+        refresh_town_lists();
+        const int64_t now = GameClock::now_ms();
+        if (now - towns_requested_at_ >= CITY_DATA_REQUEST_INTERVAL_MS) {
+            towns_requested_at_ = now;
+            UI::get().host().send_packet(CityTownListPacket());
+        }
     }
 }
 
@@ -299,8 +333,21 @@ void UIGuild::update() {
             else if (guild_button_is(button, Button::PRESSED))
                 button.set_state(Button::NORMAL);
         }
-        if (tab_ == TAB_MEMBERS)
-            update_members_tab();
+        expire_alliance_request();
+        switch (tab_) {
+            case TAB_MEMBERS:
+                update_members_tab();
+                break;
+            case TAB_BANK:
+                update_bank_tab();
+                break;
+            case TAB_EMBLEM:
+                update_emblem_tab();
+                break;
+            default:
+                update_towns_tab();
+                break;
+        }
         return;
     }
     const std::pair<uint16_t, bool> tabs[] = {{BT_TAB_CREATE, tab_ != TAB_TOWNS},
@@ -314,6 +361,8 @@ void UIGuild::update() {
     }
     if (tab_ != TAB_TOWNS)
         name_field_.update(position);
+    else
+        update_towns_tab();
 }
 
 void UIGuild::update_members_tab() {
@@ -332,10 +381,12 @@ void UIGuild::update_members_tab() {
 void UIGuild::draw(float alpha) const {
     const Point<int16_t> at = position;
     if (!joined_) {
-        if (tab_ == TAB_TOWNS)
+        if (tab_ == TAB_TOWNS) {
             background_citizens_none_.draw(DrawParams(at));
-        else
+            draw_towns_tab(at);
+        } else {
             draw_create_view(at);
+        }
         draw_buttons(alpha);
         return;
     }
@@ -348,9 +399,23 @@ void UIGuild::draw(float alpha) const {
     member_count_text_.change_text(std::to_string(guild_members().size()) + " / " +
                                    std::to_string(guild_shown_capacity()));
     member_count_text_.draw(DrawParams(guild_at(at, 300, 54)));
-    if (tab_ == TAB_MEMBERS)
-        draw_members_tab(at);
+    switch (tab_) {
+        case TAB_MEMBERS:
+            draw_members_tab(at);
+            break;
+        case TAB_BANK:
+            draw_bank_tab(at);
+            break;
+        case TAB_EMBLEM:
+            draw_emblem_tab(at);
+            break;
+        default:
+            draw_towns_tab(at);
+            break;
+    }
     draw_buttons(alpha);
+    if (tab_ == TAB_BANK)
+        draw_siege_label(at);
 }
 
 void UIGuild::draw_members_tab(Point<int16_t> at) const {
@@ -472,7 +537,23 @@ Button::State UIGuild::button_pressed(uint16_t id) {
         case BT_TAB_CITIZENSHIP:
             change_tab(TAB_TOWNS);
             return Button::PRESSED;
+        case BT_PUT_IN:
+            deposit();
+            break;
+        case BT_SIEGE:
+            buy_siege_level();
+            break;
+        case BT_EMBLEM:
+            change_emblem();
+            break;
+        case BT_SET_FEE:
+            set_fee();
+            break;
         default:
+            if (id >= BT_CIT_LEAVE && id < BT_CIT_LEAVE + TOWN_ROWS)
+                leave_town(static_cast<int16_t>(id - BT_CIT_LEAVE));
+            else if (id >= BT_CZ_REMOVE && id < BT_CZ_REMOVE + CITIZEN_ROWS)
+                remove_citizen(static_cast<int16_t>(id - BT_CZ_REMOVE));
             break;
     }
     return Button::NORMAL;
@@ -482,6 +563,10 @@ Cursor::State UIGuild::send_cursor(bool clicked, Point<int16_t> cursor) {
     const bool create_view = !joined_ && tab_ != TAB_TOWNS;
     const bool members = joined_ && tab_ == TAB_MEMBERS;
     Textfield* field = create_view ? &name_field_ : (members ? &invite_field_ : nullptr);
+    if (joined_ && tab_ == TAB_BANK)
+        field = &deposit_field_;
+    else if (joined_ && tab_ == TAB_TOWNS)
+        field = &fee_field_;
     if (field != nullptr)
         if (const Cursor::State state = field->send_cursor(cursor, clicked); state != Cursor::IDLE)
             return state;
@@ -489,6 +574,15 @@ Cursor::State UIGuild::send_cursor(bool clicked, Point<int16_t> cursor) {
     const Point<int16_t> relative = cursor - position;
     if (members && member_slider_.is_enabled())
         if (const Cursor::State state = member_slider_.send_cursor(relative, clicked); state != Cursor::IDLE)
+            return state;
+    if (tab_ == TAB_TOWNS) {
+        Slider& slider = joined_ ? citizens_slider_ : towns_slider_;
+        if (slider.is_enabled())
+            if (const Cursor::State state = slider.send_cursor(relative, clicked); state != Cursor::IDLE)
+                return state;
+    }
+    if (joined_ && tab_ == TAB_EMBLEM && !dragged)
+        if (const Cursor::State state = emblem_cursor(clicked, relative); state != Cursor::IDLE)
             return state;
 
     if (members && !dragged) {
@@ -515,6 +609,11 @@ Cursor::State UIGuild::send_cursor(bool clicked, Point<int16_t> cursor) {
 void UIGuild::send_scroll(double yoffset) {
     if (joined_ && tab_ == TAB_MEMBERS && member_slider_.is_enabled())
         member_slider_.send_scroll(yoffset);
+    if (tab_ == TAB_TOWNS) {
+        Slider& slider = joined_ ? citizens_slider_ : towns_slider_;
+        if (slider.is_enabled())
+            slider.send_scroll(yoffset);
+    }
 }
 
 void UIGuild::send_key(int32_t, bool pressed, bool escape) {
