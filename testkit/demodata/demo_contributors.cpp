@@ -90,6 +90,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"custom skills: doors, siphons and support", add_custom_skills_support},
         {"world map, channel, event and gamepad windows", add_system_windows},
         {"user list, social chat and farm chat windows", add_community_windows},
+        {"trade centre window", add_trade_centre},
     };
     return contributors;
 }

@@ -65,5 +65,6 @@ void add_hud_menus(DemoArchiveSet& set);
 void add_chat_bar(DemoArchiveSet& set);
 void add_key_config(DemoArchiveSet& set);
 void add_messaging_windows(DemoArchiveSet& set);
+void add_trade_centre(DemoArchiveSet& set);
 
 }  // namespace pq::demo
