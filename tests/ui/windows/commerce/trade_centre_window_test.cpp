@@ -4,8 +4,11 @@
 
 #include "data/nx/nx_files.h"
 #include "ui/framework/ui.h"
+#include "ui/framework/ui_state_game.h"
 
 #include <GLFW/glfw3.h>
+
+#include <span>
 
 namespace pq::test {
 namespace {
@@ -271,6 +274,37 @@ TEST_F(MarketWindow, EscapeClosesTheWindowAndAFieldsEscapeOnlyUnfocusesIt) {
     w.make_active();
     w.send_scroll(-1.0);
     EXPECT_EQ(w.get_browse_page(), 0);
+}
+
+}  // namespace
+}  // namespace pq::test
+
+namespace pq::test {
+namespace {
+
+// The status bar's trade button (launcher id 2) toggles the window; shown
+// again it asks for a fresh search and the player's own data.
+TEST_F(MarketWindow, TheTradeButtonTogglesTheWindowAndRefreshesItWhenShownAgain) {
+    UIStateGame game{std::span<const UIStateGame::StartWindow>{}};
+    const UIStateGame::LauncherEntry& entry = UIStateGame::launcher_entry(2);
+    ASSERT_NE(entry.open, nullptr);
+    EXPECT_EQ(entry.window, UIElement::TRADECENTER);
+
+    entry.open(game);
+    auto* window = dynamic_cast<UITradeCenter*>(game.get(UIElement::TRADECENTER));
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->is_active());
+    EXPECT_EQ(take_packets().size(), 2u) << "the new window's search and own-data request";
+
+    entry.open(game);
+    EXPECT_FALSE(window->is_active());
+    EXPECT_TRUE(take_packets().empty());
+
+    entry.open(game);
+    EXPECT_EQ(game.get(UIElement::TRADECENTER), window);
+    EXPECT_TRUE(window->is_active());
+    EXPECT_EQ(take_packets(), (std::vector<std::vector<uint8_t>>{market_request(1, {{0, 2}, {0, 2}, {0, 1}}),
+                                                                  market_request(6)}));
 }
 
 }  // namespace
