@@ -37,7 +37,7 @@ struct TradeCentreArchives {
 
         auto& sword = set.node("Character.nx", "Weapon/" + image_name_of(market_items::SWORD) + "/info");
         put_picture(sword["icon"], 26, 26, 0, 26);
-        set.node("String.nx", "Eqp.img/Eqp/Weapon/1302000/name") = "Short Sword";
+        set.node("String.nx", "Eqp.img/Eqp/Weapon/" + std::to_string(market_items::SWORD) + "/name") = "Short Sword";
         struct Entry {
             const char* folder;
             const char* text_path;

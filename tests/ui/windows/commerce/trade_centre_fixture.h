@@ -20,11 +20,12 @@
 namespace pq::test {
 
 namespace market_items {
-inline constexpr int32_t TONIC = 2000000;  // "Red Tonic"
-inline constexpr int32_t PELT = 4000000;   // "Pelt"
-inline constexpr int32_t CHARM = 4000001;  // "Bound Charm", untradable
-inline constexpr int32_t GIFT = 4000002;   // "Gift Box", a cash item
-inline constexpr int32_t SWORD = 1302000;  // "Short Sword"
+// Ids of their own: the item caches keep what other tests of the program read.
+inline constexpr int32_t TONIC = 2002000;  // "Red Tonic"
+inline constexpr int32_t PELT = 4002000;   // "Pelt"
+inline constexpr int32_t CHARM = 4002001;  // "Bound Charm", untradable
+inline constexpr int32_t GIFT = 4002002;   // "Gift Box", a cash item
+inline constexpr int32_t SWORD = 1302005;  // "Short Sword"
 }  // namespace market_items
 
 class TradeCentreTest : public WidgetTest {

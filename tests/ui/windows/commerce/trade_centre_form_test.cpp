@@ -175,8 +175,8 @@ TEST_F(ListingForm, AnUntradableItemIsFadedUnpickableAndStillHasItsTooltip) {
     click_button(UTF::BT_CELL + 1);
     EXPECT_EQ(w.get_picked_item(), 0);
 
-    name(nx_item["Etc"]["0400.img"]["04000001"]["info"]["icon"], "charm");
-    name(nx_item["Etc"]["0400.img"]["04000001"]["info"]["iconRaw"], "charm");
+    name(nx_item["Etc"]["0400.img"]["04002001"]["info"]["icon"], "charm");
+    name(nx_item["Etc"]["0400.img"]["04002001"]["info"]["iconRaw"], "charm");
     draw_names();
     const std::vector<DrawnQuad> charm = drawn_named("charm");
     ASSERT_EQ(charm.size(), 1u);

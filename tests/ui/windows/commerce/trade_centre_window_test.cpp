@@ -188,8 +188,8 @@ TEST_F(MarketWindow, PickupRowsShowItemsGoldAndTheCoin) {
     EXPECT_TRUE(market_row_button_active(w, 0, UT::CLAIM));
 
     name(nx_ui["UIWindow2.img"]["QuillTrade"]["coin"], "coin");
-    name(nx_item["Etc"]["0400.img"]["04000000"]["info"]["icon"], "pelt");
-    name(nx_item["Etc"]["0400.img"]["04000000"]["info"]["iconRaw"], "pelt");
+    name(nx_item["Etc"]["0400.img"]["04002000"]["info"]["icon"], "pelt");
+    name(nx_item["Etc"]["0400.img"]["04002000"]["info"]["iconRaw"], "pelt");
     draw_names();
     ASSERT_EQ(drawn_named("coin").size(), 1u);
     EXPECT_EQ(drawn_named("pelt").size(), 1u);
