@@ -3,6 +3,7 @@
 #include "testserver/field_wire.h"
 #include "testserver/packet.h"
 #include "testserver/room_wire.h"
+#include "testserver/trade_centre_wire.h"
 #include "testserver/zone_wire.h"
 
 #include <cstddef>
@@ -535,6 +536,45 @@ int main(int argc, char** argv) {
             if (body.size() > 3)
                 pq::fuzz::append_record(input, Body(body.begin(), body.end() - 1));
             std::ofstream out(std::filesystem::path(argv[1]) / ("seed_shop_rooms_" + std::to_string(index++)),
+                              std::ios::binary);
+            out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
+        }
+    }
+    // The trade centre's updates: a page with an equip, an auction and a
+    // stack, the player's own data with pickup entries with and without an
+    // item, a result, a notice and modes outside the table, each followed by
+    // a cut copy.
+    {
+        namespace ts = pq::testserver;
+        ts::WireMarketListing equip;
+        equip.item_type = 1;
+        equip.item = ts::wire_equip(1302000);
+        ts::WireMarketListing auction;
+        auction.id = 2;
+        auction.kind = 1;
+        auction.top_bid = 1500;
+        auction.bid_count = 2;
+        auction.seconds_left = 90;
+        auction.flags = 2;
+        auction.item = ts::wire_stack(2000000, 5);
+        const std::vector<ts::Packet> packets = {
+            ts::market_page(0, 3, 14, {equip, auction}),
+            ts::market_page(-1, 0, 0, {}),
+            ts::market_mine({auction}, {equip},
+                            {{7, 500, "Sold", ts::WireMarketItem{2, ts::wire_stack(4000000, 3)}}, {8, 900, "Gold", {}}}),
+            ts::market_result(true, "Listed."),
+            ts::market_result(false, "Too expensive."),
+            ts::market_notice("Your item sold."),
+            ts::market_update(0),
+            ts::market_update(9),
+        };
+        for (const ts::Packet& packet : packets) {
+            const Body& body = packet.body();
+            std::vector<uint8_t> input;
+            pq::fuzz::append_record(input, body);
+            if (body.size() > 3)
+                pq::fuzz::append_record(input, Body(body.begin(), body.end() - 1));
+            std::ofstream out(std::filesystem::path(argv[1]) / ("seed_trade_centre_" + std::to_string(index++)),
                               std::ios::binary);
             out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
         }

@@ -102,6 +102,7 @@ enum OutOpcode : int16_t {
     EVENT_LIST_REQUEST = 241,  // empty: the server answers with the event list (195)
     PVP_ATTACK = 261,  // byte count, int32 skill id, byte hits, count x (int32 character id, int32 damage)
     STAT_UP = 263,  // byte custom stat: 0 weapon attack .. 5 critical damage
+    TRADE_CENTER_REQUEST = 264,  // byte mode (1 search .. 10 claim), then the mode's fields
     PET_LOOT_REQUEST = 265,  // byte 0: asks the server to let the pets loot
     FLASK_FILL = 266,  // byte flask (0 HP, 1 MP), int16 use-tab slot of the potion, int16 1 one potion / 0 as many as fit
     FLASK_AUTO_FILL = 267,  // byte flask (0 HP, 1 MP), byte auto-fill wanted (1 on, 0 off)

@@ -103,6 +103,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"invitation card and death notice", add_notices},
         {"quest log", add_demo_quest_log},
         {"guild window: bank, emblem and towns tabs", add_guild_city_tabs},
+        {"trade centre window", add_trade_centre},
     };
     return contributors;
 }

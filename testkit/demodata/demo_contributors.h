@@ -70,5 +70,6 @@ void add_messaging_windows(DemoArchiveSet& set);
 void add_owl_minigame_art(DemoArchiveSet& set);
 void add_owl_minigame(DemoArchiveSet& set);
 void add_notices(DemoArchiveSet& set);
+void add_trade_centre(DemoArchiveSet& set);
 
 }  // namespace pq::demo

@@ -113,6 +113,7 @@
 #include "net/handlers/quill/quill_flask_handler.h"
 #include "net/handlers/quill/quill_party_handler.h"
 #include "net/handlers/quill/quill_pet_handler.h"
+#include "net/handlers/quill/quill_trade_handler.h"
 #include "net/handlers/results/blocked_map_handler.h"
 #include "net/handlers/results/blocked_server_handler.h"
 #include "net/handlers/results/broadcast_msg_handler.h"
@@ -399,6 +400,7 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<406, AutoPlaySettingsHandler>();
     dispatcher.register_handler<407, PvpRecordHandler>();
     dispatcher.register_handler<414, QuillPartyHandler>();
+    dispatcher.register_handler<415, QuillTradeHandler>();
     dispatcher.register_handler<416, QuillZoneHandler>();
     dispatcher.register_handler<422, QuillPetHandler>();
     dispatcher.register_handler<423, QuillFlaskHandler>();

@@ -7,6 +7,7 @@
 #include "data/cache/weapon_data.h"
 #include "ui/framework/ui.h"
 #include "ui/framework/ui_element.h"
+#include "ui/windows/commerce/trade_center_market.h"
 
 #include <algorithm>
 #include <limits>
@@ -110,10 +111,12 @@ void EquipTooltip::set_equip(Tooltip::Parent parent, int16_t slot) {
         tab = InventoryType::EQUIP;
         break;
     case Tooltip::TRADECENTER:
-        // Keys from 10000 on name the trade centre's listings; the piece listed
-        // under the key fills the main card once the trade centre exists.
-        if (slot >= TRADE_CENTER_KEY_START)
+        // Keys from 10000 on name the trade centre's market items.
+        if (slot >= TRADE_CENTER_KEY_START) {
+            if (const Equip* listed = trade_center_find_equip(slot))
+                fill_card(main_card_, main_content_, *listed, false);
             return;
+        }
         tab = InventoryType::EQUIP;
         break;
     default:

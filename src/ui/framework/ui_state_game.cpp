@@ -15,6 +15,7 @@
 #include "ui/windows/character/ui_stats_info.h"
 #include "ui/windows/chat/ui_chat_bar.h"
 #include "ui/windows/commerce/ui_shop.h"
+#include "ui/windows/commerce/ui_trade_center.h"
 #include "ui/windows/guild/ui_guild.h"
 #include "ui/windows/hud/ui_auto_play_bar.h"
 #include "ui/windows/hud/ui_buff_list.h"
@@ -112,6 +113,16 @@ void open_notification_list(UIStateGame& state) {
 void open_quest_log(UIStateGame& state) {
     if (const QuestLog* quests = UI::get().host().player_quests())
         state.emplace<UIQuestLog>(*quests);
+}
+
+// The trade centre toggles; a hidden one shown again asks the server for
+// fresh data (a new one asked while it was built).
+void open_trade_center(UIStateGame& state) {
+    const UIElement* before = state.get(T::TRADECENTER);
+    const bool hidden_before = before != nullptr && !before->is_active();
+    UITradeCenter* window = state.emplace<UITradeCenter>();
+    if (hidden_before && window != nullptr && window->is_active())
+        window->refresh();
 }
 
 // Entries whose class is not written yet keep their place with a null
@@ -236,7 +247,7 @@ const UIStateGame::LauncherEntry& launcher(uint16_t id) {
     static const UIStateGame::LauncherEntry table[] = {
         /* 0 */ NO_LAUNCH,
         /* 1 */ NO_LAUNCH,
-        /* 2 */ later(T::TRADECENTER, "UITradeCenter"),
+        /* 2 */ {T::TRADECENTER, "UITradeCenter", open_trade_center, true},
         /* 3 */ NO_LAUNCH,
         /* 4 */ NO_LAUNCH,
         /* 5 */ NO_LAUNCH,

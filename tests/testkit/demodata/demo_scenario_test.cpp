@@ -38,6 +38,7 @@
 #include "net/packet_reader.h"
 #include "testserver/scenario.h"
 #include "ui/framework/ui.h"
+#include "ui/windows/commerce/trade_center_market.h"
 
 namespace pq {
 namespace {
@@ -392,7 +393,48 @@ TEST_F(DemoScenario, MakesTheDemoMapLiveWithBodiesTheClientReadsWhole) {
     HiredMerchants::get().clear();
     NpcResponseTracker::get().reset();
     AuraManager::get().reset();
+    TradeCenterMarket::get() = TradeCenterMarket{};
     reset_player_settings();
+}
+
+// The trade centre's answers: a page of eight listings and the player's own
+// data, each read whole into the market; every request of the list gets a
+// result, a refused bid over the limit included.
+TEST_F(DemoScenario, AnswersTheTradeCentreWithAPageAndThePlayersOwnData) {
+    std::map<std::vector<uint8_t>, std::vector<Packet>> rules;
+    for (const Scenario::Step& step : scenario.steps())
+        if (step.kind == Scenario::Step::Kind::ON && step.reply_to.size() >= 3 && step.reply_to[0] == 8 &&
+            step.reply_to[1] == 1)
+            rules[step.reply_to] = step.packets;
+    for (const uint8_t mode : {1, 2, 3, 4, 5, 6, 7, 10})
+        EXPECT_EQ(rules.count({8, 1, mode}), 1u) << int{mode};
+
+    TradeCenterMarket::get() = TradeCenterMarket{};
+    for (const auto& [match, packets] : rules) {
+        for (const Packet& packet : packets) {
+            if (packet.opcode() != 415)
+                continue;
+            PacketReader reader = body_of(packet);
+            trade_center_read_packet(reader);
+            EXPECT_FALSE(reader.available()) << int{match[2]};
+        }
+    }
+    const TradeCenterMarket& market = TradeCenterMarket::get();
+    ASSERT_EQ(market.browse.size(), 8u);
+    EXPECT_EQ(market.browse[1].count, 5);
+    ASSERT_NE(trade_center_find_equip(market.browse[2].slot), nullptr);
+    EXPECT_EQ(trade_center_find_equip(market.browse[2].slot)->get_level(), 3);
+    EXPECT_EQ(market.mine.size(), 2u);
+    EXPECT_EQ(market.bids.size(), 1u);
+    ASSERT_EQ(market.pickup.size(), 2u);
+    EXPECT_TRUE(market.pickup[0].has_item);
+    EXPECT_FALSE(market.pickup[1].has_item);
+
+    const Packet& refused = rules.at({8, 1, 3, 0x2B, 0x23, 0, 0, 0x00, 0xCA, 0x9A, 0x3B}).at(0);
+    PacketReader reader = body_of(refused);
+    EXPECT_EQ(reader.read_byte(), 3);
+    EXPECT_FALSE(reader.read_bool());
+    TradeCenterMarket::get() = TradeCenterMarket{};
 }
 
 TEST_F(DemoScenario, GivesTheHeavyStrikeForTenMinutesAndACombo) {
