@@ -29,6 +29,7 @@ void add_custom_skills_support(DemoArchiveSet& set);
 void add_system_windows(DemoArchiveSet& set);
 void add_community_windows(DemoArchiveSet& set);
 void add_room_windows(DemoArchiveSet& set);
+void add_guild_social_windows(DemoArchiveSet& set);
 
 const std::vector<DemoContributor>& demo_contributors() {
     static const std::vector<DemoContributor> contributors = {
@@ -94,6 +95,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"user list, social chat and farm chat windows", add_community_windows},
         {"guild window", add_guild_window},
         {"shop room windows", add_room_windows},
+        {"guild board, union and family windows", add_guild_social_windows},
     };
     return contributors;
 }
