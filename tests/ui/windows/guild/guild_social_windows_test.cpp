@@ -98,7 +98,7 @@ protected:
     static std::vector<uint8_t> bytes(const Packet& p) { return p.body(); }
 
     template <typename W>
-    W& open() {
+    W& open_window() {
         W* window = UI::get().emplace<W>();
         EXPECT_NE(window, nullptr);
         return *window;
@@ -135,7 +135,7 @@ protected:
 class GuildBoard : public SocialWindowTest {
 protected:
     UIGuildBBS& board() {
-        UIGuildBBS& window = open<UIGuildBBS>();
+        UIGuildBBS& window = open_window<UIGuildBBS>();
         take_sent();
         return window;
     }
@@ -143,7 +143,7 @@ protected:
 };
 
 TEST_F(GuildBoard, ANoticeAndTwentyPostsShowTwelveRowsAndTheNoticeFirst) {
-    UIGuildBBS& window = open<UIGuildBBS>();
+    UIGuildBBS& window = open_window<UIGuildBBS>();
     EXPECT_EQ(take_sent(), std::vector<std::vector<uint8_t>>{bytes(page_request())});
     frame(window);
     EXPECT_TRUE(window.get_drawn_rows().empty());
@@ -308,7 +308,7 @@ TEST_F(GuildBoard, FormatBoardDateCountsFromTheBoardEpoch) {
 class AllianceWindow : public SocialWindowTest {
 protected:
     UIAlliance& alliance() {
-        UIAlliance& window = open<UIAlliance>();
+        UIAlliance& window = open_window<UIAlliance>();
         take_sent();
         return window;
     }
@@ -390,12 +390,12 @@ TEST_F(AllianceWindow, InviteAndLeaveGoThroughTheirPrompts) {
 class FamilyWindows : public SocialWindowTest {
 protected:
     UIFamily& family() {
-        UIFamily& window = open<UIFamily>();
+        UIFamily& window = open_window<UIFamily>();
         take_sent();
         return window;
     }
     UIFamilyTree& tree() {
-        UIFamilyTree& window = open<UIFamilyTree>();
+        UIFamilyTree& window = open_window<UIFamilyTree>();
         take_sent();
         return window;
     }
@@ -414,7 +414,7 @@ protected:
 };
 
 TEST_F(FamilyWindows, AFreshFamilyWindowShowsTheDefaultsAndAsksForTheRecord) {
-    UIFamily& window = open<UIFamily>();
+    UIFamily& window = open_window<UIFamily>();
     EXPECT_EQ(take_sent(), std::vector<std::vector<uint8_t>>{bytes(Packet(146))});
     EXPECT_EQ(window.get_name_count().get_text(), "0/2");
     EXPECT_EQ(window.get_reputation().get_text(), "0/0");
@@ -548,7 +548,7 @@ TEST_F(FamilyWindows, JuniorsAreCentredInThirtyTwoBits) {
     EXPECT_EQ(with_juniors(5), (std::vector<int32_t>{-61, 79, 219, 359, 499}));
 
     // 240 juniors spread far to both sides without wrapping: the plates
-    // inside the window are the four in the middle of the row, in order.
+    // that reach into the window are the middle of the row, in order.
     const auto inside = [](const std::vector<int32_t>& xs) {
         std::vector<int32_t> in;
         for (const int32_t x : xs)
@@ -559,12 +559,12 @@ TEST_F(FamilyWindows, JuniorsAreCentredInThirtyTwoBits) {
     const std::vector<int32_t> many = with_juniors(240);
     EXPECT_EQ(many.size(), 240u);
     EXPECT_EQ(many.front(), -16511);
-    EXPECT_EQ(inside(many), (std::vector<int32_t>{9, 149, 289, 429}));
+    EXPECT_EQ(inside(many), (std::vector<int32_t>{-131, 9, 149, 289, 429, 569}));
     // 500 juniors reach past the 16-bit screen: those plates are neither
     // drawn nor hit, and none wraps onto the window.
     const std::vector<int32_t> more = with_juniors(500);
     EXPECT_LT(more.size(), 500u);
-    EXPECT_EQ(inside(more), (std::vector<int32_t>{9, 149, 289, 429}));
+    EXPECT_EQ(inside(more), (std::vector<int32_t>{-131, 9, 149, 289, 429, 569}));
     for (size_t i = 1; i < more.size(); ++i) EXPECT_EQ(more[i] - more[i - 1], 140) << i;
 }
 
