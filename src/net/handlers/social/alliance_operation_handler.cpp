@@ -5,8 +5,8 @@
 #include "net/outgoing_opcodes.h"
 #include "net/packet_writer.h"
 #include "ui/framework/ui.h"
-#include "ui/windows/guild/ui_alliance.h"
 #include "ui/windows/chat/ui_chat_bar.h"
+#include "ui/windows/guild/ui_alliance.h"
 
 namespace pq {
 

@@ -115,6 +115,17 @@ TEST_F(SocialWindowHandlers, UnionInformationTogglesTheWindowAndNewsRefillsIt) {
     EXPECT_EQ(union_rows(*window), (std::vector<std::string>{"Guild 5", "Guild 9"}));
     EXPECT_EQ(window->get_notice().get_text(), "Hello");
 
+    // The guild records (op 13) are read for the open window: their names.
+    Packet guilds = social_union_op(13);
+    guilds.i32(2);
+    for (const auto& [id, name] : {std::pair<int32_t, const char*>{5, "Ash"}, {9, "Elm"}}) {
+        guilds.i32(id).str(name);
+        for (int i = 0; i < 5; ++i) guilds.str("T");
+        guilds.i8(0).i32(30).i16(0).i8(0).i16(0).i8(0).str("notice").i32(0).i32(0);
+    }
+    EXPECT_EQ(dispatch(guilds), "");
+    EXPECT_EQ(union_rows(*window), (std::vector<std::string>{"Ash", "Elm"}));
+
     dispatch(social_union_op(29).i32(77));
     EXPECT_EQ(window->get_name(), "");
     EXPECT_TRUE(window->get_guilds().empty());
