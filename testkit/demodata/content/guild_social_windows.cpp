@@ -85,8 +85,8 @@ void add_family(DemoArchiveSet& set) {
     placed_button(set, base + "BtTree", 12, 312, {60, 22, "TREE", rgb(0x3F6FB5), 1.2f});
     placed_button(set, base + "BtJuniorEntry", 78, 312, {64, 22, "JUNIOR", rgb(0x7A5AB8), 1.2f});
     placed_button(set, base + "BtOK", 150, 312, {52, 22, "OK", rgb(0x5A6B7D), 1.2f});
-    placed_button(set, base + "BtLeft", 12, 170, {16, 16, "<", rgb(0x6B5B3A), 1.2f});
-    placed_button(set, base + "BtRight", 186, 170, {16, 16, ">", rgb(0x6B5B3A), 1.2f});
+    placed_button(set, base + "BtLeft", 12, 170, {34, 16, "PREV", rgb(0x6B5B3A), 1.2f});
+    placed_button(set, base + "BtRight", 168, 170, {34, 16, "NEXT", rgb(0x6B5B3A), 1.2f});
 }
 
 void add_family_tree(DemoArchiveSet& set) {
@@ -103,8 +103,8 @@ void add_family_tree(DemoArchiveSet& set) {
     placed_button(set, base + "BtClose", 556, 6, {16, 16, "X", rgb(0x8A2A3A), 1.2f});
     placed_button(set, base + "BtBye", 12, 356, {70, 22, "LEAVE", rgb(0xB5473F), 1.2f});
     placed_button(set, base + "BtJuniorEntry", 92, 356, {70, 22, "JUNIOR", rgb(0x7A5AB8), 1.2f});
-    add_button(set, "UI.nx", base + "BtLeft", {40, 20, "<", rgb(0x5A6B7D), 1.2f});
-    add_button(set, "UI.nx", base + "BtRight", {40, 20, ">", rgb(0x5A6B7D), 1.2f});
+    add_button(set, "UI.nx", base + "BtLeft", {40, 20, "PREV", rgb(0x5A6B7D), 1.2f});
+    add_button(set, "UI.nx", base + "BtRight", {40, 20, "NEXT", rgb(0x5A6B7D), 1.2f});
 }
 
 }  // namespace guild_social_art
