@@ -84,8 +84,16 @@ enum OutOpcode : int16_t {
     // int32 mode 0, int32 count, count x (int32 key code, byte type, int32 action)
     CHANGE_KEYMAP = 135,
     ALLIANCE_OPERATION = 143,  // byte mode; mode 4 (accept an invitation): int32 union id
+    FAMILY_CHART_REQUEST = 145,  // string name of the member at the chart's centre
+    FAMILY_INFO_REQUEST = 146,  // empty: the server answers with the family record (95)
+    FAMILY_INVITE = 147,  // string name of the character invited as a junior
+    FAMILY_LEAVE = 149,  // int32 own character id
     ACCEPT_FAMILY = 150,  // int32 requester id, string empty, byte 1
+    FAMILY_USE_PRIVILEGE = 151,  // int32 privilege index; 0 and 1 then string target name
     FAMILY_SUMMON_ANSWER = 153,  // string family name as received, byte 1 accept / 0 decline
+    // byte mode: 0 write {byte 0, byte notice, string title, string body, int32 0},
+    // 1 delete {int32 post}, 2 page {int32 page}, 3 open {int32 post}, 4 reply {int32 post, string text}
+    GUILD_BBS_OPERATION = 155,
     PET_PICKUP = 170,  // int32 pet unique id, 13 zero bytes, int32 oid of the drop
     // int32 oid, point reported last, a one-fragment movement list
     MOVE_SUMMON = 175,

@@ -32,6 +32,7 @@ void add_community_windows(DemoArchiveSet& set);
 void add_room_windows(DemoArchiveSet& set);
 void add_npc_talk(DemoArchiveSet& set);
 void add_demo_quest_log(DemoArchiveSet& set);
+void add_guild_social_windows(DemoArchiveSet& set);
 
 const std::vector<DemoContributor>& demo_contributors() {
     static const std::vector<DemoContributor> contributors = {
@@ -104,6 +105,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"quest log", add_demo_quest_log},
         {"guild window: bank, emblem and towns tabs", add_guild_city_tabs},
         {"trade centre window", add_trade_centre},
+        {"guild board, union and family windows", add_guild_social_windows},
     };
     return contributors;
 }

@@ -16,6 +16,7 @@
 #include "ui/windows/chat/ui_chat_bar.h"
 #include "ui/windows/commerce/ui_shop.h"
 #include "ui/windows/commerce/ui_trade_center.h"
+#include "ui/windows/guild/ui_family.h"
 #include "ui/windows/guild/ui_guild.h"
 #include "ui/windows/hud/ui_auto_play_bar.h"
 #include "ui/windows/hud/ui_buff_list.h"
@@ -202,7 +203,7 @@ const UIStateGame::MenuEntry MENU_TABLE[UIStateGame::MAX_MENU_ACTION + 1] = {
     /* 23 */ NONE_ENTRY,
     /* 24 */ chat_input(),
     /* 25 */ {E::TOGGLE, T::CHANNEL, "UIChannel", [](UIStateGame& s) { s.emplace<UIChannel>(); }},
-    /* 26 */ NONE_ENTRY,
+    /* 26 */ {E::TOGGLE, T::FAMILY, "UIFamily", [](UIStateGame& s) { s.emplace<UIFamily>(); }},
     /* 27 */ NONE_ENTRY,
     /* 28 */ {E::OPTIONS, T::OPTIONMENU, "UIOptionMenu", [](UIStateGame& s) { s.emplace<UIOptionMenu>(); }},
     /* 29 */ {E::SCREENSHOT, T::NONE, nullptr, nullptr},
@@ -218,7 +219,7 @@ const UIStateGame::MenuEntry MENU_TABLE[UIStateGame::MAX_MENU_ACTION + 1] = {
     /* 39 */ NONE_ENTRY,
     /* 40 */ NONE_ENTRY,
     /* 41 */ NONE_ENTRY,
-    /* 42 */ NONE_ENTRY,
+    /* 42 */ {E::TOGGLE, T::FAMILY, "UIFamily", [](UIStateGame& s) { s.emplace<UIFamily>(); }},
 };
 
 constexpr UIStateGame::LauncherEntry NO_LAUNCH = {T::NONE, nullptr, nullptr, false};

@@ -159,7 +159,7 @@ TEST_F(GameInput, IgnoredAndUnwrittenMenuActionsDoNothing) {
     state().emplace<UIStatusBar>();
     fx.game.take_sounds();
     const int32_t actions[] = {0, 1, 4, 6, 8, 9, 11, 20, 22,
-                               23, 26, 27, 30, 31, 33, 41, 42, 43, 200, -1};
+                               23, 27, 30, 31, 33, 41, 43, 200, -1};
     for (int32_t action : actions) {
         key(KeyType::MENU, action, true);
         key(KeyType::MENU, action, false);

@@ -6,6 +6,7 @@
 #include "net/packet_writer.h"
 #include "ui/framework/ui.h"
 #include "ui/windows/chat/ui_chat_bar.h"
+#include "ui/windows/guild/ui_alliance.h"
 #include "ui/windows/notice/ui_alarm_invite.h"
 
 namespace pq {
@@ -54,7 +55,7 @@ std::vector<int32_t> read_alliance_guild_ids(PacketReader& reader, int8_t count)
 void alliance_set_header(AllianceView& view, std::string name, int32_t capacity) {
     view.sets_header = true;
     view.name = std::move(name);
-    view.capacity = static_cast<int8_t>(capacity);
+    view.capacity = capacity;
 }
 
 void alliance_set_notice(AllianceView& view, std::string notice) {
@@ -140,6 +141,24 @@ AllianceView read_alliance_guild_change(PacketReader& reader, bool added) {
     return view;
 }
 
+// The information opens the window, or toggles an open one; every view
+// then reaches the window when it exists.
+void show_alliance_view(const AllianceView& view) {
+    UI& ui = UI::get();
+    UIAlliance* window = view.opens_window ? ui.emplace<UIAlliance>() : ui.get_element<UIAlliance>();
+    if (window == nullptr)
+        return;
+    if (view.sets_header)
+        window->set_alliance(view.name, 0, view.capacity);
+    if (view.sets_notice)
+        window->set_notice(view.notice);
+    if (view.sets_guilds) {
+        window->clear_guilds();
+        for (const AllianceGuildRow& row : view.guilds)
+            window->add_guild(row.label, row.guild_id);
+    }
+}
+
 }  // namespace
 
 std::string alliance_display_name(const std::string& name) { return name.empty() ? "No Alliance" : name; }
@@ -209,19 +228,24 @@ void AllianceOperationHandler::handle(PacketReader& reader) {
             return;
         case ALLIANCE_GUILDS:
             // Only the count is read while the union window does not exist:
-            // its guild records are read (read_alliance_view) for the window.
-            reader.skip_int();
-            return;
+            // its guild records are read for the window alone.
+            if (UI::get().get_element<UIAlliance>() == nullptr) {
+                reader.skip_int();
+                return;
+            }
+            [[fallthrough]];
         case ALLIANCE_INFO:
         case ALLIANCE_GUILDS_CHANGED:
         case ALLIANCE_GUILD_REMOVED:
         case ALLIANCE_GUILD_ADDED:
         case ALLIANCE_NOTICE:
-        case ALLIANCE_DISBANDED:
-            // The union window (UIAlliance) takes the view here once it exists.
-            if (!read_alliance_view(op, reader))
+        case ALLIANCE_DISBANDED: {
+            const std::optional<AllianceView> view = read_alliance_view(op, reader);
+            if (!view)
                 return;
+            show_alliance_view(*view);
             break;
+        }
         case ALLIANCE_MEMBER_ONLINE: {
             reader.skip(12);
             const bool online = reader.read_bool();

@@ -22,7 +22,8 @@ struct AllianceView {
     // Name and capacity are replaced (ops 12, 15, 16, 18, 29).
     bool sets_header = false;
     std::string name;
-    int8_t capacity = 0;
+    // Kept whole: the server sends 32 bits, and 8 would show 200 as -56.
+    int32_t capacity = 0;
     // The notice is replaced (ops 12, 16, 18, 28, 29).
     bool sets_notice = false;
     std::string notice;

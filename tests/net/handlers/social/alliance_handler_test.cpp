@@ -125,8 +125,9 @@ TEST_F(AllianceHandler, InfoOpensAndFillsTheWindow) {
     EXPECT_FALSE(view_of(info(0)));
     const std::string before = snapshot();
     dispatch(info(0));
-    dispatch(info(1));
     EXPECT_EQ(snapshot(), before);
+    dispatch(info(1));
+    EXPECT_NE(UI::get().get_state().get(UIElement::ALLIANCE), nullptr);
 }
 
 TEST_F(AllianceHandler, CutBodiesHandNothingOn) {

@@ -4,6 +4,8 @@
 #include "net/handlers/social/guild_board_records.h"
 #include "net/handlers/social/rps_game_handler.h"
 #include "net/packet_reader.h"
+#include "ui/framework/ui.h"
+#include "ui/windows/guild/ui_guild_bbs.h"
 
 #include <gtest/gtest.h>
 
@@ -96,10 +98,13 @@ TEST_F(BoardNoticeRps, PostWithReplies) {
 }
 
 TEST_F(BoardNoticeRps, OtherOperationsReadNothingMore) {
-    const std::string before = snapshot();
     const std::string printed = dispatch(Packet(59).i8(9).i32(1).i32(2));
     EXPECT_EQ(printed, "");
-    EXPECT_EQ(snapshot(), before);
+    // Any board operation opens the board, empty until a page comes.
+    const auto* board = UI::get().get_element<UIGuildBBS>();
+    ASSERT_NE(board, nullptr);
+    EXPECT_TRUE(board->get_posts().empty());
+    EXPECT_FALSE(board->is_post_shown());
 }
 
 TEST_F(BoardNoticeRps, LevelUpAndJobNotices) {

@@ -1,0 +1,121 @@
+// The guild board (UI.nx GuildBBS.img/GuildBBS), the guild-union window
+// (GuildUI.img) and the family and family-tree windows (UIWindow2.img Family
+// and FamilyTree), each part in its own plain colour. Buttons that the
+// windows place at their own (0, 0) carry their place in the art's origin.
+
+#include <string>
+
+#include "demodata/art/canvas.h"
+#include "demodata/art/widgets.h"
+#include "demodata/demo_contributors.h"
+
+namespace pq::demo {
+
+namespace {
+namespace guild_social_art {
+
+const Rgba kEdge = rgb(0x2E3A4A);
+
+// A window body of one colour with a title strip and a one-pixel border.
+Canvas social_frame(int width, int height, Rgba body, Rgba strip, int strip_height) {
+    Canvas canvas(width, height, body);
+    canvas.rect(0, 0, static_cast<float>(width), static_cast<float>(strip_height), solid(strip));
+    const auto w = static_cast<float>(width);
+    const auto h = static_cast<float>(height);
+    canvas.rect(0, 0, w, 1, solid(kEdge));
+    canvas.rect(0, h - 1, w, h, solid(kEdge));
+    canvas.rect(0, 0, 1, h, solid(kEdge));
+    canvas.rect(w - 1, 0, w, h, solid(kEdge));
+    return canvas;
+}
+
+// A button placed by its origin at (x, y) of a window that puts it at (0, 0).
+void placed_button(DemoArchiveSet& set, const std::string& path, float x, float y, const ButtonLook& look) {
+    add_button(set, "UI.nx", path, look, {-x, -y});
+}
+
+void add_board(DemoArchiveSet& set) {
+    const std::string base = "GuildBBS.img/GuildBBS/";
+    Canvas back = social_frame(731, 526, rgb(0xE9E2CF), rgb(0x6B5B3A), 48);
+    back.rect(12, 85, 384, 445, solid(rgb(0x4A5568)));    // the list
+    back.rect(396, 8, 722, 320, solid(rgb(0xF7F3E8)));    // the reading pane
+    back.rect(396, 326, 722, 450, solid(rgb(0x5A6B7D)));  // the replies
+    back.rect(430, 456, 696, 477, solid(rgb(0xFFFFFF)));  // the reply field
+    set.image("UI.nx", base + "backgrnd", back, {0, 0});
+    Canvas panel(330, 270, rgb(0xC9D8B6));
+    panel.rect(56, 12, 320, 28, solid(rgb(0xFFFFFF)));   // subject, at (258, 131) of the window
+    panel.rect(56, 40, 318, 205, solid(rgb(0xFFFFFF)));  // content
+    set.image("UI.nx", base + "backgrnd3", panel, {0, 0});
+    add_button(set, "UI.nx", base + "BtQuit", {18, 16, "X", rgb(0x8A2A3A), 1.2f});
+    add_button(set, "UI.nx", base + "BtWrite", {60, 22, "WRITE", rgb(0x3F6FB5), 1.2f});
+    add_button(set, "UI.nx", base + "BtNotice", {60, 22, "NOTICE", rgb(0xC0602A), 1.2f});
+    add_button(set, "UI.nx", base + "BtDelete", {60, 22, "DELETE", rgb(0xB5473F), 1.2f});
+    add_button(set, "UI.nx", base + "BtReply", {26, 22, "R", rgb(0x2F8F6F), 1.2f});
+    add_button(set, "UI.nx", base + "BtRegister", {64, 22, "POST", rgb(0x2F8F6F), 1.2f});
+    add_button(set, "UI.nx", base + "BtCancel", {64, 22, "CANCEL", rgb(0x7A6A5A), 1.2f});
+}
+
+void add_union(DemoArchiveSet& set) {
+    const std::string base = "GuildUI.img/";
+    set.image("UI.nx", base + "backgrnd1", social_frame(535, 391, rgb(0xDCE3EE), rgb(0x34507A), 90), {0, 0});
+    Canvas name_band(420, 22, rgb(0x24406A));
+    set.image("UI.nx", base + "backgrnd2", name_band, {-90, -28});
+    Canvas cover(410, 20, rgb(0xEEF2F8));  // behind the notice at (112, 62)
+    set.image("UI.nx", base + "guildInfo/layer:cover", cover, {-106, -60});
+    set.image("UI.nx", base + "union/unionOff/layer:noUnion", Canvas(511, 260, rgb(0xB8B0A0)), {0, 0});
+    set.image("UI.nx", base + "union/unionOn/layer:head_u", Canvas(511, 70, rgb(0x6D8FB8)), {0, 0});
+    set.image("UI.nx", base + "union/unionOn/layer:head_ut", Canvas(483, 16, rgb(0x4F6E96)), {-14, -62});
+    set.image("UI.nx", base + "union/unionOn/table/list", Canvas(483, 20, rgb(0xF4E7C2)), {0, 0});
+    placed_button(set, base + "top/guildMember/button:Min", 513, 8, {14, 14, "-", rgb(0x5A6B7D), 1.2f});
+    placed_button(set, base + "union/unionOn/button:Invite", 360, 40, {70, 22, "INVITE", rgb(0x2F8F6F), 1.2f});
+    placed_button(set, base + "union/unionOn/button:LeaveUnion", 440, 40, {70, 22, "LEAVE", rgb(0xB5473F), 1.2f});
+}
+
+void add_family(DemoArchiveSet& set) {
+    const std::string base = "UIWindow2.img/Family/";
+    set.image("UI.nx", base + "backgrnd", social_frame(214, 343, rgb(0xEADFC8), rgb(0x7A5230), 27), {0, 0});
+    set.image("UI.nx", base + "backgrnd2", Canvas(198, 80, rgb(0xF6EFDF)), {-8, -40});    // name and reputation
+    set.image("UI.nx", base + "backgrnd3", Canvas(198, 110, rgb(0xD8C7A4)), {-8, -166});  // the privilege panel
+    const Rgba icons[] = {rgb(0x3F8FD0), rgb(0x8F5FC0), rgb(0x40A060), rgb(0xE0A020), rgb(0xD04A4A)};
+    for (int i = 0; i < 5; ++i) {
+        set.image("UI.nx", base + "RightIcon/" + std::to_string(i), Canvas(32, 32, icons[i]), {0, 0});
+    }
+    placed_button(set, base + "BtFamilyPrecept", 192, 6, {16, 16, "X", rgb(0x8A2A3A), 1.2f});
+    placed_button(set, base + "BtSpecial", 12, 262, {60, 22, "USE", rgb(0x2F8F6F), 1.2f});
+    placed_button(set, base + "BtTree", 12, 312, {60, 22, "TREE", rgb(0x3F6FB5), 1.2f});
+    placed_button(set, base + "BtJuniorEntry", 78, 312, {64, 22, "JUNIOR", rgb(0x7A5AB8), 1.2f});
+    placed_button(set, base + "BtOK", 150, 312, {52, 22, "OK", rgb(0x5A6B7D), 1.2f});
+    placed_button(set, base + "BtLeft", 12, 170, {34, 16, "PREV", rgb(0x6B5B3A), 1.2f});
+    placed_button(set, base + "BtRight", 168, 170, {34, 16, "NEXT", rgb(0x6B5B3A), 1.2f});
+}
+
+void add_family_tree(DemoArchiveSet& set) {
+    const std::string base = "UIWindow2.img/FamilyTree/";
+    set.image("UI.nx", base + "backgrnd", social_frame(578, 386, rgb(0x2F4A3A), rgb(0x1E3028), 27), {0, 0});
+    set.image("UI.nx", base + "PlateLeader/0", Canvas(134, 36, rgb(0xE0B040)), {0, 0});
+    set.image("UI.nx", base + "PlateOthers/0", Canvas(134, 34, rgb(0x6FA8DC)), {0, 0});
+    Canvas selected(140, 40);
+    selected.rect(0, 0, 140, 3, solid(rgb(0xFF5FA0)));
+    selected.rect(0, 37, 140, 40, solid(rgb(0xFF5FA0)));
+    selected.rect(0, 0, 3, 40, solid(rgb(0xFF5FA0)));
+    selected.rect(137, 0, 140, 40, solid(rgb(0xFF5FA0)));
+    set.image("UI.nx", base + "selected", selected, {0, 0});
+    placed_button(set, base + "BtClose", 556, 6, {16, 16, "X", rgb(0x8A2A3A), 1.2f});
+    placed_button(set, base + "BtBye", 12, 356, {70, 22, "LEAVE", rgb(0xB5473F), 1.2f});
+    placed_button(set, base + "BtJuniorEntry", 92, 356, {70, 22, "JUNIOR", rgb(0x7A5AB8), 1.2f});
+    add_button(set, "UI.nx", base + "BtLeft", {40, 20, "PREV", rgb(0x5A6B7D), 1.2f});
+    add_button(set, "UI.nx", base + "BtRight", {40, 20, "NEXT", rgb(0x5A6B7D), 1.2f});
+}
+
+}  // namespace guild_social_art
+}  // namespace
+
+void add_guild_social_windows(DemoArchiveSet& set) {
+    using namespace guild_social_art;
+    add_board(set);
+    add_union(set);
+    add_family(set);
+    add_family_tree(set);
+}
+
+}  // namespace pq::demo
