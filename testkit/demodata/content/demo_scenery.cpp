@@ -318,6 +318,11 @@ void add_balance(DemoArchiveSet& set) {
     balance["nightColor"] = 0x101840;
     // The flasks' capacity when the server sends none.
     balance["flaskCap"] = 500000;
+    // The city siege: one counted hit on a monument per 400 ms, worth 40
+    // more for each Siege level.
+    balance["cityHitGapMs"] = 400;
+    for (int level = 0; level < 10; ++level)
+        balance["citySiegeHit"][std::to_string(level)] = 40 * (level + 1);
 }
 
 }  // namespace demo_scenery_helpers

@@ -3,7 +3,10 @@
 #include "character/social/city_state.h"
 #include "character/social/guild_state.h"
 #include "features/city/quill_city_state.h"
+#include "gameplay/mapobjects/npc_displays.h"
+#include "gameplay/stage/display_text.h"
 #include "gameplay/stage/stage.h"
+#include "ui/windows/chat/ui_chat_bar.h"
 
 namespace pq {
 
@@ -11,6 +14,7 @@ namespace {
 
 enum CityPacketMode : int8_t {
     CITY_PACKET_ALLIANCE = 0,
+    CITY_PACKET_OWNER_CHANGE = 2,
     CITY_PACKET_TOWNS = 4,
     CITY_PACKET_FRIENDLY = 5,
     CITY_PACKET_CITIZENS = 9,
@@ -28,11 +32,18 @@ void set_player_guild_mark() {
 }  // namespace
 
 void QuillCityHandler::handle(PacketReader& reader) {
-    const int8_t mode = QuillCityState::get().read_packet(reader);
+    CityOwnerChange change;
+    const int8_t mode = QuillCityState::get().read_packet(reader, change);
     switch (mode) {
         case CITY_PACKET_ALLIANCE:
             if (guild_is_joined())
                 set_player_guild_mark();
+            return;
+        case CITY_PACKET_OWNER_CHANGE:
+            // Dropped without a chat bar.
+            show_chat_line(prefix_tag(change.owner_name, change.owner_tag) + " took " + map_name_or_town(change.town) +
+                               "!",
+                           ChatLineType::NOTICE);
             return;
         case CITY_PACKET_TOWNS:
             city_set_towns(reader);
