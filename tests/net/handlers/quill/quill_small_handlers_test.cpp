@@ -345,9 +345,9 @@ TEST_F(QuillHandlers, QuestGoalsReplaceTheListAndTheTrackerFollows) {
     EXPECT_EQ(tracker->get_rows()[1].item_id, 4000001);
 
     // A goal cut mid-way keeps the old list and its version.
-    for (size_t cut = 1; cut < p.body().size() - 2; ++cut) {
-        if (cut == 11)
-            continue;  // between the goals: a whole list of one
+    for (size_t cut = 0; cut < p.body().size() - 2; ++cut) {
+        if (cut == 1 || cut == 11)
+            continue;  // before a goal: a whole list of none or one
         SCOPED_TRACE(cut);
         const std::string before = quill_state();
         EXPECT_NE(dispatch(p, cut).find("Opcode [426] Error:"), std::string::npos);
