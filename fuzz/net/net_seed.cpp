@@ -510,6 +510,7 @@ int main(int argc, char** argv) {
                               std::ios::binary);
             out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
         }
+    }
     // The room protocol (314), one seed per mode, each followed by a cut
     // copy: a merchant room with a visitor, chat and a sold-out row, the
     // owner's personal shop with its list ended at 127, a refusal, a

@@ -1,6 +1,6 @@
-// The small Quill packets under X at 800 x 600: the server's day clock at
-// midnight (410) darkens the map; a balloon (413) shows over a character
-// the test spawns; the quest goals (426) give the tracker two rows; an
+// The small Quill packets under X at 800 x 600: a balloon (413) shows over
+// a character the test spawns (by day: the night tint would dim it); the
+// server's day clock at midnight (410) darkens the map; the quest goals (426) give the tracker two rows; an
 // owner change of the town (428 mode 2) adds its line to the chat log; an
 // opcode without a handler (417) in between disturbs nothing, the next ping
 // is answered.
@@ -65,6 +65,25 @@ TEST_F(QuillSmallEndToEnd, ClockBalloonGoalsAndOwnerChange) {
     ASSERT_TRUE(milestones.wait("entered", 120s)) << client->output();
     ASSERT_TRUE(eventually([&] { return ground_tile(window.capture(), 0, 800, 0.9).match.ratio() >= 0.9; }, 60s));
 
+    // Maren comes by; a balloon of an unknown style shows the plain one.
+    const Point<int16_t> feet = e2e::spawn_feet(map_nx.root(), FIRST_MAP);
+    testserver::WireCharSpawn spawn;
+    spawn.oid = MAREN_ID;
+    spawn.level = 22;
+    spawn.name = "Maren";
+    spawn.look.female = true;
+    spawn.look.face = 21000;
+    spawn.look.hair = 31042;
+    spawn.x = static_cast<int16_t>(feet.x() + 150);
+    spawn.y = feet.y();
+    line.post(testserver::spawn_char(spawn));
+    const Point<int16_t> maren = e2e::map_to_window(map_nx.root(), FIRST_MAP, feet, Point<int16_t>(spawn.x, spawn.y));
+    std::this_thread::sleep_for(1s);
+    const auto cream = [&] { return pixels(QUILL_BALLOON_CREAM, maren.x() - 80, maren.y() - 140, 160, 90, 12); };
+    const size_t cream_before = cream();
+    line.post(std::move(Packet(413).i32(MAREN_ID).i8(3).str("The monument is open!")));
+    EXPECT_TRUE(eventually([&] { return cream() >= cream_before + 200; }, 5s)) << "no balloon over Maren";
+
     // Midnight at the normal speed: the map darkens.
     std::this_thread::sleep_for(500ms);
     const double day = quill_brightness(window.capture());
@@ -85,25 +104,6 @@ TEST_F(QuillSmallEndToEnd, ClockBalloonGoalsAndOwnerChange) {
         },
         10s))
         << "no answer to the ping";
-
-    // Maren comes by; a balloon of an unknown style shows the plain one.
-    const Point<int16_t> feet = e2e::spawn_feet(map_nx.root(), FIRST_MAP);
-    testserver::WireCharSpawn spawn;
-    spawn.oid = MAREN_ID;
-    spawn.level = 22;
-    spawn.name = "Maren";
-    spawn.look.female = true;
-    spawn.look.face = 21000;
-    spawn.look.hair = 31042;
-    spawn.x = static_cast<int16_t>(feet.x() + 150);
-    spawn.y = feet.y();
-    line.post(testserver::spawn_char(spawn));
-    const Point<int16_t> maren = e2e::map_to_window(map_nx.root(), FIRST_MAP, feet, Point<int16_t>(spawn.x, spawn.y));
-    std::this_thread::sleep_for(1s);
-    const auto cream = [&] { return pixels(QUILL_BALLOON_CREAM, maren.x() - 80, maren.y() - 140, 160, 90, 12); };
-    const size_t cream_before = cream();
-    line.post(std::move(Packet(413).i32(MAREN_ID).i8(3).str("The monument is open!")));
-    EXPECT_TRUE(eventually([&] { return cream() >= cream_before + 200; }, 5s)) << "no balloon over Maren";
 
     // Two goals: two rows of white names in the tracker.
     const auto row_text = [&](int row) {
