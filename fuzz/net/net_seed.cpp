@@ -460,6 +460,36 @@ int main(int argc, char** argv) {
             out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
         }
     }
+    // The small Quill packets: a dome (and one whose list count is over the
+    // limit), a boss warning, the day clock with and without its speed, the
+    // stat rules, criticals, a balloon, a move, a heal and quest goals, each
+    // followed by a cut copy.
+    {
+        using pq::testserver::Packet;
+        const std::vector<Packet> packets = {
+            std::move(Packet(408).i32(7).i32(11).i32(2001).i16(300).i16(-40).i16(120).i16(90).i16(5).i32(800).i16(2)
+                          .i32(102).i32(103).i16(1).i32(5000)),
+            std::move(Packet(408).i32(7).i32(11).i32(2001).i16(300).i16(-40).i16(120).i16(90).i16(5).i32(0).i16(201)),
+            std::move(Packet(409).i32(8800000).i16(10).i16(20).i32(2000)),
+            std::move(Packet(410).i64(0).i32(60)),
+            std::move(Packet(410).i64(43200000)),
+            std::move(Packet(411).i16(25).i8(2).i16(1).i16(10).i32(100).i16(2).i16(11).i32(101).i16(999)),
+            std::move(Packet(412).i8(2).i32(1001).i32(50).i32(75).i32(1002).i32(60).i32(0)),
+            std::move(Packet(413).i32(102).i8(2).str("hi")),
+            std::move(Packet(420).i32(103).i32(2001).i8(3).i8(1).i16(0).i16(0).i16(100).i16(0)),
+            std::move(Packet(421).i32(103).i32(500).i32(0)),
+            std::move(Packet(426).i8(5).i32(1).i32(4000000).i16(10).i32(2).i32(4000001).i16(3)),
+        };
+        for (const Packet& packet : packets) {
+            const Body& body = packet.body();
+            std::vector<uint8_t> input;
+            pq::fuzz::append_record(input, body);
+            pq::fuzz::append_record(input, Body(body.begin(), body.end() - 1));
+            std::ofstream out(std::filesystem::path(argv[1]) / ("seed_quill_small_" + std::to_string(index++)),
+                              std::ios::binary);
+            out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
+        }
+    }
     // The city packet: the alliance block (with its tail and without), the
     // town-owner list, the citizen data and both id sets, and a mode that
     // reads nothing, each followed by a copy cut in half.
@@ -477,6 +507,11 @@ int main(int argc, char** argv) {
             std::move(Packet(428).i8(5).i16(2).i32(102).i32(103)),
             std::move(Packet(428).i8(9).i16(1).i32(102)),
             std::move(Packet(428).i8(7)),
+            std::move(Packet(428).i8(1).i32(100000000).i32(13).str("Heathguard").str("HG").i32(1200).i32(5000).i32(30)
+                          .i8(1).i8(3).i8(9)),
+            std::move(Packet(428).i8(1).i32(100000000).i32(0).str("").str("").i32(0).i32(0).i32(0).i8(0)),
+            std::move(Packet(428).i8(2).i32(100000000).str("Ann").str("ANN").i8(4).i8(6)),
+            std::move(Packet(428).i8(2).i32(100000000).str("Ann").str("")),
         };
         for (const Packet& packet : packets) {
             const Body& body = packet.body();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "render/text.h"
+#include "app/core/point.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -7,6 +10,15 @@
 namespace pq {
 
 class PacketReader;
+
+// An owner change of a town (mode 2), as the handler announces it.
+struct CityOwnerChange {
+    int32_t town = 0;  // the town's map id
+    std::string owner_name;
+    std::string owner_tag;
+    uint8_t symbol = 0;  // emblem of the new owner, 0..16
+    uint8_t colour = 0;  // 0..7
+};
 
 // One entry of the server's town-owner list.
 struct TownOwner {
@@ -49,15 +61,56 @@ public:
     int64_t emblem_price = 0;
     int32_t alliance_version = 0;
 
+    // Monument block (mode 1): the monument of the town the player is in.
+    bool monument_shown = false;
+    int32_t monument_town = 0;
+    int32_t owner_id = 0;  // 0: nobody owns it, and both names are empty
+    std::string owner_name;
+    std::string owner_tag;
+    int32_t monument_hp = 0;
+    int32_t monument_max_hp = 1;  // at least 1
+    int32_t shield_seconds = 0;  // when the block arrived; 0 or less: none
+    bool hits_count = false;  // the player's hits damage the monument
+    uint8_t owner_symbol = 0;  // 0..16
+    uint8_t owner_colour = 0;  // 0..7
+    int32_t steps_since_update = 0;
+    int32_t shown_second = -1;  // -1: the monument texts need a rebuild
+    // Set by the monument's draw in each frame it is drawn; the plate is
+    // drawn from them.
+    bool plate_pending = false;
+    Point<int16_t> plate_anchor;
+    int16_t plate_top = 0;
+    Point<int16_t> crest_offset{0, -146};  // the owner's emblem on the monument
+    int64_t last_hit_time = 0;  // GameClock ms of the last counted siege hit
+    bool hit_counted = false;  // whether last_hit_time holds a hit yet
+
+    // Owner-change announcement (mode 2); survives a map change.
+    int32_t announce_time_left = 0;  // milliseconds; 0: hidden
+    uint8_t announce_symbol = 0;
+    uint8_t announce_colour = 0;
+    Text announce_line;
+    Text announce_notice;
+
     // Town-owner list (mode 3).
     std::vector<TownOwner> town_owners;
     int32_t town_owners_version = 0;
 
-    // Reads the mode byte and, for the modes kept here (0 and 3), the whole
+    // Reads the mode byte and, for the modes kept here (0 to 3), the whole
     // body before anything is stored, so a cut body leaves the state as it
-    // was (the reader throws). Returns the mode; other modes read nothing
-    // more.
-    int8_t read_packet(PacketReader& reader);
+    // was (the reader throws). A mode 2 fills `change` and starts its
+    // announcement. Returns the mode; other modes read nothing more.
+    int8_t read_packet(PacketReader& reader, CityOwnerChange& change);
+
+    // The two lines of the owner-change panel, shown for 6 seconds.
+    void announce_owner_change(const CityOwnerChange& change);
+    // Forgets the monument (the player left the map); the announcement and
+    // the alliance block stay.
+    void clear_monument();
+    // What one of the player's hits takes off the monument: 0 without a
+    // monument whose hits count, without a Siege level, or within
+    // "cityHitGapMs" of the last counted hit; else the hit is counted and
+    // worth "citySiegeHit" of the level (Etc.nx QuillBalance.img).
+    int32_t siege_hit_damage();
 
     // Replaces the whole list; the counter moves on.
     void set_town_owners(std::vector<TownOwner> owners);
@@ -76,6 +129,7 @@ public:
 
 private:
     void read_alliance(PacketReader& reader);
+    void read_monument(PacketReader& reader);
     void read_town_owners(PacketReader& reader);
 };
 

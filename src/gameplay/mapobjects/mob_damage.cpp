@@ -3,6 +3,7 @@
 #include "audio/sound.h"
 #include "character/player/skill_pool.h"
 #include "character/stats/random_between.h"
+#include "features/city/quill_city_state.h"
 #include "gameplay/mapobjects/mob.h"
 
 #include <algorithm>
@@ -76,8 +77,10 @@ std::vector<DamageLine> Mob::calculate_damage(const pq::Attack& attack) {
     const size_t n = attack.hitcount;
     std::vector<DamageLine> lines(n, DamageLine(0, false));
     if (id == MONUMENT) {
-        // The monument's hits come from the city-siege state, which is not
-        // part of the client yet: every line is 0.
+        // A monument takes only the siege damage of the player's alliance,
+        // once per attack.
+        if (!lines.empty())
+            lines.front() = DamageLine(QuillCityState::get().siege_hit_damage(), false);
     } else {
         const DamageRoll roll = damage_roll(attack);
         for (DamageLine& line : lines) {

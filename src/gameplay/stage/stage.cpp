@@ -7,6 +7,7 @@
 #include "character/social/city_state.h"
 #include "character/mini_rooms.h"
 #include "data/nx/nx_files.h"
+#include "features/city/quill_city_state.h"
 #include "gameplay/custom_skills/skill_object_manager.h"
 #include "gameplay/map/day_cycle.h"
 #include "gameplay/mapobjects/hired_merchants.h"
@@ -156,7 +157,9 @@ void Stage::clear() {
     effect_list_.clear();
     reactors_.clear();
     combat_.clear();
-    // The Quill displays reset here; the city's id lists belong to a map.
+    // The Quill displays reset here; the monument and the city's id lists
+    // belong to a map.
+    QuillCityState::get().clear_monument();
     city_clear_citizen_ids();
     city_clear_friendly_ids();
     weather_.clear();

@@ -109,10 +109,19 @@
 #include "net/handlers/quests/update_quest_info_handler.h"
 #include "net/handlers/quill/monster_battle_update_handler.h"
 #include "net/handlers/quill/monster_life_update_handler.h"
+#include "net/handlers/quill/quill_boss_warn_handler.h"
+#include "net/handlers/quill/quill_bubble_handler.h"
 #include "net/handlers/quill/quill_city_handler.h"
+#include "net/handlers/quill/quill_clock_handler.h"
+#include "net/handlers/quill/quill_crits_handler.h"
+#include "net/handlers/quill/quill_dome_handler.h"
 #include "net/handlers/quill/quill_flask_handler.h"
+#include "net/handlers/quill/quill_heal_handler.h"
+#include "net/handlers/quill/quill_move_handler.h"
 #include "net/handlers/quill/quill_party_handler.h"
 #include "net/handlers/quill/quill_pet_handler.h"
+#include "net/handlers/quill/quill_quests_handler.h"
+#include "net/handlers/quill/quill_stats_handler.h"
 #include "net/handlers/quill/quill_trade_handler.h"
 #include "net/handlers/results/blocked_map_handler.h"
 #include "net/handlers/results/blocked_server_handler.h"
@@ -399,11 +408,20 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<405, PetLootFilterHandler>();
     dispatcher.register_handler<406, AutoPlaySettingsHandler>();
     dispatcher.register_handler<407, PvpRecordHandler>();
+    dispatcher.register_handler<408, QuillDomeHandler>();
+    dispatcher.register_handler<409, QuillBossWarnHandler>();
+    dispatcher.register_handler<410, QuillClockHandler>();
+    dispatcher.register_handler<411, QuillStatsHandler>();
+    dispatcher.register_handler<412, QuillCritsHandler>();
+    dispatcher.register_handler<413, QuillBubbleHandler>();
     dispatcher.register_handler<414, QuillPartyHandler>();
     dispatcher.register_handler<415, QuillTradeHandler>();
     dispatcher.register_handler<416, QuillZoneHandler>();
+    dispatcher.register_handler<420, QuillMoveHandler>();
+    dispatcher.register_handler<421, QuillHealHandler>();
     dispatcher.register_handler<422, QuillPetHandler>();
     dispatcher.register_handler<423, QuillFlaskHandler>();
+    dispatcher.register_handler<426, QuillQuestsHandler>();
     dispatcher.register_handler<428, QuillCityHandler>();
     dispatcher.register_handler<429, QuillSignupResultHandler>();
     dispatcher.register_handler<430, QuillRecoveryResultHandler>();

@@ -37,6 +37,7 @@ public:
 
     bool is_shown() const { return duration_ > 0; }
     int16_t get_duration() const { return duration_; }
+    const std::string& get_text() const { return textlabel_.get_text(); }
 
 private:
     NineFrame frame_;

@@ -1,6 +1,7 @@
 // The demo monsters: Mob.nx 0100100.img, the slime that quest 1000 counts (a
-// walker that hurts on touch, with a close strike), and 0100101.img, a
-// wisp that flies and throws a ball; their names in String.nx Mob.img and
+// walker that hurts on touch, with a close strike), 0100101.img, a wisp
+// that flies and throws a ball, and 0100300.img, the town's monument stone
+// that alliances besiege; their names in String.nx Mob.img and
 // their Damage and Die sounds in Sound.nx Mob.img.
 
 #include <cmath>
@@ -114,6 +115,35 @@ void add_wisp(DemoArchiveSet& set) {
     set.node("String.nx", "Mob.img/100101/name") = "Lantern Wisp";
 }
 
+// A grey standing stone with a carved band, lit by shade, 64 x 150.
+Canvas monument_stone(float shade) {
+    Canvas c(64, 150);
+    c.rect(4, 136, 60, 150, solid(scaled(rgb(0x5A5248), shade)));
+    c.rounded_rect(10, 8, 54, 138, 18, vertical(8, scaled(rgb(0xB8B4AC), shade), 138, scaled(rgb(0x6E6A62), shade)));
+    c.rounded_border(10, 8, 54, 138, 18, 1.5f, solid(rgb(0x3A362F)));
+    c.rect(14, 96, 50, 102, solid(scaled(rgb(0x8A8478), shade)));
+    c.circle(32, 34, 13, solid(scaled(rgb(0x9A958B), shade)));
+    return c;
+}
+
+void add_monument(DemoArchiveSet& set) {
+    const std::string img = "0100300.img";
+    NxWriter::Node& info = set.node("Mob.nx", img + "/info");
+    info["level"] = 30;
+    info["maxHP"] = 50000;
+    info["speed"] = -100;
+    info["PDDamage"] = 50;
+    info["MDDamage"] = 50;
+    info["pushed"] = 30000;
+    info["noFlip"] = 1;
+    // Where the owner's emblem sits: on the round face near the top.
+    info["crest"] = NxVector{0, -116};
+    put(set, img + "/stand", {monument_stone(1)}, 1000);
+    put(set, img + "/hit1", {monument_stone(1.25f)}, 300);
+    put(set, img + "/die1", {monument_stone(0.7f)}, 300);
+    set.node("String.nx", "Mob.img/100300/name") = "Town Monument";
+}
+
 void add_mob_sounds(DemoArchiveSet& set, const std::string& id, float pitch) {
     set.sound("Sound.nx", "Mob.img/" + id + "/Damage",
               wav_file(synthesize({{0, 0.12f, pitch, pitch * 0.6f, Wave::TRIANGLE, 0.5f, 0.002f, 18}})));
@@ -128,6 +158,7 @@ void add_demo_monsters(DemoArchiveSet& set) {
     using namespace demo_monsters_helpers;
     add_slime(set);
     add_wisp(set);
+    add_monument(set);
     add_mob_sounds(set, "0100100", 420);
     add_mob_sounds(set, "0100101", 760);
 }

@@ -325,6 +325,11 @@ void add_balance(DemoArchiveSet& set) {
     balance["cityMinMembers"] = 9;
     balance["citizenFeeMax"] = 1000000;
     balance["citizenDayS"] = 7200;
+    // The city siege: one counted hit on a monument per 400 ms, worth 40
+    // more for each Siege level.
+    balance["cityHitGapMs"] = 400;
+    for (int level = 0; level < 10; ++level)
+        balance["citySiegeHit"][std::to_string(level)] = 40 * (level + 1);
 }
 
 }  // namespace demo_scenery_helpers

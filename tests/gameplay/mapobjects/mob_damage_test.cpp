@@ -151,7 +151,7 @@ TEST_F(MobDamage, AHitOfThePushedValueKnocksBackOneLessDoesNot) {
     EXPECT_NE(other->get_stance(), Mob::HIT);
 }
 
-TEST_F(MobDamage, TheMonumentRollsNothingUntilTheCityStateExists) {
+TEST_F(MobDamage, TheMonumentTakesNothingWithoutASiege) {
     images.walker(Mob::MONUMENT);
     mount();
     const auto monument = make(Mob::MONUMENT);

@@ -61,7 +61,8 @@ TEST_F(DemoGuildWindow, KeyGuildAndCityPacketsReadWhole) {
             }
         }
     }
-    EXPECT_EQ(city_packets, 4u);
+    // The four guild lines, the monument and the town's two owner changes.
+    EXPECT_EQ(city_packets, 7u);
     EXPECT_EQ(UI::get().get_keyboard().get_game_mapping(34).type, KeyType::MENU);
     EXPECT_EQ(UI::get().get_keyboard().get_game_mapping(34).action, 17);
     EXPECT_EQ(guild_name(), "Heathguard");

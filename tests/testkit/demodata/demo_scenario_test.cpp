@@ -18,7 +18,9 @@
 
 #include "character/player/skill_pool.h"
 #include "character/stats/stat_balance_mode.h"
+#include "features/city/quill_city_state.h"
 #include "gameplay/custom_skills/aura_manager.h"
+#include "gameplay/map/day_cycle.h"
 #include "gameplay/mapobjects/hired_merchants.h"
 #include "gameplay/mapobjects/npc_response_tracker.h"
 #include "gameplay/stage/stage.h"
@@ -39,6 +41,7 @@
 #include "testserver/scenario.h"
 #include "ui/framework/ui.h"
 #include "ui/windows/commerce/trade_center_market.h"
+#include "ui/windows/quest/quest_tracker_data.h"
 
 namespace pq {
 namespace {
@@ -394,6 +397,9 @@ TEST_F(DemoScenario, MakesTheDemoMapLiveWithBodiesTheClientReadsWhole) {
     NpcResponseTracker::get().reset();
     AuraManager::get().reset();
     TradeCenterMarket::get() = TradeCenterMarket{};
+    DayCycle::reset();
+    reset_quest_tracker_data();
+    QuillCityState::get().reset();
     reset_player_settings();
 }
 

@@ -3,8 +3,11 @@
 #include "character/social/city_state.h"
 #include "character/social/guild_state.h"
 #include "features/city/quill_city_state.h"
+#include "gameplay/mapobjects/npc_displays.h"
+#include "gameplay/stage/display_text.h"
 #include "gameplay/stage/stage.h"
 #include "ui/framework/ui.h"
+#include "ui/windows/chat/ui_chat_bar.h"
 #include "ui/windows/guild/ui_guild.h"
 
 namespace pq {
@@ -13,6 +16,7 @@ namespace {
 
 enum CityPacketMode : int8_t {
     CITY_PACKET_ALLIANCE = 0,
+    CITY_PACKET_OWNER_CHANGE = 2,
     CITY_PACKET_TOWNS = 4,
     CITY_PACKET_FRIENDLY = 5,
     CITY_PACKET_CITIZENS = 9,
@@ -30,7 +34,8 @@ void set_player_guild_mark() {
 }  // namespace
 
 void QuillCityHandler::handle(PacketReader& reader) {
-    const int8_t mode = QuillCityState::get().read_packet(reader);
+    CityOwnerChange change;
+    const int8_t mode = QuillCityState::get().read_packet(reader, change);
     switch (mode) {
         case CITY_PACKET_ALLIANCE:
             if (guild_is_joined())
@@ -39,6 +44,12 @@ void QuillCityHandler::handle(PacketReader& reader) {
             // whether the window shows or not.
             if (UIGuild* window = UI::get().get_element<UIGuild>())
                 window->show_city_results();
+            return;
+        case CITY_PACKET_OWNER_CHANGE:
+            // Dropped without a chat bar.
+            show_chat_line(prefix_tag(change.owner_name, change.owner_tag) + " took " + map_name_or_town(change.town) +
+                               "!",
+                           ChatLineType::NOTICE);
             return;
         case CITY_PACKET_TOWNS:
             city_set_towns(reader);
