@@ -1,5 +1,6 @@
 #include "gameplay/autoplay/auto_play.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <iterator>
@@ -11,6 +12,7 @@
 #include "gameplay/stage/stage.h"
 #include "ui/framework/ui.h"
 #include "ui/windows/chat/ui_chat_bar.h"
+#include "ui/windows/hud/auto_play_settings.h"
 
 namespace pq {
 
@@ -42,6 +44,18 @@ int32_t closing_range(int32_t weapon_type) {
 }
 
 }  // namespace
+
+bool AutoPlay::use_skills() { return auto_play_settings.skills; }
+
+bool AutoPlay::aim() { return auto_play_settings.aim; }
+
+int16_t AutoPlay::hp_threshold() {
+    return std::clamp(auto_play_settings.hp_percent, AutoPlaySettings::MIN_PERCENT, AutoPlaySettings::MAX_PERCENT);
+}
+
+int16_t AutoPlay::mp_threshold() {
+    return std::clamp(auto_play_settings.mp_percent, AutoPlaySettings::MIN_PERCENT, AutoPlaySettings::MAX_PERCENT);
+}
 
 void AutoPlay::send(Player& player, int32_t action, bool pressed) {
     if (record_sent)

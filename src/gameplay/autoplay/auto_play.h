@@ -45,6 +45,13 @@ public:
     // preferences stay.
     void reset();
 
+    // The preferences, read from the program-wide record; the potion
+    // thresholds are kept in 10..90 whatever the record holds.
+    static bool use_skills();
+    static bool aim();
+    static int16_t hp_threshold();
+    static int16_t mp_threshold();
+
     bool is_enabled() const { return enabled; }
     bool is_player_in_control() const { return enabled && assist_steps != 0; }
     // The facing of a PvP plan, which Combat follows before an attack.

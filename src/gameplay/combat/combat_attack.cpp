@@ -16,7 +16,6 @@
 #include "gameplay/mapobjects/reactor.h"
 #include "gameplay/physics/quill_log.h"
 #include "ui/widgets/key_mapping.h"
-#include "ui/windows/hud/auto_play_settings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,9 +86,10 @@ void Combat::face_target() {
             player_.face_direction(planned_right);
         return;
     }
-    if (auto_play_settings.aim) {
+    if (AutoPlay::aim()) {
         // Aim: toward the nearest living mob (or, in PvP, character that is
-        // no friend) in a 480 x 220 px box, a height difference counting double.
+        // no friend) in a 480 x 220 px box, a height difference counting
+        // double, the first found kept on a tie.
         const Point<int16_t> here = player_.get_position();
         int64_t best = INT64_MAX;
         int32_t best_dx = 0;
@@ -111,11 +111,10 @@ void Combat::face_target() {
             for (const auto& [oid, object] : chars_.get_chars())
                 if (!is_friendly(oid))
                     consider(object->get_position());
-        if (best != INT64_MAX) {
-            if (best_dx != 0 && player_.is_facing_right() != (best_dx > 0))
-                player_.face_direction(best_dx > 0);
-            return;
-        }
+        // Nothing in the box: the facing stays as it is.
+        if (best != INT64_MAX && best_dx != 0 && player_.is_facing_right() != (best_dx > 0))
+            player_.face_direction(best_dx > 0);
+        return;
     }
     const bool left = player_.is_key_down(KeyAction::LEFT);
     const bool right = player_.is_key_down(KeyAction::RIGHT);

@@ -202,6 +202,9 @@ TEST_F(AutoPlayController, AttacksFaceTheNearestMobOrThePlannedCharacter) {
         Stage::get().get_combat().face_target();
         return player().is_facing_right();
     };
+    // Aiming with nothing in reach keeps the facing.
+    EXPECT_FALSE(face_from(false));
+    EXPECT_TRUE(face_from(true));
     // Right: 100 px; left: 60 px and 40 px up, which counts 140.
     spawn_mob(1, static_cast<int16_t>(p.x() + 100), p.y());
     spawn_mob(2, static_cast<int16_t>(p.x() - 60), static_cast<int16_t>(p.y() - 40));
@@ -216,9 +219,10 @@ TEST_F(AutoPlayController, AttacksFaceTheNearestMobOrThePlannedCharacter) {
     const testserver::Packet settings = std::move(testserver::Packet(406).i8(0).i8(1).i8(0).i8(static_cast<int8_t>(200)));
     const std::vector<int8_t> bytes(settings.body().begin(), settings.body().end());
     dispatcher.dispatch(bytes.data(), bytes.size());
-    EXPECT_FALSE(auto_play_settings.aim);
-    EXPECT_EQ(auto_play_settings.hp_percent, 10);
-    EXPECT_EQ(auto_play_settings.mp_percent, 10);
+    EXPECT_FALSE(AutoPlay::aim());
+    EXPECT_TRUE(AutoPlay::use_skills());
+    EXPECT_EQ(AutoPlay::hp_threshold(), 10);
+    EXPECT_EQ(AutoPlay::mp_threshold(), 10);
     player().send_action(KeyAction::RIGHT, true);
     EXPECT_TRUE(face_from(false));
     player().send_action(KeyAction::RIGHT, false);
@@ -235,6 +239,21 @@ TEST_F(AutoPlayController, AttacksFaceTheNearestMobOrThePlannedCharacter) {
     play.assist_steps = 5;
     EXPECT_FALSE(play.get_planned_facing(right));
     EXPECT_FALSE(face_from(true));
+}
+
+TEST_F(AutoPlayController, ThresholdsAreReadFromTheRecordWithin10To90) {
+    const struct {
+        int16_t hp;
+        int16_t mp;
+        int16_t hp_threshold;
+        int16_t mp_threshold;
+    } cases[] = {{0, 200, 10, 90}, {50, 30, 50, 30}, {-5, 91, 10, 90}, {10, 90, 10, 90}};
+    for (const auto& c : cases) {
+        auto_play_settings.hp_percent = c.hp;
+        auto_play_settings.mp_percent = c.mp;
+        EXPECT_EQ(AutoPlay::hp_threshold(), c.hp_threshold) << c.hp;
+        EXPECT_EQ(AutoPlay::mp_threshold(), c.mp_threshold) << c.mp;
+    }
 }
 
 TEST_F(AutoPlayController, TheLogHoldsOneMapEntryPerMapOnlyWhenAsked) {
