@@ -24,6 +24,15 @@ void PlatformGraph::search(int32_t start, int16_t start_x, const std::vector<uin
     if (start < 0 || static_cast<size_t>(start) >= count)
         return;
 
+    // Sorted once, so an edge costs a binary search rather than a scan, and
+    // only the edges of platforms that some key starts from are looked up
+    // (a key holds its from platform above bit 40).
+    std::vector<uint64_t> blocked_sorted(blocked);
+    std::sort(blocked_sorted.begin(), blocked_sorted.end());
+    std::vector<bool> blocked_from(blocked.empty() ? 0 : count, false);
+    for (const uint64_t key : blocked_sorted)
+        if ((key >> 40) < count)
+            blocked_from[static_cast<size_t>(key >> 40)] = true;
     std::vector<bool> visited(count, false);
     using Entry = std::pair<int64_t, int32_t>;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> heap;
@@ -38,7 +47,8 @@ void PlatformGraph::search(int32_t start, int16_t start_x, const std::vector<uin
             continue;
         visited[here] = true;
         for (const PlatformEdge& edge : platforms_[here].edges) {
-            if (!blocked.empty() && std::find(blocked.begin(), blocked.end(), edge_key(l, edge)) != blocked.end())
+            if (!blocked_sorted.empty() && blocked_from[here] &&
+                std::binary_search(blocked_sorted.begin(), blocked_sorted.end(), edge_key(l, edge)))
                 continue;
             const int64_t walk = std::abs(int64_t{entry_xs[here]} - edge.from_x);
             const int64_t next = add_route_cost(cost, walk, edge.cost);
