@@ -51,6 +51,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"character materials", add_character_materials},
         {"character equipment", add_character_equipment},
         {"demo maps", add_demo_maps},
+        {"auto-play field", add_autoplay_field},
         {"room balloons", add_room_balloons},
         {"character afterimages", add_character_afterimages},
         {"character mounts and pets", add_character_mounts_pets},

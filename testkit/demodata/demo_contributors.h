@@ -45,6 +45,9 @@ void add_character_hair(DemoArchiveSet& set);
 void add_character_materials(DemoArchiveSet& set);
 void add_character_equipment(DemoArchiveSet& set);
 void add_demo_maps(DemoArchiveSet& set);
+// The auto-play field, a third demo map, and its id.
+inline constexpr int AUTOPLAY_FIELD_MAP = 100000002;
+void add_autoplay_field(DemoArchiveSet& set);
 void add_character_afterimages(DemoArchiveSet& set);
 void add_character_mounts_pets(DemoArchiveSet& set);
 void add_equipment_effects(DemoArchiveSet& set);

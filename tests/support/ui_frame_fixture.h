@@ -49,6 +49,13 @@ public:
     explicit RecordingHost(HostLog& log) : log_(log) {}
 
     void toggle_fullscreen() override { ++log_.fullscreen_toggles; }
+    // Auto-play: a toggle flips the mode the host reports.
+    void toggle_auto_play() override {
+        ++auto_play_toggles;
+        auto_play_on = !auto_play_on;
+    }
+    bool auto_play_enabled() override { return auto_play_on; }
+    bool auto_play_assisting() override { return auto_play_on && auto_play_assist; }
     std::string get_clipboard() override { return log_.clipboard; }
     void set_clipboard(const std::string& text) override { log_.clipboard = text; }
     void stage_key(KeyType type, int32_t action, bool pressed) override;
@@ -150,6 +157,10 @@ public:
     SkillMacros* stage_macros = nullptr;
     // The player's pets, their pick-up time and their gear filter.
     bool has_pet = false;
+    // Auto-play as the host reports it, and the times the UI switched it.
+    bool auto_play_on = false;
+    int32_t auto_play_toggles = 0;
+    bool auto_play_assist = false;
     PetLootTime pet_time;
     int16_t loot_level = 0;
     std::vector<int16_t> loot_levels;

@@ -5,6 +5,7 @@
 
 #include "character/player/player.h"
 #include "data/cache/skill_data.h"
+#include "gameplay/autoplay/auto_play.h"
 #include "gameplay/combat/combat_geometry.h"
 #include "gameplay/combat/combat_packets.h"
 #include "gameplay/custom_skills/skill_kinds.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -77,8 +79,43 @@ Rectangle<int16_t> Combat::compute_range(const Attack& attack, bool to_left) con
 }
 
 void Combat::face_target() {
-    // Auto-play's attack facing and its Aim option come first here once
-    // auto-play exists.
+    // A PvP plan of auto-play attacks toward its character.
+    bool planned_right = false;
+    if (AutoPlay::get().get_planned_facing(planned_right)) {
+        if (player_.is_facing_right() != planned_right)
+            player_.face_direction(planned_right);
+        return;
+    }
+    if (AutoPlay::aim()) {
+        // Aim: toward the nearest living mob (or, in PvP, character that is
+        // no friend) in a 480 x 220 px box, a height difference counting
+        // double, the first found kept on a tie.
+        const Point<int16_t> here = player_.get_position();
+        int64_t best = INT64_MAX;
+        int32_t best_dx = 0;
+        const auto consider = [&](Point<int16_t> there) {
+            const int32_t dx = int32_t{there.x()} - here.x();
+            const int32_t dy = int32_t{there.y()} - here.y();
+            if (std::abs(dx) > 480 || std::abs(dy) > 220)
+                return;
+            const int64_t distance = std::abs(dx) + 2 * int64_t{std::abs(dy)};
+            if (distance < best) {
+                best = distance;
+                best_dx = dx;
+            }
+        };
+        for (const auto& [oid, object] : mobs_.get_mobs())
+            if (static_cast<const Mob&>(*object).is_alive())
+                consider(object->get_position());
+        if (player_.pvp_enabled)
+            for (const auto& [oid, object] : chars_.get_chars())
+                if (!is_friendly(oid))
+                    consider(object->get_position());
+        // Nothing in the box: the facing stays as it is.
+        if (best != INT64_MAX && best_dx != 0 && player_.is_facing_right() != (best_dx > 0))
+            player_.face_direction(best_dx > 0);
+        return;
+    }
     const bool left = player_.is_key_down(KeyAction::LEFT);
     const bool right = player_.is_key_down(KeyAction::RIGHT);
     if (left != right && player_.is_facing_right() != right)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -56,6 +57,9 @@ public:
     // Walks the chain of footholds from start toward target_x.
     FootholdPlace walk_to(uint16_t start, int16_t target_x) const;
 
+    // Every stored foothold, walls included, in the order the map listed
+    // them (the null foothold left out).
+    std::span<const Foothold> all() const { return {footholds_.data() + 1, footholds_.size() - 1}; }
     // Number of stored footholds, walls included.
     size_t size() const { return footholds_.size() - 1; }
     // Bytes held by the tree's tables (for the memory benchmark).

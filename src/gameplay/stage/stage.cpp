@@ -8,6 +8,7 @@
 #include "character/mini_rooms.h"
 #include "data/nx/nx_files.h"
 #include "features/city/quill_city_state.h"
+#include "gameplay/autoplay/auto_play.h"
 #include "gameplay/custom_skills/skill_object_manager.h"
 #include "gameplay/map/day_cycle.h"
 #include "gameplay/mapobjects/hired_merchants.h"
@@ -141,7 +142,7 @@ void Stage::respawn(uint8_t portal_id) {
 }
 
 void Stage::clear() {
-    // Auto-play resets here.
+    AutoPlay::get().reset();
     HiredMerchants::get().clear();
     MiniRooms::get().clear();
     state_ = INACTIVE;
@@ -194,7 +195,8 @@ void Stage::update() {
     doors_.update(physics_);
     mists_.update(physics_);
     effect_list_.update();
-    // Auto-play steps here.
+    // Auto-play's keys take effect in this same step's player update.
+    AutoPlay::get().step(*this);
     player_.update(physics_);
     const Point<int16_t> position = player_.get_position();
     portals_.update(position);
@@ -370,7 +372,8 @@ void Stage::draw_warning_tints() const {
 void Stage::send_key(KeyType type, int32_t action, bool pressed) {
     if (state_ != ACTIVE || playable_ == nullptr)
         return;
-    // Auto-play takes the user's key first here: a user key ends automatic play.
+    // Auto-play sees the person's key first: a press hands control over.
+    AutoPlay::get().on_key(type, action, pressed);
     switch (type) {
     case KeyType::SKILL:
         // The action of a skill key is the skill id.

@@ -6,6 +6,7 @@
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "character/other_char.h"
+#include "gameplay/autoplay/auto_play.h"
 #include "gameplay/custom_skills/aura_manager.h"
 #include "gameplay/mapobjects/npc.h"
 #include "gameplay/mapobjects/npc_displays.h"
@@ -101,6 +102,18 @@ PetLootTime UIHost::pet_loot_time() {
 
 void UIHost::toggle_pet_loot() {
     pet_loot_request();
+}
+
+void UIHost::toggle_auto_play() {
+    AutoPlay::get().toggle();
+}
+
+bool UIHost::auto_play_enabled() {
+    return AutoPlay::get().is_enabled();
+}
+
+bool UIHost::auto_play_assisting() {
+    return AutoPlay::get().is_player_in_control();
 }
 
 int16_t UIHost::pet_loot_level() {

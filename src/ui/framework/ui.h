@@ -118,6 +118,12 @@ public:
     virtual PetLootTime pet_loot_time();
     // Asks the server to pause or resume the pick-up time (pet_loot_request).
     virtual void toggle_pet_loot();
+    // Auto-play on or off (AutoPlay::toggle), from the chat and the bar.
+    virtual void toggle_auto_play();
+    // Auto-play is on (AutoPlay::is_enabled) and the person holds control
+    // for a while (AutoPlay::is_player_in_control).
+    virtual bool auto_play_enabled();
+    virtual bool auto_play_assisting();
     // The level from which the pets pick up gear and the levels the server
     // offers (Player::loot_filter_mode, loot_filter_items); 0 and none while
     // there is no player.

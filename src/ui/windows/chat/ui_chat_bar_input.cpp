@@ -77,8 +77,9 @@ void UIChatBar::send_chat(const std::string& text) {
         target_ = ChatTarget::ALL;
     if (command.clear_invitation)
         clear_pending_invitation();
-    // The auto-play switch (AutoPlay::toggle) joins here with auto-play;
-    // until then the words are recognised and never sent.
+    // The auto-play switch is local: the words are never sent.
+    if (command.toggle_autoplay)
+        host.toggle_auto_play();
 }
 
 void UIChatBar::enter_typed(std::string typed) {

@@ -43,9 +43,6 @@ constexpr int16_t AUTO_BAR_TOOLTIP_MARGIN = 21;
 constexpr uint32_t AUTO_BAR_GLOW_PERIOD = 250;
 constexpr float AUTO_BAR_PI = 3.14159265f;
 
-// The auto-play controller is not part of the client yet: auto-play is off.
-constexpr bool AUTO_BAR_PLAY_ENABLED = false;
-
 int16_t auto_bar_step_percent(int16_t value, int16_t step) {
     return static_cast<int16_t>(
         std::clamp<int32_t>(value + step, AutoPlaySettings::MIN_PERCENT, AutoPlaySettings::MAX_PERCENT));
@@ -116,7 +113,10 @@ void UIAutoPlayBar::update_position() {
 // and an unchanged text is not laid out again.
 void UIAutoPlayBar::refresh_labels() {
     const AutoPlaySettings& settings = auto_play_settings;
-    mode_text_.change_text(AUTO_BAR_PLAY_ENABLED ? "AUTO: ON" : "AUTO: OFF");
+    UIHost& host = UI::get().host();
+    mode_text_.change_text(!host.auto_play_enabled() ? "AUTO: OFF"
+                           : host.auto_play_assisting() ? "AUTO: ASSIST"
+                                                        : "AUTO: ON");
     skills_text_.change_text(settings.skills ? "[x] Skills" : "[ ] Skills");
     aim_text_.change_text(settings.aim ? "[x] Aim" : "[ ] Aim");
     hp_text_.change_text("HP " + std::to_string(settings.hp_percent) + "%");
@@ -189,7 +189,7 @@ void UIAutoPlayBar::press_segment(uint8_t id) {
         settings.mp_percent = auto_bar_step_percent(settings.mp_percent, 10);
         break;
     default:
-        // The mode: switching auto-play on waits for its controller.
+        UI::get().host().toggle_auto_play();
         break;
     }
     play_widget_sound(WidgetSound::BT_MOUSE_CLICK);
@@ -261,7 +261,7 @@ void UIAutoPlayBar::draw(float) const {
         Text::Color color = Text::NAVY_BLUE;
         float opacity = 0.9f;
         if (id == MODE) {
-            color = AUTO_BAR_PLAY_ENABLED ? Text::GREEN : Text::MEDIUM_GREY;
+            color = UI::get().host().auto_play_enabled() ? Text::GREEN : Text::MEDIUM_GREY;
             opacity = hovered ? 0.9f : 0.7f;
         } else if (hovered) {
             color = Text::ORANGE;

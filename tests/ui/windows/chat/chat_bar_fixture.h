@@ -28,8 +28,10 @@ public:
     const Party* player_party() override { return &party; }
     void player_expression(const std::string& name) override { expressions.push_back(name); }
     void send_packet(PacketWriter packet) override;
+    void toggle_auto_play() override { ++auto_play_toggles; }
 
     Party party;
+    int32_t auto_play_toggles = 0;
     std::string clipboard;
     std::vector<std::string> expressions;
     std::vector<std::vector<uint8_t>> packets;

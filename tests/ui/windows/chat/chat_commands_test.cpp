@@ -173,6 +173,7 @@ TEST_F(ChatCommands, EnterSendsTrimmedTextAndSpacesOnlyClose) {
     EXPECT_EQ(bar().get_input().get_text(), "");
     enter(" @autoplay ");
     EXPECT_TRUE(take_packets().empty());
+    EXPECT_EQ(host->auto_play_toggles, 1);
     enter("   ");
     EXPECT_TRUE(take_packets().empty());
     EXPECT_FALSE(bar().is_open());

@@ -88,12 +88,19 @@ TEST_F(AutoPlayBar, EachPreferenceClickSendsTheWholeCommandAimFirst) {
     EXPECT_EQ(bar().get_aim_text().get_text(), "[x] Aim");
 }
 
-TEST_F(AutoPlayBar, TheModeSegmentOnlySounds) {
+TEST_F(AutoPlayBar, TheModeSegmentTogglesAutoPlayAndSendsNothing) {
     EXPECT_EQ(click_segment(UIAutoPlayBar::MODE), Cursor::CLICKING);
     EXPECT_TRUE(take_packets().empty());
     EXPECT_EQ(sounds, std::vector<WidgetSound>{WidgetSound::BT_MOUSE_CLICK});
-    EXPECT_EQ(bar().get_mode_text().get_text(), "AUTO: OFF");
+    EXPECT_EQ(host().auto_play_toggles, 1);
+    EXPECT_EQ(bar().get_mode_text().get_text(), "AUTO: ON");
     EXPECT_EQ(auto_play_settings, AutoPlaySettings());
+
+    host().auto_play_assist = true;
+    bar().update();
+    EXPECT_EQ(bar().get_mode_text().get_text(), "AUTO: ASSIST");
+    click_segment(UIAutoPlayBar::MODE);
+    EXPECT_EQ(bar().get_mode_text().get_text(), "AUTO: OFF");
 }
 
 TEST_F(AutoPlayBar, HoveringMarksASegmentAndOutsideIsIdle) {

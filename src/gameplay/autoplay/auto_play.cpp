@@ -1,0 +1,356 @@
+#include "gameplay/autoplay/auto_play.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <iterator>
+
+#include "character/player/player.h"
+#include "gameplay/autoplay/autoplay_log.h"
+#include "gameplay/custom_skills/skill_zone_manager.h"
+#include "gameplay/mapobjects/mob.h"
+#include "gameplay/stage/stage.h"
+#include "ui/framework/ui.h"
+#include "ui/windows/chat/ui_chat_bar.h"
+#include "ui/windows/hud/auto_play_settings.h"
+
+namespace pq {
+
+namespace {
+
+// Adds a number without a temporary string: the step's texts are rebuilt in
+// their own buffer, so a steady step allocates nothing.
+void append_number(std::string& text, int64_t value) {
+    char digits[24];
+    const auto result = std::to_chars(std::begin(digits), std::end(digits), value);
+    text.append(digits, result.ptr);
+}
+
+// How far a weapon reaches before auto-play walks closer: wands and staves
+// 200, bows, crossbows, claws and guns 260, the rest 100.
+int32_t closing_range(int32_t weapon_type) {
+    switch (weapon_type) {
+    case 137:
+    case 138:
+        return 200;
+    case 145:
+    case 146:
+    case 147:
+    case 149:
+        return 260;
+    default:
+        return 100;
+    }
+}
+
+}  // namespace
+
+bool AutoPlay::use_skills() { return auto_play_settings.skills; }
+
+bool AutoPlay::aim() { return auto_play_settings.aim; }
+
+int16_t AutoPlay::hp_threshold() {
+    return std::clamp(auto_play_settings.hp_percent, AutoPlaySettings::MIN_PERCENT, AutoPlaySettings::MAX_PERCENT);
+}
+
+int16_t AutoPlay::mp_threshold() {
+    return std::clamp(auto_play_settings.mp_percent, AutoPlaySettings::MIN_PERCENT, AutoPlaySettings::MAX_PERCENT);
+}
+
+void AutoPlay::send(Player& player, int32_t action, bool pressed) {
+    if (record_sent)
+        sent.emplace_back(action, pressed);
+    player.send_action(action, pressed);
+}
+
+void AutoPlay::set_key(int32_t action, bool pressed) {
+    Player& player = Stage::get().get_player();
+    bool& held = held_keys[action];
+    if (held != pressed) {
+        held = pressed;
+        send(player, action, pressed);
+        return;
+    }
+    // A jump is always sent, so a held jump can be tapped again; a press the
+    // player's own record lost is sent again.
+    const bool again = action == KeyAction::JUMP || (pressed && !player.is_key_down(action));
+    if (again)
+        send(player, action, pressed);
+}
+
+void AutoPlay::set_attack_key(bool pressed) {
+    const auto it = player_keys.find(KeyAction::ATTACK);
+    if (it != player_keys.end() && it->second)
+        return;
+    set_key(KeyAction::ATTACK, pressed);
+}
+
+void AutoPlay::release_keys() {
+    Player& player = Stage::get().get_player();
+    for (auto& [action, held] : held_keys) {
+        if (!held)
+            continue;
+        held = false;
+        send(player, action, false);
+    }
+}
+
+void AutoPlay::release_left_right() {
+    set_key(KeyAction::LEFT, false);
+    set_key(KeyAction::RIGHT, false);
+}
+
+void AutoPlay::toggle() {
+    target_oid = 0;
+    if (enabled) {
+        enabled = false;
+        release_keys();
+        show_chat_line("[AutoPlay] Off.", ChatLineType::NOTICE);
+        return;
+    }
+    enabled = true;
+    ignored_mobs.clear();
+    assist_steps = 0;
+    player_keys.clear();
+    // The attack model rescans its skill lists here (AttackModel::reset).
+    show_chat_line("[AutoPlay] On - searching the map for monsters. Type @autoplay again to stop.", ChatLineType::NOTICE);
+}
+
+void AutoPlay::on_key(KeyType type, int32_t action, bool pressed) {
+    if (type == KeyType::ACTION)
+        player_keys[action] = pressed;
+    else if (type == KeyType::SKILL)
+        player_skill_keys[action] = pressed ? SKILL_KEY_STEPS : 0;
+    else
+        return;
+    if (!enabled || !pressed)
+        return;
+    SkillZoneManager& zones = SkillZoneManager::get();
+    if (zones.is_auto_charging())
+        zones.release_auto_charge();
+    if (assist_steps == 0) {
+        // The person takes over: what auto-play holds and the person does
+        // not is let go, and auto-play's own moves stop.
+        Player& player = Stage::get().get_player();
+        for (auto& [key, held] : held_keys) {
+            const auto person = player_keys.find(key);
+            if (held && (person == player_keys.end() || !person->second))
+                send(player, key, false);
+            held = false;
+        }
+        key_release_steps = 0;
+        jump_down_steps = 0;
+        climb.active = false;
+    }
+    assist_steps = ASSIST_STEPS;
+}
+
+void AutoPlay::reset() {
+    climb.active = false;
+    jump_down_steps = 0;
+    plan = AttackPlan{};
+    plan_countdown = 0;
+    pvp_logged_target = 0;
+    pvp_logged_name.clear();
+    target_oid = 0;
+    route_steps = 0;
+    unstick_jumps = 0;
+    target_best_cost = INT32_MAX;
+    edge_attempts.clear();
+    blocked_moves = 0;
+    ignored_mobs.clear();
+    blocked_edges.clear();
+    graph.clear();
+    // The routes point into the graph just cleared.
+    route_cost.clear();
+    route_entry_x.clear();
+    route_first_edge.clear();
+    release_keys();
+}
+
+bool AutoPlay::get_planned_facing(bool& right) const {
+    if (!enabled || assist_steps != 0 || !plan.is_pvp())
+        return false;
+    right = plan.facing_right;
+    return true;
+}
+
+int32_t AutoPlay::player_platform(const Player& player) const {
+    const int32_t platform = graph.platform_of_foothold(player.get_physics_object().fhid);
+    return platform >= 0 ? platform : graph.platform_at(player.get_position());
+}
+
+int32_t AutoPlay::platform_under(Point<int16_t> p) const {
+    return graph.platform_at(int32_t{p.x()}, int32_t{p.y()} - 3);
+}
+
+bool AutoPlay::is_live_target(int32_t oid) const {
+    if (oid == 0)
+        return false;
+    const Mob* mob = Stage::get().get_mobs().get_mob(oid);
+    // The closed city monument cannot be hit; the siege flags that open it
+    // join here with the city-siege state.
+    return mob != nullptr && mob->is_alive() && mob->get_id() != Mob::MONUMENT;
+}
+
+void AutoPlay::update_routes(const Player& player) {
+    std::vector<uint64_t> blocked;
+    blocked.reserve(blocked_edges.size());
+    for (const auto& [key, steps] : blocked_edges)
+        blocked.push_back(key);
+    graph.search(player_platform(player), player.get_position().x(), blocked, route_cost, route_entry_x, route_first_edge);
+}
+
+void AutoPlay::build_graph(Stage& stage) {
+    graph.build(stage.get_physics().get_fht(), stage.get_mapinfo().get_ladders());
+    if (autoplay_log() == nullptr)
+        return;
+    write_autoplay_log("[map " + std::to_string(stage.get_player().get_stats().get_mapid()) + "]\n" + graph.describe());
+}
+
+void AutoPlay::step(Stage& stage) {
+    if (!enabled)
+        return;
+    Player& player = stage.get_player();
+
+    // 1-2. Countdowns.
+    for (auto it = ignored_mobs.begin(); it != ignored_mobs.end();)
+        it = --it->second <= 0 ? ignored_mobs.erase(it) : std::next(it);
+    if (potion_cooldown > 0)
+        --potion_cooldown;
+    if (move_cooldown > 0)
+        --move_cooldown;
+    // 3. The attack model follows the player here (AttackModel::update).
+    // 4. The plan is kept for two steps and computed on the third (plan_attack).
+    if (plan_countdown > 0)
+        --plan_countdown;
+    else
+        plan_countdown = 2;
+    // 5. A change of the plan's PvP target is logged here (log_pvp_target).
+    // 6. Blocked edges count down.
+    for (auto it = blocked_edges.begin(); it != blocked_edges.end();)
+        it = --it->second <= 0 ? blocked_edges.erase(it) : std::next(it);
+    // 7. The graph of a new map.
+    if (!graph.is_built())
+        build_graph(stage);
+    // 8. The trail and the stuck test run here (record_trail).
+    // 9. The debug line is written here when due.
+    // 10. The potion check runs here when potion_cooldown is 0 (check_potions).
+    // 11. One of three branches.
+    if (SkillZoneManager::get().is_auto_charging())
+        charging_branch();
+    else if (assist_steps > 0)
+        assist_branch(player);
+    else
+        playing_branch(stage, player);
+}
+
+void AutoPlay::charging_branch() {
+    release_keys();
+    decision = "charging (full charge, standing still)";
+}
+
+void AutoPlay::assist_branch(Player& player) {
+    bool active = false;
+    const UI& ui = UI::get();
+    for (auto& [action, held] : player_keys) {
+        if (held && !ui.is_action_key_down(action))
+            held = false;
+        active = active || held;
+    }
+    for (auto& [skill, steps] : player_skill_keys) {
+        if (steps > 0)
+            --steps;
+        active = active || steps > 0;
+    }
+    decision.assign("assist: the player is in control (");
+    append_number(decision, assist_steps);
+    decision.append(" ticks left)");
+    // A PvP plan's description follows here (describe_plan).
+    assist_steps = active ? ASSIST_STEPS : assist_steps - 1;
+    if (!player.is_climbing() && !player.is_sitting()) {
+        // The action step runs here with the plan (act).
+    }
+}
+
+void AutoPlay::playing_branch(Stage& stage, Player& player) {
+    if (key_release_steps > 0) {
+        if (--key_release_steps == 0)
+            release_keys();
+        return;
+    }
+    if (climb.active) {
+        set_attack_key(false);
+        decision.assign(climb.upwards ? "climb up ladder x " : "climb down ladder x ");
+        append_number(decision, climb.ladder_x);
+        // The climb step runs here (climb_step); until it does, the climb
+        // goes on below as if the step had answered false.
+    } else if (jump_down_steps > 0) {
+        set_attack_key(false);
+        decision = "jump down";
+        // The drop runs here (jump_down_step).
+        return;
+    } else {
+        set_key(KeyAction::DOWN, false);
+        set_key(KeyAction::UP, false);
+    }
+    if (player.is_climbing() || player.is_sitting()) {
+        set_attack_key(false);
+        decision = "get off ladder or seat";
+        // With move_cooldown at 0 the player leaves here (leave_ladder_or_seat).
+        return;
+    }
+    near_oid = plan.first_mob;
+    // The action step runs here with the plan (act).
+    if (!player.get_physics_object().on_ground) {
+        decision = "in the air, keys kept";
+        return;
+    }
+    const Point<int16_t> p = player.get_position();
+    if (std::abs(p.x() - still_position.x()) > 3 || std::abs(p.y() - still_position.y()) > 3) {
+        still_steps = 0;
+        still_position = p;
+    } else {
+        ++still_steps;
+    }
+
+    if (plan.move >= 0) {
+        bool closing = false;
+        const Mob* mob = plan.is_pvp() ? nullptr : stage.get_mobs().get_mob(plan.first_mob);
+        if (mob != nullptr) {
+            const int32_t dx = int32_t{mob->get_position().x()} - p.x();
+            if (std::abs(dx) > closing_range(player.get_weapon_type()) &&
+                player_platform(player) == platform_under(mob->get_position())) {
+                closing = true;
+                set_key(dx > 0 ? KeyAction::LEFT : KeyAction::RIGHT, false);
+                set_key(dx > 0 ? KeyAction::RIGHT : KeyAction::LEFT, true);
+            }
+        }
+        if (!closing)
+            release_left_right();
+        decision = closing ? "fight, closing in: " : "fight: ";
+        // The plan's description follows here (describe_plan).
+        still_steps = 0;
+        route_steps = 0;
+        return;
+    }
+
+    if (++retarget_steps >= 125 || !is_live_target(target_oid) || ignored_mobs.count(target_oid) != 0) {
+        retarget_steps = 0;
+        // The target is chosen again here (choose_target).
+    }
+    if (!is_live_target(target_oid)) {
+        decision.assign("wait: no reachable monster (");
+        append_number(decision, static_cast<int64_t>(ignored_mobs.size()));
+        decision.append(" ignored)");
+        release_left_right();
+        return;
+    }
+    if (++route_steps > 1500) {
+        // The target is given up here (give_up_target).
+        return;
+    }
+    // The player walks to the target here (route_to).
+}
+
+}  // namespace pq

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "app/core/point.h"
+#include "app/core/singleton.h"
+#include "gameplay/autoplay/attack_plan.h"
+#include "gameplay/autoplay/platform_graph.h"
+#include "ui/widgets/key_mapping.h"
+
+namespace pq {
+
+class Player;
+class Stage;
+
+// A ladder or rope climb that route following runs over several steps.
+struct ClimbTask {
+    bool active = false;
+    bool upwards = true;
+    int16_t ladder_x = 0;
+};
+
+// Plays the player's character by itself through the same key actions a
+// person presses. One instance for the run; everything runs on the game
+// thread inside the Stage's fixed step. The preferences (aim, skills, the
+// potion thresholds) are the program-wide auto_play_settings record.
+class AutoPlay : public Singleton<AutoPlay> {
+public:
+    // Steps of assist after a key of the person.
+    static constexpr int32_t ASSIST_STEPS = 375;
+    // Steps a press of a skill key by the person keeps assist alive.
+    static constexpr int32_t SKILL_KEY_STEPS = 125;
+
+    // On from off (chat line, fresh start) or off from on (keys released).
+    void toggle();
+    // One step of the Stage; nothing while off.
+    void step(Stage& stage);
+    // Every key event of the active Stage, first, before it is dispatched.
+    void on_key(KeyType type, int32_t action, bool pressed);
+    // Forgets what belonged to the map being left; enabled and the
+    // preferences stay.
+    void reset();
+
+    // The preferences, read from the program-wide record; the potion
+    // thresholds are kept in 10..90 whatever the record holds.
+    static bool use_skills();
+    static bool aim();
+    static int16_t hp_threshold();
+    static int16_t mp_threshold();
+
+    bool is_enabled() const { return enabled; }
+    bool is_player_in_control() const { return enabled && assist_steps != 0; }
+    // The facing of a PvP plan, which Combat follows before an attack.
+    bool get_planned_facing(bool& right) const;
+
+    // Key primitives: simulated presses and releases sent to the player.
+    void set_key(int32_t action, bool pressed);
+    void set_attack_key(bool pressed);
+    void release_keys();
+
+    int32_t player_platform(const Player& player) const;
+    int32_t platform_under(Point<int16_t> p) const;
+    bool is_live_target(int32_t oid) const;
+    // Runs the route search from where the player stands.
+    void update_routes(const Player& player);
+
+    // State of the controller.
+    bool enabled = false;
+    int32_t target_oid = 0;
+    std::map<int32_t, bool> held_keys;
+    int32_t retarget_steps = 0;
+    std::string decision;
+    int32_t near_oid = 0;
+    int32_t plan_countdown = 0;
+    std::unordered_map<int32_t, int32_t> ignored_mobs;
+    int32_t potion_cooldown = 0;
+    std::map<int32_t, bool> player_keys;
+    std::map<int32_t, int32_t> player_skill_keys;
+    int32_t assist_steps = 0;
+
+    // The attack plan and target bookkeeping.
+    AttackPlan plan;
+    int32_t pvp_logged_target = 0;
+    std::string pvp_logged_name;
+    int32_t target_best_cost = INT32_MAX;
+
+    // The map as a graph, and the routes over it.
+    PlatformGraph graph;
+    std::vector<int32_t> route_cost;
+    std::vector<int16_t> route_entry_x;
+    std::vector<const PlatformEdge*> route_first_edge;
+    std::unordered_map<uint64_t, int32_t> blocked_edges;
+
+    // Route following.
+    std::unordered_map<uint64_t, int32_t> edge_attempts;
+    int32_t blocked_moves = 0;
+    Point<int16_t> still_position;
+    int32_t still_steps = 0;
+    int32_t route_steps = 0;
+    int32_t unstick_jumps = 0;
+    ClimbTask climb;
+    int32_t jump_down_steps = 0;
+    int32_t move_cooldown = 0;
+    int32_t key_release_steps = 0;
+
+    // Every key sent to the player, kept only while record_sent is set (for
+    // tests and the debug tools).
+    bool record_sent = false;
+    std::vector<std::pair<int32_t, bool>> sent;
+
+private:
+    void send(Player& player, int32_t action, bool pressed);
+    void charging_branch();
+    void assist_branch(Player& player);
+    void playing_branch(Stage& stage, Player& player);
+    void build_graph(Stage& stage);
+    void release_left_right();
+};
+
+}  // namespace pq
