@@ -29,6 +29,7 @@ void add_custom_skills_support(DemoArchiveSet& set);
 void add_system_windows(DemoArchiveSet& set);
 void add_community_windows(DemoArchiveSet& set);
 void add_room_windows(DemoArchiveSet& set);
+void add_demo_trade_upgrade(DemoArchiveSet& set);
 void add_npc_talk(DemoArchiveSet& set);
 
 const std::vector<DemoContributor>& demo_contributors() {
@@ -98,6 +99,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"owl search and omok room", add_owl_minigame},
         {"NPC talk window and the demo map's name", add_npc_talk},
         {"invitation card and death notice", add_notices},
+        {"trade room, stone upgrade window and the upgrade stone", add_demo_trade_upgrade},
     };
     return contributors;
 }
