@@ -57,7 +57,7 @@ Point<int16_t> stone_point(int32_t x, int32_t y) {
 }  // namespace
 
 bool is_upgrade_stone(int32_t item_id) {
-    return static_cast<uint32_t>(item_id - FIRST_STONE) < STONE_RANGE;
+    return static_cast<uint32_t>(item_id) - static_cast<uint32_t>(FIRST_STONE) < STONE_RANGE;
 }
 
 void UIStoneUpgrade::set_clock(Clock clock) {

@@ -330,6 +330,7 @@ TEST_F(StoneUpgrade, SilenceEndsTheRunAndALateAnswerIsIgnored) {
     UIStoneUpgrade* second = open_window(2, 6);
     second->button_pressed(UIStoneUpgrade::BT_UP);
     second->button_pressed(until(4));
+    take_stone_requests();
     answer(*second, 3);
     ASSERT_NE(steps_to_next_stone(*second), 0);
     stone_test_now += 4'000 * STONE_TEST_MS;
