@@ -1,4 +1,5 @@
-// The trade room and the stone upgrade under X at 800 x 600. Maren's trade
+// The trade room and the stone upgrade under X at 800 x 600. With the item
+// window open, Maren's trade
 // invitation shows its card and Yes accepts; the room the server opens
 // shows her; tonics dragged onto the player's first cell go out through the
 // count prompt, gold through the coin prompt, a chat line on Enter; Trade
@@ -15,6 +16,7 @@
 #include <chrono>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -61,6 +63,7 @@ class TradeEndToEnd : public e2e::GameEndToEndFixture {
 protected:
     void enter() {
         testserver::WireCharBlock block = character();
+        block.gold = 12500;
         block.tabs[0].push_back({1, testserver::wire_stack(TONIC, 5)});
         block.tabs[0].push_back({2, testserver::wire_stack(STONE, 6)});
         helmet_ = testserver::wire_equip(HELMET);
@@ -81,6 +84,7 @@ protected:
             keys.i8(bound ? 4 : 0).i32(key == KEY_I ? 1 : 0);
         }
         line.post(std::move(keys));
+        std::this_thread::sleep_for(1s);
     }
 
     bool sent(const Body& body) {
@@ -92,6 +96,18 @@ protected:
                 return false;
             },
             5s);
+    }
+    // The trade requests received, as hex, for the failure messages.
+    std::string trade_requests() {
+        std::string out;
+        for (const Body& body : line.received()) {
+            if (e2e::opcode_of(body) != 123)
+                continue;
+            out += "\n ";
+            for (uint8_t byte : body)
+                out += " " + std::to_string(byte);
+        }
+        return out;
     }
     size_t count_of(uint16_t opcode) {
         size_t n = 0;
@@ -137,6 +153,12 @@ TEST_F(TradeEndToEnd, TradeWithMarenThenUpgradeTheHelmet) {
     enter();
     ASSERT_FALSE(HasFailure());
 
+    // The item window first: the trade's chat entry takes the keys.
+    window.press(XK_i);
+    std::this_thread::sleep_for(500ms);
+    window.click(ITEMS_X + 10 + 31 + 15, ITEMS_Y + 37);
+    std::this_thread::sleep_for(300ms);
+
     line.post(testserver::trade_invitation(3, "Maren"));
     ASSERT_TRUE(eventually(
         [&] { return e2e::find_colour(window.capture(), INVITE_BODY, INVITE_LEFT, INVITE_TOP + 22, 280, 50, 12).count > 4000; },
@@ -161,29 +183,25 @@ TEST_F(TradeEndToEnd, TradeWithMarenThenUpgradeTheHelmet) {
     EXPECT_GE(player_skin(window.capture(), TRADE_X + 20, TRADE_Y + 40, 80, 80).count, 20u) << "Maren not shown";
 
     // Five tonics from the use tab onto the first own cell; 3 of them.
-    window.press(XK_i);
-    std::this_thread::sleep_for(500ms);
-    window.click(ITEMS_X + 10 + 31 + 15, ITEMS_Y + 37);
-    std::this_thread::sleep_for(300ms);
     window.drag(ITEMS_X + 10 + 16, ITEMS_Y + 51 + 16, TRADE_X + 166, TRADE_Y + 168);
     std::this_thread::sleep_for(700ms);
     window.click(TRADE_X + 166, TRADE_Y + 168);
     answer_prompt("3");
-    ASSERT_TRUE(sent(trade_body({{15, 1}, {2, 1}, {1, 2}, {3, 2}, {1, 1}}))) << "no offer";
+    ASSERT_TRUE(sent(trade_body({{15, 1}, {2, 1}, {1, 2}, {3, 2}, {1, 1}}))) << "no offer" << trade_requests();
 
     click_trade(148 + 14, 254 + 10);
     answer_prompt("500");
-    ASSERT_TRUE(sent(trade_body({{16, 1}, {500, 4}}))) << "no gold";
+    ASSERT_TRUE(sent(trade_body({{16, 1}, {500, 4}}))) << "no gold" << trade_requests();
 
     click_trade(330, 120);
     window.type("hi");
     window.press(XK_Return);
-    ASSERT_TRUE(sent(trade_body({{6, 1}, {2, 2}, {'h', 1}, {'i', 1}}))) << "no chat";
+    ASSERT_TRUE(sent(trade_body({{6, 1}, {2, 2}, {'h', 1}, {'i', 1}}))) << "no chat" << trade_requests();
 
     click_trade(120 + 35, 280 + 10);
     std::this_thread::sleep_for(400ms);
     ASSERT_NO_FATAL_FAILURE(click_notice_ok());
-    ASSERT_TRUE(sent(trade_body({{17, 1}}))) << "no confirmation";
+    ASSERT_TRUE(sent(trade_body({{17, 1}}))) << "no confirmation" << trade_requests();
     line.post(testserver::trade_confirmed());
     line.post(testserver::trade_result(7));
     EXPECT_TRUE(eventually([&] { return band_pixels(TRADE_BAND, TRADE_X, TRADE_Y, 400) < 100; }, 5s))
@@ -215,7 +233,14 @@ TEST_F(TradeEndToEnd, TradeWithMarenThenUpgradeTheHelmet) {
     window.click(upgrade_x + 154 + 67, upgrade_y + 196 + 12);
     for (int level = 3; level <= 4; ++level) {
         const size_t want = static_cast<size_t>(level - 2);
-        ASSERT_TRUE(line.wait_for([&](const std::vector<Body>&) { return count_of(86) >= want; }, 5s))
+        ASSERT_TRUE(line.wait_for(
+            [&](const std::vector<Body>& bodies) {
+                size_t stones = 0;
+                for (const Body& body : bodies)
+                    stones += e2e::opcode_of(body) == 86 ? 1 : 0;
+                return stones >= want;
+            },
+            5s))
             << "no stone for +" << level;
         helmet_.level = static_cast<uint8_t>(level);
         line.post(testserver::modify_inventory({testserver::inventory_op(1, 2, 2, static_cast<int16_t>(8 - level)),

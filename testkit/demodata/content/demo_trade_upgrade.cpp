@@ -88,13 +88,14 @@ void add_upgrade_window(DemoArchiveSet& set) {
     back.rect(8, 162, 292, 188, solid(rgb(0x2A3040)));
     set.image("UI.nx", base + "backgrnd", back, {0, 0});
 
-    add_button(set, "UI.nx", base + "BtDown", {20, 20, "-", rgb(0x5A6A8A), 1.4f}, {-166, -132});
-    add_button(set, "UI.nx", base + "BtUp", {20, 20, "+", rgb(0x5A6A8A), 1.4f}, {-262, -132});
-    add_button(set, "UI.nx", base + "BtOnce", {130, 24, "ONE STONE", rgb(0x3F7FA0), 1.1f}, {-12, -196});
-    add_button(set, "UI.nx", base + "BtStop", {134, 24, "STOP", rgb(0xB0443A), 1.1f}, {-154, -196});
+    // The window places these buttons itself: their art has no offset.
+    add_button(set, "UI.nx", base + "BtDown", {20, 20, "-", rgb(0x5A6A8A), 1.4f});
+    add_button(set, "UI.nx", base + "BtUp", {20, 20, "+", rgb(0x5A6A8A), 1.4f});
+    add_button(set, "UI.nx", base + "BtOnce", {130, 24, "ONE STONE", rgb(0x3F7FA0), 1.1f});
+    add_button(set, "UI.nx", base + "BtStop", {134, 24, "STOP", rgb(0xB0443A), 1.1f});
     for (int n = 1; n <= 10; ++n)
         add_button(set, "UI.nx", base + "BtUntil/" + std::to_string(n),
-                   {134, 24, "UNTIL +" + std::to_string(n), rgb(0x3F8F3F), 1.1f}, {-154, -196});
+                   {134, 24, "UNTIL +" + std::to_string(n), rgb(0x3F8F3F), 1.1f});
 }
 
 // A grey whetstone with a violet glint.
