@@ -310,11 +310,14 @@ TEST_F(DemoScenario, MakesTheDemoMapLiveWithBodiesTheClientReadsWhole) {
             live.insert(live.end(), step.packets.begin(), step.packets.end());
     }
     // The guide's talk, and the grocer's shop for a talk to him; each answer
-    // of the guide's talk brings its next step, and "guide" in the chat its
-    // list (before the chat's megaphone answer).
+    // of the guide's talk brings its next step, "guide" in the chat its
+    // list and "trade" Maren's trade invitation (before the chat's megaphone
+    // answer), "invite" Tobin's party invitation.
     EXPECT_EQ(answers[58], (std::vector<uint16_t>{304, 305}));
     EXPECT_EQ(answers[60], (std::vector<uint16_t>{304, 304, 304, 304}));
-    EXPECT_EQ(answers[49], (std::vector<uint16_t>{304, 68}));
+    EXPECT_EQ(answers[49], (std::vector<uint16_t>{304, 314, 68, 62}));
+    // The trade's answers and the stone's: the inventory change, then the result.
+    EXPECT_EQ(answers[86], (std::vector<uint16_t>{29, 167}));
     EXPECT_EQ(answers[61], (std::vector<uint16_t>{306, 29, 306, 29}));
     EXPECT_EQ(answers[202], (std::vector<uint16_t>{269, 39}));
     EXPECT_EQ(answers.count(44), 0u);
