@@ -133,8 +133,27 @@ const Button* UITrade::get_button(uint16_t id) const {
 }
 
 const TradeSlot& UITrade::get_cell(bool partner, size_t cell) const {
-    const auto& cells = partner ? partner_cells_ : own_cells_;
-    return cells[std::min(cell, CELLS - 1)];
+    auto& cells = partner ? partner_cells_ : own_cells_;
+    return laid_out(cells[std::min(cell, CELLS - 1)]);
+}
+
+const TradeSlot& UITrade::laid_out(TradeSlot& slot) {
+    if (slot.laid_out || slot.item_id == 0)
+        return slot;
+    slot.laid_out = true;
+    const ItemData& data = ItemData::get(slot.item_id);
+    std::string name;
+    if (data.is_valid()) {
+        slot.icon = data.get_icon(false);
+        name = data.get_name();
+    }
+    // Cut at a character boundary: a name never ends in half a character.
+    if (name.size() > NAME_BYTES)
+        name = utf8_cut(name, NAME_BYTES) + "..";
+    slot.name = Text(Text::REGULAR_11, Text::LEFT, Text::WHITE, name);
+    slot.count_text = Text(Text::REGULAR_11, Text::LEFT, Text::MEDIUM_GREY,
+                           slot.count >= 2 ? "x" + std::to_string(slot.count) : "");
+    return slot;
 }
 
 void UITrade::set_partner(uint8_t, const std::string& name, const LookEntry& look) {
@@ -155,20 +174,6 @@ void UITrade::set_item(bool partner, uint8_t cell, int32_t item_id, int16_t coun
     slot = TradeSlot{};
     slot.item_id = item_id;
     slot.count = count;
-    if (item_id == 0)
-        return;
-    const ItemData& data = ItemData::get(item_id);
-    std::string name;
-    if (data.is_valid()) {
-        slot.icon = data.get_icon(false);
-        name = data.get_name();
-    }
-    // Cut at a character boundary: a name never ends in half a character.
-    if (name.size() > NAME_BYTES)
-        name = utf8_cut(name, NAME_BYTES) + "..";
-    slot.name = Text(Text::REGULAR_11, Text::LEFT, Text::WHITE, name);
-    slot.count_text =
-        Text(Text::REGULAR_11, Text::LEFT, Text::MEDIUM_GREY, count >= 2 ? "x" + std::to_string(count) : "");
 }
 
 void UITrade::set_gold(bool partner, int32_t gold) {
@@ -414,10 +419,10 @@ void UITrade::draw(float alpha) const {
     chat_mirror_.draw(DrawParams(trade_point(chat_text_x(), top + TRADE_CHAT_TEXT_DY)));
 
     for (size_t i = 0; i < CELLS; ++i) {
-        const TradeSlot& own = own_cells_[i];
+        const TradeSlot& own = laid_out(own_cells_[i]);
         if (own.item_id != 0 && own.icon.is_valid())
             own.icon.draw(DrawParams(at + trade_icon_point(TRADE_OWN_CELLS_X, i)));
-        const TradeSlot& theirs = partner_cells_[i];
+        const TradeSlot& theirs = laid_out(partner_cells_[i]);
         if (theirs.item_id != 0 && theirs.icon.is_valid())
             theirs.icon.draw(DrawParams(at + trade_icon_point(TRADE_PARTNER_CELLS_X, i)));
     }

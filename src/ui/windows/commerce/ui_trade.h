@@ -17,10 +17,13 @@
 
 namespace pq {
 
-// One cell of one side of a trade: what the server says lies there.
+// One cell of one side of a trade: what the server says lies there. The
+// icon and texts are laid out when the cell is first shown or asked for, so
+// an offer never shown never reaches the item data.
 struct TradeSlot {
     int32_t item_id = 0;  // 0: empty
     int16_t count = 0;
+    bool laid_out = false;
     Texture icon;
     Text name;   // prepared, not drawn: the cells show icons only
     Text count_text;
@@ -110,9 +113,11 @@ private:
     void offer_gold();
     void ask_confirm();
     static void update_gold_text(Text& text, int32_t gold, int32_t& shown);
+    // The cell with its icon and texts laid out.
+    static const TradeSlot& laid_out(TradeSlot& slot);
 
-    std::array<TradeSlot, CELLS> own_cells_;
-    std::array<TradeSlot, CELLS> partner_cells_;
+    mutable std::array<TradeSlot, CELLS> own_cells_;
+    mutable std::array<TradeSlot, CELLS> partner_cells_;
     int32_t own_gold_ = 0;
     int32_t partner_gold_ = 0;
     int32_t own_gold_shown_ = 0;
