@@ -30,6 +30,7 @@ void add_custom_skills_support(DemoArchiveSet& set);
 void add_system_windows(DemoArchiveSet& set);
 void add_community_windows(DemoArchiveSet& set);
 void add_room_windows(DemoArchiveSet& set);
+void add_demo_trade_upgrade(DemoArchiveSet& set);
 void add_npc_talk(DemoArchiveSet& set);
 void add_demo_quest_log(DemoArchiveSet& set);
 void add_guild_social_windows(DemoArchiveSet& set);
@@ -107,6 +108,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"guild window: bank, emblem and towns tabs", add_guild_city_tabs},
         {"trade centre window", add_trade_centre},
         {"guild board, union and family windows", add_guild_social_windows},
+        {"trade room, stone upgrade window and the upgrade stone", add_demo_trade_upgrade},
     };
     return contributors;
 }

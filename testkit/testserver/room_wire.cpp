@@ -90,4 +90,45 @@ Packet room_item_sold(uint8_t row, const std::string& buyer) {
     return std::move(Packet(ROOM_OPCODE).i8(26).i8(static_cast<int8_t>(row)).i16(7).str(buyer));
 }
 
+Packet trade_invitation(int8_t kind, const std::string& inviter) {
+    return std::move(Packet(ROOM_OPCODE).i8(2).i8(kind).str(inviter));
+}
+
+Packet trade_room(uint8_t position, const WireRoomVisitor& own, const std::optional<WireRoomVisitor>& partner) {
+    Packet packet(ROOM_OPCODE);
+    packet.i8(ROOM_WIRE_OPENED).i8(3).i8(0).i8(static_cast<int8_t>(position));
+    if (position == 1 && partner) {
+        put_room_visitor(packet, *partner);
+    }
+    put_room_visitor(packet, own);
+    return packet.i8(-1);
+}
+
+Packet trade_item(uint8_t side, uint8_t cell, int32_t item_id, int16_t count, bool equip) {
+    Packet packet(ROOM_OPCODE);
+    packet.i8(15).i8(static_cast<int8_t>(side)).i8(static_cast<int8_t>(cell)).i8(equip ? 1 : 2);
+    packet.i32(item_id).boolean(false).i64(0);
+    if (equip) {
+        for (int i = 0; i < 15; ++i)
+            packet.i16(0);
+        return packet.str("").i8(0);
+    }
+    packet.i16(count).str("").i16(0);
+    if ((item_id >= 2070000 && item_id <= 2079999) || (item_id >= 2330000 && item_id <= 2339999))
+        packet.i64(0);
+    return packet;
+}
+
+Packet trade_gold(uint8_t side, int32_t gold) {
+    return std::move(Packet(ROOM_OPCODE).i8(16).i8(static_cast<int8_t>(side)).i32(gold));
+}
+
+Packet trade_confirmed() {
+    return std::move(Packet(ROOM_OPCODE).i8(17));
+}
+
+Packet trade_result(uint8_t code) {
+    return std::move(Packet(ROOM_OPCODE).i8(10).i8(0).i8(static_cast<int8_t>(code)));
+}
+
 }  // namespace pq::testserver

@@ -320,13 +320,15 @@ TEST_F(DemoScenario, MakesTheDemoMapLiveWithBodiesTheClientReadsWhole) {
     }
     // The guide's talk, the grocer's shop and the keeper's storage for a
     // talk to them; each answer of the guide's talk brings its next step,
-    // "guide" in the chat its list and "invite" Tobin's invitation (around the
-    // chat's megaphone answer), and
+    // "guide" in the chat its list, "trade" Maren's trade invitation (before
+    // the chat's megaphone answer), "invite" Tobin's party invitation, and
     // the storage answers its requests.
     EXPECT_EQ(answers[58], (std::vector<uint16_t>{304, 305, 309}));
     EXPECT_EQ(answers[60], (std::vector<uint16_t>{304, 304, 304, 304}));
-    EXPECT_EQ(answers[49], (std::vector<uint16_t>{304, 68, 62}));
+    EXPECT_EQ(answers[49], (std::vector<uint16_t>{304, 314, 68, 62}));
     EXPECT_EQ(answers[62], (std::vector<uint16_t>{309, 29, 309, 29, 309, 309}));
+    // The trade's answers and the stone's: the inventory change, then the result.
+    EXPECT_EQ(answers[86], (std::vector<uint16_t>{29, 167}));
     EXPECT_EQ(answers[61], (std::vector<uint16_t>{306, 29, 306, 29}));
     EXPECT_EQ(answers[202], (std::vector<uint16_t>{269, 39}));
     EXPECT_EQ(answers.count(44), 0u);

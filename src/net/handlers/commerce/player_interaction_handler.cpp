@@ -5,10 +5,15 @@
 #include "ui/framework/ui.h"
 #include "ui/windows/chat/ui_chat_bar.h"
 #include "ui/windows/commerce/ui_hired_merchant.h"
+#include "ui/windows/commerce/trade_requests.h"
 #include "ui/windows/commerce/ui_personal_shop.h"
+#include "ui/windows/commerce/ui_trade.h"
+#include "ui/windows/hud/ui_status_bar.h"
 #include "ui/windows/hud/ui_status_messenger.h"
+#include "ui/windows/notice/ui_alarm_invite.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -123,9 +128,11 @@ void visitor_joined(PacketReader& reader) {
     UIShopRoom* room = open_shop_room();
     if (room == nullptr) {
         // A trade partner; the trade window takes it.
-        reader.skip_byte();
-        parse_look(reader);
-        reader.skip_string();
+        const auto slot = static_cast<uint8_t>(reader.read_byte());
+        const LookEntry look = parse_look(reader);
+        const std::string name = reader.read_string();
+        if (UITrade* trade = UI::get().get_element<UITrade>())
+            trade->set_partner(slot, name, look);
         return;
     }
     const int8_t slot = reader.read_byte();
@@ -139,16 +146,36 @@ void visitor_joined(PacketReader& reader) {
 void trade_opened(PacketReader& reader) {
     reader.skip_byte();
     const int8_t position = reader.read_byte();
+    // Seat 1: the other player opened the room and sits in seat 0.
+    std::optional<RoomVisitor> partner;
     if (position == 1) {
         reader.skip_byte();
-        parse_look(reader);
-        reader.skip_string();
+        RoomVisitor other;
+        other.look = parse_look(reader);
+        other.name = reader.read_string();
+        partner = std::move(other);
     }
     reader.skip_byte();
     parse_look(reader);
     reader.skip_string();
     if (reader.available())
         reader.skip_byte();
+
+    UITrade* trade = UI::get().emplace<UITrade>();
+    if (trade != nullptr && partner)
+        trade->set_partner(1, partner->name, partner->look);
+}
+
+void trade_invitation(PacketReader& reader) {
+    const int8_t kind = reader.read_byte();
+    const std::string inviter = reader.read_string();
+    if (kind != ROOM_TRADE)
+        return;
+    UI::get().emplace<UIAlarmInvite>(
+        "Trade request from " + inviter + ". Accept?",
+        [](bool accepted) { UI::get().host().send_packet(trade_invitation_answer_packet(accepted)); }, 0, "");
+    if (auto* statusbar = UI::get().get_element<UIStatusBar>())
+        statusbar->notify();
 }
 
 void personal_shop_opened(PacketReader& reader) {
@@ -265,6 +292,8 @@ void room_chat(PacketReader& reader) {
     const std::string text = reader.read_string();
     if (UIShopRoom* room = open_shop_room())
         room->add_chat(text, kind);
+    else if (UITrade* trade = UI::get().get_element<UITrade>())
+        trade->add_chat(text);
 }
 
 void room_left(PacketReader& reader) {
@@ -272,7 +301,11 @@ void room_left(PacketReader& reader) {
     if (room == nullptr) {
         // The trade ended; the trade window shows the result.
         reader.skip_byte();
-        reader.skip_byte();
+        const auto code = static_cast<uint8_t>(reader.read_byte());
+        if (UITrade* trade = UI::get().get_element<UITrade>()) {
+            trade->show_result(code);
+            trade->hide();
+        }
         return;
     }
     if (reader.available()) {
@@ -379,10 +412,7 @@ void PlayerInteractionHandler::handle(PacketReader& reader) {
     const int8_t mode = reader.read_byte();
     switch (mode) {
         case ROOM_INVITATION:
-            // The room kind and the inviter; a trade invitation's card belongs
-            // to the trade window.
-            reader.skip_byte();
-            reader.skip_string();
+            trade_invitation(reader);
             break;
         case ROOM_VISITOR_JOINED:
             visitor_joined(reader);
@@ -396,14 +426,24 @@ void PlayerInteractionHandler::handle(PacketReader& reader) {
         case ROOM_LEFT:
             room_left(reader);
             break;
-        case ROOM_TRADE_ITEM:
-            reader.skip_byte();
-            reader.skip_byte();
-            read_trade_item(reader);
+        case ROOM_TRADE_ITEM: {
+            const bool partner = reader.read_byte() == 1;
+            const auto cell = static_cast<uint8_t>(reader.read_byte());
+            const TradeItem item = read_trade_item(reader);
+            if (UITrade* trade = UI::get().get_element<UITrade>())
+                trade->set_item(partner, cell, item.item_id, item.count);
             break;
-        case ROOM_TRADE_GOLD:
-            reader.skip_byte();
-            reader.skip_int();
+        }
+        case ROOM_TRADE_GOLD: {
+            const bool partner = reader.read_byte() == 1;
+            const int32_t gold = reader.read_int();
+            if (UITrade* trade = UI::get().get_element<UITrade>())
+                trade->set_gold(partner, gold);
+            break;
+        }
+        case ROOM_TRADE_CONFIRMED:
+            if (UITrade* trade = UI::get().get_element<UITrade>())
+                trade->set_partner_confirmed();
             break;
         case ROOM_SHOP_ITEMS:
             shop_items(reader);
@@ -411,7 +451,6 @@ void PlayerInteractionHandler::handle(PacketReader& reader) {
         case ROOM_ITEM_SOLD:
             item_sold(reader);
             break;
-        case ROOM_TRADE_CONFIRMED:
         default:
             break;
     }

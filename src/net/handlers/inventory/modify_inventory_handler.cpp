@@ -4,6 +4,7 @@
 #include "gameplay/stage/stage.h"
 #include "ui/framework/ui.h"
 #include "ui/windows/commerce/ui_shop.h"
+#include "ui/windows/commerce/ui_stone_upgrade.h"
 #include "ui/windows/commerce/ui_storage.h"
 #include "ui/windows/inventory/ui_equip_inventory.h"
 #include "ui/windows/inventory/ui_item_inventory.h"
@@ -158,8 +159,6 @@ void ModifyInventoryHandler::handle(PacketReader& reader) {
         UI::get().enable();
         throw;
     }
-    // With no record, the stone upgrade window learns that no scroll was
-    // used, once that window exists.
     Player& player = Stage::get().get_player();
     const std::vector<InventoryOperation> applied = apply_inventory_changes(changes, player.get_inventory());
     refresh_inventory_windows(applied, changes.move);
@@ -179,6 +178,10 @@ void ModifyInventoryHandler::handle(PacketReader& reader) {
         }
     change_worn_look(applied, changes.move, player);
     player.recalc_stats(true);
+    // With no record, the stone upgrade window learns that no stone was used.
+    if (changes.count == 0)
+        if (auto* upgrade = UI::get().get_element<UIStoneUpgrade>())
+            upgrade->handle_no_result();
     // The quest helper refreshes its tracked quests once that window exists.
     UI::get().enable();
 }

@@ -3,6 +3,7 @@
 #include "gameplay/stage/stage.h"
 #include "ui/framework/ui.h"
 #include "ui/windows/chat/ui_chat_bar.h"
+#include "ui/windows/commerce/ui_stone_upgrade.h"
 
 namespace pq {
 
@@ -25,8 +26,8 @@ void ScrollResultHandler::handle(PacketReader& reader) {
     UI& ui = UI::get();
     if (auto* chatbar = ui.get_element<UIChatBar>())
         chatbar->show_game_message(success ? WORKED : destroyed ? DESTROYED : FAILED, ChatLineType::ERROR);
-    // The stone-upgrade window is not built yet; when it is, an open one
-    // takes the result here (UIStoneUpgrade::handle_result).
+    if (auto* upgrade = ui.get_element<UIStoneUpgrade>())
+        upgrade->handle_result(success);
     ui.enable();
 }
 

@@ -7,6 +7,8 @@
 #include "features/flask/flask_state.h"
 #include "ui/framework/ui.h"
 #include "ui/widgets/button_sound.h"
+#include "ui/windows/chat/ui_chat_bar.h"
+#include "ui/windows/commerce/ui_stone_upgrade.h"
 #include "ui/windows/hud/ui_status_messenger.h"
 #include "ui/windows/inventory/inventory_requests.h"
 #include "ui/windows/inventory/ui_flask_fill.h"
@@ -30,10 +32,6 @@ constexpr int32_t DEFAULT_REFORGE_CHANCE = 60;
 
 bool in_id_range(int32_t id, int32_t first, int32_t last) {
     return id >= first && id <= last;
-}
-
-bool is_stone(int32_t id) {
-    return in_id_range(id, 2040000, 2049999);
 }
 
 bool is_reforge_scroll(int32_t id) {
@@ -133,7 +131,7 @@ void UIItemInventory::ItemIcon::drop_on_equips(int16_t equip_slot) {
         play_widget_sound(WidgetSound::DRAG_END);
         break;
     case InventoryType::USE:
-        if (is_stone(item_id_))
+        if (is_upgrade_stone(item_id_))
             drop_stone(equip_slot);
         else if (is_reforge_scroll(item_id_))
             drop_reforge_scroll(equip_slot);
@@ -149,9 +147,15 @@ void UIItemInventory::ItemIcon::drop_stone(int16_t worn_slot) const {
     const Equip* worn = parent_->get_inventory().get_equip(InventoryType::EQUIPPED, worn_slot);
     if (!worn)
         return;
-    // Below +10 the stone upgrade window takes over; it is not built yet.
-    if (worn->get_level() < FULL_LEVEL)
+    // Below +10 the stone upgrade window takes over, unless a run is going on.
+    if (worn->get_level() < FULL_LEVEL) {
+        if (const auto* upgrade = UI::get().get_element<UIStoneUpgrade>(); upgrade && upgrade->is_busy()) {
+            show_chat_line("Stop the upgrade first.", ChatLineType::NOTICE);
+            return;
+        }
+        UI::get().emplace<UIStoneUpgrade>(item_id_, worn_slot);
         return;
+    }
     std::string text = ItemData::get(worn->get_item_id()).get_name() + " is at +" + std::to_string(FULL_LEVEL) +
                        " already.";
     if (worn->get_reforge_count() < worn->get_reforge_max())

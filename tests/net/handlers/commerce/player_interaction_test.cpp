@@ -6,6 +6,8 @@
 #include "testserver/room_wire.h"
 #include "ui/windows/commerce/ui_hired_merchant.h"
 #include "ui/windows/commerce/ui_personal_shop.h"
+#include "ui/windows/commerce/ui_trade.h"
+#include "ui/windows/notice/ui_alarm_invite.h"
 
 #include <gtest/gtest.h>
 
@@ -116,14 +118,98 @@ TEST_F(PlayerInteraction, TheOwnersMerchantRoomSetsUpUntilItRuns) {
     }
 }
 
-TEST_F(PlayerInteraction, AnInvitationIsReadAndShowsNothingHere) {
+TEST_F(PlayerInteraction, OnlyATradeInvitationShowsACard) {
     const std::string before = rooms();
-    for (const int8_t kind : {1, 3}) {
-        EXPECT_EQ(dispatch(std::move(Packet(314).i8(2).i8(kind).str("Ann"))), "");
-        EXPECT_EQ(rooms(), before);
-    }
+    EXPECT_EQ(dispatch(ts::trade_invitation(1, "Ann")), "");
+    EXPECT_EQ(rooms(), before);
+    EXPECT_EQ(UI::get().get_element<UIAlarmInvite>(), nullptr);
     EXPECT_TRUE(ui.host.packets.empty());
-    EXPECT_NE(dispatch(std::move(Packet(314).i8(2).i8(3).str("Ann")), 4), "") << "the name cut";
+    EXPECT_NE(dispatch(ts::trade_invitation(3, "Ann"), 4), "") << "the name cut";
+    EXPECT_EQ(UI::get().get_element<UIAlarmInvite>(), nullptr);
+
+    for (const bool accept : {true, false}) {
+        EXPECT_EQ(dispatch(ts::trade_invitation(3, "Ann")), "");
+        UIAlarmInvite* card = UI::get().get_element<UIAlarmInvite>();
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->get_message(), "Trade request from Ann. Accept?");
+        card->button_pressed(accept ? UIAlarmInvite::BT_YES : UIAlarmInvite::BT_NO);
+        const std::vector<int8_t> expected =
+            accept ? std::vector<int8_t>{123, 0, 4, 0, 0, 0, 0} : std::vector<int8_t>{123, 0, 3};
+        EXPECT_EQ(ui.host.packets, std::vector<std::vector<int8_t>>{expected});
+        ui.host.packets.clear();
+    }
+}
+
+// What the trade window shows, as text.
+std::string trade_state(const UITrade* trade) {
+    if (trade == nullptr)
+        return "none";
+    std::ostringstream out;
+    out << (trade->is_active() ? "shown" : "hidden") << " partner " << trade->get_partner_name() << " gold "
+        << trade->get_gold(false) << '/' << trade->get_gold(true) << " confirmed " << trade->is_confirmed(false)
+        << trade->is_confirmed(true) << " cells";
+    for (const bool partner : {false, true})
+        for (size_t cell = 0; cell < UITrade::CELLS; ++cell)
+            if (const TradeSlot& slot = trade->get_cell(partner, cell); slot.item_id != 0)
+                out << ' ' << (partner ? 'p' : 'o') << cell << ':' << slot.item_id << 'x' << slot.count;
+    out << " chat";
+    for (const Text& line : trade->get_chat_lines())
+        out << " [" << line.get_text() << ']';
+    return out.str();
+}
+
+TEST_F(PlayerInteraction, ATradeRoomOpensWithThePartnerWhoOpenedIt) {
+    ts::WireRoomVisitor own = interaction_visitor(0, "Rowan");
+    ts::WireRoomVisitor partner = interaction_visitor(1, "Maren");
+    EXPECT_EQ(dispatch(ts::trade_room(0, own, std::nullopt)), "");
+    UITrade* trade = UI::get().get_element<UITrade>();
+    ASSERT_NE(trade, nullptr);
+    EXPECT_EQ(trade_state(trade), "shown partner  gold 0/0 confirmed 00 cells chat");
+    EXPECT_EQ(dispatch(ts::trade_room(1, own, partner)), "");
+    trade = UI::get().get_element<UITrade>();
+    EXPECT_EQ(trade_state(trade), "shown partner Maren gold 0/0 confirmed 00 cells chat");
+    EXPECT_TRUE(trade->has_partner());
+}
+
+TEST_F(PlayerInteraction, EachTradeModeReachesTheOpenTradeACutOneChangesNothing) {
+    struct Case {
+        const char* name;
+        Packet packet;
+        std::string shown;
+    };
+    const std::string opened = "shown partner  gold 0/0 confirmed 00 cells chat";
+    const Case cases[] = {
+        {"partner", ts::room_visitor(1, {}, "Maren"), "shown partner Maren gold 0/0 confirmed 00 cells chat"},
+        {"chat", ts::room_chat(0, "Maren : hi"), "shown partner  gold 0/0 confirmed 00 cells chat [Maren : hi]"},
+        {"own item", ts::trade_item(0, 2, 2000000, 5), "shown partner  gold 0/0 confirmed 00 cells o2:2000000x5 chat"},
+        {"partner equip", ts::trade_item(1, 8, 1302000, 7, true),
+         "shown partner  gold 0/0 confirmed 00 cells p8:1302000x1 chat"},
+        {"stars", ts::trade_item(1, 0, 2070000, 300), "shown partner  gold 0/0 confirmed 00 cells p0:2070000x300 chat"},
+        {"gold", ts::trade_gold(1, 700), "shown partner  gold 0/700 confirmed 00 cells chat"},
+        {"confirmed", ts::trade_confirmed(), "shown partner  gold 0/0 confirmed 01 cells chat"},
+        {"result", ts::trade_result(7), "hidden partner  gold 0/0 confirmed 00 cells chat"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(dispatch(ts::trade_room(0, interaction_visitor(0, "Rowan"), std::nullopt)), "");
+        UITrade* trade = UI::get().get_element<UITrade>();
+        ASSERT_EQ(trade_state(trade), opened);
+        if (c.packet.body().size() > 3) {
+            EXPECT_NE(dispatch(c.packet, c.packet.body().size() - 3), "");
+            EXPECT_EQ(trade_state(trade), opened) << "cut";
+        }
+        EXPECT_EQ(dispatch(c.packet), "");
+        EXPECT_EQ(trade_state(trade), c.shown);
+    }
+    EXPECT_EQ(chat_lines().back().text, "Trade completed successfully.");
+}
+
+TEST_F(PlayerInteraction, TradeModesWithoutATradeAreReadWhole) {
+    const std::string before = rooms();
+    for (const Packet& packet : {ts::room_visitor(1, {}, "Maren"), ts::trade_item(0, 2, 2000000, 5),
+                                 ts::trade_gold(1, 700), ts::trade_confirmed(), ts::trade_result(2)})
+        EXPECT_EQ(dispatch(packet), "");
+    EXPECT_EQ(rooms(), before);
 }
 
 TEST_F(PlayerInteraction, RefusalsShowAsRedStatusLines) {

@@ -5,6 +5,7 @@
 #include "gameplay/stage/stage.h"
 #include "net/handlers/login/login_records.h"
 #include "testserver/field_wire.h"
+#include "ui/windows/commerce/ui_stone_upgrade.h"
 #include "ui/windows/commerce/ui_storage.h"
 #include "ui/windows/inventory/ui_equip_inventory.h"
 #include "ui/windows/inventory/ui_item_inventory.h"
@@ -113,6 +114,22 @@ TEST_F(InventoryWindowHandlers, OpenWindowByteZeroOpensTheEquipmentWindow) {
     UIElement* window = ui.state().get(UIElement::EQUIPINVENTORY);
     ASSERT_NE(dynamic_cast<UIEquipInventory*>(window), nullptr);
     EXPECT_TRUE(window->is_active());
+}
+
+TEST_F(InventoryWindowHandlers, AChangeWithoutRecordsEndsAStoneRun) {
+    Inventory& inventory = player().get_inventory();
+    inventory.add_item(InventoryType::USE, 5, 2040001, false, 0, 4, "", 0);
+    static_cast<test::RecordingHost&>(UI::get().host()).inventory = &inventory;
+    UIStoneUpgrade* upgrade = UI::get().emplace<UIStoneUpgrade>(2040001, 11);
+    ASSERT_NE(upgrade, nullptr);
+    upgrade->button_pressed(UIStoneUpgrade::BT_UNTIL_1);
+    ASSERT_TRUE(upgrade->is_request_out());
+    EXPECT_EQ(dispatch(testserver::modify_inventory({inventory_op(1, 2, 3, 6)})), "");
+    EXPECT_TRUE(upgrade->is_running()) << "a change with a record is no answer";
+    EXPECT_EQ(dispatch(testserver::modify_inventory({})), "");
+    EXPECT_FALSE(upgrade->is_running());
+    EXPECT_FALSE(upgrade->is_request_out());
+    EXPECT_EQ(upgrade->get_status().get_text(), "The server stopped it.");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "gameplay/stage/stage.h"
 #include "ui/framework/ui.h"
+#include "ui/windows/commerce/ui_stone_upgrade.h"
 #include "ui/windows/notice/ui_ok.h"
 
 #include <gtest/gtest.h>
@@ -216,6 +217,28 @@ TEST_F(NoticeHandlers, ASkillEchoNeedsAllFourBytes) {
     const std::string printed = dispatch(short_echo);
     EXPECT_EQ(printed.find("Error"), std::string::npos);
     EXPECT_EQ(player().get_effects().size(), 0u);
+}
+
+TEST_F(NoticeHandlers, ThePlayersScrollResultAnswersTheStoneOut) {
+    Inventory& inventory = player().get_inventory();
+    inventory.add_equip(InventoryType::EQUIPPED, 1, 1002002, false, 0, 7, 2, EquipStats{}, "", 0, 0, 0, 0, 0);
+    inventory.add_item(InventoryType::USE, 4, 2040001, false, 0, 3, "", 0);
+    static_cast<test::RecordingHost&>(UI::get().host()).inventory = &inventory;
+    UIStoneUpgrade* upgrade = UI::get().emplace<UIStoneUpgrade>(2040001, 1);
+    ASSERT_NE(upgrade, nullptr);
+    upgrade->button_pressed(UIStoneUpgrade::BT_ONCE);
+    ASSERT_TRUE(upgrade->is_request_out());
+    const auto scroll = [](int32_t oid) {
+        Packet p(167);
+        p.i32(oid).boolean(true).boolean(false).i16(0);
+        return p;
+    };
+    EXPECT_EQ(dispatch(scroll(player().get_oid() + 5)), "");
+    EXPECT_TRUE(upgrade->is_request_out()) << "another character's scroll";
+    EXPECT_EQ(dispatch(scroll(player().get_oid())), "");
+    EXPECT_FALSE(upgrade->is_request_out());
+    EXPECT_EQ(upgrade->get_stones_used(), 1);
+    EXPECT_EQ(upgrade->get_status().get_text(), "1 stone used: +2 -> +2");
 }
 
 }  // namespace
