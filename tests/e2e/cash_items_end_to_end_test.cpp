@@ -105,7 +105,7 @@ TEST_F(CashItemsEndToEnd, TheTicketOpensTheAppearanceWindowAndAMegaphoneSends) {
     ASSERT_FALSE(HasFailure());
 
     std::this_thread::sleep_for(1s);
-    window.press(XK_i);
+    ASSERT_TRUE(open_with_key(XK_i, ITEMS_X, ITEMS_Y)) << "no item window";
     window.click(CASH_TAB.x(), CASH_TAB.y());
     ASSERT_EQ(save_button_pixels(), 0u);
     const Point<int16_t> ticket = item_slot(1);

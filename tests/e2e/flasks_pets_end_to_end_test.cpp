@@ -124,8 +124,7 @@ TEST_F(FlasksPetsEndToEnd, ThePetPanelOpensTheMenuAndTheFlaskWindowFills) {
         keys.i8(key == KEY_I ? 4 : 0).i32(key == KEY_I ? 1 : 0);
     line.post(std::move(keys));
     std::this_thread::sleep_for(1s);
-    window.press(XK_i);
-    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(open_with_key(XK_i, ITEMS_X, ITEMS_Y)) << "no item window";
     window.click(use_tab().x(), use_tab().y());
 
     // Right of the item window (176 wide) with a gap of 6.

@@ -183,6 +183,18 @@ ColourSpot GameEndToEndFixture::player_skin(const Picture& shot, int left, int t
     return find_colour(shot, 0xF2C9A0, left, top, width, height);
 }
 
+bool GameEndToEndFixture::open_with_key(unsigned long keysym, int x, int y) {
+    // The strip every game window draws along its top.
+    constexpr uint32_t TITLE_STRIP = 0x2B3346;
+    const auto shown = [&] { return find_colour(window.capture(), TITLE_STRIP, x, y, 170, 18, 12).count >= 200; };
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        window.press(keysym);
+        if (eventually(shown, std::chrono::seconds(4)))
+            return true;
+    }
+    return false;
+}
+
 ArtMatch GameEndToEndFixture::notice(const Picture& shot) const {
     // The notices share their saved place, (266, 240) by default; the frame
     // is see-through, so the question's OK button tells that one shows. Its

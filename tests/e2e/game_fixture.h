@@ -104,6 +104,11 @@ protected:
     // The question box of window slot 20 (death notice, quit prompt).
     ArtMatch notice(const Picture& shot) const;
 
+    // Presses the key until a window's title strip shows at (x, y): the key
+    // map the test posts after entering can reach the client after the
+    // first press on a busy machine. False when it never shows.
+    bool open_with_key(unsigned long keysym, int x, int y);
+
     LiveLine line;
     NxFile map_nx;
 };

@@ -104,7 +104,7 @@ TEST_F(OwlSearchEndToEnd, TheOwlSearchesAndVisitsAShop) {
     ASSERT_FALSE(HasFailure());
 
     std::this_thread::sleep_for(1s);
-    window.press(XK_i);
+    ASSERT_TRUE(open_with_key(XK_i, ITEMS_X, ITEMS_Y)) << "no item window";
     window.click(CASH_TAB.x(), CASH_TAB.y());
     std::this_thread::sleep_for(300ms);
     window.double_click(FIRST_CASH_SLOT.x(), FIRST_CASH_SLOT.y());

@@ -174,8 +174,7 @@ TEST_F(ShopRoomsEndToEnd, VisitAMerchantAndRunAPersonalShop) {
     ASSERT_TRUE(eventually([&] { return room_frame_pixels() >= 2000; }, 5s)) << "no personal shop";
 
     // The tonics from the item window's use tab, dropped on the room.
-    window.press(XK_i);
-    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(open_with_key(XK_i, ITEMS_X, ITEMS_Y)) << "no item window";
     window.click(ITEMS_X + 10 + 31 + 15, ITEMS_Y + 37);
     std::this_thread::sleep_for(300ms);
     window.drag(ITEMS_X + 10 + 16, ITEMS_Y + 51 + 16, ROOM_X + 300, ROOM_Y + 100);

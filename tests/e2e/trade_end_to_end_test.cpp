@@ -154,8 +154,7 @@ TEST_F(TradeEndToEnd, TradeWithMarenThenUpgradeTheHelmet) {
     ASSERT_FALSE(HasFailure());
 
     // The item window first: the trade's chat entry takes the keys.
-    window.press(XK_i);
-    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(open_with_key(XK_i, ITEMS_X, ITEMS_Y)) << "no item window";
     window.click(ITEMS_X + 10 + 31 + 15, ITEMS_Y + 37);
     std::this_thread::sleep_for(300ms);
 
