@@ -12,11 +12,47 @@
 #include <string>
 #include <vector>
 
+namespace {
+
+using Body = std::vector<uint8_t>;
+
+// How the second record of a seed is cut short of the whole body.
+enum class Cut {
+    LAST_BYTE,  // one byte off the end
+    HALF,       // the opcode and half of the rest
+};
+
+// One seed file, named prefix + the running index, holding the records in order.
+void write_seed(const std::filesystem::path& folder, const std::string& prefix, int& index,
+                const std::vector<Body>& records) {
+    std::vector<uint8_t> input;
+    for (const Body& body : records)
+        pq::fuzz::append_record(input, body);
+    std::ofstream out(folder / (prefix + std::to_string(index++)), std::ios::binary);
+    out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
+}
+
+// A seed of the whole body followed by a copy cut as the rule says; bodies
+// of no more than `longer_than` bytes get no cut copy.
+void write_cut_seed(const std::filesystem::path& folder, const std::string& prefix, int& index, const Body& body,
+                    Cut cut, size_t longer_than = 1) {
+    std::vector<Body> records{body};
+    if (body.size() > longer_than) {
+        if (cut == Cut::LAST_BYTE)
+            records.emplace_back(body.begin(), body.end() - 1);
+        else
+            records.emplace_back(body.begin(), body.begin() + static_cast<std::ptrdiff_t>(2 + (body.size() - 2) / 2));
+    }
+    write_seed(folder, prefix, index, records);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     if (argc < 2) {
         return 1;
     }
-    using Body = std::vector<uint8_t>;
+    const std::filesystem::path folder = argv[1];
     const uint8_t ex_low = pq::fuzz::EXERCISE_OPCODE & 0xFF;
     const uint8_t ex_high = pq::fuzz::EXERCISE_OPCODE >> 8;
     const std::vector<std::vector<Body>> seeds = {
@@ -84,13 +120,8 @@ int main(int argc, char** argv) {
         block.completed_quests = {{3, 0}};
         const Body entry = pq::testserver::set_field_enter(block).body();
         const Body change = pq::testserver::set_field_change(100000001, 1, 12, true, true).body();
-        for (const Body& body : {entry, change, Body(entry.begin(), entry.end() - 20)}) {
-            std::vector<uint8_t> input;
-            pq::fuzz::append_record(input, body);
-            std::ofstream out(std::filesystem::path(argv[1]) / ("seed_field_" + std::to_string(index++)),
-                              std::ios::binary);
-            out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
-        }
+        for (const Body& body : {entry, change, Body(entry.begin(), entry.end() - 20)})
+            write_seed(folder, "seed_field_", index, {body});
     }
     // The map's objects: spawns and removals, moves, monster statuses, NPC
     // answers, the shop's and the storage's answers and hired merchants, each
@@ -146,15 +177,8 @@ int main(int argc, char** argv) {
             std::move(Packet(70).i8(7).i8(2).i32(2000000).i32(2000001)),
             std::move(Packet(71).i8(5)),
         };
-        for (const Packet& packet : packets) {
-            const Body& body = packet.body();
-            std::vector<uint8_t> input;
-            pq::fuzz::append_record(input, body);
-            pq::fuzz::append_record(input, Body(body.begin(), body.end() - 1));
-            std::ofstream out(std::filesystem::path(argv[1]) / ("seed_world_" + std::to_string(index++)),
-                              std::ios::binary);
-            out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
-        }
+        for (const Packet& packet : packets)
+            write_cut_seed(folder, "seed_world_", index, packet.body(), Cut::LAST_BYTE);
     }
     // Other players: a spawn with pets, orbs, a mount and a room, a look,
     // pets, attacks, hits, faces, chairs, visible buffs, guild tags and a
@@ -198,15 +222,8 @@ int main(int argc, char** argv) {
             std::move(Packet(246).i32(5).i8(0).i32(40)),
             std::move(Packet(161).i32(2)),
         };
-        for (const Packet& packet : packets) {
-            const Body& body = packet.body();
-            std::vector<uint8_t> input;
-            pq::fuzz::append_record(input, body);
-            pq::fuzz::append_record(input, Body(body.begin(), body.end() - 1));
-            std::ofstream out(std::filesystem::path(argv[1]) / ("seed_players_" + std::to_string(index++)),
-                              std::ios::binary);
-            out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
-        }
+        for (const Packet& packet : packets)
+            write_cut_seed(folder, "seed_players_", index, packet.body(), Cut::LAST_BYTE);
     }
     // The character information answer with its tail and a bot's inventory
     // with every block, each followed by a cut copy.
@@ -225,15 +242,8 @@ int main(int argc, char** argv) {
         bot.gold = 1234567;
         bot.corrections = std::vector<pq::testserver::WireBotCorrection>{{2, 1, 9}, {7, 1, 1}};
         const std::vector<Packet> packets = {pq::testserver::char_info(info), pq::testserver::bot_inventory(bot)};
-        for (const Packet& packet : packets) {
-            const Body& body = packet.body();
-            std::vector<uint8_t> input;
-            pq::fuzz::append_record(input, body);
-            pq::fuzz::append_record(input, Body(body.begin(), body.end() - 1));
-            std::ofstream out(std::filesystem::path(argv[1]) / ("seed_char_info_" + std::to_string(index++)),
-                              std::ios::binary);
-            out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
-        }
+        for (const Packet& packet : packets)
+            write_cut_seed(folder, "seed_char_info_", index, packet.body(), Cut::LAST_BYTE);
     }
     // The party, the buddy list and the guild: a snapshot, a member leaving,
     // a list with a short count, a request, a guild record and member
@@ -265,15 +275,8 @@ int main(int argc, char** argv) {
             std::move(Packet(65).i8(61).i32(300).i32(8).i8(1)),
             std::move(Packet(65).i8(5).i32(300).str("Ann").str("Oak")),
         };
-        for (const Packet& packet : packets) {
-            const Body& body = packet.body();
-            std::vector<uint8_t> input;
-            pq::fuzz::append_record(input, body);
-            pq::fuzz::append_record(input, Body(body.begin(), body.end() - 1));
-            std::ofstream out(std::filesystem::path(argv[1]) / ("seed_social_" + std::to_string(index++)),
-                              std::ios::binary);
-            out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
-        }
+        for (const Packet& packet : packets)
+            write_cut_seed(folder, "seed_social_", index, packet.body(), Cut::LAST_BYTE);
     }
     // The player's skills, keys and settings, the map's effects, clock and
     // weather and the interface control, each followed by a cut copy.
@@ -326,16 +329,8 @@ int main(int argc, char** argv) {
             std::move(Packet(224).i8(1).i32(7).i32(0)),
             std::move(Packet(225).i32(3)),
         };
-        for (const Packet& packet : packets) {
-            const Body& body = packet.body();
-            std::vector<uint8_t> input;
-            pq::fuzz::append_record(input, body);
-            if (body.size() > 2)
-                pq::fuzz::append_record(input, Body(body.begin(), body.end() - 1));
-            std::ofstream out(std::filesystem::path(argv[1]) / ("seed_player_field_" + std::to_string(index++)),
-                              std::ios::binary);
-            out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
-        }
+        for (const Packet& packet : packets)
+            write_cut_seed(folder, "seed_player_field_", index, packet.body(), Cut::LAST_BYTE, 2);
     }
     // The union, the family, the guild board, member notices, the event
     // games and the monster farm and battle, each followed by a cut copy.
@@ -377,15 +372,8 @@ int main(int argc, char** argv) {
             farm,
             battle,
         };
-        for (const Packet& packet : packets) {
-            const Body& body = packet.body();
-            std::vector<uint8_t> input;
-            pq::fuzz::append_record(input, body);
-            pq::fuzz::append_record(input, Body(body.begin(), body.end() - 1));
-            std::ofstream out(std::filesystem::path(argv[1]) / ("seed_social_more_" + std::to_string(index++)),
-                              std::ios::binary);
-            out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
-        }
+        for (const Packet& packet : packets)
+            write_cut_seed(folder, "seed_social_more_", index, packet.body(), Cut::LAST_BYTE);
     }
     // The custom skills' zone packet: every sub-op, each followed by a cut
     // copy, then sub-ops outside the table and an empty body.
@@ -426,16 +414,8 @@ int main(int argc, char** argv) {
                                    31, 32})
             packets.push_back(
                 std::move(ts::zone_subop(subop).i32(1).i32(8).i32(10000 + subop).point(0, 0).point(100, 0).i32(3000)));
-        for (const Packet& packet : packets) {
-            const Body& body = packet.body();
-            std::vector<uint8_t> input;
-            pq::fuzz::append_record(input, body);
-            if (body.size() > 3)
-                pq::fuzz::append_record(input, Body(body.begin(), body.end() - 1));
-            std::ofstream out(std::filesystem::path(argv[1]) / ("seed_quill_zone_" + std::to_string(index++)),
-                              std::ios::binary);
-            out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
-        }
+        for (const Packet& packet : packets)
+            write_cut_seed(folder, "seed_quill_zone_", index, packet.body(), Cut::LAST_BYTE, 3);
     }
     // The party size, the pets' pick-up time and the flasks (with and
     // without their optional capacity and flags), each followed by a cut copy.
@@ -450,15 +430,8 @@ int main(int argc, char** argv) {
             std::move(Packet(423).i32(1200).i32(0).i32(900)),
             std::move(Packet(423).i32(1200).i32(0)),
         };
-        for (const Packet& packet : packets) {
-            const Body& body = packet.body();
-            std::vector<uint8_t> input;
-            pq::fuzz::append_record(input, body);
-            pq::fuzz::append_record(input, Body(body.begin(), body.end() - 1));
-            std::ofstream out(std::filesystem::path(argv[1]) / ("seed_flasks_pets_" + std::to_string(index++)),
-                              std::ios::binary);
-            out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
-        }
+        for (const Packet& packet : packets)
+            write_cut_seed(folder, "seed_flasks_pets_", index, packet.body(), Cut::LAST_BYTE);
     }
     // The small Quill packets: a dome (and one whose list count is over the
     // limit), a boss warning, the day clock with and without its speed, the
@@ -480,15 +453,8 @@ int main(int argc, char** argv) {
             std::move(Packet(421).i32(103).i32(500).i32(0)),
             std::move(Packet(426).i8(5).i32(1).i32(4000000).i16(10).i32(2).i32(4000001).i16(3)),
         };
-        for (const Packet& packet : packets) {
-            const Body& body = packet.body();
-            std::vector<uint8_t> input;
-            pq::fuzz::append_record(input, body);
-            pq::fuzz::append_record(input, Body(body.begin(), body.end() - 1));
-            std::ofstream out(std::filesystem::path(argv[1]) / ("seed_quill_small_" + std::to_string(index++)),
-                              std::ios::binary);
-            out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
-        }
+        for (const Packet& packet : packets)
+            write_cut_seed(folder, "seed_quill_small_", index, packet.body(), Cut::LAST_BYTE);
     }
     // The city packet: the alliance block (with its tail and without), the
     // town-owner list, the citizen data and both id sets, and a mode that
@@ -513,16 +479,8 @@ int main(int argc, char** argv) {
             std::move(Packet(428).i8(2).i32(100000000).str("Ann").str("ANN").i8(4).i8(6)),
             std::move(Packet(428).i8(2).i32(100000000).str("Ann").str("")),
         };
-        for (const Packet& packet : packets) {
-            const Body& body = packet.body();
-            std::vector<uint8_t> input;
-            pq::fuzz::append_record(input, body);
-            pq::fuzz::append_record(input, Body(body.begin(), body.begin() + static_cast<std::ptrdiff_t>(
-                                                                             2 + (body.size() - 2) / 2)));
-            std::ofstream out(std::filesystem::path(argv[1]) / ("seed_city_" + std::to_string(index++)),
-                              std::ios::binary);
-            out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
-        }
+        for (const Packet& packet : packets)
+            write_cut_seed(folder, "seed_city_", index, packet.body(), Cut::HALF);
     }
     // The room protocol (314), one seed per mode, each followed by a cut
     // copy: a merchant room with a visitor, chat and a sold-out row, the
@@ -565,16 +523,8 @@ int main(int argc, char** argv) {
             ts::room_items(std::nullopt, personal.rows),
             ts::room_item_sold(0, "Bo"),
         };
-        for (const ts::Packet& packet : packets) {
-            const Body& body = packet.body();
-            std::vector<uint8_t> input;
-            pq::fuzz::append_record(input, body);
-            if (body.size() > 3)
-                pq::fuzz::append_record(input, Body(body.begin(), body.end() - 1));
-            std::ofstream out(std::filesystem::path(argv[1]) / ("seed_shop_rooms_" + std::to_string(index++)),
-                              std::ios::binary);
-            out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
-        }
+        for (const ts::Packet& packet : packets)
+            write_cut_seed(folder, "seed_shop_rooms_", index, packet.body(), Cut::LAST_BYTE, 3);
     }
     // The trade centre's updates: a page with an equip, an auction and a
     // stack, the player's own data with pickup entries with and without an
@@ -604,24 +554,10 @@ int main(int argc, char** argv) {
             ts::market_update(0),
             ts::market_update(9),
         };
-        for (const ts::Packet& packet : packets) {
-            const Body& body = packet.body();
-            std::vector<uint8_t> input;
-            pq::fuzz::append_record(input, body);
-            if (body.size() > 3)
-                pq::fuzz::append_record(input, Body(body.begin(), body.end() - 1));
-            std::ofstream out(std::filesystem::path(argv[1]) / ("seed_trade_centre_" + std::to_string(index++)),
-                              std::ios::binary);
-            out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
-        }
+        for (const ts::Packet& packet : packets)
+            write_cut_seed(folder, "seed_trade_centre_", index, packet.body(), Cut::LAST_BYTE, 3);
     }
-    for (const auto& bodies : seeds) {
-        std::vector<uint8_t> input;
-        for (const auto& body : bodies) {
-            pq::fuzz::append_record(input, body);
-        }
-        std::ofstream out(std::filesystem::path(argv[1]) / ("seed_" + std::to_string(index++)), std::ios::binary);
-        out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
-    }
+    for (const std::vector<Body>& bodies : seeds)
+        write_seed(folder, "seed_", index, bodies);
     return 0;
 }
