@@ -29,6 +29,14 @@ void add_thousands_separators(std::string& digits) {
     }
 }
 
+std::string format_thousands(int64_t value) {
+    // The magnitude in unsigned arithmetic, so the lowest int64 has one too.
+    const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    std::string digits = std::to_string(magnitude);
+    add_thousands_separators(digits);
+    return value < 0 ? "-" + digits : digits;
+}
+
 std::string to_lower(std::string text) {
     for (char& c : text) {
         if (c >= 'A' && c <= 'Z') {

@@ -24,6 +24,10 @@ uint8_t string_to_int(std::string_view text, uint8_t fallback);
 // end: "1234567" becomes "1,234,567". For the decimal text of a non-negative amount.
 void add_thousands_separators(std::string& digits);
 
+// Digits of |value| grouped by three with commas, with a leading minus sign
+// for a negative value: -1234567 gives "-1,234,567".
+std::string format_thousands(int64_t value);
+
 // Copy with 'A' to 'Z' lower-cased; every other byte is kept as it is.
 std::string to_lower(std::string text);
 

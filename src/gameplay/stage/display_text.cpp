@@ -1,7 +1,5 @@
 #include "gameplay/stage/display_text.h"
 
-#include "app/string_utils.h"
-
 namespace pq {
 
 namespace {
@@ -11,14 +9,6 @@ std::string two_digits(int32_t value) {
 }
 
 }  // namespace
-
-std::string format_thousands(int64_t value) {
-    // The magnitude in unsigned arithmetic, so the lowest int64 has one too.
-    const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
-    std::string digits = std::to_string(magnitude);
-    add_thousands_separators(digits);
-    return value < 0 ? "-" + digits : digits;
-}
 
 std::string format_minutes_seconds(int32_t seconds) {
     if (seconds < 0) {

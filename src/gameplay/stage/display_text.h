@@ -1,16 +1,15 @@
 #pragma once
 
+#include "app/string_utils.h"
+
 #include <cstdint>
 #include <string>
 
 namespace pq {
 
-// Short texts of numbers for the map's status panels and the guild and city
-// windows.
+// Short texts of numbers for the map's status panels (format_thousands, for
+// amounts, comes with string_utils).
 
-// Digits of |value| grouped by three with commas, with a leading minus sign
-// for a negative value: -1234567 gives "-1,234,567".
-std::string format_thousands(int64_t value);
 // "m:ss"; negative counts as 0. 75 gives "1:15".
 std::string format_minutes_seconds(int32_t seconds);
 // "m:ss" under an hour, else "h:mm:ss"; negative counts as 0.

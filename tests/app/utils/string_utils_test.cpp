@@ -34,6 +34,16 @@ TEST(ThousandsSeparatorTest, GroupsOfThreeFromTheEnd) {
     }
 }
 
+TEST(ThousandsSeparatorTest, FormatsSignedAmountsAtTheirEdges) {
+    struct Case { int64_t value; const char* out; };
+    const Case cases[] = {
+        {0, "0"}, {999, "999"}, {1000, "1,000"}, {1234567, "1,234,567"}, {-999, "-999"}, {-1000, "-1,000"},
+        {INT64_MIN, "-9,223,372,036,854,775,808"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(format_thousands(c.value), c.out) << c.value;
+}
+
 TEST(ToLowerTest, OnlyAsciiCapitalsChange) {
     EXPECT_EQ(to_lower("QuestInfo"), "questinfo");
     EXPECT_EQ(to_lower("A-Z 0-9 [@]_`{}"), "a-z 0-9 [@]_`{}");

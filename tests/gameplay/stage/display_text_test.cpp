@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <limits>
 #include <string>
 
 namespace pq {
@@ -17,13 +16,6 @@ TEST(DisplayText, FormatsNumbersAtTheirEdges) {
         std::string want;
     };
     const Case cases[] = {
-        {format_thousands(0), "0"},
-        {format_thousands(999), "999"},
-        {format_thousands(1000), "1,000"},
-        {format_thousands(1234567), "1,234,567"},
-        {format_thousands(-999), "-999"},
-        {format_thousands(-1000), "-1,000"},
-        {format_thousands(std::numeric_limits<int64_t>::min()), "-9,223,372,036,854,775,808"},
         {format_minutes_seconds(75), "1:15"},
         {format_minutes_seconds(5), "0:05"},
         {format_minutes_seconds(3600), "60:00"},

@@ -8,7 +8,6 @@
 #include "app/string_utils.h"
 #include "data/cache/item_data.h"
 #include "data/nx/nx_files.h"
-#include "gameplay/stage/display_text.h"
 #include "ui/framework/ui.h"
 #include "ui/widgets/button.h"
 #include "ui/windows/character/char_info_requests.h"

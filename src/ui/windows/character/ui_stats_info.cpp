@@ -5,7 +5,7 @@
 #include "character/quill_bounty_state.h"
 #include "character/stats/char_stats.h"
 #include "data/nx/nx_files.h"
-#include "gameplay/stage/display_text.h"
+#include "app/string_utils.h"
 #include "net/outgoing_opcodes.h"
 #include "net/packet_writer.h"
 #include "render/draw_params.h"

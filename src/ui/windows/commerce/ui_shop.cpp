@@ -7,7 +7,6 @@
 #include "character/look/char_look.h"
 #include "data/cache/item_data.h"
 #include "data/nx/nx_files.h"
-#include "gameplay/stage/display_text.h"
 #include "ui/framework/tooltip.h"
 #include "ui/framework/ui.h"
 #include "ui/windows/commerce/shop_requests.h"

@@ -1,6 +1,5 @@
 #include "app/string_utils.h"
 #include "data/cache/item_data.h"
-#include "gameplay/stage/display_text.h"
 #include "ui/windows/commerce/ui_shop.h"
 
 #include <utility>

@@ -2,7 +2,7 @@
 
 #include "data/cache/item_data.h"
 #include "data/nx/nx_files.h"
-#include "gameplay/stage/display_text.h"
+#include "app/string_utils.h"
 #include "ui/framework/tooltip.h"
 #include "ui/framework/ui.h"
 #include "ui/widgets/ellipsized_text.h"

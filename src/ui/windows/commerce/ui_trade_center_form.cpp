@@ -6,7 +6,7 @@
 
 #include "character/inventory/inventory.h"
 #include "data/cache/item_data.h"
-#include "gameplay/stage/display_text.h"
+#include "app/string_utils.h"
 #include "ui/framework/tooltip.h"
 #include "ui/framework/ui.h"
 #include "ui/widgets/ellipsized_text.h"

@@ -1,6 +1,6 @@
 #include "ui/windows/guild/guild_city_rules.h"
 
-#include "gameplay/stage/display_text.h"
+#include "app/string_utils.h"
 
 #include <algorithm>
 #include <array>

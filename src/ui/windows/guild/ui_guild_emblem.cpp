@@ -7,7 +7,7 @@
 #include "character/emblem_images.h"
 #include "character/social/guild_state.h"
 #include "features/city/quill_city_state.h"
-#include "gameplay/stage/display_text.h"
+#include "app/string_utils.h"
 #include "render/draw_params.h"
 #include "ui/framework/ui.h"
 #include "ui/widgets/ellipsized_text.h"

@@ -9,7 +9,7 @@
 #include "character/inventory/inventory.h"
 #include "character/social/city_state.h"
 #include "character/social/guild_state.h"
-#include "gameplay/stage/display_text.h"
+#include "app/string_utils.h"
 #include "render/draw_params.h"
 #include "ui/framework/ui.h"
 #include "ui/widgets/ellipsized_text.h"

@@ -4,7 +4,6 @@
 #include "character/inventory/inventory.h"
 #include "data/cache/item_data.h"
 #include "data/nx/nx_files.h"
-#include "gameplay/stage/display_text.h"
 #include "features/flask/flask_fill.h"
 #include "features/flask/flask_state.h"
 #include "ui/framework/ui.h"
