@@ -92,6 +92,8 @@ public:
     void pump(std::chrono::steady_clock::time_point deadline);
 
     bool closed() const { return closed_; }
+    // The server is ending the scenario.
+    bool stopping() const { return stopping_; }
     const std::string& error() const { return error_; }
     void close();
 
