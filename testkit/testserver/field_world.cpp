@@ -27,6 +27,8 @@ constexpr uint8_t SIT = 20;
 // A foot on its floor, a hand on its ladder.
 constexpr int32_t FLOOR_SLACK = 2;
 constexpr int32_t LADDER_REACH = 10;
+// The client takes hold of a ladder with the feet up to 5 px beyond its ends.
+constexpr int32_t LADDER_END_REACH = 5;
 // The longest step one game step allows: walking, or jumping off a ladder
 // sideways; the quickest rise of a jump. A fall is bounded by the map's
 // height (gravity 0.14 px per step per step).
@@ -49,6 +51,15 @@ double line_y(const layouts::FootholdLine& fh, int32_t x) {
 
 bool spans(const layouts::FootholdLine& fh, int32_t x) {
     return x >= std::min(fh.x1, fh.x2) && x <= std::max(fh.x1, fh.x2);
+}
+
+// On the foothold within the slack, its ends included: the client hands a
+// walker to the next foothold, or lets him fall, a pixel or two late.
+bool stands_on(const layouts::FootholdLine& fh, int32_t x, int32_t y) {
+    const int32_t left = std::min(fh.x1, fh.x2) - FLOOR_SLACK;
+    const int32_t right = std::max(fh.x1, fh.x2) + FLOOR_SLACK;
+    const int32_t on = std::clamp<int32_t>(x, std::min(fh.x1, fh.x2), std::max(fh.x1, fh.x2));
+    return x >= left && x <= right && std::abs(line_y(fh, on) - y) <= FLOOR_SLACK;
 }
 
 }  // namespace
@@ -223,7 +234,8 @@ std::vector<Packet> FieldWorld::receive(const std::vector<uint8_t>& body) {
             return out;
         }
         const layouts::FootholdLine& fh = plan_.layout.footholds[found->second];
-        if (!spans(fh, x) || std::abs(line_y(fh, x) - y) > FLOOR_SLACK) {
+        // The first step of a jump or a fall still names the floor it leaves.
+        if (!stands_on(fh, x, y) && !stands_on(fh, last_x, last_y)) {
             reject("not on its foothold", fields);
             return out;
         }
@@ -231,7 +243,8 @@ std::vector<Packet> FieldWorld::receive(const std::vector<uint8_t>& body) {
     } else if (state == LADDER || state == ROPE) {
         const bool holds = std::any_of(plan_.layout.ladders.begin(), plan_.layout.ladders.end(),
                                        [&](const layouts::LadderLine& l) {
-                                           return std::abs(int32_t{x} - l.x) <= LADDER_REACH && y >= l.y1 && y <= l.y2;
+                                           return std::abs(int32_t{x} - l.x) <= LADDER_REACH && y >= l.y1 - LADDER_END_REACH &&
+                                                  y <= l.y2 + LADDER_END_REACH;
                                        });
         if (!holds) {
             reject("climbing on no ladder", fields);

@@ -39,8 +39,10 @@ constexpr int32_t RUN_UP = 30;
 constexpr int32_t LADDER_SLACK = 5;
 // A climb ends this far short of the ladder's end.
 constexpr int32_t CLIMB_END_SLACK = 12;
-// A ladder whose foot is further above the feet needs a jump to reach.
-constexpr int32_t LADDER_JUMP_HEIGHT = 10;
+// The Stage mounts a ladder from the floor only when its foot lies at most
+// 5 px above the feet (MapInfo::find_ladder): one further up needs a jump,
+// or the player would stand under it holding up for ever.
+constexpr int32_t LADDER_JUMP_HEIGHT = 5;
 
 void append_edge(std::string& text, const PlatformEdge& edge) {
     text.append(edge_kind_name(edge.kind)).append(" at x ");

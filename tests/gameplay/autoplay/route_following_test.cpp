@@ -203,8 +203,10 @@ TEST_F(RouteFollow, ALadderFootOutOfReachIsJumpedAtWithUpHeld) {
         int16_t bottom;
         RouteKeys keys;
     };
-    // The feet at y 0: a foot 11 px up needs a jump, 10 px not.
-    for (const Case& c : {Case{-11, {"U+", "J+", "J-"}}, Case{-10, {"U+"}}}) {
+    // The feet at y 0: the Stage reaches a foot 5 px up from the floor; one
+    // 6 px (or the field's 10 px) up needs a jump.
+    for (const Case& c : {Case{-11, {"U+", "J+", "J-"}}, Case{-10, {"U+", "J+", "J-"}}, Case{-6, {"U+", "J+", "J-"}},
+                          Case{-5, {"U+"}}}) {
         place(902);
         play.release_keys();
         take_sent();
