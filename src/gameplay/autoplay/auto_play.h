@@ -176,6 +176,8 @@ private:
     void chase(Stage& stage, const Player& player);
     // The route search's blocked keys, kept so a step allocates nothing.
     std::vector<uint64_t> blocked_keys_;
+    // The example mob of the no-target line.
+    std::string target_example_;
 };
 
 }  // namespace pq

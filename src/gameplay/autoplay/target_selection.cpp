@@ -90,7 +90,9 @@ void AutoPlay::rank_targets(const Player& player) {
     int32_t dead_or_ignored = 0;
     int32_t off_platform = 0;
     int32_t unreachable = 0;
-    std::string example;
+    // Kept from choice to choice, so a steady choice allocates nothing.
+    std::string& example = target_example_;
+    example.clear();
 
     for (const auto& [oid, object] : Stage::get().get_mobs().get_mobs()) {
         const auto& mob = static_cast<const Mob&>(*object);
