@@ -221,6 +221,22 @@ TEST_F(RouteFollow, ALadderFootOutOfReachIsJumpedAtWithUpHeld) {
     EXPECT_EQ(take_sent(), (RouteKeys{"U-", "L+"}));
 }
 
+TEST_F(RouteFollow, OnAMapWiderThan16BitsTheArrowsPointTheRightWay) {
+    AutoPlay& play = autoplay();
+    place(-30000, 0);
+    PlatformEdge drop;
+    drop.kind = EdgeKind::DROP;
+    drop.from_x = 30000;
+    drop.to_x = 30000;
+    play.follow_edge(player(), ROUTE_GROUND, drop);
+    EXPECT_EQ(take_sent(), (RouteKeys{"R+"}));
+    play.release_keys();
+    take_sent();
+    play.climb = ClimbTask{true, true, false, 30000, -250, -10, 0};
+    play.climb_step(player());
+    EXPECT_EQ(take_sent(), (RouteKeys{"R+"}));
+}
+
 TEST_F(RouteFollow, AClimbEdgeStartsTheClimbAtOnce) {
     AutoPlay& play = autoplay();
     place(900, -250);
