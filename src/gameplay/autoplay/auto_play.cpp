@@ -1,7 +1,6 @@
 #include "gameplay/autoplay/auto_play.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
 #include <iterator>
 
@@ -216,7 +215,7 @@ void AutoPlay::step(Stage& stage) {
         --plan_countdown;
     else
         plan_countdown = 2;
-    // 5.
+    // 5. A change of the plan's PvP target.
     log_pvp_target();
     // 6. Blocked edges count down.
     for (auto it = blocked_edges.begin(); it != blocked_edges.end();)
