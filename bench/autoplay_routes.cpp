@@ -234,9 +234,15 @@ void BM_AutoPlaySteadyStep(benchmark::State& state) {
         play.toggle();
     for (int i = 0; i < 100; ++i)
         play.step(stage);
+    // Without the Stage's update the player never moves: his still count and
+    // his steps without progress are held at 0, as a walking player's are, or
+    // stalls and the chase's time limit would give mobs up.
     const int64_t before = pq::bench::heap_allocations();
-    for (auto _ : state)
+    for (auto _ : state) {
+        play.still_steps = 0;
+        play.route_steps = 0;
         play.step(stage);
+    }
     state.counters["allocations_per_step"] =
         static_cast<double>(pq::bench::heap_allocations() - before) / static_cast<double>(state.iterations());
     play.toggle();
