@@ -293,10 +293,13 @@ Scenario::Call FieldWorld::serve(std::chrono::milliseconds time) {
         };
         const Clock::time_point begin = Clock::now();
         Clock::time_point last = begin;
+        size_t noted = log_.size();
         while (!connection.closed() && !connection.stopping() &&
                (time.count() == 0 || Clock::now() - begin < time)) {
             if (std::optional<std::vector<uint8_t>> body = connection.receive(std::chrono::milliseconds(10)))
                 send_all(receive(*body));
+            for (; noted < log_.size(); ++noted)
+                connection.note("field: " + log_[noted]);
             const Clock::time_point now = Clock::now();
             const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now - last).count();
             if (ms > 0) {

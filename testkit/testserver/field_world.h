@@ -70,8 +70,9 @@ public:
     std::vector<Packet> advance(int64_t ms);
 
     // Serves the connection on the steady clock until the client hangs up,
-    // the server stops or the time is over (0: no end); fails when a
-    // fragment was rejected.
+    // the server stops or the time is over (0: no end); its rejections and
+    // tags go to the server's log as they happen. Fails when a fragment was
+    // rejected.
     Scenario::Call serve(std::chrono::milliseconds time = std::chrono::milliseconds(0));
 
     int64_t now_ms() const { return now_; }

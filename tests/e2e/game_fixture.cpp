@@ -77,10 +77,14 @@ testserver::Scenario::Call LiveLine::serve(Milestones& milestones, std::string u
                 if (!connection.send(packet))
                     return "the client hung up before packet " + std::to_string(packet.opcode()) + " went out";
             if (std::optional<Body> body = connection.receive(20ms)) {
-                if (world != nullptr)
+                if (world != nullptr) {
+                    const size_t noted = world->log().size();
                     for (const testserver::Packet& packet : world->receive(*body))
                         if (!connection.send(packet))
                             return "the client hung up before the field world's answer";
+                    for (size_t i = noted; i < world->log().size(); ++i)
+                        connection.note("field: " + world->log()[i]);
+                }
                 std::lock_guard lock(mutex_);
                 for (auto it = answers_.begin(); it != answers_.end();) {
                     if (!it->first(*body)) {
