@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -99,19 +100,22 @@ TEST_F(QuestHelper, AnEmptyListShowsTheCountAndAPlaceholder) {
     // The window is 24 + 30 (28 rounded up to tiles) + 6 high.
     EXPECT_EQ(helper.get_dimension(), P(HELPER_WIDTH, 60));
 
-    // The grey placeholder starts 15 right of and 22 below the corner.
-    int32_t left = INT32_MAX;
-    int32_t top = INT32_MAX;
-    for (const test::DrawnQuad& quad : drawn())
-        if (quad.name == "glyph" && quad.color.r() < 0.6f && quad.color.r() > 0.4f) {
-            left = std::min<int32_t>(left, quad.left);
-            top = std::min<int32_t>(top, quad.top);
-        }
-    const P corner = helper.corner();
-    EXPECT_GE(left, corner.x() + 15);
-    EXPECT_LE(left, corner.x() + 17);
-    EXPECT_GE(top, corner.y() + 22);
-    EXPECT_LE(top, corner.y() + 30);
+    // The grey placeholder starts 15 right of and 22 below the corner: 7
+    // right of and 21 below the white title, which starts at (8, 1).
+    const auto first_glyph = [this](float red) {
+        P place{INT16_MAX, INT16_MAX};
+        for (const test::DrawnQuad& quad : drawn())
+            if (quad.name == "glyph" && std::abs(quad.color.r() - red) < 0.05f)
+                place = {std::min(place.x(), quad.left), std::min(place.y(), quad.top)};
+        return place;
+    };
+    const P title = first_glyph(1.0f);
+    const P placeholder = first_glyph(0.5f);
+    ASSERT_NE(title.x(), INT16_MAX);
+    ASSERT_NE(placeholder.x(), INT16_MAX);
+    EXPECT_NEAR(placeholder.x() - title.x(), 7, 1);
+    EXPECT_NEAR(placeholder.y() - title.y(), 21, 1);
+    EXPECT_GE(title.x(), helper.corner().x() + 8);
 }
 
 TEST_F(QuestHelper, TheSavedListIsReadPieceByPiece) {
@@ -321,6 +325,7 @@ TEST_F(QuestHelper, AutoKeepsTheFiveHighestStartedQuests) {
 
 TEST_F(QuestHelper, ASecondHelperOfTheRunReadsTheSavedList) {
     start_named({1, 2});
+    named(3, "Third");
     UIQuestHelper& first = make_helper();
     first.track(2);
     first.track(1);
@@ -328,7 +333,7 @@ TEST_F(QuestHelper, ASecondHelperOfTheRunReadsTheSavedList) {
     // saved list, and its first save keeps it.
     UIQuestHelper& second = make_helper();
     EXPECT_EQ(tracked_ids(second), (std::vector<int16_t>{2, 1}));
-    start_named({3});
+    host().quests.add_started(3, "");
     second.track(3);
     EXPECT_EQ(saved(), "2,1,3");
 }
