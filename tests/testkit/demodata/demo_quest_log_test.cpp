@@ -58,7 +58,7 @@ protected:
 
 TEST_F(DemoQuestLog, EachRuleHasItsQuest) {
     EXPECT_EQ(names(log->get_recommended()),
-              (std::vector<std::string>{"Seeds for Wren", "Meadow Patrol", "Sword Drills"}));
+              (std::vector<std::string>{"Seeds for Wren", "Meadow Patrol", "Wisp Lanterns", "Sword Drills"}));
     const std::vector<std::string> available = names(log->get_available());
     for (const char* shown : {"Bandit Camp", "Express Delivery", "Guild Banners", "Party at the Well", "Daily Herbs",
                               "Harvest Festival", "Lantern Repairs", "The Old Road", "Errand for Anyone",
@@ -91,7 +91,7 @@ TEST_F(DemoQuestLog, EachRuleHasItsQuest) {
     EXPECT_FALSE(has(names(log->get_available()), "A Farmer's Request"));
     EXPECT_FALSE(has(names(log->get_available()), "A Walk in the Meadow"));
     EXPECT_TRUE(has(names(log->get_available()), "Bandit Camp"));
-    EXPECT_EQ(log->get_recommended().size(), 3u);
+    EXPECT_EQ(log->get_recommended().size(), 4u);
 }
 
 }  // namespace

@@ -228,6 +228,9 @@ private:
     // The panel's buttons take the cursor first; false when none did.
     bool details_cursor(bool clicked, Point<int16_t> cursor, Cursor::State& result);
     Button::State details_button(uint16_t id);
+    // The window's own buttons and drag; the panel's buttons live at the
+    // panel, so the window never hit-tests them at its own place.
+    Cursor::State window_cursor(bool clicked, Point<int16_t> cursor);
     int16_t selected_quest(int16_t tab_wanted) const;
 
     QuestEntry make_entry(int16_t id, NxNode info, const std::string& name, Text::Color color, int16_t kind) const;

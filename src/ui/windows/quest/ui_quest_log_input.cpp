@@ -327,6 +327,21 @@ void UIQuestLog::close() {
     deactivate();
 }
 
+Cursor::State UIQuestLog::window_cursor(bool clicked, Point<int16_t> cursor) {
+    std::vector<uint16_t> parked;
+    for (uint16_t id : {BT_CLOSE_DETAILS, BT_START, BT_FINISH, BT_GIVE_UP, BT_NPC, BT_FINISH_DELIVERY}) {
+        auto it = buttons.find(id);
+        if (it != buttons.end() && it->second->is_active()) {
+            it->second->set_active(false);
+            parked.push_back(id);
+        }
+    }
+    const Cursor::State result = UIDragElement<PosQUEST>::send_cursor(clicked, cursor);
+    for (uint16_t id : parked)
+        set_button_active(id, true);
+    return result;
+}
+
 Cursor::State UIQuestLog::send_cursor(bool clicked, Point<int16_t> cursor) {
     last_cursor = cursor;
     QuestDragState& drag = QuestDragState::get();
@@ -348,7 +363,7 @@ Cursor::State UIQuestLog::send_cursor(bool clicked, Point<int16_t> cursor) {
     // A window being moved follows the cursor wherever it is, even where a
     // fast move puts it over the rows for one event.
     if (dragged)
-        return UIDragElement<PosQUEST>::send_cursor(clicked, cursor);
+        return window_cursor(clicked, cursor);
 
     const P origin = get_position();
     if (cursor.y() < origin.y() + LIST_TOP) {
@@ -396,19 +411,7 @@ Cursor::State UIQuestLog::send_cursor(bool clicked, Point<int16_t> cursor) {
     if (details_cursor(clicked, cursor, panel_result))
         return panel_result;
 
-    // The panel's buttons live at the panel: the window never hit-tests
-    // them at its own place.
-    std::vector<uint16_t> parked;
-    for (uint16_t id : {BT_CLOSE_DETAILS, BT_START, BT_FINISH, BT_GIVE_UP, BT_NPC, BT_FINISH_DELIVERY}) {
-        auto it = buttons.find(id);
-        if (it != buttons.end() && it->second->is_active()) {
-            it->second->set_active(false);
-            parked.push_back(id);
-        }
-    }
-    const Cursor::State result = UIDragElement<PosQUEST>::send_cursor(clicked, cursor);
-    for (uint16_t id : parked)
-        set_button_active(id, true);
+    const Cursor::State result = window_cursor(clicked, cursor);
 
     for (uint16_t id : {BT_TAB_AVAILABLE, BT_TAB_IN_PROGRESS, BT_TAB_COMPLETED, BT_TAB_NOT_AVAILABLE}) {
         if (id == static_cast<uint16_t>(tab))
