@@ -55,9 +55,10 @@ protected:
     NxNode quest_art() { return ui.root()["UIWindow2.img"]["Quest"]; }
     double art_ratio(NxNode bitmap, int x, int y) { return e2e::match_art(window.capture(), bitmap, x, y).ratio(); }
     bool sent(const Body& body) {
-        return line.wait_for(
-            [&](const std::vector<Body>& bodies) { return std::find(bodies.begin(), bodies.end(), body) != bodies.end(); },
-            10s);
+        const auto holds = [&](const std::vector<Body>& bodies) {
+            return std::find(bodies.begin(), bodies.end(), body) != bodies.end();
+        };
+        return line.wait_for(holds, 10s);
     }
     // The pixels of one progress line of the helper's first entry.
     std::vector<uint32_t> helper_line(int index) {

@@ -413,7 +413,8 @@ void UIQuestHelper::draw(float) const {
             const int32_t top = y + (entry.title.height() - delete_height) / 2;
             EntryBounds bounds;
             bounds.quest_id = entry.quest_id;
-            bounds.delete_box = Rectangle<int16_t>(helper_at(left, top), helper_at(left + delete_width, top + delete_height));
+            bounds.delete_box =
+                Rectangle<int16_t>(helper_at(left, top), helper_at(left + delete_width, top + delete_height));
             bounds.title_box = Rectangle<int16_t>(helper_at(x, y), helper_at(x + title_width, y + 16));
             entry_bounds.push_back(bounds);
             y += height + 8;
