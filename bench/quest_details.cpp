@@ -11,6 +11,7 @@
 #include "character/social/quest_log.h"
 #include "data/nx/nx_files.h"
 #include "render/graphics_gl.h"
+#include "support/demo_archives.h"
 #include "support/generated_archives.h"
 #include "support/heap_counter.h"
 #include "ui/framework/ui.h"
