@@ -18,7 +18,10 @@
 #include "ui/windows/quest/ui_quest_helper.h"
 #include "ui/windows/quest/ui_quest_log.h"
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -36,7 +39,25 @@ public:
     const pq::Inventory* player_inventory() override { return nullptr; }
 };
 
+// The helper saves its list with the settings, into the working folder:
+// the benchmark works in a folder of its own, removed at the end.
+struct SettingsFolder {
+    std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("bench_quest_details_" + std::to_string(::getpid()));
+    SettingsFolder() {
+        std::filesystem::create_directories(folder);
+        std::filesystem::current_path(folder);
+    }
+    ~SettingsFolder() {
+        std::error_code ignored;
+        std::filesystem::current_path(previous, ignored);
+        std::filesystem::remove_all(folder, ignored);
+    }
+};
+
 struct DetailsWorld {
+    SettingsFolder settings_folder;
     pq::bench::GeneratedArchives archives{"bench_quest_details"};
     pq::QuestLog quests;
     std::unique_ptr<pq::UIQuestLog> log;
