@@ -448,7 +448,9 @@ bool UIQuestLog::is_in_range(Point<int16_t> cursor) const {
 void UIQuestLog::send_scroll(double yoffset) {
     if (details_open && selected_row >= 0 && in_details(last_cursor)) {
         const int64_t top = std::max<int64_t>(int64_t{details_height} - details_size().y() + 80, 0);
-        const int64_t moved = int64_t{details_scroll} + static_cast<int64_t>(std::isfinite(yoffset) ? std::clamp(yoffset * -20.0, -1e6, 1e6) : 0.0);
+        // The wheel's offset is bounded before it becomes a whole number.
+        const double step = std::isfinite(yoffset) ? std::clamp(yoffset * -20.0, -1e6, 1e6) : 0.0;
+        const int64_t moved = int64_t{details_scroll} + static_cast<int64_t>(step);
         details_scroll = static_cast<int16_t>(std::clamp<int64_t>(moved, 0, top));
         return;
     }
