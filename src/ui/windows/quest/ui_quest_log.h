@@ -23,9 +23,10 @@ class QuestLog;
 // The quest log: the player's quests on four tabs (startable, in progress,
 // completed, and those whose NPC does not answer), built from Quest.nx and
 // the player's quest records, with a level and a location filter, a name
-// search, an icon legend and the drag of a started quest toward the quest
-// helper. The window is built once and then only hidden and shown; every
-// showing reloads the lists.
+// search, an icon legend, the drag of a started quest toward the quest
+// helper, and a panel beside the list with one quest's details, from which
+// the player starts, completes or forfeits it. The window is built once and
+// then only hidden and shown; every showing reloads the lists.
 class UIQuestLog : public UIDragElement<PosQUEST> {
 public:
     static constexpr Type TYPE = QUESTLOG;
