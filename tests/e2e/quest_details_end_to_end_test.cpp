@@ -155,10 +155,19 @@ TEST_F(QuestDetailsEndToEnd, AcceptTrackCountDragAndForfeit) {
     EXPECT_TRUE(eventually([&] { return helper_line(1) != slimes; }, 5s)) << "the kill count did not change";
     EXPECT_EQ(helper_line(0), pelts);
 
-    // The row dragged onto the helper: still one entry, saved.
+    // The delete icon beside the title lets the quest go; the row dragged
+    // onto the helper brings it back, and a second drop adds no second entry.
+    EXPECT_EQ(tracked_setting(), "TrackedQuests = 1040");
+    const NxNode cross = ui.root()["UIWindow2.img"]["QuestAlarm"]["BtDelete"]["normal"]["0"];
+    const e2e::ArtSpot spot = e2e::find_art(window.capture(), cross, HELPER_X, HELPER_Y + 15, 200, 30, 0.8, 1);
+    ASSERT_GE(spot.match.ratio(), 0.8) << "no delete icon beside the helper's entry";
+    window.click(spot.x + 6, spot.y + 6);
+    EXPECT_TRUE(eventually([&] { return tracked_setting() == "TrackedQuests = "; }, 5s)) << tracked_setting();
     window.drag(LOG_X + 60, LOG_Y + 75 + 12, HELPER_X + 100, HELPER_Y + 30);
-    std::this_thread::sleep_for(300ms);
     EXPECT_TRUE(eventually([&] { return tracked_setting() == "TrackedQuests = 1040"; }, 5s)) << tracked_setting();
+    window.drag(LOG_X + 60, LOG_Y + 75 + 12, HELPER_X + 100, HELPER_Y + 30);
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(tracked_setting(), "TrackedQuests = 1040");
 
     // Give up, answered with OK.
     window.click(LOG_X + 60, LOG_Y + 75 + 12);
