@@ -80,15 +80,15 @@ std::vector<int16_t> UIQuestHelper::parse_tracked(const std::string& text) {
         size_t end = text.find(',', start);
         if (end == std::string::npos)
             end = text.size();
-        const std::string piece = text.substr(start, end - start);
+        const std::string number = text.substr(start, end - start);
         start = end + 1;
-        if (piece.empty())
+        if (number.empty())
             continue;
         char* stop = nullptr;
         errno = 0;
-        const long value = std::strtol(piece.c_str(), &stop, 10);
-        // A piece beyond a quest id's range is skipped, never wrapped.
-        if (stop == piece.c_str() || errno == ERANGE || value <= 0 || value > std::numeric_limits<int16_t>::max())
+        const long value = std::strtol(number.c_str(), &stop, 10);
+        // A number beyond a quest id's range is skipped, never wrapped.
+        if (stop == number.c_str() || errno == ERANGE || value <= 0 || value > std::numeric_limits<int16_t>::max())
             continue;
         ids.push_back(static_cast<int16_t>(value));
     }

@@ -78,7 +78,7 @@ public:
     int16_t content_height() const;
 
     // The ids of TrackedQuests in order: out-of-range, non-positive and
-    // unparsable pieces are skipped (repeats and unstarted ids are not).
+    // unparsable entries are skipped (repeats and unstarted ids are not).
     static std::vector<int16_t> parse_tracked(const std::string& text);
 
 private:

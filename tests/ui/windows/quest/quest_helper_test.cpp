@@ -118,7 +118,7 @@ TEST_F(QuestHelper, AnEmptyListShowsTheCountAndAPlaceholder) {
     EXPECT_GE(title.x(), helper.corner().x() + 8);
 }
 
-TEST_F(QuestHelper, TheSavedListIsReadPieceByPiece) {
+TEST_F(QuestHelper, TheSavedListIsReadEntryByEntry) {
     for (int16_t id : {7, 12, 9, 4464})
         host().quests.add_started(id, "");
     // 70000 would wrap to 4464, which is started: it must be skipped.
