@@ -70,6 +70,8 @@ enum OutOpcode : int16_t {
     CHAR_INFO_REQUEST = 97,  // int32 random value, int32 oid of the character
     PET_ITEM = 98,  // int32 0, int16 cash slot of the pet, byte 0
     REPORT_PLAYER = 106,  // byte 1, string name, byte reason 0..3, string details, string extra (empty)
+    // byte mode (1 start, 2 complete: int16 quest id, int32 NPC id; 3 forfeit: int16 quest id)
+    QUEST_ACTION = 107,
     // byte count 5, then per macro: string name, byte shout, 6 x int32 skill id
     SKILL_MACRO = 110,
     GROUP_CHAT = 119,  // byte audience (0 buddies .. 4 world), byte count, count x int32 id, string text

@@ -33,6 +33,7 @@ void add_room_windows(DemoArchiveSet& set);
 void add_demo_trade_upgrade(DemoArchiveSet& set);
 void add_npc_talk(DemoArchiveSet& set);
 void add_demo_quest_log(DemoArchiveSet& set);
+void add_demo_quest_details(DemoArchiveSet& set);
 void add_guild_social_windows(DemoArchiveSet& set);
 
 const std::vector<DemoContributor>& demo_contributors() {
@@ -109,6 +110,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"trade centre window", add_trade_centre},
         {"guild board, union and family windows", add_guild_social_windows},
         {"trade room, stone upgrade window and the upgrade stone", add_demo_trade_upgrade},
+        {"quest details panel, quest helper and quest 1040", add_demo_quest_details},
     };
     return contributors;
 }

@@ -58,7 +58,7 @@ protected:
 
 TEST_F(DemoQuestLog, EachRuleHasItsQuest) {
     EXPECT_EQ(names(log->get_recommended()),
-              (std::vector<std::string>{"Seeds for Wren", "Meadow Patrol", "Sword Drills"}));
+              (std::vector<std::string>{"Seeds for Wren", "Meadow Patrol", "Wisp Lanterns", "Sword Drills"}));
     const std::vector<std::string> available = names(log->get_available());
     for (const char* shown : {"Bandit Camp", "Express Delivery", "Guild Banners", "Party at the Well", "Daily Herbs",
                               "Harvest Festival", "Lantern Repairs", "The Old Road", "Errand for Anyone",
@@ -91,7 +91,33 @@ TEST_F(DemoQuestLog, EachRuleHasItsQuest) {
     EXPECT_FALSE(has(names(log->get_available()), "A Farmer's Request"));
     EXPECT_FALSE(has(names(log->get_available()), "A Walk in the Meadow"));
     EXPECT_TRUE(has(names(log->get_available()), "Bandit Camp"));
-    EXPECT_EQ(log->get_recommended().size(), 3u);
+    EXPECT_EQ(log->get_recommended().size(), 4u);
+}
+
+TEST_F(DemoQuestLog, WrensQuestFillsEveryPartOfThePanel) {
+    int16_t index = -1;
+    for (size_t i = 0; i < log->get_recommended().size(); ++i)
+        if (log->get_recommended()[i].id == 1040)
+            index = static_cast<int16_t>(i);
+    ASSERT_GE(index, 0);
+    log->show_details(index, true);
+    ASSERT_TRUE(log->is_details_open());
+    EXPECT_EQ(log->get_details_title().get_text(), "Wisp Lanterns");
+    EXPECT_EQ(log->get_details_area().get_text(), "Meadow - Area 10");
+    EXPECT_EQ(log->get_npc_id(), 1002010);
+    EXPECT_EQ(log->get_time_limit(), 300);
+    EXPECT_EQ(log->get_medal_name(), "Lantern Keeper");
+    EXPECT_EQ(log->get_say_lines().size(), 1u);
+    // EXP, gold, fame, the buff item, the fixed item and the skill; one
+    // item to choose and one by chance; the pelts and two monsters.
+    EXPECT_EQ(log->get_rewards().size(), 6u);
+    EXPECT_EQ(log->get_rewards_selective().size(), 1u);
+    EXPECT_EQ(log->get_rewards_random().size(), 1u);
+    ASSERT_EQ(log->get_requirements().size(), 3u);
+    EXPECT_EQ(log->get_requirements()[1].name.get_text(), "Meadow Slime 0/3");
+    for (uint16_t id : {UIQuestLog::BT_START, UIQuestLog::BT_CLOSE_DETAILS, UIQuestLog::BT_NPC})
+        EXPECT_NE(log->get_button(id), nullptr) << id;
+    EXPECT_NE(log->details_size().x(), 0);
 }
 
 }  // namespace

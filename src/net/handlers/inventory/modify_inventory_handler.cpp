@@ -9,6 +9,7 @@
 #include "ui/windows/inventory/ui_equip_inventory.h"
 #include "ui/windows/inventory/ui_item_inventory.h"
 #include "ui/windows/keys/ui_key_config.h"
+#include "ui/windows/quest/ui_quest_helper.h"
 
 #include <array>
 
@@ -182,7 +183,9 @@ void ModifyInventoryHandler::handle(PacketReader& reader) {
     if (changes.count == 0)
         if (auto* upgrade = UI::get().get_element<UIStoneUpgrade>())
             upgrade->handle_no_result();
-    // The quest helper refreshes its tracked quests once that window exists.
+    // Item counts change the quest helper's item lines.
+    if (auto* helper = UI::get().get_element<UIQuestHelper>())
+        helper->refresh();
     UI::get().enable();
 }
 

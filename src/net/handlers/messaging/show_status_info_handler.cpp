@@ -5,7 +5,10 @@
 #include "ui/framework/notifications.h"
 #include "ui/framework/ui.h"
 #include "ui/windows/hud/ui_status_messenger.h"
+#include "ui/windows/quest/ui_quest_helper.h"
 #include "ui/windows/quest/ui_quest_log.h"
+
+#include <functional>
 
 #include <optional>
 
@@ -114,15 +117,9 @@ void play(Sound::Name sound) {
     UI::get().host().play_sound(sound);
 }
 
-// The quest details are not built yet: the completion card's button will
-// open the log on the quest once they are.
-void open_quest_log(bool) {}
-
-// The ready card's button: the quest log, built when absent and shown when
-// hidden, with its lists rebuilt.
-void open_ready_quest(bool accepted) {
-    if (!accepted)
-        return;
+// The quest log, built when absent and shown when hidden; null while there
+// is no player.
+UIQuestLog* shown_quest_log() {
     UI& ui = UI::get();
     UIQuestLog* log = ui.get_element<UIQuestLog>();
     if (!log) {
@@ -131,8 +128,25 @@ void open_ready_quest(bool accepted) {
     } else if (!log->is_active()) {
         log->make_active();
     }
-    if (log)
+    return log;
+}
+
+// The ready card's button: the log with its lists rebuilt.
+void open_ready_quest(bool accepted) {
+    if (!accepted)
+        return;
+    if (UIQuestLog* log = shown_quest_log())
         log->load_lists();
+}
+
+// The completion card's button: the log open on the completed quest.
+std::function<void(bool)> open_completed_quest(int16_t quest_id) {
+    return [quest_id](bool accepted) {
+        if (!accepted)
+            return;
+        if (UIQuestLog* log = shown_quest_log())
+            log->show_quest(quest_id);
+    };
 }
 
 void apply_quest(const StatusInfo& info) {
@@ -161,7 +175,7 @@ void apply_quest(const StatusInfo& info) {
             show_status_line(Text::WHITE, "Quest completed!");
             play(Sound::QuestClear);
             player.show_effect(Char::QUEST_CLEAR);
-            Notifications::notify("Quest Completed", quest_title(q), open_quest_log);
+            Notifications::notify("Quest Completed", quest_title(q), open_completed_quest(q));
             break;
         default:
             break;
@@ -169,8 +183,11 @@ void apply_quest(const StatusInfo& info) {
     stage.get_npcs().refresh_quest_marks();
     if (auto* log = UI::get().get_element<UIQuestLog>())
         log->load_lists();
-    // The quest helper (track, refresh) is not built yet; an open one
-    // follows the change here.
+    if (auto* helper = UI::get().get_element<UIQuestHelper>()) {
+        if (info.quest_state == STARTED)
+            helper->track(q);
+        helper->refresh();
+    }
 }
 
 }  // namespace

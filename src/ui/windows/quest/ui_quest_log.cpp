@@ -2,6 +2,7 @@
 
 #include "data/nx/nx_files.h"
 #include "ui/framework/ui.h"
+#include "ui/windows/quest/ui_quest_helper.h"
 
 #include <cstdlib>
 #include <memory>
@@ -24,8 +25,15 @@ bool has_children(NxNode node) {
 }  // namespace
 
 UIQuestLog::UIQuestLog(const QuestLog& quests) : UIDragElement<PosQUEST>({280, 20}), quest_log(quests) {
-    // The quest helper window, when one exists, is shown with the log; none
-    // is built in this client yet.
+    // The quest helper is shown with the log. Nothing else builds it, so the
+    // log adds one when the game has none; the handlers find it from then on.
+    UI& ui = UI::get();
+    UIQuestHelper* helper = ui.get_element<UIQuestHelper>();
+    if (!helper)
+        helper = ui.emplace<UIQuestHelper>(quests);
+    if (helper && !helper->is_active())
+        helper->toggle_active();
+
     const NxNode window2 = nx_ui["UIWindow2.img"]["Quest"];
     const NxNode list = window2["list"];
     const NxNode info = window2["quest_info"];
@@ -92,8 +100,23 @@ UIQuestLog::UIQuestLog(const QuestLog& quests) : UIDragElement<PosQUEST>({280, 2
     time_bar = Animation(time_art["TimeBar"]);
     icon_info_backgrnd = Texture(window2["icon_info"]["backgrnd"]);
     icon_info_backgrnd2 = Texture(window2["icon_info"]["backgrnd2"]);
+    basic = Texture(old["basic"]);
+    prob = Texture(old["prob"]);
+    reward = Texture(old["reward"]);
+    select = Texture(old["select"]);
     complete_count = Texture(list["completeCount"]);
     search_area = Texture(list["searchArea"]);
+
+    if (info.exists()) {
+        details_backgrnd = Texture(info["backgrnd"]);
+        details_backgrnd2 = Texture(info["backgrnd2"]);
+        details_backgrnd3 = Texture(info["backgrnd3"]);
+    }
+    if (!details_backgrnd.is_valid()) {
+        details_backgrnd = Texture(old["backgrnd3"]);
+        details_backgrnd2 = Texture(old["backgrnd4"]);
+        details_backgrnd3 = Texture(old["backgrnd5"]);
+    }
 
     const P origin = search_area.get_origin();
     const int16_t left = static_cast<int16_t>(std::abs(origin.x()) + 29);
@@ -124,6 +147,11 @@ UIQuestLog::UIQuestLog(const QuestLog& quests) : UIDragElement<PosQUEST>({280, 2
     hover_box = ColorBox(row_width, MIN_ROW_HEIGHT, Text::WHITE, 0.15f);
     select_box = ColorBox(row_width, MIN_ROW_HEIGHT, Text::SKY_BLUE, 0.15f);
     timer_text = Text(Text::REGULAR_11, Text::LEFT, Text::ORANGE, "", 200, false);
+    details_timer_text = timer_text;
+    details_rule = ColorBox(260, 1, Text::MEDIUM_GREY, 0.4f);
+    details_header_rule = details_rule;
+    say_text = Text(Text::REGULAR_11, Text::LEFT, Text::MEDIUM_GREY, "", 250, true);
+    medal_text = Text(Text::REGULAR_11, Text::LEFT, Text::BLACK, "", 240, false);
 }
 
 UIQuestLog::~UIQuestLog() = default;
@@ -168,9 +196,7 @@ void UIQuestLog::change_tab(int16_t new_tab) {
     selected_row = -1;
     hovered_row = -1;
     first_row = 0;
-    details_open = false;
-    for (uint16_t id : {BT_GIVE_UP, BT_NPC, BT_START, BT_FINISH, BT_CLOSE_DETAILS, BT_FINISH_DELIVERY})
-        set_button_state(id, Button::DISABLED);
+    close_details();
 }
 
 }  // namespace pq

@@ -23,9 +23,10 @@ class QuestLog;
 // The quest log: the player's quests on four tabs (startable, in progress,
 // completed, and those whose NPC does not answer), built from Quest.nx and
 // the player's quest records, with a level and a location filter, a name
-// search, an icon legend and the drag of a started quest toward the quest
-// helper. The window is built once and then only hidden and shown; every
-// showing reloads the lists.
+// search, an icon legend, the drag of a started quest toward the quest
+// helper, and a panel beside the list with one quest's details, from which
+// the player starts, completes or forfeits it. The window is built once and
+// then only hidden and shown; every showing reloads the lists.
 class UIQuestLog : public UIDragElement<PosQUEST> {
 public:
     static constexpr Type TYPE = QUESTLOG;
@@ -56,6 +57,18 @@ public:
 
     // The list kinds of quest_icon.
     enum ListKind : int16_t { STARTABLE = 0, STARTED = 1, DONE = 2 };
+
+    // One reward or requirement line of the details panel.
+    struct RewardLine {
+        Texture icon;
+        Text name;
+        Text amount;
+    };
+    // One dialogue line of the quest; yes_no is the same for every line.
+    struct SayLine {
+        std::string text;
+        bool yes_no = false;
+    };
 
     // One row of a list.
     struct QuestEntry {
@@ -98,6 +111,14 @@ public:
     void on_search(std::string text);
     void change_tab(int16_t new_tab);
 
+    // Fills the details panel for an entry of the open tab (tab 0: of
+    // recommended or available) and opens it; an index outside the list
+    // closes it.
+    void show_details(int16_t index, bool from_recommended);
+    // Rebuilds the lists, opens the completed tab and the quest's panel when
+    // it is listed there.
+    void show_quest(int16_t quest_id);
+
     uint8_t quest_icon(int16_t id, int16_t kind) const;
     bool requirements_met(int16_t id, const QuestLog& quests) const;
     static std::string job_text(int32_t job);
@@ -134,6 +155,28 @@ public:
     const std::vector<int16_t>& get_completed_rows() const { return completed_rows; }
     const std::vector<int16_t>& get_not_available_rows() const { return not_available_rows; }
     const Button* get_button(uint16_t id) const;
+
+    bool is_details_open() const { return details_open; }
+    float get_details_slide() const { return details_slide; }
+    int16_t get_details_scroll() const { return details_scroll; }
+    int16_t get_details_height() const { return details_height; }
+    const Text& get_details_title() const { return details_title; }
+    const Text& get_details_text() const { return details_text; }
+    const Text& get_details_area() const { return details_area; }
+    const Text& get_details_level() const { return details_level; }
+    const Text& get_details_job() const { return details_job; }
+    const Text& get_npc_name() const { return npc_name; }
+    int32_t get_npc_id() const { return npc_id; }
+    const std::vector<RewardLine>& get_rewards() const { return rewards; }
+    const std::vector<RewardLine>& get_rewards_selective() const { return rewards_selective; }
+    const std::vector<RewardLine>& get_rewards_random() const { return rewards_random; }
+    const std::vector<RewardLine>& get_requirements() const { return requirements; }
+    const std::vector<SayLine>& get_say_lines() const { return say_lines; }
+    const std::string& get_medal_name() const { return medal_name; }
+    int32_t get_time_limit() const { return time_limit; }
+    // The panel's top-left corner when fully open, and its size.
+    Point<int16_t> details_origin() const;
+    Point<int16_t> details_size() const;
 
 private:
     // One shown row of the open tab: its row number (tab 0) or position in
@@ -172,6 +215,25 @@ private:
     bool startable_passes(NxNode info, int16_t id, int16_t level, int16_t job, const std::string& search,
                           int32_t map_id, NxNode& start) const;
     bool is_recommended(NxNode info, NxNode start, int32_t npc, int32_t map_id) const;
+    // The details panel (ui_quest_log_details.cpp).
+    int16_t details_header_height() const;
+    bool in_details(Point<int16_t> cursor) const;
+    void close_details();
+    void set_panel_buttons(bool enabled);
+    void place_panel_buttons();
+    void read_check(NxNode check, int16_t quest_id);
+    void read_act(NxNode act);
+    void draw_details(float alpha) const;
+    int32_t draw_lines(const std::vector<RewardLine>& lines, Point<int16_t> panel, int32_t y, int16_t column) const;
+    bool details_visible(int32_t y) const;
+    // The panel's buttons take the cursor first; false when none did.
+    bool details_cursor(bool clicked, Point<int16_t> cursor, Cursor::State& result);
+    Button::State details_button(uint16_t id);
+    // The window's own buttons and drag; the panel's buttons live at the
+    // panel, so the window never hit-tests them at its own place.
+    Cursor::State window_cursor(bool clicked, Point<int16_t> cursor);
+    int16_t selected_quest(int16_t tab_wanted) const;
+
     QuestEntry make_entry(int16_t id, NxNode info, const std::string& name, Text::Color color, int16_t kind) const;
 
     const QuestLog& quest_log;
@@ -209,6 +271,39 @@ private:
     Point<int16_t> press_position;
     bool dragging = false;
     bool details_open = false;
+    bool selected_recommended = false;
+    float details_slide = 0.0f;
+    int16_t details_scroll = 0;
+    mutable int16_t details_height = 0;
+    Text details_title;
+    Text details_text;
+    Text details_area;
+    Text details_level;
+    Text details_job;
+    Texture npc_image;
+    Text npc_name;
+    int32_t npc_id = 0;
+    std::vector<RewardLine> rewards;
+    std::vector<RewardLine> rewards_selective;
+    std::vector<RewardLine> rewards_random;
+    std::vector<RewardLine> requirements;
+    std::vector<SayLine> say_lines;
+    std::string medal_name;
+    std::string parent_text;
+    int32_t area_number = 0;
+    int32_t time_limit = 0;
+    Texture details_backgrnd;
+    Texture details_backgrnd2;
+    Texture details_backgrnd3;
+    Texture basic;
+    Texture prob;
+    Texture reward;
+    Texture select;
+    ColorBox details_rule;
+    ColorBox details_header_rule;
+    mutable Text say_text;
+    mutable Text medal_text;
+    mutable Text details_timer_text;
     Texture backgrnd;
     Texture backgrnd2;
     ColorBox tab_box_selected;

@@ -4,8 +4,10 @@
 #include "ui/framework/ui.h"
 #include "ui/widgets/key_mapping.h"
 #include "ui/windows/quest/quest_drag_state.h"
+#include "ui/windows/quest/ui_quest_helper.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace pq {
@@ -266,6 +268,8 @@ void UIQuestLog::draw(float alpha) const {
         countdown.draw(origin + at(dimension.x() - 58, 42));
     }
 
+    draw_details(alpha);
+
     const QuestDragState& drag = QuestDragState::get();
     if (dragging && drag.active)
         Text(Text::BOLD_12, Text::LEFT, Text::BLACK, drag.name, 0, false).draw(drag.cursor + P(12, -8));
@@ -287,9 +291,17 @@ void UIQuestLog::update() {
     alarm_clock.update();
     time_bar.update();
 
+    // The panel slides out quickly and back in at half the speed.
+    const float target = details_open ? 1.0f : 0.0f;
+    if (details_slide < target)
+        details_slide = std::min(details_slide + 0.12f, target);
+    else if (details_slide > target)
+        details_slide = std::max(details_slide - 0.06f, target);
+
     if (dragging && !UI::get().is_mouse_pressed()) {
-        // The quest helper that would take the quest is not built in this
-        // client yet: the drop only ends the drag.
+        if (UIQuestHelper* helper = UI::get().get_element<UIQuestHelper>();
+            helper && helper->is_in_range(last_cursor))
+            helper->track(drag_quest_id);
         QuestDragState::get().reset();
         dragging = false;
         drag_quest_id = -1;
@@ -315,6 +327,21 @@ void UIQuestLog::close() {
     deactivate();
 }
 
+Cursor::State UIQuestLog::window_cursor(bool clicked, Point<int16_t> cursor) {
+    std::vector<uint16_t> parked;
+    for (uint16_t id : {BT_CLOSE_DETAILS, BT_START, BT_FINISH, BT_GIVE_UP, BT_NPC, BT_FINISH_DELIVERY}) {
+        auto it = buttons.find(id);
+        if (it != buttons.end() && it->second->is_active()) {
+            it->second->set_active(false);
+            parked.push_back(id);
+        }
+    }
+    const Cursor::State result = UIDragElement<PosQUEST>::send_cursor(clicked, cursor);
+    for (uint16_t id : parked)
+        set_button_active(id, true);
+    return result;
+}
+
 Cursor::State UIQuestLog::send_cursor(bool clicked, Point<int16_t> cursor) {
     last_cursor = cursor;
     QuestDragState& drag = QuestDragState::get();
@@ -336,7 +363,7 @@ Cursor::State UIQuestLog::send_cursor(bool clicked, Point<int16_t> cursor) {
     // A window being moved follows the cursor wherever it is, even where a
     // fast move puts it over the rows for one event.
     if (dragged)
-        return UIDragElement<PosQUEST>::send_cursor(clicked, cursor);
+        return window_cursor(clicked, cursor);
 
     const P origin = get_position();
     if (cursor.y() < origin.y() + LIST_TOP) {
@@ -355,15 +382,19 @@ Cursor::State UIQuestLog::send_cursor(bool clicked, Point<int16_t> cursor) {
             break;
         }
         if (tab == AVAILABLE) {
-            // Only selects for now: the details panel comes with its own work.
             const int32_t shown_recommended =
                 !recommended.empty() && recommended_open ? static_cast<int32_t>(recommended.size()) : 0;
-            if (row.row < shown_recommended || (!available.empty() && row.row - shown_recommended >= 0))
+            if (row.row < shown_recommended) {
                 selected_row = row.row;
+                show_details(row.row, true);
+            } else if (!available.empty() && row.row - shown_recommended >= 0) {
+                selected_row = row.row;
+                show_details(static_cast<int16_t>(row.row - shown_recommended), false);
+            }
             return Cursor::CLICKING;
         }
         const QuestEntry* entry = entry_of(row);
-        selected_row = entry ? row.index : -1;
+        show_details(row.index, false);
         // While the button stays down the press keeps its place, so a slow
         // move still adds up to a drag.
         if (tab == IN_PROGRESS && entry && drag_quest_id < 0) {
@@ -376,18 +407,11 @@ Cursor::State UIQuestLog::send_cursor(bool clicked, Point<int16_t> cursor) {
     if (!hit)
         hovered_row = -1;
 
-    // The details panel's buttons take no cursor while it is closed.
-    std::vector<uint16_t> parked;
-    for (uint16_t id : {BT_CLOSE_DETAILS, BT_START, BT_FINISH, BT_GIVE_UP, BT_NPC, BT_FINISH_DELIVERY}) {
-        auto it = buttons.find(id);
-        if (it != buttons.end() && it->second->is_active() && !details_open) {
-            it->second->set_active(false);
-            parked.push_back(id);
-        }
-    }
-    const Cursor::State result = UIDragElement<PosQUEST>::send_cursor(clicked, cursor);
-    for (uint16_t id : parked)
-        set_button_active(id, true);
+    Cursor::State panel_result = Cursor::IDLE;
+    if (details_cursor(clicked, cursor, panel_result))
+        return panel_result;
+
+    const Cursor::State result = window_cursor(clicked, cursor);
 
     for (uint16_t id : {BT_TAB_AVAILABLE, BT_TAB_IN_PROGRESS, BT_TAB_COMPLETED, BT_TAB_NOT_AVAILABLE}) {
         if (id == static_cast<uint16_t>(tab))
@@ -407,19 +431,29 @@ void UIQuestLog::doubleclick(Point<int16_t> cursor) {
     if (tab != IN_PROGRESS)
         return;
     for (const ShownRow& row : shown_rows()) {
-        if (row_hit(row, cursor) && entry_of(row)) {
-            // Tracking a quest needs the quest helper, not built in this
-            // client yet.
+        if (const QuestEntry* entry = entry_of(row); row_hit(row, cursor) && entry) {
+            if (UIQuestHelper* helper = UI::get().get_element<UIQuestHelper>())
+                helper->track(entry->id);
             return;
         }
     }
 }
 
 bool UIQuestLog::is_in_range(Point<int16_t> cursor) const {
+    if (details_open && selected_row >= 0 && in_details(cursor))
+        return true;
     return UIElement::is_in_range(cursor);
 }
 
 void UIQuestLog::send_scroll(double yoffset) {
+    if (details_open && selected_row >= 0 && in_details(last_cursor)) {
+        const int64_t top = std::max<int64_t>(int64_t{details_height} - details_size().y() + 80, 0);
+        // The wheel's offset is bounded before it becomes a whole number.
+        const double step = std::isfinite(yoffset) ? std::clamp(yoffset * -20.0, -1e6, 1e6) : 0.0;
+        const int64_t moved = int64_t{details_scroll} + static_cast<int64_t>(step);
+        details_scroll = static_cast<int16_t>(std::clamp<int64_t>(moved, 0, top));
+        return;
+    }
     if (yoffset > 0) {
         if (first_row > 0)
             --first_row;
@@ -496,6 +530,13 @@ Button::State UIQuestLog::button_pressed(uint16_t buttonid) {
         case BT_ICON_INFO:
             show_icon_info = !show_icon_info;
             return Button::NORMAL;
+        case BT_GIVE_UP:
+        case BT_NPC:
+        case BT_START:
+        case BT_FINISH:
+        case BT_CLOSE_DETAILS:
+        case BT_FINISH_DELIVERY:
+            return details_button(buttonid);
         default:
             return Button::NORMAL;
     }

@@ -7,6 +7,7 @@
 #include "data/nx/nx_files.h"
 #include "ui/framework/ui.h"
 #include "ui/windows/quest/quest_text.h"
+#include "ui/windows/quest/ui_quest_helper.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -200,9 +201,8 @@ void UIQuestLog::load_lists() {
     build_rows(not_available, not_available_rows);
 
     first_row = 0;
-    selected_row = -1;
     hovered_row = -1;
-    details_open = false;
+    close_details();
 }
 
 bool UIQuestLog::startable_passes(NxNode info, int16_t id, int16_t level, int16_t job, const std::string& search,
@@ -348,9 +348,12 @@ uint8_t UIQuestLog::quest_icon(int16_t id, int16_t kind) const {
                 return 7;
             if (party)
                 return 6;
-            // Tracked quests (3) need the quest helper, which this client
-            // does not build yet.
-            return requirements_met(id, quest_log) ? 4 : 2;
+            if (requirements_met(id, quest_log))
+                return 4;
+            if (const UIQuestHelper* helper = UI::get().get_element<UIQuestHelper>();
+                helper && helper->is_tracked(id))
+                return 3;
+            return 2;
         case DONE:
             return 1;
         default:

@@ -2,13 +2,16 @@
 // equipment windows when they exist.
 #include "../../../support/stage_handler_fixture.h"
 
+#include "data/nx/nx_files.h"
 #include "gameplay/stage/stage.h"
 #include "net/handlers/login/login_records.h"
+#include "nxwrite/nx_writer.h"
 #include "testserver/field_wire.h"
 #include "ui/windows/commerce/ui_stone_upgrade.h"
 #include "ui/windows/commerce/ui_storage.h"
 #include "ui/windows/inventory/ui_equip_inventory.h"
 #include "ui/windows/inventory/ui_item_inventory.h"
+#include "ui/windows/quest/ui_quest_helper.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +133,31 @@ TEST_F(InventoryWindowHandlers, AChangeWithoutRecordsEndsAStoneRun) {
     EXPECT_FALSE(upgrade->is_running());
     EXPECT_FALSE(upgrade->is_request_out());
     EXPECT_EQ(upgrade->get_status().get_text(), "The server stopped it.");
+}
+
+TEST_F(InventoryWindowHandlers, AnInventoryChangeRefreshesTheQuestHelpersItemLine) {
+    // A quest that asks for seven of the potions in use slot 3.
+    NxWriter quests;
+    quests.root()["QuestInfo.img"]["2001"]["name"] = "Potion Run";
+    auto& need = quests.root()["Check.img"]["2001"]["1"]["item"]["0"];
+    need["id"] = 2000000;
+    need["count"] = 7;
+    quests.save("Quest.nx");
+    nx_quest = nx_add_file("Quest.nx");
+    struct ArchiveReset {
+        ~ArchiveReset() { nx_quest = NxNode(); }
+    } reset;
+    Inventory& inventory = player().get_inventory();
+    static_cast<test::RecordingHost&>(UI::get().host()).inventory = &inventory;
+    player().get_quests().add_started(2001, "");
+    auto* helper = ui.state().put<UIQuestHelper>(player().get_quests());
+    helper->track(2001);
+    const auto line = [helper] { return helper->get_tracked().at(0).lines.at(0); };
+    ASSERT_EQ(helper->get_tracked().size(), 1u);
+    EXPECT_TRUE(line().get_text().ends_with(" 5/7")) << line().get_text();
+    EXPECT_EQ(dispatch(testserver::modify_inventory({inventory_op(1, 2, 3, 7)})), "");
+    EXPECT_TRUE(line().get_text().ends_with(" 7/7")) << line().get_text();
+    EXPECT_EQ(line().get_color(), Text::GREY);
 }
 
 }  // namespace

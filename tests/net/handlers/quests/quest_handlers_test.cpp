@@ -9,6 +9,7 @@
 #include "ui/framework/ui.h"
 #include "ui/windows/hud/ui_status_bar.h"
 #include "ui/windows/hud/ui_toast_stack.h"
+#include "ui/windows/quest/ui_quest_helper.h"
 #include "ui/windows/quest/ui_quest_log.h"
 
 #include <gtest/gtest.h>
@@ -274,6 +275,74 @@ TEST_F(QuestHandlers, FameAnswers) {
     }
     dispatch(Packet(57));
     EXPECT_EQ(status_lines().front(), "Characters under level 15 have a gold limit on trades.");
+}
+
+// A started quest's record with its state byte and the fields of that state.
+Packet quest_record(int16_t quest, int8_t state, const char* progress = "") {
+    Packet p(39);
+    p.i8(1).i16(quest).i8(state);
+    if (state == 1)
+        p.str(progress);
+    else if (state == 2)
+        p.i64(0);
+    return p;
+}
+
+TEST_F(QuestHandlers, QuestRecordsTrackAndRefreshAnOpenHelper) {
+    auto& host = dynamic_cast<test::RecordingHost&>(UI::get().host());
+    host.quest_source = &player().get_quests();
+    // Without a helper the records change only the log.
+    dispatch(quest_record(NAMED_QUEST, 1, "001"));
+    EXPECT_EQ(ui.state().get(UIElement::QUESTHELPER), nullptr);
+
+    auto* helper = ui.state().put<UIQuestHelper>(player().get_quests());
+    ASSERT_TRUE(helper->get_tracked().empty());
+    dispatch(quest_record(NAMED_QUEST, 1, "002"));
+    ASSERT_EQ(helper->get_tracked().size(), 1u) << "state 1 tracks";
+    EXPECT_EQ(helper->get_tracked()[0].quest_id, NAMED_QUEST);
+    ASSERT_EQ(helper->get_tracked()[0].lines.size(), 1u);
+    EXPECT_EQ(helper->get_tracked()[0].lines[0].get_text(), "Monster 100100 2/3");
+    dispatch(quest_record(NAMED_QUEST, 1, "003"));
+    EXPECT_EQ(helper->get_tracked()[0].lines[0].get_text(), "Monster 100100 3/3") << "a progress change refreshes";
+    EXPECT_EQ(Configuration::get<TrackedQuests>().get_string(), std::to_string(NAMED_QUEST));
+
+    // Forfeited: only a refresh, which lets the quest go and saves the list.
+    dispatch(quest_record(NAMED_QUEST, 0));
+    EXPECT_TRUE(helper->get_tracked().empty());
+    EXPECT_EQ(Configuration::get<TrackedQuests>().get_string(), "");
+    // Completed: not tracked either.
+    dispatch(quest_record(NAMED_QUEST, 2));
+    EXPECT_TRUE(helper->get_tracked().empty());
+}
+
+TEST_F(QuestHandlers, TheQuestCompletedAnswerOpensTheLogOnTheQuest) {
+    auto& host = dynamic_cast<test::RecordingHost&>(UI::get().host());
+    host.quest_source = &player().get_quests();
+    auto* toasts = ui.state().put<UIToastStack>();
+    dispatch(quest_record(NAMED_QUEST, 2));
+    ASSERT_FALSE(toasts->get_toasts().empty());
+    EXPECT_EQ(toasts->get_toasts().back().title, "Quest Completed");
+    toasts->answer_front(false);
+    EXPECT_EQ(ui.state().get(UIElement::QUESTLOG), nullptr) << "declined: nothing";
+
+    dispatch(quest_record(NAMED_QUEST, 2));
+    toasts->answer_front(true);
+    auto* log = dynamic_cast<UIQuestLog*>(ui.state().get(UIElement::QUESTLOG));
+    ASSERT_NE(log, nullptr);
+    EXPECT_TRUE(log->is_active());
+    EXPECT_EQ(log->get_tab(), UIQuestLog::COMPLETED);
+    ASSERT_TRUE(log->is_details_open());
+    EXPECT_EQ(log->get_details_title().get_text(), "Slime Hunt");
+
+    // A hidden log is shown again on the quest, not built anew.
+    log->deactivate();
+    log->change_tab(UIQuestLog::AVAILABLE);
+    dispatch(quest_record(NAMED_QUEST, 2));
+    toasts->answer_front(true);
+    EXPECT_EQ(ui.state().get(UIElement::QUESTLOG), log);
+    EXPECT_TRUE(log->is_active());
+    EXPECT_EQ(log->get_tab(), UIQuestLog::COMPLETED);
+    EXPECT_TRUE(log->is_details_open());
 }
 
 
