@@ -109,6 +109,8 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"trade centre window", add_trade_centre},
         {"guild board, union and family windows", add_guild_social_windows},
         {"trade room, stone upgrade window and the upgrade stone", add_demo_trade_upgrade},
+        {"city siege plate and banner", add_quill_city},
+        {"outposts", add_quill_outposts},
     };
     return contributors;
 }
