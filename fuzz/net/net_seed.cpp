@@ -482,6 +482,26 @@ int main(int argc, char** argv) {
         for (const Packet& packet : packets)
             write_cut_seed(folder, "seed_city_", index, packet.body(), Cut::HALF);
     }
+    // The outposts (424): a held one and one being taken, and an empty list,
+    // each followed by a cut copy.
+    {
+        using pq::testserver::Packet;
+        const std::vector<Packet> packets = {
+            std::move(Packet(424).i8(2).i32(1).i16(300).i16(200).i16(90).i32(900).str("Heathguard").i32(0).str("")
+                          .i8(0).i8(10).i8(0).i8(0).i8(20).i8(10).i32(2).i16(700).i16(200).i16(10).i32(0).str("")
+                          .i32(77).str("Ashfall").i8(4).i8(0).i8(1).i8(0).i8(5).i8(5)),
+            std::move(Packet(424).i8(0)),
+        };
+        for (const Packet& packet : packets) {
+            const Body& body = packet.body();
+            std::vector<uint8_t> input;
+            pq::fuzz::append_record(input, body);
+            pq::fuzz::append_record(input, Body(body.begin(), body.end() - 1));
+            std::ofstream out(std::filesystem::path(argv[1]) / ("seed_outposts_" + std::to_string(index++)),
+                              std::ios::binary);
+            out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
+        }
+    }
     // The room protocol (314), one seed per mode, each followed by a cut
     // copy: a merchant room with a visitor, chat and a sold-out row, the
     // owner's personal shop with its list ended at 127, a refusal, a

@@ -111,6 +111,8 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"guild board, union and family windows", add_guild_social_windows},
         {"trade room, stone upgrade window and the upgrade stone", add_demo_trade_upgrade},
         {"quest details panel, quest helper and quest 1040", add_demo_quest_details},
+        {"city siege plate and banner", add_quill_city},
+        {"outposts", add_quill_outposts},
     };
     return contributors;
 }

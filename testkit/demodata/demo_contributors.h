@@ -74,5 +74,7 @@ void add_owl_minigame_art(DemoArchiveSet& set);
 void add_owl_minigame(DemoArchiveSet& set);
 void add_notices(DemoArchiveSet& set);
 void add_trade_centre(DemoArchiveSet& set);
+void add_quill_city(DemoArchiveSet& set);
+void add_quill_outposts(DemoArchiveSet& set);
 
 }  // namespace pq::demo

@@ -172,6 +172,7 @@ void QuillCityState::clear_monument() {
     owner_symbol = 0;
     owner_colour = 0;
     steps_since_update = 0;
+    shown_second = -1;
     plate_pending = false;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "render/text.h"
 #include "app/core/point.h"
+#include "render/text.h"
+#include "render/texture.h"
 
 #include <cstdint>
 #include <string>
@@ -95,6 +96,26 @@ public:
     std::vector<TownOwner> town_owners;
     int32_t town_owners_version = 0;
 
+    // The monument plate's texts, rebuilt at each mode 1 and, while a shield
+    // runs, once a second.
+    Text name_text;
+    Text owner_text;
+    Text hp_text;
+    Text shield_text;
+    Text hits_text;
+    // The plate and banner art, read once.
+    bool art_loaded = false;
+    Texture plate_top_art;
+    Texture plate_mid_art;
+    Texture plate_bottom_art;
+    Texture bar_track_art;
+    Texture bar_frame_art;
+    Texture bar_fill_art;
+    Texture bar_shield_art;
+    Texture announce_left_art;
+    Texture announce_mid_art;
+    Texture announce_right_art;
+
     // Reads the mode byte and, for the modes kept here (0 to 3), the whole
     // body before anything is stored, so a cut body leaves the state as it
     // was (the reader throws). A mode 2 fills `change` and starts its
@@ -111,6 +132,22 @@ public:
     // "cityHitGapMs" of the last counted hit; else the hit is counted and
     // worth "citySiegeHit" of the level (Etc.nx QuillBalance.img).
     int32_t siege_hit_damage();
+
+    // One 8 ms step: the monument's clock, a new shield second, and the
+    // banner's countdown.
+    void update();
+    void rebuild_monument_texts();
+    // The plate over the monument, in the world pass; only in a frame in
+    // which the monument was drawn.
+    void draw_monument_plate();
+    // The owner-change banner at the top of the screen.
+    void draw_announcement() const;
+    // Reads the plate and banner art and the monument's crest offset once.
+    void load_art();
+    // Called by the monument's draw each frame with its screen position and
+    // the top of its art: the plate's anchor, and the owner's emblem on the
+    // monument.
+    void mark_monument_drawn(Point<int16_t> position, int16_t sprite_top);
 
     // Replaces the whole list; the counter moves on.
     void set_town_owners(std::vector<TownOwner> owners);

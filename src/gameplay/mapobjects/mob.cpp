@@ -3,6 +3,7 @@
 #include "app/string_utils.h"
 #include "character/level_gap_color.h"
 #include "data/nx/nx_files.h"
+#include "features/city/quill_city_state.h"
 #include "gameplay/custom_skills/aura_manager.h"
 #include "render/graphics_gl.h"
 
@@ -289,7 +290,13 @@ void Mob::draw(double view_x, double view_y, float alpha) const {
             animation.draw(params(Color(1.0f, 1.0f, 1.0f, a)), alpha);
         }
         draw_level_tag(p, a);
-        // The monument's owner crest joins here with the city-siege state.
+        if (id == MONUMENT) {
+            // The top of its art anchors the siege plate; the owner's crest
+            // sits on it.
+            const auto art_top = static_cast<int32_t>(static_cast<float>(animation.get_origin().y()) * scale);
+            QuillCityState::get().mark_monument_drawn(
+                p, static_cast<int16_t>(std::clamp<int32_t>(p.y() - art_top, INT16_MIN, INT16_MAX)));
+        }
         if (hp_bar_visible && id != MONUMENT && !dying && hp_percent > 0)
             hp_bar.draw(head, hp_percent);
     }

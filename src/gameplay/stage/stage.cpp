@@ -8,6 +8,7 @@
 #include "character/mini_rooms.h"
 #include "data/nx/nx_files.h"
 #include "features/city/quill_city_state.h"
+#include "features/outposts/outpost_display.h"
 #include "gameplay/autoplay/auto_play.h"
 #include "gameplay/custom_skills/skill_object_manager.h"
 #include "gameplay/map/day_cycle.h"
@@ -160,6 +161,7 @@ void Stage::clear() {
     combat_.clear();
     // The Quill displays reset here; the monument and the city's id lists
     // belong to a map.
+    outpost_display().clear();
     QuillCityState::get().clear_monument();
     city_clear_citizen_ids();
     city_clear_friendly_ids();
@@ -176,6 +178,8 @@ void Stage::update() {
     if (macros_.has_queued() && player_.can_attack())
         combat_.use_move(macros_.take_next());
     // The Quill displays advance here, then the town-area notice.
+    outpost_display().update();
+    QuillCityState::get().update();
     city_update_area_notice();
     HiredMerchants::get().update();
     pet_loot_.update(player_, drops_);
@@ -334,7 +338,7 @@ void Stage::draw(float alpha) const {
             mists_.draw(layer, view_x, view_y, alpha);
         effect_list_.draw(layer, view_x, view_y, alpha);
     }
-    // The outposts' flags draw here.
+    outpost_display().draw_rings(view_x, view_y, alpha);
     // Characters cover all scenery: their own pass over the layers.
     for (int8_t layer = 0; layer < MapTilesObjs::LAYERS; ++layer) {
         chars_.draw(layer, view_x, view_y, alpha);
@@ -343,7 +347,8 @@ void Stage::draw(float alpha) const {
     DayCycle::draw_tint();
     for (int8_t layer = 0; layer < MapTilesObjs::LAYERS; ++layer)
         npcs_.draw_names(layer, view_x, view_y, alpha);
-    // The outpost, boss-clock and city-siege labels draw here.
+    outpost_display().draw_labels(view_x, view_y);
+    QuillCityState::get().draw_monument_plate();
     // Shops lie above every map object and label.
     HiredMerchants::get().draw(view, alpha);
     portals_.draw(view, alpha);
@@ -353,7 +358,7 @@ void Stage::draw(float alpha) const {
     screen_effect_.draw();
     if (quality > WEATHER_ABOVE)
         weather_.draw(alpha);
-    // The boss-clock and city-siege screen panels draw here.
+    QuillCityState::get().draw_announcement();
     draw_warning_tints();
 }
 

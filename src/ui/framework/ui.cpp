@@ -5,6 +5,7 @@
 #include "app/window.h"
 #include "audio/music.h"
 #include "audio/sound.h"
+#include "features/outposts/outpost_display.h"
 #include "character/other_char.h"
 #include "gameplay/autoplay/auto_play.h"
 #include "gameplay/custom_skills/aura_manager.h"
@@ -238,6 +239,10 @@ std::optional<int32_t> UIHost::map_countdown() {
     if (!stage.is_timer_running())
         return std::nullopt;
     return stage.get_timer_seconds();
+}
+
+int16_t UIHost::outpost_panel_bottom() {
+    return outpost_display().panel_bottom();
 }
 
 const QuestLog* UIHost::player_quests() {

@@ -171,6 +171,9 @@ public:
     virtual int32_t map_id();
     // The seconds left of the map's countdown; nothing while none runs.
     virtual std::optional<int32_t> map_countdown();
+    // The lowest y of the outposts' bonus pill at the top right of the
+    // screen; 0 while it is not shown.
+    virtual int16_t outpost_panel_bottom();
     // A map's name for a label: "Town " and the id when it has none,
     // "Unknown" for an id of 0 or less (map_name_or_town).
     virtual std::string map_name_or_town(int32_t map_id);

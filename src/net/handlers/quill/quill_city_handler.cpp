@@ -16,6 +16,7 @@ namespace {
 
 enum CityPacketMode : int8_t {
     CITY_PACKET_ALLIANCE = 0,
+    CITY_PACKET_MONUMENT = 1,
     CITY_PACKET_OWNER_CHANGE = 2,
     CITY_PACKET_TOWNS = 4,
     CITY_PACKET_FRIENDLY = 5,
@@ -35,7 +36,8 @@ void set_player_guild_mark() {
 
 void QuillCityHandler::handle(PacketReader& reader) {
     CityOwnerChange change;
-    const int8_t mode = QuillCityState::get().read_packet(reader, change);
+    QuillCityState& city = QuillCityState::get();
+    const int8_t mode = city.read_packet(reader, change);
     switch (mode) {
         case CITY_PACKET_ALLIANCE:
             if (guild_is_joined())
@@ -45,7 +47,12 @@ void QuillCityHandler::handle(PacketReader& reader) {
             if (UIGuild* window = UI::get().get_element<UIGuild>())
                 window->show_city_results();
             return;
+        case CITY_PACKET_MONUMENT:
+            city.load_art();
+            city.rebuild_monument_texts();
+            return;
         case CITY_PACKET_OWNER_CHANGE:
+            city.load_art();
             // Dropped without a chat bar.
             show_chat_line(prefix_tag(change.owner_name, change.owner_tag) + " took " + map_name_or_town(change.town) +
                                "!",

@@ -111,7 +111,14 @@ TEST_F(CitySiegeState, MonumentBlock) {
     Packet full = siege_monument_head(13);
     full.i8(3).i8(9);
     EXPECT_EQ(dispatch(full), "");
-    EXPECT_EQ(monument_text(), "1 100000000 13 Ann|ANN 1200/5000 30 1 3 5 0 -1 announce 0 0 0 |");
+    // The handler builds the plate's texts for second 0.
+    EXPECT_EQ(monument_text(), "1 100000000 13 Ann|ANN 1200/5000 30 1 3 5 0 0 announce 0 0 0 |");
+    EXPECT_EQ(city().name_text.get_text(), "Heathfell Monument");
+    EXPECT_EQ(city().owner_text.get_text(), "[ANN] Ann");
+    EXPECT_EQ(city().hp_text.get_text(), "1,200 / 5,000");
+    EXPECT_EQ(city().shield_text.get_text(), "Shielded 0:30");
+    EXPECT_EQ(city().hits_text.get_text(), "Your hits count");
+    EXPECT_TRUE(city().art_loaded);
 
     struct Case {
         const char* name;
@@ -130,7 +137,7 @@ TEST_F(CitySiegeState, MonumentBlock) {
         city().steps_since_update = 40;
         city().shown_second = 3;
         EXPECT_EQ(dispatch(c.packet), "");
-        EXPECT_EQ(monument_text(), "1 100000000 " + std::string(c.expected) + " 0 -1 announce 0 0 0 |");
+        EXPECT_EQ(monument_text(), "1 100000000 " + std::string(c.expected) + " 0 0 announce 0 0 0 |");
     }
 }
 
