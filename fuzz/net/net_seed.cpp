@@ -492,15 +492,8 @@ int main(int argc, char** argv) {
                           .i32(77).str("Ashfall").i8(4).i8(0).i8(1).i8(0).i8(5).i8(5)),
             std::move(Packet(424).i8(0)),
         };
-        for (const Packet& packet : packets) {
-            const Body& body = packet.body();
-            std::vector<uint8_t> input;
-            pq::fuzz::append_record(input, body);
-            pq::fuzz::append_record(input, Body(body.begin(), body.end() - 1));
-            std::ofstream out(std::filesystem::path(argv[1]) / ("seed_outposts_" + std::to_string(index++)),
-                              std::ios::binary);
-            out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
-        }
+        for (const Packet& packet : packets)
+            write_cut_seed(folder, "seed_outposts_", index, packet.body(), Cut::LAST_BYTE);
     }
     // The room protocol (314), one seed per mode, each followed by a cut
     // copy: a merchant room with a visitor, chat and a sold-out row, the
