@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -80,26 +82,30 @@ TEST_F(QuillMonstersEndToEnd, ADoubleClickOnTheSlimeOpensItsCard) {
     line.post(spawn_mob(SLIME_OID, SLIME, place));
 
     const NxNode slime = mob_nx.root().resolve("0100100.img/stand/0");
-    const NxNode card_top = art("UIWindow2.img/QuillMobCard/top");
-    e2e::ArtSpot card;
+    // The card's top is the only part of that colour on the demo map.
+    constexpr uint32_t CARD_TOP = 0x3D3350;
+    e2e::ColourSpot card;
+    int clicked_x = 0;
     // The slime may wander: it is looked for before every try.
     const bool opened = eventually(
         [&] {
             const e2e::ArtSpot spot = e2e::find_art(window.capture(), slime, 0, seen.y() - 80, 800, 100, 0.8);
             if (spot.match.ratio() < 0.8)
                 return false;
+            clicked_x = spot.x;
             window.double_click(spot.x, spot.y - 12);
             return eventually(
                 [&] {
-                    card = e2e::find_art(window.capture(), card_top, 0, 0, 800, 600, 0.9);
-                    return card.match.ratio() >= 0.9;
+                    card = e2e::find_colour(window.capture(), CARD_TOP, 0, 0, 800, 600);
+                    return card.count > 200 * 20;
                 },
                 3s);
         },
         30s);
     ASSERT_TRUE(opened) << "no card";
-    // Opened beside the cursor: right of it, or left of it near the edge.
-    EXPECT_TRUE(card.x > seen.x() || card.x + 272 < seen.x() + 30) << card.x;
+    // Opened beside the cursor (28 px right of it, or left of it near the
+    // edge): the middle of its 272 px top lies well away from the click.
+    EXPECT_GT(std::abs(card.x - clicked_x), 100.0) << card.x << " " << clicked_x;
     EXPECT_TRUE(window.capture().save_png(std::string(PQ_BINARY_DIR) + "/e2e_monster_card.png"));
     end_and_check();
 }
@@ -153,6 +159,8 @@ TEST_F(QuillMonstersEndToEnd, TheBattleEntryOpensTheCollectionAndAUnitJoinsTheTe
     // selects it and frames it.
     const std::string frames = "UIWindowBT.img/MonsterBattleCollection/";
     window.click(TEAM_SLOT_X + 14, TEAM_SLOT_Y + 20);
+    // The cursor leaves the slot, which stays framed as the selection.
+    window.move(BATTLE_X + 200, BATTLE_Y + 200);
     ASSERT_TRUE(eventually([&] { return shown(frames + "select", TEAM_SLOT_X, TEAM_SLOT_Y, false); }, 5s));
 
     Body team = {0x01, 0x04, 0x01, 0x05};
@@ -165,6 +173,7 @@ TEST_F(QuillMonstersEndToEnd, TheBattleEntryOpensTheCollectionAndAUnitJoinsTheTe
         answer.i32(id);
     line.answer([team](const Body& body) { return body == team; }, answer);
     window.click(BATTLE_X + 96 + 60, BATTLE_Y + 352 + 12);
+    window.move(BATTLE_X + 200, BATTLE_Y + 200);
     ASSERT_TRUE(line.wait_for([&](const std::vector<Body>& r) { return has_body(r, team); }, 10s))
         << "no team request";
     EXPECT_TRUE(eventually([&] { return shown(frames + "selectedSlot", TEAM_SLOT_X, TEAM_SLOT_Y, false); }, 10s))

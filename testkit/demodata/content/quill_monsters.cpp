@@ -24,8 +24,8 @@ namespace pq::demo {
 namespace {
 namespace quill_monsters_helpers {
 
-const Rgba kBattlePanel = rgb(0x2B3A55);
-const Rgba kBattleEdge = rgb(0x9DB4D8);
+const Rgba kBattlePanel = rgb(0xD3DCEA);
+const Rgba kBattleEdge = rgb(0x4A5F82);
 const Rgba kFarmPanel = rgb(0x6B8F3A);
 const Rgba kFarmField = rgb(0x9CC25A);
 const Rgba kCardPanel = rgb(0xF4EBD6);
@@ -55,11 +55,12 @@ Canvas framed(int width, int height, Rgba fill, Rgba edge) {
 
 Canvas battle_panel() {
     Canvas c = framed(600, 390, kBattlePanel, kBattleEdge);
-    c.rect(2, 2, 598, 22, solid(rgb(0x1C2740)));
+    c.rect(2, 2, 598, 22, solid(rgb(0x33456A)));
     BlockFont::draw(c, 10, 6, "MONSTER BATTLE", label_text(rgb(0xE8EEF8)));
-    // The detail area on the left, the slot grid on the right.
-    c.rounded_rect(20, 80, 300, 380, 6, solid(rgb(0x34476A)));
-    c.rounded_rect(350, 82, 570, 322, 6, solid(rgb(0x23314A)));
+    // The detail area on the left, the slot grid on the right; light, so
+    // the window's grey texts read on them.
+    c.rounded_rect(20, 80, 300, 380, 6, solid(rgb(0xE9EEF6)));
+    c.rounded_rect(350, 82, 570, 322, 6, solid(rgb(0xB9C6DB)));
     return c;
 }
 
@@ -158,8 +159,8 @@ Canvas character(Rgba colour) {
 void add_battle(DemoArchiveSet& set) {
     const std::string art = "UIWindowBT.img/MonsterBattleCollection/";
     set.image("UI.nx", art + "backgrnd", battle_panel(), {0, 0});
-    set.image("UI.nx", art + "newSlot", slot_frame(rgb(0x6C7A94), 1.5f), {0, 0});
-    set.image("UI.nx", art + "select", slot_frame(rgb(0xFFE066), 2.5f), {0, 0});
+    set.image("UI.nx", art + "newSlot", slot_frame(rgb(0x5C6A84), 1.5f), {0, 0});
+    set.image("UI.nx", art + "select", slot_frame(rgb(0xF2A900), 2.5f), {0, 0});
     set.image("UI.nx", art + "selectedSlot", slot_frame(rgb(0x3CE07A), 3), {0, 0});
     set.image("UI.nx", art + "bamonMark", label(60, "UNIT", rgb(0xC0504D)), {0, 0});
     set.image("UI.nx", art + "bamonName", label(60, "NAME", rgb(0x4F81BD)), {0, 0});
