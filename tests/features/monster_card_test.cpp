@@ -227,6 +227,15 @@ TEST_F(MonsterCard, AMissingRecordOpensWithZeros) {
     EXPECT_EQ(shown.get_band_y(), -1);
     EXPECT_FALSE(shown.shows_badge());
     EXPECT_EQ(shown.get_level_text().get_text(), "Lv 0");
+
+    // Built again over a boss, a monster with drops, then the missing record: the
+    // card is the missing record's alone.
+    shown.build(CARD_BOSS, "Golem");
+    shown.build(CARD_PLAIN, "Snail");
+    shown.build(CARD_MISSING, "Mob 9999999");
+    EXPECT_EQ(row_lines(), lines);
+    EXPECT_EQ(shown.get_line_y(), 0);
+    EXPECT_EQ(shown.get_band_y(), -1);
 }
 
 TEST_F(MonsterCard, OpensBesideTheCursorAndStaysOnTheScreen) {

@@ -97,6 +97,11 @@ void UIMonsterCard::add_row(const std::string& label, const std::string& value, 
 void UIMonsterCard::build(int32_t template_id, const std::string& name) {
     const NxNode info = nx_mob[card_record_name(template_id)]["info"];
     const NxNode card = info["card"];
+    // A second build starts over rather than adding to the first.
+    rows_.clear();
+    line_y_ = 0;
+    band_y_ = -1;
+    band_height_ = CARD_SHORT_BAND;
 
     boss_ = info["boss"].get_bool();
     const int32_t level = card_int(info["level"]);
