@@ -85,6 +85,7 @@ enum OutOpcode : int16_t {
     BUDDYLIST_MODIFY = 130,  // byte mode; mode 2 (accept a request): int32 requester id
     // int32 mode 0, int32 count, count x (int32 key code, byte type, int32 action)
     CHANGE_KEYMAP = 135,
+    RPS_GAME = 136,  // byte hand picked: 0 rock, 1 paper, 2 scissors
     ALLIANCE_OPERATION = 143,  // byte mode; mode 4 (accept an invitation): int32 union id
     FAMILY_CHART_REQUEST = 145,  // string name of the member at the chart's centre
     FAMILY_INFO_REQUEST = 146,  // empty: the server answers with the family record (95)
@@ -127,6 +128,12 @@ enum OutOpcode : int16_t {
     // int32 bot, byte inventory type, int16 slot; 2 take worn: int32 bot,
     // int16 slot, int16 slot negated
     BOT_ITEM_ACTION = 360,
+    // byte mode: 0 visit {int32 owner id, 0 own farm}, 1 leave, 2 place {int32
+    // unit id, int16 x, int16 y}, 3 move {int32 farm monster id, int16 x, int16 y},
+    // 4 remove {int32 farm monster id}
+    MONSTER_LIFE = 1024,
+    // byte mode: 0 ask for the collection, 1 set the team {byte n, n x int32 unit id}
+    MONSTER_BATTLE = 1025,
 };
 
 }  // namespace pq

@@ -35,6 +35,7 @@ void add_npc_talk(DemoArchiveSet& set);
 void add_demo_quest_log(DemoArchiveSet& set);
 void add_demo_quest_details(DemoArchiveSet& set);
 void add_guild_social_windows(DemoArchiveSet& set);
+void add_quill_monsters(DemoArchiveSet& set);
 
 const std::vector<DemoContributor>& demo_contributors() {
     static const std::vector<DemoContributor> contributors = {
@@ -113,6 +114,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"quest details panel, quest helper and quest 1040", add_demo_quest_details},
         {"city siege plate and banner", add_quill_city},
         {"outposts", add_quill_outposts},
+        {"monster battle, farm, card and rock-paper-scissors", add_quill_monsters},
     };
     return contributors;
 }

@@ -4,6 +4,9 @@
 #include "app/timer.h"
 #include "character/social/guild_state.h"
 #include "character/stats/char_stats.h"
+#include "features/monster_card/ui_monster_card.h"
+#include "features/monster_life/ui_monster_battle.h"
+#include "features/monster_life/ui_monster_life.h"
 #include "gameplay/mapobjects/npc_response_tracker.h"
 #include "net/outgoing_opcodes.h"
 #include "render/graphics_gl.h"
@@ -224,12 +227,6 @@ const UIStateGame::MenuEntry MENU_TABLE[UIStateGame::MAX_MENU_ACTION + 1] = {
 
 constexpr UIStateGame::LauncherEntry NO_LAUNCH = {T::NONE, nullptr, nullptr, false};
 
-// Ids of windows whose class is not written yet keep their place with a null
-// opener and only close the menus.
-constexpr UIStateGame::LauncherEntry later(T type, const char* class_name) {
-    return {type, class_name, nullptr, true};
-}
-
 // The status bar's buttons and menu entries by id; the button row and the
 // menus share the openers of the MENU keys where the window is the same.
 const UIStateGame::LauncherEntry& launcher(uint16_t id) {
@@ -283,8 +280,8 @@ const UIStateGame::LauncherEntry& launcher(uint16_t id) {
         /* 29 */ {T::RANKING, "UIRanking", [](UIStateGame& s) { s.emplace<UIRanking>(); }, true},
         /* 30 */ menus_only,
         /* 31 */ menus_only,
-        /* 32 */ later(T::MONSTERBATTLE, "UIMonsterBattle"),
-        /* 33 */ later(T::MONSTERLIFE, "UIMonsterLife"),
+        /* 32 */ {T::MONSTERBATTLE, "UIMonsterBattle", [](UIStateGame& s) { s.emplace<UIMonsterBattle>(); }, true},
+        /* 33 */ {T::MONSTERLIFE, "UIMonsterLife", [](UIStateGame& s) { s.emplace<UIMonsterLife>(); }, true},
         /* 34 */ channel,
         /* 35 */ {T::QUIT, "UIQuit", [](UIStateGame& s) { s.emplace<UIQuit>(); }, true},
         /* 36 */ {T::JOYPAD, "UIJoypad", [](UIStateGame& s) { s.emplace<UIJoypad>(); }, true},
@@ -776,9 +773,9 @@ void UIStateGame::doubleclick(Point<int16_t> cursor) {
         front->doubleclick(cursor);
         return;
     }
-    // The monster card opens here once its window is written (type 92,
-    // with the mob's id, name and the cursor position).
-    (void)host().find_mob_at(cursor);
+    // A new card replaces an open one.
+    if (const std::optional<StageMob> mob = host().find_mob_at(cursor))
+        emplace<UIMonsterCard>(mob->id, mob->name, cursor);
 }
 
 void UIStateGame::rightclick(Point<int16_t> cursor) {

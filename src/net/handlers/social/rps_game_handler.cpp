@@ -1,5 +1,7 @@
 #include "net/handlers/social/rps_game_handler.h"
 
+#include "features/minigames/ui_rps_game.h"
+#include "ui/framework/ui.h"
 #include "ui/windows/hud/ui_status_messenger.h"
 
 namespace pq {
@@ -26,18 +28,19 @@ void RPSGameHandler::handle(PacketReader& reader) {
             show_status_line(Text::RED, "Not enough gold for Rock-Paper-Scissors.");
             return;
         case RPS_OPEN:
-            // The game window (UIRPSGame) opens here once it exists.
             reader.skip_int();
+            UI::get().emplace<UIRPSGame>();
             return;
         case RPS_RESULT: {
             const int8_t own = reader.read_byte();
             const int8_t other = reader.read_byte();
-            // The game window shows own, other and rps_outcome here once it exists.
-            static_cast<void>(rps_outcome(own, other));
+            // A hidden window still takes the result; without one it is dropped.
+            if (auto* game = UI::get().get_element<UIRPSGame>())
+                game->show_result(own, other, rps_outcome(own, other));
             return;
         }
         case RPS_CLOSE:
-            // The game window is removed here once it exists.
+            UI::get().remove(UIElement::RPSGAME);
             return;
         default:
             return;

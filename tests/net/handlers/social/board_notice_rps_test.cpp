@@ -2,6 +2,7 @@
 #include "social_fixture.h"
 
 #include "net/handlers/social/guild_board_records.h"
+#include "features/minigames/ui_rps_game.h"
 #include "net/handlers/social/rps_game_handler.h"
 #include "net/packet_reader.h"
 #include "ui/framework/ui.h"
@@ -153,6 +154,26 @@ TEST_F(BoardNoticeRps, RockPaperScissors) {
     before = snapshot();
     dispatch(Packet(312).i8(6));
     EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(BoardNoticeRps, RockPaperScissorsWindowFollowsTheServer) {
+    dispatch(Packet(312).i8(11).i8(0).i8(1));
+    EXPECT_EQ(UI::get().get_element<UIRPSGame>(), nullptr) << "a result without a window is dropped";
+
+    dispatch(Packet(312).i8(8).i32(5));
+    UIRPSGame* game = UI::get().get_element<UIRPSGame>();
+    ASSERT_NE(game, nullptr);
+    game->button_pressed(UIRPSGame::BT_START);
+    dispatch(Packet(312).i8(11).i8(3).i8(1));
+    EXPECT_EQ(game->get_message_text().get_text(), "You win!") << "a first hand of 3 wins";
+    EXPECT_EQ(game->get_wins_text().get_text(), "Wins: 1");
+
+    dispatch(Packet(312).i8(8).i32(5));
+    ASSERT_NE(UI::get().get_element<UIRPSGame>(), nullptr);
+    EXPECT_EQ(UI::get().get_element<UIRPSGame>()->get_wins_text().get_text(), "Wins: 0") << "a new window replaces it";
+
+    dispatch(Packet(312).i8(13));
+    EXPECT_EQ(UI::get().get_element<UIRPSGame>(), nullptr);
 }
 
 }  // namespace

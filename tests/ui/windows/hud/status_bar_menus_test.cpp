@@ -185,6 +185,7 @@ TEST_F(StatusBarMenus, EachIdTogglesItsWindowAndClosesTheMenus) {
         {B::MENU_EVENT, UIElement::EVENT},          {B::SYSTEM_JOYPAD, UIElement::JOYPAD},
         {B::BT_GUILD, UIElement::GUILD},
         {B::BT_QUEST, UIElement::QUESTLOG},         {B::MENU_QUESTS, UIElement::QUESTLOG},
+        {B::MENU_MONSTER_BATTLE, UIElement::MONSTERBATTLE}, {B::MENU_MONSTER_LIFE, UIElement::MONSTERLIFE},
     };
     for (const LaunchCase& c : toggled) {
         SCOPED_TRACE(c.id);
@@ -203,7 +204,6 @@ TEST_F(StatusBarMenus, EachIdTogglesItsWindowAndClosesTheMenus) {
     }
 
     const LaunchCase later[] = {
-        {B::MENU_MONSTER_BATTLE, UIElement::MONSTERBATTLE}, {B::MENU_MONSTER_LIFE, UIElement::MONSTERLIFE},
         {B::MENU_EPISODES, UIElement::NONE},
         {B::MENU_MESSENGER, UIElement::NONE},
     };
