@@ -3,6 +3,7 @@
 namespace pq::demo {
 
 void add_room_balloons(DemoArchiveSet& set);
+void add_quill_bounty(DemoArchiveSet& set);
 void add_demo_drops(DemoArchiveSet& set);
 void add_demo_monsters(DemoArchiveSet& set);
 void add_demo_skills(DemoArchiveSet& set);
@@ -109,6 +110,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"trade centre window", add_trade_centre},
         {"guild board, union and family windows", add_guild_social_windows},
         {"trade room, stone upgrade window and the upgrade stone", add_demo_trade_upgrade},
+        {"wanted board and its NPC", add_quill_bounty},
     };
     return contributors;
 }
