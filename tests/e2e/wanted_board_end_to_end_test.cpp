@@ -1,9 +1,10 @@
 // The wanted board under X at 800 x 600: a click on the board NPC the server
 // placed asks to talk (58); the bounty list the server then sends (427 with
-// the open flag) opens the board at its default place and fills both
-// posters over the NPC; Escape hides it, and a list without the flag keeps
-// it hidden; the next list with the flag shows it again; dragged by its
-// title strip, it is saved in the settings when the client ends.
+// the open flag) opens the board at its default place, pulled into the
+// view, and fills both posters over the NPC, which show once Escape hid the
+// board; a list without the flag keeps it hidden; the next list with the flag shows it again; dragged by its
+// title strip, it comes back at its new place, which the next save of the
+// settings writes.
 #include "game_fixture.h"
 #include "map_view.h"
 
@@ -30,17 +31,25 @@ using testserver::Packet;
 constexpr int32_t WANTED_BOARD_NPC = 9010300;
 constexpr int32_t WANTED_BOARD_OID = 4360;
 constexpr int WANTED_BOARD_NPC_HEIGHT = 92;
-// The board's default place, and the demo art's title strip and poster paper.
-constexpr int WANTED_BOARD_X = 340;
+// The board's place: the default (340, 90) pulled into the 800-pixel view,
+// and the demo art's title strip and poster paper.
+constexpr int WANTED_BOARD_X = 0;
 constexpr int WANTED_BOARD_Y = 90;
 constexpr uint32_t WANTED_BOARD_STRIP = 0x3A2614;
 constexpr uint32_t WANTED_POSTER_PAPER = 0xF3E6C4;
+// The status bar's system button, its menu's Options entry and the options
+// window with its OK button (which saves the settings).
+constexpr int WANTED_SYSTEM_BUTTON_X = 648;
+constexpr int WANTED_ROW_BUTTON_Y = 530;
+constexpr int WANTED_SYSTEM_ENTRY_X = 785;
+constexpr int WANTED_OPTIONS_ENTRY_Y = 600 - 98 + 10;
+constexpr int WANTED_OPTIONS_X = 258;
+constexpr int WANTED_OPTIONS_Y = 55;
 
-// A list of two open bounties and a caught one, the first and the caught
-// one on the posters.
+// A list of two open bounties, both on the posters, and a caught one.
 Packet wanted_board_list(bool open_flag) {
     Packet p(427);
-    p.i8(0).boolean(open_flag).i32(0).i32(201).i32(203).i16(3);
+    p.i8(0).boolean(open_flag).i32(0).i32(201).i32(202).i16(3);
     const auto entry = [&p](int32_t id, const char* name, uint8_t state, const char* stamp) {
         p.i32(id).str(name).i32(40).i32(130).i8(1).i8(0).i32(20000).i32(30000).i64(250000).i32(100000000).i32(60);
         p.boolean(true).i8(static_cast<int8_t>(state)).str(stamp);
@@ -119,6 +128,11 @@ TEST_F(WantedBoardEndToEnd, TalkOpensTheBoardEscapeHidesItDragSavesItsPlace) {
 
     line.post(wanted_board_list(true));
     ASSERT_TRUE(shown_at(WANTED_BOARD_X, WANTED_BOARD_Y)) << "no board at its default place";
+    const std::string kept = std::string(PQ_BINARY_DIR) + "/e2e_wanted_board.ppm";
+    EXPECT_TRUE(window.capture().save_ppm(kept)) << kept;
+
+    window.press(XK_Escape);
+    ASSERT_TRUE(hidden_at(WANTED_BOARD_X, WANTED_BOARD_Y)) << "Escape left the board";
     // Both posters over the NPC: 68 left of it and 12 right, 240 above its
     // feet, their paper around the portrait.
     const auto paper = [&](int left) {
@@ -127,25 +141,47 @@ TEST_F(WantedBoardEndToEnd, TalkOpensTheBoardEscapeHidesItDragSavesItsPlace) {
     };
     EXPECT_TRUE(eventually([&] { return paper(-68) >= 200 && paper(12) >= 200; }, 5s))
         << "posters: " << paper(-68) << " and " << paper(12);
-    const e2e::Picture shot = window.capture();
-    const std::string kept = std::string(PQ_BINARY_DIR) + "/e2e_wanted_board.ppm";
-    EXPECT_TRUE(shot.save_ppm(kept)) << kept;
-
-    window.press(XK_Escape);
-    ASSERT_TRUE(hidden_at(WANTED_BOARD_X, WANTED_BOARD_Y)) << "Escape left the board";
     line.post(wanted_board_list(false));
     std::this_thread::sleep_for(1s);
     EXPECT_LT(strip(WANTED_BOARD_X, WANTED_BOARD_Y), 100u) << "a list without the flag showed the board";
     line.post(wanted_board_list(true));
     ASSERT_TRUE(shown_at(WANTED_BOARD_X, WANTED_BOARD_Y)) << "the flag did not show the board again";
 
-    // Dragged by its title strip 200 left and 50 down.
-    window.drag(WANTED_BOARD_X + 600, WANTED_BOARD_Y + 10, WANTED_BOARD_X + 400, WANTED_BOARD_Y + 60);
-    EXPECT_TRUE(shown_at(WANTED_BOARD_X - 200, WANTED_BOARD_Y + 50)) << "the board did not move";
+    // Dragged by its title strip 100 right and 50 down; hidden and shown
+    // again, it comes back where it was put.
+    window.drag(WANTED_BOARD_X + 600, WANTED_BOARD_Y + 10, WANTED_BOARD_X + 700, WANTED_BOARD_Y + 60);
+    ASSERT_TRUE(shown_at(WANTED_BOARD_X + 100, WANTED_BOARD_Y + 50)) << "the board did not move";
+    window.press(XK_Escape);
+    ASSERT_TRUE(hidden_at(WANTED_BOARD_X + 100, WANTED_BOARD_Y + 50));
+    line.post(wanted_board_list(true));
+    ASSERT_TRUE(shown_at(WANTED_BOARD_X + 100, WANTED_BOARD_Y + 50)) << "the board forgot its new place";
+    window.press(XK_Escape);
+    ASSERT_TRUE(hidden_at(WANTED_BOARD_X + 100, WANTED_BOARD_Y + 50));
 
-    end_and_check();
-    EXPECT_TRUE(std::regex_search(test::read_file("Settings"), std::regex("PosQUILLBOUNTY = \\(140, ?140\\)")))
+    // The settings reach the disk when the options window's OK saves them:
+    // the system button, its Options entry, then OK, each once it shows.
+    const e2e::Picture before_menu = window.capture();
+    window.click(WANTED_SYSTEM_BUTTON_X, WANTED_ROW_BUTTON_Y);
+    ASSERT_TRUE(eventually(
+        [&] { return e2e::changed_share(before_menu, window.capture(), 720, 495, 80, 50) > 0.3; }, 5s))
+        << "no system menu";
+    const e2e::Picture before_options = window.capture();
+    window.click(WANTED_SYSTEM_ENTRY_X, WANTED_OPTIONS_ENTRY_Y);
+    ASSERT_TRUE(eventually(
+        [&] {
+            return e2e::changed_share(before_options, window.capture(), WANTED_OPTIONS_X + 20,
+                                      WANTED_OPTIONS_Y + 20, 200, 100) > 0.5;
+        },
+        5s))
+        << "no options window";
+    window.click(WANTED_OPTIONS_X + 185, WANTED_OPTIONS_Y + 470);
+    EXPECT_TRUE(eventually(
+        [&] {
+            return std::regex_search(test::read_file("Settings"), std::regex("PosQUILLBOUNTY = \\(100, ?140\\)"));
+        },
+        5s))
         << test::read_file("Settings");
+    end_and_check();
 }
 
 }  // namespace
