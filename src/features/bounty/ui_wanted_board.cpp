@@ -36,21 +36,20 @@ constexpr std::array<WantedBoardButtonSpec, 8> WANTED_BOARD_BUTTONS = {{{"BtClos
 
 constexpr int16_t WANTED_BOARD_FIELD_LIMIT = 10;
 
-// Keeps only the digits of a gold field's text; true when anything went.
-bool keep_gold_digits(Textfield& field) {
+// Keeps only the digits of a gold field's text.
+void wanted_board_keep_digits(Textfield& field) {
     const std::string& text = field.get_text();
     if (std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return false;
+        return;
     std::string digits;
     for (const char c : text) {
         if (c >= '0' && c <= '9')
             digits.push_back(c);
     }
     field.change_text(std::move(digits));
-    return true;
 }
 
-int16_t clamp_row_count(size_t count) {
+int16_t wanted_board_row_count(size_t count) {
     return static_cast<int16_t>(std::min<size_t>(count, std::numeric_limits<int16_t>::max()));
 }
 
@@ -225,7 +224,7 @@ void UIWantedBoard::update() {
 
     for (Textfield* field : {&add_field_, &open_field_, &debt_field_}) {
         field->update(position);
-        keep_gold_digits(*field);
+        wanted_board_keep_digits(*field);
     }
 
     if (add_field_.get_text() != remembered_texts_[0] || open_field_.get_text() != remembered_texts_[1] ||
@@ -285,8 +284,8 @@ void UIWantedBoard::update_buttons() {
 
 void UIWantedBoard::clamp_offsets() {
     const QuillBountyState& state = QuillBountyState::get();
-    const int16_t entries = clamp_row_count(state.get_entries().size());
-    const int16_t claims = clamp_row_count(state.get_claims().size());
+    const int16_t entries = wanted_board_row_count(state.get_entries().size());
+    const int16_t claims = wanted_board_row_count(state.get_claims().size());
     list_offset_ = static_cast<int16_t>(std::max(0, std::min<int32_t>(list_offset_, entries - LIST_ROWS)));
     list_bar_.set_rows_from(list_offset_, LIST_ROWS, entries);
     list_bar_.set_enabled(entries > LIST_ROWS);
@@ -447,7 +446,7 @@ void UIWantedBoard::select_target(int32_t id) {
         list_offset_ = static_cast<int16_t>(index);
     else if (index >= list_offset_ + LIST_ROWS)
         list_offset_ = static_cast<int16_t>(index - (LIST_ROWS - 1));
-    list_bar_.set_rows_from(list_offset_, LIST_ROWS, clamp_row_count(entries.size()));
+    list_bar_.set_rows_from(list_offset_, LIST_ROWS, wanted_board_row_count(entries.size()));
 }
 
 Cursor::State UIWantedBoard::send_cursor(bool clicked, Point<int16_t> cursor) {

@@ -493,6 +493,38 @@ TEST_F(WantedBoard, StatusLineTable) {
     EXPECT_EQ(board.status_line(), "Not enough gold.");
 }
 
+TEST_F(WantedBoard, RowsAnswerTheCursorAndTheWheelStepsTheList) {
+    UIWantedBoard& board = open_board();
+    list(wanted_entries(10), {}, {wanted_claim(21), wanted_claim(22)});
+    const Point<int16_t> at = board.get_position();
+    const auto cursor = [&](int x, int y, bool clicked) {
+        return board.send_cursor(clicked, at + Point<int16_t>(static_cast<int16_t>(x), static_cast<int16_t>(y)));
+    };
+    struct Case {
+        int x;
+        int y;
+        Cursor::State hover;
+    };
+    for (const Case c : {Case{12, 30, Cursor::CANCLICK}, Case{369, 30 + 6 * 54 + 49, Cursor::CANCLICK},
+                         Case{200, 30 + 50, Cursor::IDLE}, Case{11, 40, Cursor::IDLE},
+                         Case{200, 30 + 7 * 54, Cursor::IDLE}, Case{598, 56, Cursor::CANCLICK},
+                         Case{769, 56 + 36 + 33, Cursor::CANCLICK}, Case{700, 56 + 34, Cursor::IDLE},
+                         Case{700, 56 + 2 * 36, Cursor::IDLE}}) {
+        EXPECT_EQ(cursor(c.x, c.y, false), c.hover) << c.x << "," << c.y;
+    }
+    EXPECT_EQ(cursor(100, 40, true), Cursor::CLICKING);
+    cursor(100, 40, false);
+
+    // The wheel steps the list one row at a time, never past its end.
+    ASSERT_TRUE(board.list_bar().is_enabled());
+    EXPECT_FALSE(board.claims_bar().is_enabled()) << "two claims fit";
+    for (int i = 0; i < 5; ++i)
+        board.send_scroll(-1.0);
+    EXPECT_EQ(board.get_list_offset(), 3);
+    board.send_scroll(1.0);
+    EXPECT_EQ(board.get_list_offset(), 2);
+}
+
 TEST_F(WantedBoard, CloseAndEscapeOnlyHide) {
     UIWantedBoard& board = open_board();
     list({wanted_entry(11, "Ann", 5000)});
