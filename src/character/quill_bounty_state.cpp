@@ -85,11 +85,12 @@ void QuillBountyState::reset_list() {
 }
 
 void QuillBountyState::refresh_posters() {
+    // The portraits stay: a poster that shows the same face again keeps its
+    // look instead of building it anew, and a hidden poster draws nothing.
     for (BountyPoster& poster : posters_) {
         poster.shown = false;
         poster.open = true;
         poster.stamp.clear();
-        poster.look = BountyLook();
         poster.name = Text();
         poster.reward = Text();
     }

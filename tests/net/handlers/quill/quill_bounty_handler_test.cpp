@@ -278,6 +278,16 @@ TEST_F(BountyList, AnUnchangedLookIsNotRebuilt) {
     look.set(1, 20000, 30001);
     EXPECT_TRUE(look.look.get_flip());
     EXPECT_EQ(look.hair, 30001);
+
+    // A poster showing the same face in the next list keeps its portrait;
+    // another skin builds a new one.
+    EXPECT_EQ(dispatch(bounty_list(false, 0, 11, 0, {{11, "Ann"}})), "");
+    bounty().get_posters()[0].look.look.set_direction(false);
+    EXPECT_EQ(dispatch(bounty_list(false, 0, 11, 0, {{11, "Ann", 0, 7000}})), "");
+    EXPECT_FALSE(bounty().get_posters()[0].look.look.get_flip());
+    EXPECT_EQ(dispatch(bounty_list(false, 0, 11, 0, {{11, "Ann", 0, 7000, "", 2}})), "");
+    EXPECT_TRUE(bounty().get_posters()[0].look.look.get_flip());
+    EXPECT_EQ(bounty().get_posters()[0].look.skin, 2);
 }
 
 TEST_F(BountyList, TheOpenFlagOpensOrShowsTheBoard) {
