@@ -145,3 +145,5 @@ void BM_WantedBoardFrameFullList(benchmark::State& state) {
 BENCHMARK(BM_WantedBoardFrameFullList)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();
