@@ -495,6 +495,35 @@ int main(int argc, char** argv) {
         for (const Packet& packet : packets)
             write_cut_seed(folder, "seed_outposts_", index, packet.body(), Cut::LAST_BYTE);
     }
+    // The bounty packet: a whole list (posts, post lists, debt, claims), a
+    // list ending after its entries, the debt with and without its long and
+    // a mode that reads nothing, each followed by a copy cut in half.
+    {
+        using pq::testserver::Packet;
+        const std::vector<Packet> packets = {
+            std::move(Packet(427).i8(0).i8(1).i32(5000).i32(11).i32(12).i16(2).i32(11).str("Ann").i32(50).i32(130)
+                          .i8(1).i8(0).i32(20000).i32(30000).i64(6000).i32(100000000).i32(120).i8(1).i8(0).str("")
+                          .i32(12).str("Bob").i32(40).i32(145).i8(0).i8(1).i32(20001).i32(30001).i64(3000).i32(0)
+                          .i32(-1).i8(0).i8(1).str("CAUGHT").i16(1).i32(11).i64(500).i16(2).i32(11).i64(90000)
+                          .i16(1).str("Dee").i64(500).i16(2).i64(700).i32(12).i64(1).i16(0).i16(0).i64(0).i64(400)
+                          .i16(1).i32(21).str("Hero").i32(40).i64(50000).i32(3600).i8(0).i32(0)),
+            std::move(Packet(427).i8(0).i8(0).i32(0).i32(0).i32(0).i16(1).i32(11).str("Ann").i32(50).i32(130).i8(1)
+                          .i8(0).i32(20000).i32(30000).i64(6000).i32(0).i32(-1).i8(0).i8(0).str("")),
+            std::move(Packet(427).i8(1).i64(900)),
+            std::move(Packet(427).i8(1).i32(900)),
+            std::move(Packet(427).i8(5)),
+        };
+        for (const Packet& packet : packets) {
+            const Body& body = packet.body();
+            std::vector<uint8_t> input;
+            pq::fuzz::append_record(input, body);
+            pq::fuzz::append_record(input, Body(body.begin(), body.begin() + static_cast<std::ptrdiff_t>(
+                                                                             2 + (body.size() - 2) / 2)));
+            std::ofstream out(std::filesystem::path(argv[1]) / ("seed_bounty_" + std::to_string(index++)),
+                              std::ios::binary);
+            out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
+        }
+    }
     // The room protocol (314), one seed per mode, each followed by a cut
     // copy: a merchant room with a visitor, chat and a sold-out row, the
     // owner's personal shop with its list ended at 127, a refusal, a

@@ -3,6 +3,7 @@
 namespace pq::demo {
 
 void add_room_balloons(DemoArchiveSet& set);
+void add_quill_bounty(DemoArchiveSet& set);
 void add_demo_drops(DemoArchiveSet& set);
 void add_demo_monsters(DemoArchiveSet& set);
 void add_demo_skills(DemoArchiveSet& set);
@@ -115,6 +116,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"city siege plate and banner", add_quill_city},
         {"outposts", add_quill_outposts},
         {"monster battle, farm, card and rock-paper-scissors", add_quill_monsters},
+        {"wanted board and its NPC", add_quill_bounty},
     };
     return contributors;
 }

@@ -88,7 +88,7 @@ void draw_bounty_board(QuillBountyState& state, P p) {
             continue;
         const int32_t x0 = slot == 0 ? x - 68 : x + 12;
         state.get_poster_paper().draw(DrawParams(at(x0, y - 240)));
-        draw_head_portrait(poster.look, at(x0 + 28, y - 216), 0.68f, 1.0f);
+        draw_head_portrait(poster.look.look, at(x0 + 28, y - 216), 0.68f, 1.0f);
         poster.name.draw(DrawParams(at(x0 + 28, y - 203)));
         const auto k = static_cast<int16_t>(28 - (poster.reward.width() + 11) / 2);
         state.get_poster_coin().draw(DrawParams(at(x0 + k, y - 184)));

@@ -110,6 +110,7 @@
 #include "net/handlers/quill/monster_battle_update_handler.h"
 #include "net/handlers/quill/monster_life_update_handler.h"
 #include "net/handlers/quill/quill_boss_warn_handler.h"
+#include "net/handlers/quill/quill_bounty_handler.h"
 #include "net/handlers/quill/quill_bubble_handler.h"
 #include "net/handlers/quill/quill_city_handler.h"
 #include "net/handlers/quill/quill_clock_handler.h"
@@ -424,6 +425,7 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<423, QuillFlaskHandler>();
     dispatcher.register_handler<424, QuillOutpostHandler>();
     dispatcher.register_handler<426, QuillQuestsHandler>();
+    dispatcher.register_handler<427, QuillBountyHandler>();
     dispatcher.register_handler<428, QuillCityHandler>();
     dispatcher.register_handler<429, QuillSignupResultHandler>();
     dispatcher.register_handler<430, QuillRecoveryResultHandler>();

@@ -294,6 +294,10 @@ void add_map(DemoArchiveSet& set, const std::string& map) {
 
 void add_balance(DemoArchiveSet& set) {
     auto& balance = set.node("Etc.nx", "QuillBalance.img");
+    balance["bountyMinGold"] = 1000;
+    balance["bountyBuyoutPercent"] = 100;
+    balance["bountyTakebackFeePercent"] = 10;
+    balance["bountyClaimDays"] = 7;
     balance["skyHorizonY"] = 420;
     balance["skyArcTopY"] = 90;
     balance["skyMarginX"] = 60;
