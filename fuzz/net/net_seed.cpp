@@ -513,16 +513,8 @@ int main(int argc, char** argv) {
             std::move(Packet(427).i8(1).i32(900)),
             std::move(Packet(427).i8(5)),
         };
-        for (const Packet& packet : packets) {
-            const Body& body = packet.body();
-            std::vector<uint8_t> input;
-            pq::fuzz::append_record(input, body);
-            pq::fuzz::append_record(input, Body(body.begin(), body.begin() + static_cast<std::ptrdiff_t>(
-                                                                             2 + (body.size() - 2) / 2)));
-            std::ofstream out(std::filesystem::path(argv[1]) / ("seed_bounty_" + std::to_string(index++)),
-                              std::ios::binary);
-            out.write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
-        }
+        for (const Packet& packet : packets)
+            write_cut_seed(folder, "seed_bounty_", index, packet.body(), Cut::HALF);
     }
     // The room protocol (314), one seed per mode, each followed by a cut
     // copy: a merchant room with a visitor, chat and a sold-out row, the
