@@ -8,6 +8,7 @@
 #include "character/mini_rooms.h"
 #include "data/nx/nx_files.h"
 #include "features/city/quill_city_state.h"
+#include "features/open_boss/boss_clock_display.h"
 #include "gameplay/autoplay/auto_play.h"
 #include "gameplay/custom_skills/skill_object_manager.h"
 #include "gameplay/map/day_cycle.h"
@@ -160,6 +161,7 @@ void Stage::clear() {
     combat_.clear();
     // The Quill displays reset here; the monument and the city's id lists
     // belong to a map.
+    boss_clock_display().reset();
     QuillCityState::get().clear_monument();
     city_clear_citizen_ids();
     city_clear_friendly_ids();
@@ -176,6 +178,7 @@ void Stage::update() {
     if (macros_.has_queued() && player_.can_attack())
         combat_.use_move(macros_.take_next());
     // The Quill displays advance here, then the town-area notice.
+    boss_clock_display().update();
     city_update_area_notice();
     HiredMerchants::get().update();
     pet_loot_.update(player_, drops_);
@@ -344,6 +347,9 @@ void Stage::draw(float alpha) const {
     for (int8_t layer = 0; layer < MapTilesObjs::LAYERS; ++layer)
         npcs_.draw_names(layer, view_x, view_y, alpha);
     // The outpost, boss-clock and city-siege labels draw here.
+    // The altar clock sits on whole pixels: the view offset cut toward zero.
+    const auto truncate16 = [](double v) { return static_cast<int16_t>(std::clamp(v, -32768.0, 32767.0)); };
+    boss_clock_display().draw_altar({truncate16(view_x), truncate16(view_y)});
     // Shops lie above every map object and label.
     HiredMerchants::get().draw(view, alpha);
     portals_.draw(view, alpha);
@@ -354,6 +360,7 @@ void Stage::draw(float alpha) const {
     if (quality > WEATHER_ABOVE)
         weather_.draw(alpha);
     // The boss-clock and city-siege screen panels draw here.
+    boss_clock_display().draw_panel();
     draw_warning_tints();
 }
 

@@ -6,6 +6,7 @@
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "character/other_char.h"
+#include "features/open_boss/boss_clock_display.h"
 #include "gameplay/autoplay/auto_play.h"
 #include "gameplay/custom_skills/aura_manager.h"
 #include "gameplay/mapobjects/npc.h"
@@ -238,6 +239,10 @@ std::optional<int32_t> UIHost::map_countdown() {
     if (!stage.is_timer_running())
         return std::nullopt;
     return stage.get_timer_seconds();
+}
+
+int16_t UIHost::boss_clock_panel_bottom() {
+    return boss_clock_display().panel_bottom();
 }
 
 const QuestLog* UIHost::player_quests() {

@@ -149,9 +149,10 @@ void UIQuestTracker::rebuild(const std::vector<int32_t>& held) {
 void UIQuestTracker::layout() {
     const P screen = ui_screen_size();
 
-    // The boss clock and outpost panels push the top down by the lowest y
-    // they reach, plus 6, once those map features exist.
-    const int32_t top = MIN_TOP;
+    // The panels of the map's features at the top right push the top down
+    // to the lowest y they reach, plus 6.
+    const int32_t panels_bottom = UI::get().host().boss_clock_panel_bottom();
+    const int32_t top = std::max(panels_bottom + 6, MIN_TOP);
 
     int32_t bottom_limit = screen.y() - 70;
     if (const auto* bar = UI::get().get_element<UIStatusBar>(); bar && bar->is_active())
