@@ -591,6 +591,25 @@ int main(int argc, char** argv) {
         for (const ts::Packet& packet : packets)
             write_cut_seed(folder, "seed_trade_centre_", index, packet.body(), Cut::LAST_BYTE, 3);
     }
+    // The open boss: an inactive clock, a resting one, a fight with two
+    // leading fighters, a result with a prize and a row, and an unknown
+    // mode, each followed by a copy cut in half.
+    {
+        using pq::testserver::Packet;
+        const std::vector<Packet> packets = {
+            std::move(Packet(425).i8(0).i8(0)),
+            std::move(Packet(425).i8(0).i8(1).i32(1).i32(2).str("Grimmaw").i16(300).i16(-40).i8(3).i8(0).i8(1)
+                          .i32(3725).str("").i8(0)),
+            std::move(Packet(425).i8(0).i8(1).i32(1).i32(2).str("").i16(300).i16(-40).i8(1).i8(1).i8(3).i32(0)
+                          .str("Maren").i8(1).i8(80).i32(95).i16(121).i32(300).i16(7).i16(12).i8(1).i8(5).i16(45)
+                          .i8(2).str("Ann").i32(900).str("Bo").i32(700).i16(10).i16(30).i16(0).i16(100)),
+            std::move(Packet(425).i8(1).str("Grimmaw").i32(300).i32(1234).i16(3).i16(12).i8(1).i32(4030000).i16(0)
+                          .i8(1).i8(1).str("Ann").i32(900).i8(4).i8(1)),
+            std::move(Packet(425).i8(7).i32(1)),
+        };
+        for (const Packet& packet : packets)
+            write_cut_seed(folder, "seed_open_boss_", index, packet.body(), Cut::HALF);
+    }
     for (const std::vector<Body>& bodies : seeds)
         write_seed(folder, "seed_", index, bodies);
     return 0;

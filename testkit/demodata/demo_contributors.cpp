@@ -37,6 +37,7 @@ void add_demo_quest_log(DemoArchiveSet& set);
 void add_demo_quest_details(DemoArchiveSet& set);
 void add_guild_social_windows(DemoArchiveSet& set);
 void add_quill_monsters(DemoArchiveSet& set);
+void add_quill_open_boss(DemoArchiveSet& set);
 
 const std::vector<DemoContributor>& demo_contributors() {
     static const std::vector<DemoContributor> contributors = {
@@ -117,6 +118,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"outposts", add_quill_outposts},
         {"monster battle, farm, card and rock-paper-scissors", add_quill_monsters},
         {"wanted board and its NPC", add_quill_bounty},
+        {"open boss: clocks, fight panel, result window and prizes", add_quill_open_boss},
     };
     return contributors;
 }

@@ -9,6 +9,7 @@
 #include "data/nx/nx_files.h"
 #include "features/city/quill_city_state.h"
 #include "features/outposts/outpost_display.h"
+#include "features/open_boss/boss_clock_display.h"
 #include "gameplay/autoplay/auto_play.h"
 #include "gameplay/custom_skills/skill_object_manager.h"
 #include "gameplay/map/day_cycle.h"
@@ -162,6 +163,7 @@ void Stage::clear() {
     // The Quill displays reset here; the monument and the city's id lists
     // belong to a map.
     outpost_display().clear();
+    boss_clock_display().reset();
     QuillCityState::get().clear_monument();
     city_clear_citizen_ids();
     city_clear_friendly_ids();
@@ -179,6 +181,7 @@ void Stage::update() {
         combat_.use_move(macros_.take_next());
     // The Quill displays advance here, then the town-area notice.
     outpost_display().update();
+    boss_clock_display().update();
     QuillCityState::get().update();
     city_update_area_notice();
     HiredMerchants::get().update();
@@ -348,6 +351,9 @@ void Stage::draw(float alpha) const {
     for (int8_t layer = 0; layer < MapTilesObjs::LAYERS; ++layer)
         npcs_.draw_names(layer, view_x, view_y, alpha);
     outpost_display().draw_labels(view_x, view_y);
+    // The altar clock sits on whole pixels: the view offset cut toward zero.
+    const auto truncate16 = [](double v) { return static_cast<int16_t>(std::clamp(v, -32768.0, 32767.0)); };
+    boss_clock_display().draw_altar({truncate16(view_x), truncate16(view_y)});
     QuillCityState::get().draw_monument_plate();
     // Shops lie above every map object and label.
     HiredMerchants::get().draw(view, alpha);
@@ -358,6 +364,7 @@ void Stage::draw(float alpha) const {
     screen_effect_.draw();
     if (quality > WEATHER_ABOVE)
         weather_.draw(alpha);
+    boss_clock_display().draw_panel();
     QuillCityState::get().draw_announcement();
     draw_warning_tints();
 }

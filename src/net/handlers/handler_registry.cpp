@@ -120,6 +120,7 @@
 #include "net/handlers/quill/quill_heal_handler.h"
 #include "net/handlers/quill/quill_move_handler.h"
 #include "net/handlers/quill/quill_outpost_handler.h"
+#include "net/handlers/quill/quill_open_boss_handler.h"
 #include "net/handlers/quill/quill_party_handler.h"
 #include "net/handlers/quill/quill_pet_handler.h"
 #include "net/handlers/quill/quill_quests_handler.h"
@@ -424,6 +425,7 @@ void register_handlers(PacketDispatcher& dispatcher) {
     dispatcher.register_handler<422, QuillPetHandler>();
     dispatcher.register_handler<423, QuillFlaskHandler>();
     dispatcher.register_handler<424, QuillOutpostHandler>();
+    dispatcher.register_handler<425, QuillOpenBossHandler>();
     dispatcher.register_handler<426, QuillQuestsHandler>();
     dispatcher.register_handler<427, QuillBountyHandler>();
     dispatcher.register_handler<428, QuillCityHandler>();

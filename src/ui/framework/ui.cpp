@@ -7,6 +7,7 @@
 #include "audio/sound.h"
 #include "features/outposts/outpost_display.h"
 #include "character/other_char.h"
+#include "features/open_boss/boss_clock_display.h"
 #include "gameplay/autoplay/auto_play.h"
 #include "gameplay/custom_skills/aura_manager.h"
 #include "gameplay/mapobjects/npc.h"
@@ -243,6 +244,10 @@ std::optional<int32_t> UIHost::map_countdown() {
 
 int16_t UIHost::outpost_panel_bottom() {
     return outpost_display().panel_bottom();
+}
+
+int16_t UIHost::boss_clock_panel_bottom() {
+    return boss_clock_display().panel_bottom();
 }
 
 const QuestLog* UIHost::player_quests() {

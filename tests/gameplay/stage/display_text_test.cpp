@@ -1,5 +1,5 @@
 #include "gameplay/stage/display_text.h"
-#include "gameplay/stage/ranking_row.h"
+#include "gameplay/stage/boss_clock_row.h"
 
 
 #include <gtest/gtest.h>
@@ -38,14 +38,14 @@ TEST(DisplayText, FormatsNumbersAtTheirEdges) {
     }
 }
 
-TEST(RankingRow, HighlightedRowIsBoldAndGold) {
+TEST(BossClockRow, HighlightedRowIsBoldAndGold) {
     struct Case {
         bool highlight;
         Text::Font name_font;
         Text::Color color;
     };
     for (const Case c : {Case{true, Text::BOLD_11, Text::GOLD}, Case{false, Text::REGULAR_11, Text::WHITE}}) {
-        const RankingRow row(3, "Wren", 457, c.highlight);
+        const BossClockRow row(3, "Wren", 457, c.highlight);
         EXPECT_EQ(row.is_highlighted(), c.highlight);
         EXPECT_EQ(row.rank().get_text(), "3");
         EXPECT_EQ(row.rank().get_font(), Text::BOLD_11);

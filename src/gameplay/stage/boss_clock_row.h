@@ -7,11 +7,11 @@
 
 namespace pq {
 
-// One row of a ranking: rank, name and a value in tenths, the player's own
-// row highlighted in gold.
-class RankingRow {
+// One row of the open boss's leading fighters: rank, name and a score in
+// tenths, the player's own row highlighted in gold.
+class BossClockRow {
 public:
-    RankingRow(int32_t rank, const std::string& name, int32_t tenths, bool highlight);
+    BossClockRow(int32_t rank, const std::string& name, int32_t tenths, bool highlight);
 
     const Text& rank() const { return rank_; }
     const Text& name() const { return name_; }
