@@ -4,7 +4,9 @@
 // view, and fills both posters over the NPC, which show once Escape hid the
 // board; a list without the flag keeps it hidden; the next list with the flag shows it again; dragged by its
 // title strip, it comes back at its new place, which the next save of the
-// settings writes.
+// settings writes. On the open board, a claim picked, gold typed and Open
+// pressed send the bounty action; the answering list selects the new row;
+// paying the debt asks first and its answer clears the debt panel.
 #include "game_fixture.h"
 #include "map_view.h"
 
@@ -57,6 +59,24 @@ Packet wanted_board_list(bool open_flag) {
     entry(201, "Garrick", 0, "");
     entry(202, "Ysolde", 0, "");
     entry(203, "Bram", 1, "CAUGHT");
+    return p;
+}
+
+// The list of the actions case: Garrick's open bounty, Kestrel's too once
+// opened, a debt and Kestrel's claim.
+Packet wanted_board_action_list(bool kestrel_open, int64_t debt) {
+    Packet p(427);
+    p.i8(0).boolean(!kestrel_open).i32(0).i32(201).i32(0).i16(kestrel_open ? 2 : 1);
+    const auto entry = [&p](int32_t id, const char* name, int64_t gold) {
+        p.i32(id).str(name).i32(40).i32(130).i8(1).i8(0).i32(20000).i32(30000).i64(gold).i32(0).i32(-1);
+        p.boolean(true).i8(0).str("");
+    };
+    entry(201, "Garrick", 250000);
+    if (kestrel_open)
+        entry(301, "Kestrel", 5000);
+    // No gold of the player's own, no posts listed, the debt, one claim.
+    p.i16(0).i16(0).i64(debt).i16(1);
+    p.i32(301).str("Kestrel").i32(35).i64(200000).i32(432000).boolean(kestrel_open).i32(0);
     return p;
 }
 
@@ -181,6 +201,74 @@ TEST_F(WantedBoardEndToEnd, TalkOpensTheBoardEscapeHidesItDragSavesItsPlace) {
         },
         5s))
         << test::read_file("Settings");
+    end_and_check();
+}
+
+TEST_F(WantedBoardEndToEnd, OpeningABountyAndPayingTheDebtSendTheActions) {
+    testserver::WireCharBlock rowan = character();
+    rowan.gold = 100000;
+    testserver::Scenario scenario = entering(rowan);
+    scenario.call(line.serve(milestones, "release"));
+    finish(scenario);
+    ASSERT_NO_FATAL_FAILURE(launch(std::move(scenario)));
+    ASSERT_TRUE(milestones.wait("entered", 120s)) << client->output();
+    ASSERT_TRUE(eventually([&] { return ground_tile(window.capture(), 0, 800, 0.9).match.ratio() >= 0.9; }, 30s));
+
+    line.post(wanted_board_action_list(false, 2500));
+    ASSERT_TRUE(shown_at(WANTED_BOARD_X, WANTED_BOARD_Y)) << "no board";
+    const int bx = WANTED_BOARD_X;
+    const int by = WANTED_BOARD_Y;
+    // The picked row's fill in list row r.
+    const auto picked = [&](int r) {
+        return e2e::find_colour(window.capture(), 0xFFE08A, bx + 14, by + 30 + 54 * r + 2, 340, 46, 6).count;
+    };
+    ASSERT_TRUE(eventually([&] { return picked(0) >= 1000; }, 5s)) << "Garrick's row is not picked";
+
+    // Kestrel's claim (row 0 of the claims), 5000 typed into the focused
+    // open field, then Open.
+    window.click(bx + 598 + 80, by + 56 + 17);
+    std::this_thread::sleep_for(300ms);
+    window.type("5000");
+    std::this_thread::sleep_for(300ms);
+    const Body open = Packet(268).i8(1).str("Kestrel").i32(5000).i32(0).body();
+    size_t from = line.received().size();
+    window.click(bx + 598 + 93, by + 256 + 12);
+    ASSERT_TRUE(line.wait_for(
+        [&](const std::vector<Body>& bodies) {
+            for (size_t i = from; i < bodies.size(); ++i)
+                if (bodies[i] == open)
+                    return true;
+            return false;
+        },
+        10s))
+        << "no bounty opened";
+
+    line.post(wanted_board_action_list(true, 2500));
+    EXPECT_TRUE(eventually([&] { return picked(1) >= 1000 && picked(0) < 100; }, 5s))
+        << "the new row is not picked: " << picked(0) << " and " << picked(1);
+
+    // Pay with an empty field: the question, then OK (Enter) pays all the
+    // debt the gold covers.
+    const auto debt_field = [&] {
+        return e2e::find_colour(window.capture(), 0xFFF4F0, bx + 601, by + 369, 80, 14, 4).count;
+    };
+    ASSERT_GE(debt_field(), 500u) << "no debt field";
+    window.click(bx + 698 + 45, by + 366 + 12);
+    ASSERT_TRUE(eventually([&] { return notice(window.capture()).ratio() >= 0.8; }, 10s)) << "no question";
+    const Body pay = Packet(268).i8(6).i32(2500).body();
+    from = line.received().size();
+    window.press(XK_Return);
+    ASSERT_TRUE(line.wait_for(
+        [&](const std::vector<Body>& bodies) {
+            for (size_t i = from; i < bodies.size(); ++i)
+                if (bodies[i] == pay)
+                    return true;
+            return false;
+        },
+        10s))
+        << "no debt payment";
+    line.post(wanted_board_action_list(true, 0));
+    EXPECT_TRUE(eventually([&] { return debt_field() < 50; }, 5s)) << "the debt panel stayed";
     end_and_check();
 }
 

@@ -1,5 +1,7 @@
 #include "features/bounty/bounty_records.h"
 
+#include "gameplay/mapobjects/npc_displays.h"
+
 #include "gameplay/stage/display_text.h"
 #include "net/handlers/login/look_entry.h"
 
@@ -48,6 +50,10 @@ std::string short_gold_text(int64_t gold) {
     if (gold < 10000000)
         return std::to_string(gold / 1000000) + "." + std::to_string(gold / 100000 % 10) + "M";
     return format_thousands(gold / 1000000) + "M";
+}
+
+void BountyLook::draw(Point<int16_t> position, float scale, float alpha) const {
+    draw_head_portrait(look, position, scale, alpha);
 }
 
 std::string time_ago_text(int32_t seconds) {

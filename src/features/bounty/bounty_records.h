@@ -68,6 +68,8 @@ struct BountyLook {
     bool built = false;
 
     void set(uint8_t new_skin, int32_t new_face, int32_t new_hair);
+    // The head portrait, centred at position.
+    void draw(Point<int16_t> position, float scale, float alpha) const;
 };
 
 // Gold grouped by thousands: "1,234,567".

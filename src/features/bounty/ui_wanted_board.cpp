@@ -110,8 +110,28 @@ UIWantedBoard::UIWantedBoard() : UIDragElement<PosQUILLBOUNTY>(Point<int16_t>(WI
 
     buy_off_label_ = Text(Text::BOLD_13, Text::CENTER, Text::CHARCOAL);
     status_text_ = Text(Text::REGULAR_11, Text::LEFT, Text::WHITE);
-    // The panels' texts ("No bounties right now." among them) come with the
-    // panels.
+    row_name_ = Text(Text::BOLD_12, Text::LEFT, Text::CHARCOAL);
+    level_ = Text(Text::REGULAR_11, Text::LEFT, Text::DIM_GREY);
+    row_total_ = Text(Text::BOLD_12, Text::RIGHT, Text::CHARCOAL);
+    row_hint_ = Text(Text::REGULAR_11, Text::LEFT, Text::DIM_GREY);
+    row_online_ = Text(Text::REGULAR_11, Text::LEFT, Text::DARK_GREEN);
+    row_yours_ = Text(Text::BOLD_11, Text::RIGHT, Text::BROWN);
+    row_stamp_ = Text(Text::BOLD_12, Text::CENTER, Text::BROWN);
+    empty_list_ = Text(Text::REGULAR_12, Text::CENTER, Text::DIM_GREY, "No bounties right now.");
+    placeholder_ = Text(Text::REGULAR_12, Text::LEFT, Text::DIM_GREY);
+    title_ = Text(Text::BOLD_12, Text::LEFT, Text::WHITE);
+    section_ = Text(Text::BOLD_11, Text::LEFT, Text::CHARCOAL);
+    right_note_ = Text(Text::REGULAR_11, Text::RIGHT, Text::DIM_GREY);
+    line_value_ = Text(Text::BOLD_12, Text::RIGHT, Text::CHARCOAL);
+    poster_name_ = Text(Text::REGULAR_11, Text::LEFT, Text::CHARCOAL);
+    poster_gold_ = Text(Text::REGULAR_11, Text::RIGHT, Text::CHARCOAL);
+    help_ = Text(Text::REGULAR_11, Text::CENTER, Text::DIM_GREY);
+    note_ = Text(Text::REGULAR_11, Text::LEFT, Text::DIM_GREY);
+    claims_title_ = Text(Text::BOLD_12, Text::CENTER, Text::CHARCOAL);
+    claim_name_ = Text(Text::BOLD_12, Text::LEFT, Text::CHARCOAL);
+    claim_status_ = Text(Text::REGULAR_11, Text::LEFT, Text::DIM_GREY);
+    hint_map_ = Text(Text::REGULAR_12, Text::CENTER, Text::CHARCOAL);
+    bounty_line_ = Text(Text::BOLD_12, Text::LEFT, Text::BROWN);
 
     add_field_ = Textfield(Text::REGULAR_12, Text::LEFT, Text::CHARCOAL, Rectangle<int16_t>(403, 584, 302, 322),
                            WANTED_BOARD_FIELD_LIMIT);
@@ -119,8 +139,10 @@ UIWantedBoard::UIWantedBoard() : UIDragElement<PosQUILLBOUNTY>(Point<int16_t>(WI
                             WANTED_BOARD_FIELD_LIMIT);
     debt_field_ = Textfield(Text::REGULAR_12, Text::LEFT, Text::CHARCOAL, Rectangle<int16_t>(603, 690, 368, 388),
                             WANTED_BOARD_FIELD_LIMIT);
-    // Enter in the add, open and debt fields: add gold, open a bounty and
-    // pay debt, as their buttons, with the bounty actions.
+    // Enter in a gold field does what its button does.
+    add_field_.set_enter_callback([this](const std::string&) { add_gold(); });
+    open_field_.set_enter_callback([this](const std::string&) { open_bounty(); });
+    debt_field_.set_enter_callback([this](const std::string&) { pay_debt(); });
 
     list_bar_ = Slider(9, Range(30, 392), 376, LIST_ROWS, 0, [this](bool upwards) {
         step_offset(list_offset_, upwards, LIST_ROWS, QuillBountyState::get().get_entries().size());
@@ -129,7 +151,7 @@ UIWantedBoard::UIWantedBoard() : UIDragElement<PosQUILLBOUNTY>(Point<int16_t>(WI
         step_offset(claims_offset_, upwards, CLAIM_ROWS, QuillBountyState::get().get_claims().size());
     });
 
-    // The open-a-bounty panel's hint maps are loaded here with the panels.
+    load_hint_maps();
 
     balance_ = read_balance();
 
@@ -156,8 +178,10 @@ void UIWantedBoard::step_offset(int16_t& offset, bool upwards, int16_t rows, siz
 void UIWantedBoard::draw(float alpha) const {
     const Point<int16_t> at = position;
     background_.draw(DrawParams(at));
-    // The list and details panels, then the claims panel and the panel of
-    // the bounty on the player, are drawn here with the panels.
+    draw_list();
+    draw_details();
+    draw_claims();
+    draw_my_bounty();
     draw_buttons(alpha);
 
     if (buy_off_shown_) {
@@ -476,8 +500,10 @@ Cursor::State UIWantedBoard::send_cursor(bool clicked, Point<int16_t> cursor) {
         const int32_t index = list_offset_ + row;
         if (row < LIST_ROWS && (dy - 30) % 54 < 50 && index >= 0 &&
             static_cast<size_t>(index) < bounty.get_entries().size()) {
-            // A click selects the row with the list panel.
-            return clicked ? Cursor::CLICKING : Cursor::CANCLICK;
+            if (!clicked)
+                return Cursor::CANCLICK;
+            select_row(static_cast<size_t>(index));
+            return Cursor::CLICKING;
         }
     }
     const int32_t claim_dx = cursor.x() - position.x() - 598;
@@ -486,8 +512,10 @@ Cursor::State UIWantedBoard::send_cursor(bool clicked, Point<int16_t> cursor) {
         const int32_t index = claims_offset_ + row;
         if (row < CLAIM_ROWS && (dy - 56) % 36 < 34 && index >= 0 &&
             static_cast<size_t>(index) < bounty.get_claims().size()) {
-            // A click selects the claim with the claims panel.
-            return clicked ? Cursor::CLICKING : Cursor::CANCLICK;
+            if (!clicked)
+                return Cursor::CANCLICK;
+            select_claim(static_cast<size_t>(index));
+            return Cursor::CLICKING;
         }
     }
 
@@ -521,9 +549,22 @@ Button::State UIWantedBoard::button_pressed(uint16_t buttonid) {
             if (!hint_maps_.empty())
                 hint_index_ = (hint_index_ + 1) % static_cast<int64_t>(hint_maps_.size());
             break;
+        case BT_ADD:
+            add_gold();
+            break;
+        case BT_TAKE_BACK:
+            take_back();
+            break;
+        case BT_OPEN:
+            open_bounty();
+            break;
+        case BT_BUY_OFF:
+            buy_off();
+            break;
+        case BT_PAY_DEBT:
+            pay_debt();
+            break;
         default:
-            // Add, take back, open, buy off and pay debt are the bounty
-            // actions.
             break;
     }
     return Button::NORMAL;

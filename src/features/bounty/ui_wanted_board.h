@@ -10,10 +10,16 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace pq {
+
+// The gold typed into a gold field, read as digits; anything past
+// 2,000,000,000 reads as 2,000,000,001 (too much for a post) so the count
+// cannot overflow.
+int64_t parse_gold_amount(const Textfield& field);
 
 // The wanted board: every bounty the server lists, who put gold on the
 // selected one, the heroes who beat the player in PvP (the claims) and the
@@ -111,7 +117,50 @@ public:
     const Text& buy_off_label() const { return buy_off_label_; }
     const Text& status_text() const { return status_text_; }
 
+    // The bounty actions of the buttons and the fields' Enter.
+    void add_gold();
+    void open_bounty();
+    void take_back();
+    void send_take_back(int32_t id, const std::string& name, int64_t back);
+    void buy_off();
+    void pay_debt();
+    void send_debt_payment(int64_t pay);
+    // The amount check of add and open: an error on the status line and
+    // false when the amount cannot be posted.
+    bool check_post_amount(int64_t amount, const std::string& empty_text);
+    // The question of the last yes/no notice the board opened.
+    const std::string& last_prompt() const { return last_prompt_; }
+
+    // A row click (the entry's index) and a claim click (the claim's index).
+    void select_row(size_t index);
+    void select_claim(size_t index);
+    // The maps the open-a-bounty panel offers as hints: "Unknown", then the
+    // world map's spots that are no towns, ascending.
+    void load_hint_maps();
+
+    // What a frame drew, for tests: each text with its place (relative to
+    // the window) and colour, and the art drawn by meaning ("[stamp]",
+    // "[weapon:bow]", "[portrait]") in black.
+    struct DrawnItem {
+        std::string what;
+        Point<int16_t> at;
+        Text::Color color;
+    };
+    void set_draw_log(std::vector<DrawnItem>* log) { draw_log_ = log; }
+
 private:
+    void draw_list() const;
+    void draw_details() const;
+    void draw_detail_line(int16_t y, const std::string& label, const std::string& text, bool with_coin) const;
+    void draw_claims() const;
+    void draw_my_bounty() const;
+    // Sets, draws (relative to the window) and logs one text; cut to
+    // max_width when that is above 0. Returns the drawn width.
+    int16_t show(Text& text, const std::string& s, Point<int16_t> at, Text::Color color,
+                 int16_t max_width = 0) const;
+    void show_texture(const Texture& texture, Point<int16_t> at, const std::string& what, float opacity = 1.0f) const;
+    void ask(const std::string& question, std::function<void(bool)> callback);
+
     // Steps the list or claims offset by one row when the new offset still
     // leaves `rows` rows inside count.
     static void step_offset(int16_t& offset, bool upwards, int16_t rows, size_t count);
@@ -172,6 +221,30 @@ private:
     // Refilled on every draw.
     mutable Text buy_off_label_;
     mutable Text status_text_;
+    mutable Text row_name_;
+    mutable Text level_;
+    mutable Text row_total_;
+    mutable Text row_hint_;
+    mutable Text row_online_;
+    mutable Text row_yours_;
+    mutable Text row_stamp_;
+    mutable Text empty_list_;
+    mutable Text placeholder_;
+    mutable Text title_;
+    mutable Text section_;
+    mutable Text right_note_;
+    mutable Text line_value_;
+    mutable Text poster_name_;
+    mutable Text poster_gold_;
+    mutable Text help_;
+    mutable Text note_;
+    mutable Text claims_title_;
+    mutable Text claim_name_;
+    mutable Text claim_status_;
+    mutable Text hint_map_;
+    mutable Text bounty_line_;
+    std::vector<DrawnItem>* draw_log_ = nullptr;
+    std::string last_prompt_;
     bool buy_off_shown_ = false;
 };
 

@@ -6,9 +6,15 @@
 // row, the online lights, the buttons (the client writes the buy-off price
 // on its button) and the "CAUGHT" stamp, big and small. Also the board NPC
 // (Npc.nx 9010300.img, a notice board on two posts, with its name). The
-// mark and the posters over the NPC are the room balloons' art.
+// mark and the posters over the NPC are the room balloons' art. The world
+// map spots the open-a-bounty panel offers as hints (UI.nx
+// UIWindow2.img/QuillWorldMap/spot): three field maps with their String.nx
+// names, a town the panel leaves out (Map.nx info/town 1) and "x1", which
+// names no map.
 
+#include <cstdint>
 #include <string>
+#include <utility>
 
 #include "demodata/art/block_font.h"
 #include "demodata/art/canvas.h"
@@ -167,6 +173,24 @@ void add_board_npc(DemoArchiveSet& set) {
     set.node("String.nx", "Npc.img/9010300/func") = "Bounties";
 }
 
+// Spots at the world picture's bottom edge, away from its islands: the
+// world map marks a spot only for a town that has an owner.
+void add_hint_spots(DemoArchiveSet& set) {
+    const std::string spots = "UIWindow2.img/QuillWorldMap/spot/";
+    const std::pair<const char*, const char*> fields[] = {
+        {"101000000", "Mossmere Fen"}, {"102000000", "Cinder Pass"}, {"103000000", "Ternwick Cove"}};
+    int16_t x = 120;
+    for (const auto& [id, name] : fields) {
+        set.node("UI.nx", spots + id) = NxVector{x, 400};
+        set.node("String.nx", std::string("Map.img/heartland/") + id + "/mapName") = name;
+        x = static_cast<int16_t>(x + 60);
+    }
+    set.node("UI.nx", spots + "104000000") = NxVector{300, 400};
+    set.node("String.nx", "Map.img/heartland/104000000/mapName") = "Saltmarket";
+    set.node("Map.nx", "Map/Map1/104000000.img/info/town") = 1;
+    set.node("UI.nx", spots + "x1") = NxVector{360, 400};
+}
+
 }  // namespace quill_bounty_art
 }  // namespace
 
@@ -174,6 +198,7 @@ void add_quill_bounty(DemoArchiveSet& set) {
     using namespace quill_bounty_art;
     add_board(set);
     add_board_npc(set);
+    add_hint_spots(set);
 }
 
 }  // namespace pq::demo

@@ -331,6 +331,9 @@ TEST_F(DemoScenario, MakesTheDemoMapLiveWithBodiesTheClientReadsWhole) {
     EXPECT_EQ(answers[86], (std::vector<uint16_t>{29, 167}));
     EXPECT_EQ(answers[61], (std::vector<uint16_t>{306, 29, 306, 29}));
     EXPECT_EQ(answers[202], (std::vector<uint16_t>{269, 39}));
+    // The wanted board's actions: opening on Kestrel, taking back, paying
+    // the debt and buying off each get a new bounty list.
+    EXPECT_EQ(answers[268], (std::vector<uint16_t>{427, 427, 427, 427}));
     EXPECT_EQ(answers.count(44), 0u);
     EXPECT_EQ(attack_answers, (std::vector<std::vector<uint16_t>>{{250, 268}, {250, 237, 39}}));
     std::vector<uint16_t> placed;

@@ -1,5 +1,6 @@
 #include "ui/windows/character/char_info_requests.h"
 
+#include "features/bounty/bounty_action.h"
 #include "net/outgoing_opcodes.h"
 #include "ui/framework/ui.h"
 
@@ -9,7 +10,6 @@ namespace pq {
 
 namespace {
 
-constexpr int8_t SIGHTING = 3;
 constexpr int8_t BOT_TAKE = 0;
 constexpr int8_t BOT_GIVE = 1;
 constexpr int8_t BOT_TAKE_WORN = 2;
@@ -33,10 +33,7 @@ PacketWriter char_info_request(int32_t character_id) {
 }
 
 PacketWriter bounty_sighting_request(int32_t character_id) {
-    PacketWriter packet(BOUNTY_ACTION);
-    packet.write_byte(SIGHTING);
-    packet.write_int(character_id);
-    return packet;
+    return BountyAction::sighting(character_id);
 }
 
 PacketWriter bot_take_request(int32_t bot_id, uint8_t inventory_type, int16_t slot) {
