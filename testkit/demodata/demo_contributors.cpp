@@ -34,6 +34,7 @@ void add_demo_trade_upgrade(DemoArchiveSet& set);
 void add_npc_talk(DemoArchiveSet& set);
 void add_demo_quest_log(DemoArchiveSet& set);
 void add_guild_social_windows(DemoArchiveSet& set);
+void add_autoplay_skills(DemoArchiveSet& set);
 
 const std::vector<DemoContributor>& demo_contributors() {
     static const std::vector<DemoContributor> contributors = {
@@ -109,6 +110,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"trade centre window", add_trade_centre},
         {"guild board, union and family windows", add_guild_social_windows},
         {"trade room, stone upgrade window and the upgrade stone", add_demo_trade_upgrade},
+        {"auto-play skills", add_autoplay_skills},
     };
     return contributors;
 }
