@@ -104,6 +104,8 @@ void AutoPlay::toggle() {
     target_oid = 0;
     if (enabled) {
         enabled = false;
+        // A keydown move auto-play holds would go on firing by itself.
+        release_attacks(Stage::get().get_combat());
         release_keys();
         show_chat_line("[AutoPlay] Off.", ChatLineType::NOTICE);
         return;

@@ -513,6 +513,12 @@ TEST_F(AutoPlayAct, AKeydownMoveIsHeldAndTheOtherLetGo) {
     EXPECT_EQ(combat().get_held_move(), PIERCE);
     act(planned(-1));
     EXPECT_EQ(combat().get_held_move(), 0);
+    // Switching auto-play off lets go of a held one too.
+    autoplay().toggle();
+    act(planned(HURRICANE));
+    ASSERT_EQ(combat().get_held_move(), HURRICANE);
+    autoplay().toggle();
+    EXPECT_EQ(combat().get_held_move(), 0);
 }
 
 TEST_F(AutoPlayAct, TheDecisionNamesASupportCastAndAMacroPress) {
