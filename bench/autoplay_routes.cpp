@@ -2,8 +2,9 @@
 // 5,000 platforms and on the hostile 65,535-foothold chain: the build (once
 // per map, inside one 8 ms step), the search from 20 starts with 0 and 20
 // blocked edges beside a plain Dijkstra and an A* to one far platform over
-// the same edges, and a steady auto-play step with 200 mobs, which should
-// allocate nothing.
+// the same edges, the target choice with 200 mobs over 500 platforms, the
+// route step while an edge is followed, and a steady auto-play step with
+// 200 mobs, which should allocate nothing.
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +23,7 @@
 #include "data/nx/nx_files.h"
 #include "gameplay/autoplay/auto_play.h"
 #include "gameplay/map/map_info.h"
+#include "gameplay/mapobjects/mob.h"
 #include "gameplay/mapobjects/spawn_records.h"
 #include "gameplay/stage/stage.h"
 #include "layouts/map_layouts.h"
@@ -207,8 +209,9 @@ void BM_AutoPlayAStarToOne(benchmark::State& state) {
 }
 BENCHMARK(BM_AutoPlayAStarToOne)->ArgName("platforms")->Arg(50)->Arg(500)->Arg(5000)->Arg(0)->Unit(benchmark::kMicrosecond);
 
-// A steady auto-play step on a demo map with 200 mobs: no target to chase,
-// so it waits; after the first steps nothing is allocated.
+// A steady auto-play step on a demo map with 200 mobs: it chases the
+// nearest, choosing again every 125 steps; after the first steps nothing is
+// allocated.
 void BM_AutoPlaySteadyStep(benchmark::State& state) {
     static const pq::bench::DemoArchiveFolder folder("pq_autoplay_step");
     folder.open(pq::nx_map, "Map.nx");
@@ -231,9 +234,15 @@ void BM_AutoPlaySteadyStep(benchmark::State& state) {
         play.toggle();
     for (int i = 0; i < 100; ++i)
         play.step(stage);
+    // Without the Stage's update the player never moves: his still count and
+    // his steps without progress are held at 0, as a walking player's are, or
+    // stalls and the chase's time limit would give mobs up.
     const int64_t before = pq::bench::heap_allocations();
-    for (auto _ : state)
+    for (auto _ : state) {
+        play.still_steps = 0;
+        play.route_steps = 0;
         play.step(stage);
+    }
     state.counters["allocations_per_step"] =
         static_cast<double>(pq::bench::heap_allocations() - before) / static_cast<double>(state.iterations());
     play.toggle();
@@ -241,6 +250,95 @@ void BM_AutoPlaySteadyStep(benchmark::State& state) {
     pq::nx_map = pq::NxNode();
 }
 BENCHMARK(BM_AutoPlaySteadyStep)->Unit(benchmark::kMicrosecond);
+
+// The Stage on a demo map for the hero, with auto-play's graph over a seeded
+// layout of `platforms` instead, the hero on its first platform and 200 mobs
+// spread over the others.
+void bench_target_field(int64_t platforms) {
+    static const pq::bench::DemoArchiveFolder folder("pq_autoplay_targets");
+    folder.open(pq::nx_map, "Map.nx");
+    pq::Stage& stage = pq::Stage::get();
+    pq::CharEntry hero;
+    hero.id = 1;
+    hero.stats.name = "Hero";
+    stage.load_player(hero);
+    stage.load(100000000, 0);
+    for (int32_t i = 0; i < 200; ++i) {
+        pq::MobSpawn spawn;
+        spawn.oid = 1000 + i;
+        spawn.id = 100100;
+        stage.get_mobs().send_spawn(spawn);
+    }
+    stage.get_mobs().update(stage.get_physics());
+    const BenchLayout& layout = bench_layout(platforms);
+    pq::AutoPlay& play = pq::AutoPlay::get();
+    play.graph.build(layout.tree, layout.ladders);
+    const auto on_platform = [&play](size_t p) {
+        const pq::Platform& platform = play.graph.platforms()[p];
+        const auto x = static_cast<int16_t>((int32_t{platform.left} + platform.right) / 2);
+        int16_t y = 0;
+        if (!play.graph.y_at(static_cast<int32_t>(p), x, y))
+            play.graph.y_at(static_cast<int32_t>(p), platform.left, y);
+        return pq::Point<int16_t>(x, y);
+    };
+    stage.get_player().respawn(on_platform(0), false);
+    for (int32_t i = 0; i < 200; ++i)
+        if (pq::Mob* mob = stage.get_mobs().get_mob(1000 + i))
+            mob->set_position(on_platform(1 + static_cast<size_t>(i) * (play.graph.size() - 1) / 200));
+}
+
+void bench_target_field_end() {
+    pq::AutoPlay& play = pq::AutoPlay::get();
+    play.reset();
+    play.target_oid = 0;
+    pq::Stage::get().clear();
+    pq::nx_map = pq::NxNode();
+}
+
+// One choice: the route search from the player and the ranking of 200 mobs.
+void BM_AutoPlayChooseTarget(benchmark::State& state) {
+    bench_target_field(500);
+    pq::AutoPlay& play = pq::AutoPlay::get();
+    const pq::Player& player = pq::Stage::get().get_player();
+    play.choose_target(player);
+    const int64_t before = pq::bench::heap_allocations();
+    for (auto _ : state) {
+        play.target_oid = 0;
+        play.choose_target(player);
+        benchmark::DoNotOptimize(play.target_oid);
+    }
+    state.counters["allocations_per_call"] =
+        static_cast<double>(pq::bench::heap_allocations() - before) / static_cast<double>(state.iterations());
+    state.counters["chosen"] = play.target_oid != 0 ? 1 : 0;
+    bench_target_field_end();
+}
+BENCHMARK(BM_AutoPlayChooseTarget)->Unit(benchmark::kMicrosecond);
+
+// One route step toward a mob on another platform while the player stays
+// where he is: the search and the first edge's keys, every step.
+void BM_AutoPlayRouteStep(benchmark::State& state) {
+    bench_target_field(500);
+    pq::AutoPlay& play = pq::AutoPlay::get();
+    if (!play.is_enabled())
+        play.toggle();
+    const pq::Player& player = pq::Stage::get().get_player();
+    play.choose_target(player);
+    const pq::Mob* mob = pq::Stage::get().get_mobs().get_mob(play.target_oid);
+    const pq::Point<int16_t> target = mob != nullptr ? mob->get_position() : player.get_position();
+    for (int i = 0; i < 10; ++i)
+        play.route_to(player, target);
+    const int64_t before = pq::bench::heap_allocations();
+    for (auto _ : state) {
+        play.still_steps = 0;
+        play.route_to(player, target);
+        benchmark::DoNotOptimize(play.decision.data());
+    }
+    state.counters["allocations_per_step"] =
+        static_cast<double>(pq::bench::heap_allocations() - before) / static_cast<double>(state.iterations());
+    play.toggle();
+    bench_target_field_end();
+}
+BENCHMARK(BM_AutoPlayRouteStep)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

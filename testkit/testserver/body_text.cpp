@@ -36,6 +36,9 @@ struct Layout {
 // The client's packets whose fields the log names; a later subsystem adds
 // its rows here.
 const Layout LAYOUTS[] = {
+    {41, {{"zeros", Kind::BYTES, 9}, {"fragments", Kind::U8}, {"command", Kind::U8}, {"x", Kind::I16},
+          {"y", Kind::I16}, {"last_x", Kind::I16}, {"last_y", Kind::I16}, {"foothold", Kind::I16},
+          {"stance", Kind::U8}, {"duration", Kind::I16}}},
     {44, {{"zero", Kind::I8}, {"counts", Kind::COUNTS}, {"skill", Kind::I32}}},
     {45, {{"zero", Kind::I8}, {"counts", Kind::COUNTS}, {"skill", Kind::I32}}},
     {46, {{"zero", Kind::I8}, {"counts", Kind::COUNTS}, {"skill", Kind::I32}}},

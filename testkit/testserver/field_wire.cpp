@@ -134,6 +134,23 @@ Packet storage_refusal(int8_t mode) {
     return packet.i8(mode);
 }
 
+Packet spawn_mob(const WireMobSpawn& s) {
+    Packet packet(236);
+    packet.i32(s.oid).i8(0).i32(s.mob_id).zeros(16).point(s.x, s.y).i8(static_cast<int8_t>(s.stance));
+    packet.zeros(2).i16(s.foothold).i8(s.effect);
+    // An effect above 0 carries a byte and a short, effect 15 a byte more.
+    if (s.effect > 0)
+        packet.zeros(s.effect == 15 ? 4 : 3);
+    packet.i8(0).zeros(4);
+    return packet;
+}
+
+Packet remove_mob(int32_t oid, uint8_t animation) {
+    Packet packet(237);
+    packet.i32(oid).i8(static_cast<int8_t>(animation));
+    return packet;
+}
+
 Packet spawn_char(const WireCharSpawn& s) {
     Packet packet(160);
     packet.i32(s.oid).i16(s.level).str(s.name).str(s.guild_name);

@@ -138,6 +138,19 @@ struct WireCharSpawn {
 };
 Packet spawn_char(const WireCharSpawn& spawn);
 
+// A monster entering the map (opcode 236), not controlled by the client.
+struct WireMobSpawn {
+    int32_t oid = 1;
+    int32_t mob_id = 100100;
+    int16_t x = 0, y = 0;
+    uint8_t stance = 2;  // standing
+    int16_t foothold = 0;
+    int8_t effect = 0;  // -2: born now
+};
+Packet spawn_mob(const WireMobSpawn& spawn);
+// A monster leaving the map (opcode 237); animation 0 lets it vanish.
+Packet remove_mob(int32_t oid, uint8_t animation = 0);
+
 // The answer to a character information request (opcode 61): the id, the
 // number of the value row, one pet, the mount when there is one and the
 // wish list, then the five values the client skips; extra adds the tail

@@ -1,8 +1,12 @@
 #include "testserver/scenario.h"
 
+#include "testserver/field_world.h"
+#include "testserver/test_server.h"
+
 #include <algorithm>
 
 #include <cctype>
+#include <memory>
 #include <stdexcept>
 
 namespace pq::testserver {
@@ -75,6 +79,19 @@ Scenario& Scenario::on(const Packet& match, std::vector<Packet> replies) {
 Scenario& Scenario::call(Call step) {
     add(Step::Kind::CALL).call = std::move(step);
     return *this;
+}
+
+Scenario& Scenario::field(std::string_view layout, uint32_t seed, std::chrono::milliseconds time) {
+    std::optional<FieldPlan> plan = field_plan(layout);
+    if (!plan)
+        throw std::invalid_argument("unknown field layout: " + std::string(layout));
+    auto world = std::make_shared<FieldWorld>(std::move(*plan), seed);
+    return call([world, time](Connection& connection) -> std::string {
+        for (const Packet& packet : world->start(true))
+            if (!connection.send(packet))
+                return "the client hung up before the field was sent";
+        return world->serve(time)(connection);
+    });
 }
 
 namespace {
@@ -389,6 +406,19 @@ Scenario Scenario::parse(std::string_view text, const std::map<std::string, std:
                 }
                 const Packet match = packet_of(std::vector<std::string>(args.begin(), send_at));
                 scenario.on(match, packets_of(send_at + 1, args.end()));
+            } else if (command == "field" && !args.empty()) {
+                uint32_t seed = 1;
+                std::chrono::milliseconds time(0);
+                for (size_t i = 1; i < args.size(); ++i) {
+                    if (args[i].rfind("seed=", 0) == 0) {
+                        seed = static_cast<uint32_t>(number(args[i].substr(5), 0, UINT32_MAX));
+                    } else if (args[i].rfind("for=", 0) == 0) {
+                        time = millis(args[i].substr(4));
+                    } else {
+                        throw SyntaxError("unknown field option: " + args[i]);
+                    }
+                }
+                scenario.field(args[0], seed, time);
             } else if (command == "raw") {
                 std::string hex;
                 for (const auto& arg : args) {

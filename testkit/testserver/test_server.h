@@ -92,6 +92,10 @@ public:
     void pump(std::chrono::steady_clock::time_point deadline);
 
     bool closed() const { return closed_; }
+    // The server is ending the scenario.
+    bool stopping() const { return stopping_; }
+    // Adds a line to the server's log (for call steps).
+    void note(const std::string& line) { log_(line); }
     const std::string& error() const { return error_; }
     void close();
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -61,6 +62,54 @@ TEST_F(AutoPlayEndToEnd, TheChatSwitchWritesTheFieldGraphAndSendsNothing) {
     const std::vector<Body> received = line.received();
     EXPECT_TRUE(std::none_of(received.begin(), received.end(), [](const Body& b) { return e2e::opcode_of(b) == 49; }));
     end_and_check();
+}
+
+// On the field world's ground, auto-play hunts its way up: the client's own
+// movement reports reach the ledge (a jump) and the upper floor (a ladder or
+// the rope), and the world finds nothing wrong with any of them.
+TEST_F(AutoPlayEndToEnd, TheHuntReachesTheLedgeAndTheUpperFloor) {
+    std::optional<testserver::FieldPlan> plan = testserver::field_plan("autoplay");
+    ASSERT_TRUE(plan);
+    const int16_t ledge_y = plan->names.at("ledge").second;
+    const int16_t upper_y = plan->names.at("upper").second;
+    testserver::FieldWorld world(std::move(*plan), 3);
+    testserver::Scenario scenario = entering();
+    for (testserver::Packet& packet : world.start(true))
+        line.post(std::move(packet));
+    scenario.call(line.serve(milestones, "release", &world));
+    finish(scenario);
+    launch(std::move(scenario));
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(milestones.wait("entered", 120s)) << client->output();
+    // The field is shown once the client reports it ready a second time.
+    ASSERT_TRUE(line.wait_for(
+        [](const std::vector<Body>& bodies) {
+            return std::count_if(bodies.begin(), bodies.end(), [](const Body& b) { return e2e::opcode_of(b) == 207; }) >= 1;
+        },
+        60s));
+    std::this_thread::sleep_for(1s);
+
+    window.press(XK_Return);
+    window.type("@autoplay");
+    window.press(XK_Return);
+    const auto stood_at = [](const std::vector<Body>& bodies, int16_t y) {
+        return std::any_of(bodies.begin(), bodies.end(), [y](const Body& b) {
+            const std::optional<e2e::Move> move = e2e::parse_move(b);
+            // Walking or standing (either facing) on that floor.
+            const int state = move ? move->stance & ~1 : 0;
+            return move && move->y == y && (state == 2 || state == 4);
+        });
+    };
+    EXPECT_TRUE(line.wait_for([&](const std::vector<Body>& bodies) { return stood_at(bodies, ledge_y); }, 90s));
+    EXPECT_TRUE(line.wait_for([&](const std::vector<Body>& bodies) { return stood_at(bodies, upper_y); }, 90s));
+    end_and_check();
+
+    std::string world_log;
+    for (const std::string& entry : world.log())
+        world_log += entry + "\n";
+    EXPECT_EQ(world.rejected(), 0u) << world_log;
+    EXPECT_GT(world.checked(), 0u);
 }
 
 }  // namespace pq::auto_play_e2e

@@ -55,9 +55,19 @@ bool LiveLine::wait_for(const std::function<bool(const std::vector<Body>&)>& che
     return eventually([&] { return check(received()); }, timeout);
 }
 
-testserver::Scenario::Call LiveLine::serve(Milestones& milestones, std::string until) {
-    return [this, &milestones, until](testserver::Connection& connection) -> std::string {
+testserver::Scenario::Call LiveLine::serve(Milestones& milestones, std::string until,
+                                           testserver::FieldWorld* world) {
+    return [this, &milestones, until, world](testserver::Connection& connection) -> std::string {
+        auto world_time = std::chrono::steady_clock::now();
         while (!milestones.has(until)) {
+            if (world != nullptr) {
+                const auto now = std::chrono::steady_clock::now();
+                const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now - world_time).count();
+                world_time += std::chrono::milliseconds(ms);
+                for (const testserver::Packet& packet : world->advance(ms))
+                    if (!connection.send(packet))
+                        return "the client hung up before a monster came back";
+            }
             std::deque<testserver::Packet> sending;
             {
                 std::lock_guard lock(mutex_);
@@ -67,6 +77,14 @@ testserver::Scenario::Call LiveLine::serve(Milestones& milestones, std::string u
                 if (!connection.send(packet))
                     return "the client hung up before packet " + std::to_string(packet.opcode()) + " went out";
             if (std::optional<Body> body = connection.receive(20ms)) {
+                if (world != nullptr) {
+                    const size_t noted = world->log().size();
+                    for (const testserver::Packet& packet : world->receive(*body))
+                        if (!connection.send(packet))
+                            return "the client hung up before the field world's answer";
+                    for (size_t i = noted; i < world->log().size(); ++i)
+                        connection.note("field: " + world->log()[i]);
+                }
                 std::lock_guard lock(mutex_);
                 for (auto it = answers_.begin(); it != answers_.end();) {
                     if (!it->first(*body)) {

@@ -8,6 +8,7 @@
 #include "art_probe.h"
 #include "login_fixture.h"
 #include "testserver/field_wire.h"
+#include "testserver/field_world.h"
 #include "testserver/test_server.h"
 #include "xdriver/client_process.h"
 
@@ -53,8 +54,11 @@ public:
     // Polls the received packets until the check holds or the time is up.
     bool wait_for(const std::function<bool(const std::vector<Body>&)>& check, std::chrono::milliseconds timeout);
     // The server's step: sends what is posted and keeps what arrives until
-    // the milestone is raised or the client hangs up.
-    testserver::Scenario::Call serve(Milestones& milestones, std::string until);
+    // the milestone is raised or the client hangs up. With a field world,
+    // the world also sees every packet, answers it and runs on the steady
+    // clock (read the world only after the server has ended).
+    testserver::Scenario::Call serve(Milestones& milestones, std::string until,
+                                     testserver::FieldWorld* world = nullptr);
 
 private:
     std::mutex mutex_;

@@ -47,7 +47,7 @@ void AutoPlayTest::SetUp() {
     set.save(dir.path());
     map_file = std::make_unique<NxFile>((dir.path() / "Map.nx").string());
     nx_map = map_file->root();
-    server.start("accept\nexpect 999 end within=10000\n");
+    server.start(server_scenario());
     testserver::configure_client(server);
     ASSERT_EQ(Session::get().init().code, 0);
 
@@ -59,6 +59,8 @@ void AutoPlayTest::SetUp() {
     chat_bar_ = ui.state().put<UIChatBar>(Point<int16_t>(0, 0));
     AutoPlay::get().record_sent = true;
 }
+
+testserver::Scenario AutoPlayTest::server_scenario() { return server.parse("accept\nexpect 999 end within=10000\n"); }
 
 void AutoPlayTest::TearDown() {
     // The graph points into the Stage's footholds: it goes first.
@@ -87,10 +89,10 @@ void AutoPlayTest::step(int count) {
         Stage::get().update();
 }
 
-void AutoPlayTest::spawn_mob(int32_t oid, int16_t x, int16_t y) {
+void AutoPlayTest::spawn_mob(int32_t oid, int16_t x, int16_t y, int32_t template_id) {
     MobSpawn record;
     record.oid = oid;
-    record.id = 100100;
+    record.id = template_id;
     record.stance = Mob::STAND;
     record.position = {x, y};
     Stage::get().get_mobs().send_spawn(record);

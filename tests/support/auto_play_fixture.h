@@ -31,6 +31,9 @@ class AutoPlayTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // What the scripted server does once the Session connects: by default it
+    // takes the connection and waits.
+    virtual testserver::Scenario server_scenario();
 
     // The hero on a map at its spawn point; weapon 0 leaves the hands empty.
     void enter(int32_t map_id = 100000000, int32_t weapon = 0);
@@ -38,8 +41,9 @@ protected:
     // A key of the person, as the UI hands it to the Stage.
     void press(KeyType type, int32_t action) { Stage::get().send_key(type, action, true); }
     void release(KeyType type, int32_t action) { Stage::get().send_key(type, action, false); }
-    // A standing mob of the demo kind at (x, y), stepped into the container.
-    void spawn_mob(int32_t oid, int16_t x, int16_t y);
+    // A standing mob (of the demo kind unless told) at (x, y), stepped into
+    // the container.
+    void spawn_mob(int32_t oid, int16_t x, int16_t y, int32_t template_id = 100100);
 
     Stage& stage() { return Stage::get(); }
     Player& player() { return Stage::get().get_player(); }

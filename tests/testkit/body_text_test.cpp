@@ -44,11 +44,15 @@ TEST(BodyText, TheClientsTabledOpcodesShowNamedFields) {
          "foothold=0 stance=2 duration=250"},
         {{176, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0x80, 1, 10, 0, 0xEC, 0xFF, 10, 0, 0xEC, 0xFF},
          "176 (20 bytes): oid=1 zero=0 direction=128 count=1 x=10 y=-20 + 0a 00 ec ff"},
+        // The player's own movement: nine zeros and one fragment.
+        {{41, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 10, 0, 0xEC, 0xFF, 9, 0, 0xED, 0xFF, 3, 0, 5, 1, 0},
+         "41 (26 bytes): zeros=000000000000000000 fragments=1 command=0 x=10 y=-20 last_x=9 last_y=-19 "
+         "foothold=3 stance=5 duration=1"},
         // Extra bytes follow in hex; a cut field is marked.
         {{123, 0, 4, 1, 0, 0, 0, 0xAB}, "123 (8 bytes): mode=4 room=1 + ab"},
         {{202, 0, 0, 0}, "202 (4 bytes): (short) + 00 00"},
         // Untabled opcodes stay in hex.
-        {{41, 0, 1, 2}, "41 (4 bytes): 01 02"},
+        {{42, 0, 1, 2}, "42 (4 bytes): 01 02"},
         {{5}, "-1 (1 bytes)"},
     };
     for (const Case& c : cases) EXPECT_EQ(body_text(c.body, Sender::CLIENT), c.text);

@@ -304,6 +304,32 @@ TEST(TestServerRun, PacketsDuringAWaitAreAnsweredAtOnceAndKeptForTheNextExpect) 
     EXPECT_EQ(logged, 1u) << result.report();
 }
 
+TEST(TestServerRun, TheFieldStepServesTheClientAndFailsOnARejectedMovement) {
+    TestServer server;
+    server.start("accept\nfield autoplay seed=2 for=1500\n");
+    BareClient client(server);
+    client.send(Packet(207).body());
+    // Standing 30 px above the ground's first foothold.
+    client.send(Packet(41).zeros(9).i8(1).i8(0).i16(100).i16(-30).i16(100).i16(-30).i16(1).i8(4).i16(1).body());
+    const Result result = server.wait(10s);
+    EXPECT_FALSE(result.passed);
+    EXPECT_NE(result.failure.find("1 movement fragments rejected, the first: rejected 41 x=100 y=-30 last_x=100 "
+                                  "last_y=-30 foothold=1 stance=4: not on its foothold"),
+              std::string::npos)
+        << result.report();
+    // The field change went out first, the monsters after the client's 207;
+    // the rejection is in the log.
+    std::vector<std::string> sent;
+    size_t rejections = 0;
+    for (const std::string& line : result.log) {
+        if (line.rfind("send ", 0) == 0)
+            sent.push_back(line.substr(0, line.find(' ', 5)));
+        rejections += line.rfind("field: rejected 41 x=100 y=-30", 0) == 0 ? 1 : 0;
+    }
+    EXPECT_EQ(rejections, 1u) << result.report();
+    EXPECT_EQ(sent, (std::vector<std::string>{"send 125", "send 236", "send 236"})) << result.report();
+}
+
 TEST(TestServerCommand, RunsAScriptAsAChildProcess) {
     test::AppTempDir dir;
     ServerProcess process("accept\n"

@@ -7,10 +7,9 @@
 
 #include "character/other_char.h"
 #include "character/player/player.h"
-#include "character/social/friendly_characters.h"
 #include "data/cache/skill_data.h"
-#include "features/city/quill_city_state.h"
 #include "gameplay/autoplay/attack_model.h"
+#include "gameplay/autoplay/auto_play.h"
 #include "gameplay/combat/combat.h"
 #include "gameplay/mapobjects/map_chars.h"
 #include "gameplay/mapobjects/map_mobs.h"
@@ -23,12 +22,6 @@ namespace {
 // The box around the player in which monsters are weighed.
 constexpr int32_t MOB_REACH_X = 520;
 constexpr int32_t MOB_REACH_Y = 110;
-// The box around the player in which characters are weighed on PvP maps.
-constexpr int32_t PVP_REACH_X = 800;
-constexpr int32_t PVP_REACH_Y = 260;
-// Game masters' jobs, never attacked.
-constexpr int16_t GM_JOB = 900;
-constexpr int16_t SUPER_GM_JOB = 910;
 // No move is taken to be quicker than this.
 constexpr float MIN_PERIOD = 0.05f;
 // Scores within 0.1 % count as equal: the larger damage per use decides.
@@ -41,24 +34,9 @@ struct InReach {
     const MapObject* object = nullptr;
 };
 
-// The city monument cannot be hit while its siege is closed.
-bool is_closed_city_monument(int32_t template_id) {
-    if (template_id != Mob::MONUMENT)
-        return false;
-    const QuillCityState& city = QuillCityState::get();
-    return !(city.monument_shown && city.hits_count);
-}
-
-// A character auto-play may fight: visible, alive, no game master, no friend.
-bool is_pvp_candidate(const Player& player, const OtherChar& other) {
-    return player.pvp_enabled && !other.is_invisible() && !other.is_dead() && other.get_job() != GM_JOB &&
-           other.get_job() != SUPER_GM_JOB && !is_friendly_character(player.get_party(), other.get_oid());
-}
-
-int32_t distance_key(Point<int16_t> a, Point<int16_t> b, int32_t reach_x, int32_t reach_y) {
-    const int32_t dx = std::abs(int32_t{b.x()} - a.x());
-    const int32_t dy = std::abs(int32_t{b.y()} - a.y());
-    return dx <= reach_x && dy <= reach_y ? dx + dy : -1;
+// |dx| + |dy|: the order in which targets are walked, nearest first.
+int32_t distance(Point<int16_t> a, Point<int16_t> b) {
+    return std::abs(int32_t{b.x()} - a.x()) + std::abs(int32_t{b.y()} - a.y());
 }
 
 void sort_by_key(std::vector<InReach>& list) {
@@ -82,10 +60,9 @@ AttackPlan plan_pvp_attack(const AttackModel& model, const Player& player, Comba
     const Point<int16_t> at = player.get_position();
     for (const auto& [oid, object] : Stage::get().get_chars().get_chars()) {
         const auto* other = static_cast<const OtherChar*>(object.get());
-        if (!is_pvp_candidate(player, *other))
-            continue;
-        if (const int32_t key = distance_key(at, other->get_position(), PVP_REACH_X, PVP_REACH_Y); key >= 0)
-            chars.push_back({key, oid, other});
+        // The filter holds the reach box; the key only orders.
+        if (is_valid_pvp_target(player, *other))
+            chars.push_back({distance(at, other->get_position()), oid, other});
     }
     if (chars.empty())
         return plan;
@@ -146,10 +123,11 @@ AttackPlan plan_attack(const AttackModel& model, const Player& player, Combat& c
     const Point<int16_t> at = player.get_position();
     for (const auto& [oid, object] : Stage::get().get_mobs().get_mobs()) {
         const auto* mob = static_cast<const Mob*>(object.get());
-        if (!mob->is_alive() || is_closed_city_monument(mob->get_id()))
+        if (!mob->is_alive() || is_closed_monument(mob->get_id()))
             continue;
-        if (const int32_t key = distance_key(at, mob->get_position(), MOB_REACH_X, MOB_REACH_Y); key >= 0)
-            mobs.push_back({key, oid, mob});
+        const Point<int16_t> p = mob->get_position();
+        if (std::abs(int32_t{p.x()} - at.x()) <= MOB_REACH_X && std::abs(int32_t{p.y()} - at.y()) <= MOB_REACH_Y)
+            mobs.push_back({distance(at, p), oid, mob});
     }
     if (mobs.empty())
         return plan;

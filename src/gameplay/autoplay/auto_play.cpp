@@ -1,7 +1,6 @@
 #include "gameplay/autoplay/auto_play.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
 #include <iterator>
 
@@ -17,14 +16,6 @@
 namespace pq {
 
 namespace {
-
-// Adds a number without a temporary string: the step's texts are rebuilt in
-// their own buffer, so a steady step allocates nothing.
-void append_number(std::string& text, int64_t value) {
-    char digits[24];
-    const auto result = std::to_chars(std::begin(digits), std::end(digits), value);
-    text.append(digits, result.ptr);
-}
 
 // How far a weapon reaches before auto-play walks closer: wands and staves
 // 200, bows, crossbows, claws and guns 260, the rest 100.
@@ -191,17 +182,15 @@ bool AutoPlay::is_live_target(int32_t oid) const {
     if (oid == 0)
         return false;
     const Mob* mob = Stage::get().get_mobs().get_mob(oid);
-    // The closed city monument cannot be hit; the siege flags that open it
-    // join here with the city-siege state.
-    return mob != nullptr && mob->is_alive() && mob->get_id() != Mob::MONUMENT;
+    return mob != nullptr && mob->is_alive() && !is_closed_monument(mob->get_id());
 }
 
 void AutoPlay::update_routes(const Player& player) {
-    std::vector<uint64_t> blocked;
-    blocked.reserve(blocked_edges.size());
+    blocked_keys_.clear();
     for (const auto& [key, steps] : blocked_edges)
-        blocked.push_back(key);
-    graph.search(player_platform(player), player.get_position().x(), blocked, route_cost, route_entry_x, route_first_edge);
+        blocked_keys_.push_back(key);
+    graph.search(player_platform(player), player.get_position().x(), blocked_keys_, route_cost, route_entry_x,
+                 route_first_edge);
 }
 
 void AutoPlay::build_graph(Stage& stage) {
@@ -232,7 +221,8 @@ void AutoPlay::step(Stage& stage) {
         plan = plan_attack(attack_model, player, stage.get_combat(), use_skills());
         plan_countdown = 2;
     }
-    // 5. A change of the plan's PvP target is logged here (log_pvp_target).
+    // 5. A change of the plan's PvP target.
+    log_pvp_target();
     // 6. Blocked edges count down.
     for (auto it = blocked_edges.begin(); it != blocked_edges.end();)
         it = --it->second <= 0 ? blocked_edges.erase(it) : std::next(it);
@@ -270,7 +260,7 @@ void AutoPlay::assist_branch(Player& player) {
         active = active || steps > 0;
     }
     decision.assign("assist: the player is in control (");
-    append_number(decision, assist_steps);
+    autoplay_append_number(decision, assist_steps);
     decision.append(" ticks left)");
     if (plan.is_pvp()) {
         decision.append(" | ");
@@ -290,13 +280,14 @@ void AutoPlay::playing_branch(Stage& stage, Player& player) {
     if (climb.active) {
         set_attack_key(false);
         decision.assign(climb.upwards ? "climb up ladder x " : "climb down ladder x ");
-        append_number(decision, climb.ladder_x);
-        // The climb step runs here (climb_step); until it does, the climb
-        // goes on below as if the step had answered false.
+        autoplay_append_number(decision, climb.ladder_x);
+        // A player who left the ladder on his own goes on by the floor rules.
+        if (climb_step(player))
+            return;
     } else if (jump_down_steps > 0) {
         set_attack_key(false);
         decision = "jump down";
-        // The drop runs here (jump_down_step).
+        jump_down_step();
         return;
     } else {
         set_key(KeyAction::DOWN, false);
@@ -305,7 +296,8 @@ void AutoPlay::playing_branch(Stage& stage, Player& player) {
     if (player.is_climbing() || player.is_sitting()) {
         set_attack_key(false);
         decision = "get off ladder or seat";
-        // With move_cooldown at 0 the player leaves here (leave_ladder_or_seat).
+        if (move_cooldown == 0)
+            leave_ladder_or_seat(player);
         return;
     }
     near_oid = plan.first_mob;
@@ -343,22 +335,26 @@ void AutoPlay::playing_branch(Stage& stage, Player& player) {
         return;
     }
 
+    chase(stage, player);
+}
+
+void AutoPlay::chase(Stage& stage, const Player& player) {
     if (++retarget_steps >= 125 || !is_live_target(target_oid) || ignored_mobs.count(target_oid) != 0) {
         retarget_steps = 0;
-        // The target is chosen again here (choose_target).
+        choose_target(player);
     }
     if (!is_live_target(target_oid)) {
         decision.assign("wait: no reachable monster (");
-        append_number(decision, static_cast<int64_t>(ignored_mobs.size()));
+        autoplay_append_number(decision, static_cast<int64_t>(ignored_mobs.size()));
         decision.append(" ignored)");
         release_left_right();
         return;
     }
     if (++route_steps > 1500) {
-        // The target is given up here (give_up_target).
+        give_up_target();
         return;
     }
-    // The player walks to the target here (route_to).
+    route_to(player, stage.get_mobs().get_mob(target_oid)->get_position());
 }
 
 }  // namespace pq

@@ -23,8 +23,24 @@ class Stage;
 struct ClimbTask {
     bool active = false;
     bool upwards = true;
+    // The player has been on the ladder during this climb.
+    bool mounted = false;
     int16_t ladder_x = 0;
+    int16_t top_y = 0;
+    int16_t bottom_y = 0;
+    int32_t steps = 0;
 };
+
+class OtherChar;
+
+// The city monument while its siege is closed: it cannot be hit, so it is no
+// target.
+bool is_closed_monument(int32_t template_id);
+// Whether another character may be attacked on a PvP map: the player's flag
+// is on, the character is visible, alive, no game master, no party or guild
+// member, not friendly to the player's city, and within 800 px across and
+// 260 px upright.
+bool is_valid_pvp_target(const Player& player, const OtherChar& other);
 
 // Plays the player's character by itself through the same key actions a
 // person presses. One instance for the run; everything runs on the game
@@ -76,6 +92,37 @@ public:
     // Runs the route search from where the player stands.
     void update_routes(const Player& player);
 
+    // Target selection: the cheapest reachable mob, kept unless another is
+    // at least 150 cheaper. choose_target searches the routes first;
+    // rank_targets ranks over the routes as they stand.
+    void choose_target(const Player& player);
+    void rank_targets(const Player& player);
+    // Ends the current target; it is skipped for IGNORE_STEPS.
+    void give_up_target();
+    // Logs a change of the plan's PvP target.
+    void log_pvp_target();
+
+    // Route following: one step toward the point over the platform graph.
+    void route_to(const Player& player, Point<int16_t> target);
+    // Counts a start of the edge; the fourth blocks it and answers false.
+    bool try_edge(uint64_t key);
+    // Hides the edge from the search for BLOCK_STEPS.
+    void block_edge(uint64_t key);
+    void walk_toward(Point<int16_t> position, Point<int16_t> target);
+    void hold_direction(bool right);
+    void stop_walking();
+    void follow_edge(const Player& player, int32_t from, const PlatformEdge& edge);
+    // One step of the ladder climb; false when the player left the ladder
+    // on his own.
+    bool climb_step(const Player& player);
+    void leave_ladder_or_seat(const Player& player);
+    void jump_down_step();
+
+    // Steps a given-up mob is skipped.
+    static constexpr int32_t IGNORE_STEPS = 625;
+    // Steps a failing edge stays out of the search.
+    static constexpr int32_t BLOCK_STEPS = 2500;
+
     // State of the controller.
     bool enabled = false;
     int32_t target_oid = 0;
@@ -97,7 +144,9 @@ public:
     AttackPlan plan;
     int32_t pvp_logged_target = 0;
     std::string pvp_logged_name;
-    int32_t target_best_cost = INT32_MAX;
+    // Held in 64 bits: a route cost may lie just below 2^31 and a walk
+    // across the map adds to it.
+    int64_t target_best_cost = INT32_MAX;
 
     // The map as a graph, and the routes over it.
     PlatformGraph graph;
@@ -114,6 +163,8 @@ public:
     int32_t route_steps = 0;
     int32_t unstick_jumps = 0;
     ClimbTask climb;
+    int16_t leave_x = 0;
+    bool run_up = false;
     int32_t jump_down_steps = 0;
     int32_t move_cooldown = 0;
     int32_t key_release_steps = 0;
@@ -132,6 +183,14 @@ private:
     void release_left_right();
     // Lets go of the attack key and both keydown moves.
     void release_attacks(Combat& combat);
+    void tap_jump();
+    // What a change of target resets.
+    void restart_target_progress();
+    void chase(Stage& stage, const Player& player);
+    // The route search's blocked keys, kept so a step allocates nothing.
+    std::vector<uint64_t> blocked_keys_;
+    // The example mob of the no-target line.
+    std::string target_example_;
 };
 
 }  // namespace pq

@@ -1,6 +1,8 @@
 #include "gameplay/autoplay/autoplay_log.h"
 
+#include <charconv>
 #include <cstdlib>
+#include <iterator>
 #include <fstream>
 
 namespace pq {
@@ -37,6 +39,12 @@ void write_autoplay_log(const std::string& text) {
         return;
     *out << text << '\n';
     out->flush();
+}
+
+void autoplay_append_number(std::string& text, int64_t value) {
+    char digits[24];
+    const auto result = std::to_chars(std::begin(digits), std::end(digits), value);
+    text.append(digits, result.ptr);
 }
 
 void reset_autoplay_log() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 
@@ -13,6 +14,10 @@ std::ostream* autoplay_log();
 
 // Writes text and a newline to the log and flushes; nothing without a log.
 void write_autoplay_log(const std::string& text);
+
+// Adds a decimal number without a temporary string: the step's texts are
+// rebuilt in their own buffer, so a steady step allocates nothing.
+void autoplay_append_number(std::string& text, int64_t value);
 
 // Closes the log and forgets the decision (tests change the working
 // directory and the environment between cases).

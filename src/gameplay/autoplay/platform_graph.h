@@ -100,6 +100,12 @@ private:
                    const std::vector<int16_t>& bottoms);
     void add_ladder(const Ladder& ladder);
 
+    // Scratch of the route search, kept so a search allocates nothing once
+    // it has run on the map (the graph is used by the game thread only).
+    using SearchEntry = std::pair<int64_t, int32_t>;
+    mutable std::vector<bool> search_visited_;
+    mutable std::vector<SearchEntry> search_heap_;
+
     const FootholdTree* tree_ = nullptr;
     std::vector<Platform> platforms_;
     std::unordered_map<uint16_t, int32_t> foothold_platforms_;

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
-#include <queue>
 
 #include "gameplay/autoplay/platform_graph.h"
 
@@ -33,15 +32,20 @@ void PlatformGraph::search(int32_t start, int16_t start_x, const std::vector<uin
     for (const uint64_t key : blocked_sorted)
         if ((key >> 40) < count)
             blocked_from[static_cast<size_t>(key >> 40)] = true;
-    std::vector<bool> visited(count, false);
-    using Entry = std::pair<int64_t, int32_t>;
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> heap;
+    // The visited marks and the heap keep their storage from search to
+    // search: a steady auto-play step allocates nothing.
+    std::vector<bool>& visited = search_visited_;
+    visited.assign(count, false);
+    std::vector<SearchEntry>& heap = search_heap_;
+    heap.clear();
+    const auto later = std::greater<SearchEntry>();
     costs[static_cast<size_t>(start)] = 0;
     entry_xs[static_cast<size_t>(start)] = start_x;
-    heap.emplace(0, start);
+    heap.emplace_back(0, start);
     while (!heap.empty()) {
-        const auto [cost, l] = heap.top();
-        heap.pop();
+        std::pop_heap(heap.begin(), heap.end(), later);
+        const auto [cost, l] = heap.back();
+        heap.pop_back();
         const auto here = static_cast<size_t>(l);
         if (visited[here])
             continue;
@@ -57,7 +61,8 @@ void PlatformGraph::search(int32_t start, int16_t start_x, const std::vector<uin
                 costs[target] = static_cast<int32_t>(next);
                 entry_xs[target] = edge.to_x;
                 first_edges[target] = l == start ? &edge : first_edges[here];
-                heap.emplace(next, edge.target);
+                heap.emplace_back(next, edge.target);
+                std::push_heap(heap.begin(), heap.end(), later);
             }
         }
     }

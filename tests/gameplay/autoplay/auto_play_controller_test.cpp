@@ -167,6 +167,8 @@ TEST_F(AutoPlayController, ASwordClosesInOnItsPlatformButABowDoesNot) {
         step();
         play.plan.move = 0;
         play.plan.first_mob = 5;
+        // The first step chased the mob: its walk is let go.
+        play.release_keys();
         take_sent();
         step();
         // The decision names the plan after the branch; the regular attack

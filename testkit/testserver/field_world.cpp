@@ -1,0 +1,319 @@
+#include "testserver/field_world.h"
+
+#include "testserver/field_wire.h"
+#include "testserver/test_server.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numeric>
+
+namespace pq::testserver {
+
+namespace {
+
+// The client's movement report: 9 zero bytes, then a one-fragment list.
+constexpr int MOVE_OPCODE = 41;
+constexpr int MAP_READY_OPCODE = 207;
+constexpr size_t MOVE_SIZE = 2 + 9 + 1 + 1 + 5 * 2 + 1 + 2;
+// The character's states, as the fragment's stance byte holds them (plus
+// 1 when facing left).
+constexpr uint8_t WALK = 2;
+constexpr uint8_t STAND = 4;
+constexpr uint8_t PRONE = 10;
+constexpr uint8_t LADDER = 14;
+constexpr uint8_t ROPE = 16;
+constexpr uint8_t SIT = 20;
+// A foot on its floor, a hand on its ladder.
+constexpr int32_t FLOOR_SLACK = 2;
+constexpr int32_t LADDER_REACH = 10;
+// The client takes hold of a ladder with the feet up to 5 px beyond its ends.
+constexpr int32_t LADDER_END_REACH = 5;
+// The longest step one game step allows: walking, or jumping off a ladder
+// sideways; the quickest rise of a jump. A fall is bounded by the map's
+// height (gravity 0.14 px per step per step).
+constexpr int32_t MAX_STEP_ACROSS = 12;
+constexpr int32_t MAX_RISE = 8;
+constexpr double GRAVITY = 0.14;
+
+int16_t read16(const std::vector<uint8_t>& body, size_t at) {
+    return static_cast<int16_t>(body[at] | body[at + 1] << 8);
+}
+
+bool is_wall(const layouts::FootholdLine& fh) { return fh.x1 == fh.x2; }
+
+// The foothold's y at x, on its line.
+double line_y(const layouts::FootholdLine& fh, int32_t x) {
+    if (fh.x1 == fh.x2)
+        return fh.y1;
+    return fh.y1 + static_cast<double>(x - fh.x1) * (fh.y2 - fh.y1) / (fh.x2 - fh.x1);
+}
+
+bool spans(const layouts::FootholdLine& fh, int32_t x) {
+    return x >= std::min(fh.x1, fh.x2) && x <= std::max(fh.x1, fh.x2);
+}
+
+// On the foothold within the slack, its ends included: the client hands a
+// walker to the next foothold, or lets him fall, a pixel or two late.
+bool stands_on(const layouts::FootholdLine& fh, int32_t x, int32_t y) {
+    const int32_t left = std::min(fh.x1, fh.x2) - FLOOR_SLACK;
+    const int32_t right = std::max(fh.x1, fh.x2) + FLOOR_SLACK;
+    const int32_t on = std::clamp<int32_t>(x, std::min(fh.x1, fh.x2), std::max(fh.x1, fh.x2));
+    return x >= left && x <= right && std::abs(line_y(fh, on) - y) <= FLOOR_SLACK;
+}
+
+}  // namespace
+
+std::optional<FieldPlan> field_plan(std::string_view layout) {
+    if (layout != "autoplay")
+        return std::nullopt;
+    FieldPlan plan;
+    plan.layout = layouts::autoplay_field();
+    plan.map_id = 100000002;
+    plan.names = {{"ground", {600, 0}},     {"ledge", {280, -50}},     {"upper", {1200, -250}},
+                  {"perch", {2000, -450}},  {"dead end", {2500, 80}},  {"island", {3300, -1200}},
+                  {"slope", {500, -135}}};
+    plan.spawns = {{"ground", 760}, {"island", 3300}};
+    // Jump onto the ledge; the ladder up; down by a drop; the rope up; a walk
+    // off and the ladder beside the perch; a drop back down.
+    plan.tag_list = {{"ledge", 300}, {"upper", 850}, {"ground", 1300}, {"upper", 1560},
+                     {"perch", 2020}, {"ground", 1700}};
+    return plan;
+}
+
+FieldWorld::FieldWorld(FieldPlan plan, uint32_t seed, bool tag)
+    : plan_(std::move(plan)), tag_(tag), random_(seed * 2654435761u + 7) {
+    const std::vector<layouts::FootholdLine>& all = plan_.layout.footholds;
+    for (size_t i = 0; i < all.size(); ++i)
+        foothold_index_[all[i].id] = i;
+    // Linked footholds form one platform, as the client's graph joins them.
+    std::vector<int32_t> parent(all.size());
+    std::iota(parent.begin(), parent.end(), 0);
+    const auto find = [&parent](int32_t a) {
+        while (parent[static_cast<size_t>(a)] != a)
+            a = parent[static_cast<size_t>(a)] = parent[static_cast<size_t>(parent[static_cast<size_t>(a)])];
+        return a;
+    };
+    int16_t top = 0;
+    int16_t bottom = 0;
+    for (size_t i = 0; i < all.size(); ++i) {
+        top = std::min({top, all[i].y1, all[i].y2});
+        bottom = std::max({bottom, all[i].y1, all[i].y2});
+        if (is_wall(all[i]))
+            continue;
+        for (const uint16_t link : {all[i].prev, all[i].next}) {
+            const auto found = foothold_index_.find(link);
+            if (link == 0 || found == foothold_index_.end() || is_wall(all[found->second]))
+                continue;
+            parent[static_cast<size_t>(find(static_cast<int32_t>(i)))] = find(static_cast<int32_t>(found->second));
+        }
+    }
+    chain_.resize(all.size());
+    for (size_t i = 0; i < all.size(); ++i)
+        chain_[i] = is_wall(all[i]) ? -1 : find(static_cast<int32_t>(i));
+    // The speed of a fall over the whole height of the map, and a jump on top.
+    max_fall_ = static_cast<int16_t>(std::ceil(std::sqrt(2.0 * GRAVITY * (bottom - top + 200))) + 2);
+}
+
+int32_t FieldWorld::next_random(int32_t range) {
+    random_ ^= random_ << 13;
+    random_ ^= random_ >> 17;
+    random_ ^= random_ << 5;
+    return static_cast<int32_t>(random_ % static_cast<uint32_t>(range));
+}
+
+int32_t FieldWorld::chain_of(uint16_t foothold) const {
+    const auto found = foothold_index_.find(foothold);
+    return found == foothold_index_.end() ? -1 : chain_[found->second];
+}
+
+int32_t FieldWorld::named_chain(const std::string& name) const {
+    const auto found = plan_.names.find(name);
+    if (found == plan_.names.end())
+        return -1;
+    const auto [x, y] = found->second;
+    const std::vector<layouts::FootholdLine>& all = plan_.layout.footholds;
+    for (size_t i = 0; i < all.size(); ++i)
+        if (!is_wall(all[i]) && spans(all[i], x) && std::abs(line_y(all[i], x) - y) <= FLOOR_SLACK)
+            return chain_[i];
+    return -1;
+}
+
+std::optional<int16_t> FieldWorld::floor_y(const std::string& platform, int16_t x) const {
+    const int32_t chain = named_chain(platform);
+    const std::vector<layouts::FootholdLine>& all = plan_.layout.footholds;
+    for (size_t i = 0; i < all.size(); ++i)
+        if (chain >= 0 && chain_[i] == chain && spans(all[i], x))
+            return static_cast<int16_t>(std::lround(line_y(all[i], x)));
+    return std::nullopt;
+}
+
+std::optional<Packet> FieldWorld::spawn(const FieldSpot& spot) {
+    // Beside the spot by the seed, but still over the platform's floor.
+    auto x = static_cast<int16_t>(spot.x + next_random(2 * SPOT_JITTER + 1) - SPOT_JITTER);
+    std::optional<int16_t> y = floor_y(spot.platform, x);
+    if (!y) {
+        x = spot.x;
+        y = floor_y(spot.platform, x);
+    }
+    if (!y)
+        return std::nullopt;
+    Monster monster{next_oid_++, spot.platform, x, *y};
+    monsters_.push_back(monster);
+    WireMobSpawn wire;
+    wire.oid = monster.oid;
+    wire.mob_id = plan_.mob_id;
+    wire.x = monster.x;
+    wire.y = monster.y;
+    return spawn_mob(wire);
+}
+
+std::vector<Packet> FieldWorld::start(bool change_field) {
+    std::vector<Packet> out;
+    if (change_field) {
+        // The monsters follow once the client shows the field (its 207):
+        // what it reports before then is about the map it leaves.
+        out.push_back(set_field_change(plan_.map_id, 0));
+        on_field_ = false;
+        return out;
+    }
+    enter_field(out);
+    return out;
+}
+
+void FieldWorld::enter_field(std::vector<Packet>& out) {
+    on_field_ = true;
+    first_move_ = true;
+    for (const FieldSpot& spot : plan_.spawns)
+        if (std::optional<Packet> packet = spawn(spot))
+            out.push_back(std::move(*packet));
+}
+
+void FieldWorld::reject(const std::string& why, const std::string& fields) {
+    ++rejected_;
+    log_.push_back("rejected 41" + fields + ": " + why);
+}
+
+std::vector<Packet> FieldWorld::receive(const std::vector<uint8_t>& body) {
+    std::vector<Packet> out;
+    const int opcode = body.size() < 2 ? -1 : body[0] | body[1] << 8;
+    if (opcode == MAP_READY_OPCODE && !on_field_)
+        enter_field(out);
+    if (opcode != MOVE_OPCODE || !on_field_)
+        return out;
+    ++checked_;
+    if (body.size() < MOVE_SIZE || body[11] != 1) {
+        reject("not one whole fragment", " (" + std::to_string(body.size()) + " bytes)");
+        return out;
+    }
+    const int16_t x = read16(body, 13);
+    const int16_t y = read16(body, 15);
+    const int16_t last_x = read16(body, 17);
+    const int16_t last_y = read16(body, 19);
+    const auto foothold = static_cast<uint16_t>(read16(body, 21));
+    const uint8_t stance = body[23];
+    const auto state = static_cast<uint8_t>(stance & ~1u);
+    const std::string fields = " x=" + std::to_string(x) + " y=" + std::to_string(y) +
+                               " last_x=" + std::to_string(last_x) + " last_y=" + std::to_string(last_y) +
+                               " foothold=" + std::to_string(foothold) + " stance=" + std::to_string(stance);
+
+    // The first report after entering may carry the last map's position.
+    const int32_t dx = int32_t{x} - last_x;
+    const int32_t dy = int32_t{y} - last_y;
+    if (!first_move_ && (std::abs(dx) > MAX_STEP_ACROSS || dy < -MAX_RISE || dy > max_fall_)) {
+        reject("a step of (" + std::to_string(dx) + "," + std::to_string(dy) + ") is longer than moving allows", fields);
+        return out;
+    }
+    first_move_ = false;
+
+    int32_t chain = -1;
+    if (state == WALK || state == STAND || state == PRONE || state == SIT) {
+        const auto found = foothold_index_.find(foothold);
+        if (found == foothold_index_.end() || chain_[found->second] < 0) {
+            reject("standing on no floor", fields);
+            return out;
+        }
+        const layouts::FootholdLine& fh = plan_.layout.footholds[found->second];
+        // The first step of a jump or a fall still names the floor it leaves.
+        if (!stands_on(fh, x, y) && !stands_on(fh, last_x, last_y)) {
+            reject("not on its foothold", fields);
+            return out;
+        }
+        chain = chain_[found->second];
+    } else if (state == LADDER || state == ROPE) {
+        const bool holds = std::any_of(plan_.layout.ladders.begin(), plan_.layout.ladders.end(),
+                                       [&](const layouts::LadderLine& l) {
+                                           return std::abs(int32_t{x} - l.x) <= LADDER_REACH && y >= l.y1 - LADDER_END_REACH &&
+                                                  y <= l.y2 + LADDER_END_REACH;
+                                       });
+        if (!holds) {
+            reject("climbing on no ladder", fields);
+            return out;
+        }
+    }
+
+    if (!tag_ || chain < 0)
+        return out;
+    for (auto it = monsters_.begin(); it != monsters_.end();) {
+        if (named_chain(it->platform) != chain || std::abs(int32_t{it->x} - x) > TAG_REACH) {
+            ++it;
+            continue;
+        }
+        log_.push_back("tagged " + std::to_string(it->oid) + " on " + it->platform + " at " + std::to_string(it->x));
+        tagged_.push_back(it->platform);
+        out.push_back(remove_mob(it->oid));
+        if (next_tag_spot_ < plan_.tag_list.size())
+            pending_.push_back({now_ + RESPAWN_MS, plan_.tag_list[next_tag_spot_++]});
+        it = monsters_.erase(it);
+    }
+    return out;
+}
+
+std::vector<Packet> FieldWorld::advance(int64_t ms) {
+    now_ += ms;
+    std::vector<Packet> out;
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        if (it->due > now_) {
+            ++it;
+            continue;
+        }
+        if (std::optional<Packet> packet = spawn(it->spot))
+            out.push_back(std::move(*packet));
+        it = pending_.erase(it);
+    }
+    return out;
+}
+
+Scenario::Call FieldWorld::serve(std::chrono::milliseconds time) {
+    return [this, time](Connection& connection) -> std::string {
+        using Clock = std::chrono::steady_clock;
+        const auto send_all = [&connection](const std::vector<Packet>& packets) {
+            for (const Packet& packet : packets)
+                connection.send(packet);
+        };
+        const Clock::time_point begin = Clock::now();
+        Clock::time_point last = begin;
+        size_t noted = log_.size();
+        while (!connection.closed() && !connection.stopping() &&
+               (time.count() == 0 || Clock::now() - begin < time)) {
+            if (std::optional<std::vector<uint8_t>> body = connection.receive(std::chrono::milliseconds(10)))
+                send_all(receive(*body));
+            for (; noted < log_.size(); ++noted)
+                connection.note("field: " + log_[noted]);
+            const Clock::time_point now = Clock::now();
+            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now - last).count();
+            if (ms > 0) {
+                last += std::chrono::milliseconds(ms);
+                send_all(advance(ms));
+            }
+        }
+        if (rejected_ == 0)
+            return "";
+        for (const std::string& line : log_)
+            if (line.rfind("rejected", 0) == 0)
+                return std::to_string(rejected_) + " movement fragments rejected, the first: " + line;
+        return "";
+    };
+}
+
+}  // namespace pq::testserver

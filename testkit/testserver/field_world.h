@@ -1,0 +1,128 @@
+#pragma once
+
+// FieldWorld: the test server's side of a hunting field. It moves the client
+// onto a map built from one of the test layouts, puts monsters on named
+// platforms, and checks every movement the client reports (opcode 41)
+// against the layout: a fragment on the ground stands on its foothold, one
+// on a ladder holds on to a ladder, and no step is longer than walking,
+// jumping or falling allows. With the tag rule, a monster the player comes
+// close to on its platform is removed and comes back on the next platform
+// of the field's list.
+//
+// The world keeps its own clock, in milliseconds: a test that runs the
+// client in process advances it with each game step, so a seed repeats a
+// run; serve() runs it on the steady clock over a connection.
+
+#include "layouts/map_layouts.h"
+#include "testserver/packet.h"
+#include "testserver/scenario.h"
+
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pq::testserver {
+
+// Where a monster stands: a named platform and an x on it.
+struct FieldSpot {
+    std::string platform;
+    int16_t x = 0;
+};
+
+// A layout with its names, its map id and its monsters.
+struct FieldPlan {
+    layouts::MapLayout layout;
+    int32_t map_id = 0;
+    // A point on each named platform (a foothold of its chain lies there).
+    std::map<std::string, std::pair<int16_t, int16_t>> names;
+    // The monsters present from the start.
+    std::vector<FieldSpot> spawns;
+    // Where tagged monsters come back, in order; the list is used once.
+    std::vector<FieldSpot> tag_list;
+    int32_t mob_id = 100100;
+};
+
+// The plan of a layout by name: "autoplay" is the auto-play field (map
+// 100000002). Nothing for an unknown name.
+std::optional<FieldPlan> field_plan(std::string_view layout);
+
+class FieldWorld {
+public:
+    // Closer than this across, on the monster's platform, tags it.
+    static constexpr int32_t TAG_REACH = 80;
+    // A tagged monster comes back this long after it was removed.
+    static constexpr int64_t RESPAWN_MS = 400;
+    // A spawn lies up to this far beside its spot, chosen by the seed.
+    static constexpr int32_t SPOT_JITTER = 20;
+
+    FieldWorld(FieldPlan plan, uint32_t seed = 1, bool tag = true);
+
+    // The monsters of the start; with change_field, the field change
+    // first, and the monsters once the client reports the map shown (207).
+    std::vector<Packet> start(bool change_field);
+    // One packet of the client: a 41 is checked, and may tag a monster.
+    std::vector<Packet> receive(const std::vector<uint8_t>& body);
+    // Moves the clock on: monsters due come back.
+    std::vector<Packet> advance(int64_t ms);
+
+    // Serves the connection on the steady clock until the client hangs up,
+    // the server stops or the time is over (0: no end); its rejections and
+    // tags go to the server's log as they happen. Fails when a fragment was
+    // rejected.
+    Scenario::Call serve(std::chrono::milliseconds time = std::chrono::milliseconds(0));
+
+    int64_t now_ms() const { return now_; }
+    int32_t map_id() const { return plan_.map_id; }
+    // Rejections and tags, in order ("rejected 41 ...", "tagged ...").
+    const std::vector<std::string>& log() const { return log_; }
+    size_t rejected() const { return rejected_; }
+    size_t checked() const { return checked_; }
+    // The platforms whose monsters were tagged, in order.
+    const std::vector<std::string>& tagged() const { return tagged_; }
+    // The floor y of the named platform at x; nothing in a gap.
+    std::optional<int16_t> floor_y(const std::string& platform, int16_t x) const;
+
+private:
+    struct Monster {
+        int32_t oid = 0;
+        std::string platform;
+        int16_t x = 0;
+        int16_t y = 0;
+    };
+    struct Pending {
+        int64_t due = 0;
+        FieldSpot spot;
+    };
+
+    std::optional<Packet> spawn(const FieldSpot& spot);
+    void enter_field(std::vector<Packet>& out);
+    void reject(const std::string& why, const std::string& fields);
+    // The chain (platform) number of a foothold; -1 for none or a wall.
+    int32_t chain_of(uint16_t foothold) const;
+    int32_t named_chain(const std::string& name) const;
+    int32_t next_random(int32_t range);
+
+    FieldPlan plan_;
+    bool tag_;
+    uint32_t random_;
+    std::vector<int32_t> chain_;  // by foothold position
+    std::map<uint16_t, size_t> foothold_index_;
+    int16_t max_fall_ = 0;
+    int64_t now_ = 0;
+    int32_t next_oid_ = 5000;
+    size_t next_tag_spot_ = 0;
+    bool first_move_ = true;
+    bool on_field_ = false;
+    std::vector<Monster> monsters_;
+    std::vector<Pending> pending_;
+    std::vector<std::string> log_;
+    std::vector<std::string> tagged_;
+    size_t rejected_ = 0;
+    size_t checked_ = 0;
+};
+
+}  // namespace pq::testserver
