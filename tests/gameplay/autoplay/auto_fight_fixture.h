@@ -64,6 +64,8 @@ protected:
     static constexpr int32_t SWORD = 1302000;
     static constexpr int32_t FRAIL = 100100;
     static constexpr int32_t STURDY = 100101;
+    // Level 1 and 1 HP: the unarmed hero misses often and hits for 1.
+    static constexpr int32_t FIELD_MOB = 100102;
 
     void SetUp() override {
         AutoPlayTest::SetUp();
@@ -71,6 +73,7 @@ protected:
         set_fight_pool();
         mobs_archive.walker(FRAIL)["info"]["maxHP"] = 1;
         mobs_archive.walker(STURDY)["info"]["maxHP"] = 1000;
+        mobs_archive.walker(FIELD_MOB, 1)["info"]["maxHP"] = 1;
         mobs_archive.mount(dir.path());
         nx_skill = fight_skill_archive();
     }
@@ -86,8 +89,8 @@ protected:
 
     // The hero on the demo map with a sword and every skill of the archive
     // but UNLEARNED learned.
-    void enter_fighter() {
-        enter(100000000, SWORD);
+    void enter_fighter(int32_t map_id = 100000000) {
+        enter(map_id, SWORD);
         for (const int32_t id : {STRIKE, SWEEP, GUARD, FOREVER, HAWK, OWL, COSTLY, INSTINCT, SHORT_BUFF, HASTE, RUSH,
                                  FIRE_CHARGE, PUPPET, HURRICANE, PIERCE, RECOVERY, SENTRY, NO_AUTO, LEAPER})
             player().change_skill(id, 1, 1, 0);
