@@ -38,6 +38,7 @@ void add_demo_quest_details(DemoArchiveSet& set);
 void add_guild_social_windows(DemoArchiveSet& set);
 void add_quill_monsters(DemoArchiveSet& set);
 void add_quill_open_boss(DemoArchiveSet& set);
+void add_autoplay_skills(DemoArchiveSet& set);
 
 const std::vector<DemoContributor>& demo_contributors() {
     static const std::vector<DemoContributor> contributors = {
@@ -119,6 +120,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"monster battle, farm, card and rock-paper-scissors", add_quill_monsters},
         {"wanted board and its NPC", add_quill_bounty},
         {"open boss: clocks, fight panel, result window and prizes", add_quill_open_boss},
+        {"auto-play skills", add_autoplay_skills},
     };
     return contributors;
 }

@@ -40,6 +40,34 @@ int16_t read16(const std::vector<uint8_t>& body, size_t at) {
     return static_cast<int16_t>(body[at] | body[at + 1] << 8);
 }
 
+int32_t read32(const std::vector<uint8_t>& body, size_t at) {
+    return static_cast<int32_t>(static_cast<uint32_t>(body[at]) | static_cast<uint32_t>(body[at + 1]) << 8 |
+                                static_cast<uint32_t>(body[at + 2]) << 16 | static_cast<uint32_t>(body[at + 3]) << 24);
+}
+
+// The client's close and magic attacks: the fixed head, then per target its
+// oid, 14 bytes, its damage lines and 4 bytes. The charged skills carry 4
+// more bytes in the head.
+constexpr int CLOSE_ATTACK_OPCODE = 44;
+constexpr int MAGIC_ATTACK_OPCODE = 46;
+constexpr size_t ATTACK_HEAD = 25;
+constexpr size_t TARGET_HEAD = 18;
+constexpr size_t TARGET_TAIL = 4;
+constexpr int32_t CHARGED_SKILLS[] = {2121001, 2221001, 2321001, 5101004, 5201002, 14111006, 15101003};
+// Opcodes of the answers: a monster's HP gauge, a loot drop.
+constexpr uint16_t MOB_HP_OPCODE = 250;
+constexpr uint16_t DROP_OPCODE = 268;
+// A skill's use, and the buff it gives or ends: the buff names statistic 1
+// (the second mask word's bit 1) with a value of 10.
+constexpr int SKILL_USE_OPCODE = 91;
+constexpr uint16_t BUFF_OPCODE = 32;
+constexpr uint16_t BUFF_END_OPCODE = 33;
+constexpr int64_t BUFF_MASK = 2;
+constexpr int16_t BUFF_VALUE = 10;
+// Gold a killed monster leaves, and the pick-up type pets may take.
+constexpr int32_t DROP_GOLD = 25;
+constexpr int8_t PETS_MAY_TAKE = 2;
+
 bool is_wall(const layouts::FootholdLine& fh) { return fh.x1 == fh.x2; }
 
 // The foothold's y at x, on its line.
@@ -158,7 +186,7 @@ std::optional<Packet> FieldWorld::spawn(const FieldSpot& spot) {
     }
     if (!y)
         return std::nullopt;
-    Monster monster{next_oid_++, spot.platform, x, *y};
+    Monster monster{next_oid_++, spot.platform, x, *y, max_hp_};
     monsters_.push_back(monster);
     WireMobSpawn wire;
     wire.oid = monster.oid;
@@ -199,6 +227,22 @@ std::vector<Packet> FieldWorld::receive(const std::vector<uint8_t>& body) {
     const int opcode = body.size() < 2 ? -1 : body[0] | body[1] << 8;
     if (opcode == MAP_READY_OPCODE && !on_field_)
         enter_field(out);
+    if (opcode == SKILL_USE_OPCODE && body.size() >= 10) {
+        const int32_t skill = read32(body, 6);
+        skill_uses_.push_back(skill);
+        if (const auto buff = buffs_.find(skill); buff != buffs_.end()) {
+            const int64_t ms = int64_t{buff->second} * 1000;
+            Packet given(BUFF_OPCODE);
+            given.i64(0).i64(BUFF_MASK).i16(BUFF_VALUE).i32(skill).i32(static_cast<int32_t>(ms));
+            out.push_back(std::move(given));
+            buff_ends_.emplace_back(now_ + ms, skill);
+        }
+        return out;
+    }
+    if ((opcode == CLOSE_ATTACK_OPCODE || opcode == MAGIC_ATTACK_OPCODE) && on_field_ && max_hp_ > 0) {
+        take_hits(body, out);
+        return out;
+    }
     if (opcode != MOVE_OPCODE || !on_field_)
         return out;
     ++checked_;
@@ -225,6 +269,8 @@ std::vector<Packet> FieldWorld::receive(const std::vector<uint8_t>& body) {
         return out;
     }
     first_move_ = false;
+    player_x_ = x;
+    player_y_ = y;
 
     int32_t chain = -1;
     if (state == WALK || state == STAND || state == PRONE || state == SIT) {
@@ -269,9 +315,84 @@ std::vector<Packet> FieldWorld::receive(const std::vector<uint8_t>& body) {
     return out;
 }
 
+void FieldWorld::fight(int64_t max_hp) {
+    max_hp_ = max_hp;
+    for (Monster& monster : monsters_)
+        monster.hp = max_hp;
+}
+
+void FieldWorld::take_hits(const std::vector<uint8_t>& body, std::vector<Packet>& out) {
+    if (body.size() < 8)
+        return;
+    const int32_t targets = body[3] >> 4;
+    const int32_t lines = body[3] & 0x0F;
+    const int32_t skill = read32(body, 4);
+    attacks_.push_back(skill);
+    most_targets_ = std::max(most_targets_, targets);
+    size_t at = ATTACK_HEAD;
+    if (std::find(std::begin(CHARGED_SKILLS), std::end(CHARGED_SKILLS), skill) != std::end(CHARGED_SKILLS))
+        at += 4;
+    for (int32_t t = 0; t < targets; ++t) {
+        const size_t end = at + TARGET_HEAD + static_cast<size_t>(lines) * 4 + TARGET_TAIL;
+        if (end > body.size()) {
+            ++rejected_hits_;
+            log_.push_back("rejected " + std::to_string(body[0] | body[1] << 8) + ": cut after " + std::to_string(t) +
+                           " targets");
+            return;
+        }
+        const int32_t oid = read32(body, at);
+        int64_t damage = 0;
+        for (int32_t l = 0; l < lines; ++l)
+            damage += read32(body, at + TARGET_HEAD + static_cast<size_t>(l) * 4) & 0x7FFFFFFF;
+        at = end;
+        const auto found = std::find_if(monsters_.begin(), monsters_.end(), [oid](const Monster& m) { return m.oid == oid; });
+        // A hit on a monster that died a moment ago crossed its death.
+        if (found == monsters_.end())
+            continue;
+        if (std::abs(int32_t{found->x} - player_x_) > HIT_REACH_X || std::abs(int32_t{found->y} - player_y_) > HIT_REACH_Y) {
+            ++rejected_hits_;
+            log_.push_back("rejected hit on " + std::to_string(oid) + " at " + std::to_string(found->x) + "," +
+                           std::to_string(found->y) + " from " + std::to_string(player_x_) + "," +
+                           std::to_string(player_y_));
+            continue;
+        }
+        found->hp = std::max<int64_t>(0, found->hp - damage);
+        const auto percent = static_cast<int8_t>((found->hp * 100 + max_hp_ - 1) / max_hp_);
+        Packet gauge(MOB_HP_OPCODE);
+        gauge.i32(oid).i8(percent);
+        out.push_back(std::move(gauge));
+        if (found->hp > 0)
+            continue;
+        log_.push_back("killed " + std::to_string(oid) + " on " + found->platform);
+        killed_.push_back(found->platform);
+        out.push_back(remove_mob(oid, 1));
+        Packet drop(DROP_OPCODE);
+        drop.i8(1).i32(next_drop_oid_++).boolean(true).i32(DROP_GOLD).i32(0).i8(PETS_MAY_TAKE);
+        drop.point(found->x, found->y).i32(0).point(found->x, static_cast<int16_t>(found->y - 30)).i16(0);
+        drop.boolean(true);
+        out.push_back(std::move(drop));
+        monsters_.erase(found);
+        // Another comes on a platform the player can reach, by the seed.
+        if (!plan_.tag_list.empty()) {
+            const FieldSpot& spot = plan_.tag_list[static_cast<size_t>(next_random(static_cast<int32_t>(plan_.tag_list.size())))];
+            pending_.push_back({now_ + RESPAWN_AFTER_KILL_MS, spot});
+        }
+    }
+}
+
 std::vector<Packet> FieldWorld::advance(int64_t ms) {
     now_ += ms;
     std::vector<Packet> out;
+    for (auto it = buff_ends_.begin(); it != buff_ends_.end();) {
+        if (it->first > now_) {
+            ++it;
+            continue;
+        }
+        Packet ended(BUFF_END_OPCODE);
+        ended.i64(0).i64(BUFF_MASK);
+        out.push_back(std::move(ended));
+        it = buff_ends_.erase(it);
+    }
     for (auto it = pending_.begin(); it != pending_.end();) {
         if (it->due > now_) {
             ++it;

@@ -86,12 +86,38 @@ public:
     // The floor y of the named platform at x; nothing in a gap.
     std::optional<int16_t> floor_y(const std::string& platform, int16_t x) const;
 
+    // Fighting: from now on every monster has max_hp HP (the maxHP its
+    // Mob.nx image names). The client's close and magic attacks (44, 46) take
+    // HP from the monsters they name that stand within HIT_REACH of the
+    // player's last reported position, each answered by its HP gauge (250);
+    // hits on monsters farther away are rejected and logged. A monster at 0
+    // HP dies (237) and leaves gold the pets may take (268, pick-up type 2)
+    // where it stood; another comes on a platform of the field, chosen by
+    // the seed, RESPAWN_AFTER_KILL_MS later.
+    void fight(int64_t max_hp);
+    static constexpr int32_t HIT_REACH_X = 600;
+    static constexpr int32_t HIT_REACH_Y = 200;
+    static constexpr int64_t RESPAWN_AFTER_KILL_MS = 5000;
+    // Buffs: a skill use (91) of one of these skills is answered with its
+    // buff (32) for the seconds given, and with its end (33) after them.
+    void grant_buffs(std::map<int32_t, int32_t> seconds_by_skill) { buffs_ = std::move(seconds_by_skill); }
+    // The skills of every skill use received, in order.
+    const std::vector<int32_t>& skill_uses() const { return skill_uses_; }
+    // The platforms of the monsters killed, in order.
+    const std::vector<std::string>& killed() const { return killed_; }
+    size_t rejected_hits() const { return rejected_hits_; }
+    // The move of every attack received (0 the regular attack), in order.
+    const std::vector<int32_t>& attacks() const { return attacks_; }
+    // The largest number of monsters one attack named.
+    int32_t most_targets() const { return most_targets_; }
+
 private:
     struct Monster {
         int32_t oid = 0;
         std::string platform;
         int16_t x = 0;
         int16_t y = 0;
+        int64_t hp = 0;
     };
     struct Pending {
         int64_t due = 0;
@@ -105,6 +131,7 @@ private:
     int32_t chain_of(uint16_t foothold) const;
     int32_t named_chain(const std::string& name) const;
     int32_t next_random(int32_t range);
+    void take_hits(const std::vector<uint8_t>& body, std::vector<Packet>& out);
 
     FieldPlan plan_;
     bool tag_;
@@ -123,6 +150,17 @@ private:
     std::vector<std::string> tagged_;
     size_t rejected_ = 0;
     size_t checked_ = 0;
+    int64_t max_hp_ = 0;
+    int16_t player_x_ = 0;
+    int16_t player_y_ = 0;
+    int32_t next_drop_oid_ = 90000;
+    std::vector<std::string> killed_;
+    std::vector<int32_t> attacks_;
+    size_t rejected_hits_ = 0;
+    int32_t most_targets_ = 0;
+    std::map<int32_t, int32_t> buffs_;
+    std::vector<int32_t> skill_uses_;
+    std::vector<std::pair<int64_t, int32_t>> buff_ends_;
 };
 
 }  // namespace pq::testserver

@@ -95,6 +95,8 @@ void AutoPlay::toggle() {
     target_oid = 0;
     if (enabled) {
         enabled = false;
+        // A keydown move auto-play holds would go on firing by itself.
+        release_attacks(Stage::get().get_combat());
         release_keys();
         show_chat_line("[AutoPlay] Off.", ChatLineType::NOTICE);
         return;
@@ -103,7 +105,8 @@ void AutoPlay::toggle() {
     ignored_mobs.clear();
     assist_steps = 0;
     player_keys.clear();
-    // The attack model rescans its skill lists here (AttackModel::reset).
+    // The skill lists are rebuilt at the next step.
+    attack_model.reset();
     show_chat_line("[AutoPlay] On - searching the map for monsters. Type @autoplay again to stop.", ChatLineType::NOTICE);
 }
 
@@ -209,12 +212,15 @@ void AutoPlay::step(Stage& stage) {
         --potion_cooldown;
     if (move_cooldown > 0)
         --move_cooldown;
-    // 3. The attack model follows the player here (AttackModel::update).
-    // 4. The plan is kept for two steps and computed on the third (plan_attack).
-    if (plan_countdown > 0)
+    // 3.
+    attack_model.update(player, stage.get_combat());
+    // 4. The plan is kept for two steps and computed on the third.
+    if (plan_countdown > 0) {
         --plan_countdown;
-    else
+    } else {
+        plan = plan_attack(attack_model, player, stage.get_combat(), use_skills());
         plan_countdown = 2;
+    }
     // 5. A change of the plan's PvP target.
     log_pvp_target();
     // 6. Blocked edges count down.
@@ -256,11 +262,13 @@ void AutoPlay::assist_branch(Player& player) {
     decision.assign("assist: the player is in control (");
     autoplay_append_number(decision, assist_steps);
     decision.append(" ticks left)");
-    // A PvP plan's description follows here (describe_plan).
-    assist_steps = active ? ASSIST_STEPS : assist_steps - 1;
-    if (!player.is_climbing() && !player.is_sitting()) {
-        // The action step runs here with the plan (act).
+    if (plan.is_pvp()) {
+        decision.append(" | ");
+        append_plan(decision, plan);
     }
+    assist_steps = active ? ASSIST_STEPS : assist_steps - 1;
+    if (!player.is_climbing() && !player.is_sitting())
+        act(player, plan);
 }
 
 void AutoPlay::playing_branch(Stage& stage, Player& player) {
@@ -293,7 +301,7 @@ void AutoPlay::playing_branch(Stage& stage, Player& player) {
         return;
     }
     near_oid = plan.first_mob;
-    // The action step runs here with the plan (act).
+    act(player, plan);
     if (!player.get_physics_object().on_ground) {
         decision = "in the air, keys kept";
         return;
@@ -321,7 +329,7 @@ void AutoPlay::playing_branch(Stage& stage, Player& player) {
         if (!closing)
             release_left_right();
         decision = closing ? "fight, closing in: " : "fight: ";
-        // The plan's description follows here (describe_plan).
+        append_plan(decision, plan);
         still_steps = 0;
         route_steps = 0;
         return;

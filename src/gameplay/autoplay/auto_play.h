@@ -8,12 +8,14 @@
 
 #include "app/core/point.h"
 #include "app/core/singleton.h"
+#include "gameplay/autoplay/attack_model.h"
 #include "gameplay/autoplay/attack_plan.h"
 #include "gameplay/autoplay/platform_graph.h"
 #include "ui/widgets/key_mapping.h"
 
 namespace pq {
 
+class Combat;
 class Player;
 class Stage;
 
@@ -78,6 +80,12 @@ public:
     void set_attack_key(bool pressed);
     void release_keys();
 
+    // One action step with the plan: keeps buffs and summons up, presses
+    // support macros, and otherwise fires the planned move.
+    void act(Player& player, const AttackPlan& current);
+    // Uses one skill now and records it in the attack model.
+    void cast_skill(Player& player, int32_t skill);
+
     int32_t player_platform(const Player& player) const;
     int32_t platform_under(Point<int16_t> p) const;
     bool is_live_target(int32_t oid) const;
@@ -129,6 +137,9 @@ public:
     std::map<int32_t, int32_t> player_skill_keys;
     int32_t assist_steps = 0;
 
+    // The bound moves as auto-play sees them.
+    AttackModel attack_model;
+
     // The attack plan and target bookkeeping.
     AttackPlan plan;
     int32_t pvp_logged_target = 0;
@@ -170,6 +181,8 @@ private:
     void playing_branch(Stage& stage, Player& player);
     void build_graph(Stage& stage);
     void release_left_right();
+    // Lets go of the attack key and both keydown moves.
+    void release_attacks(Combat& combat);
     void tap_jump();
     // What a change of target resets.
     void restart_target_progress();

@@ -185,10 +185,9 @@ void AutoPlay::log_pvp_target() {
         if (pvp_logged_target != 0)
             write_autoplay_log("  pvp drop " + pvp_logged_name + " (" + std::to_string(pvp_logged_target) +
                                "): out of reach, back to monsters");
-        // The plan's own description joins this line once the attack plan
-        // can describe itself.
         if (plan.pvp_target != 0)
-            write_autoplay_log("  pvp target " + plan.pvp_name + " (" + std::to_string(plan.pvp_target) + "): ");
+            write_autoplay_log("  pvp target " + plan.pvp_name + " (" + std::to_string(plan.pvp_target) +
+                               "): " + describe_plan(plan));
     }
     pvp_logged_target = plan.pvp_target;
     pvp_logged_name = plan.pvp_name;

@@ -103,15 +103,36 @@ void Combat::show_skill_echo(int32_t id) {
     get_move(id).apply_use_effects(player_);
 }
 
-bool Combat::can_hit_mob(int32_t move, int32_t oid, bool facing_right) {
+bool Combat::attack_box(int32_t move, bool facing_right, Rectangle<int16_t>& box) {
     SpecialMove& special = get_move(move);
     if (!special.is_attack())
         return false;
     Attack attack = player_.prepare_attack(special.is_skill());
     special.apply_stats(player_, attack);
-    const Rectangle<int16_t> box = compute_range(attack, !facing_right);
+    box = compute_range(attack, !facing_right);
+    return true;
+}
+
+bool Combat::can_hit_mob(int32_t move, int32_t oid, bool facing_right) {
+    Rectangle<int16_t> box;
+    if (!attack_box(move, facing_right, box))
+        return false;
     const Mob* mob = mobs_.get_mob(oid);
     return mob != nullptr && mob->is_alive() && mob->is_in_range(box);
+}
+
+bool Combat::can_hit_char(int32_t move, int32_t oid, bool facing_right) {
+    if (!player_.pvp_enabled)
+        return false;
+    Rectangle<int16_t> box;
+    return attack_box(move, facing_right, box) && can_hit_char_in(box, oid);
+}
+
+bool Combat::can_hit_char_in(const Rectangle<int16_t>& box, int32_t oid) const {
+    if (!player_.pvp_enabled || box.empty())
+        return false;
+    const OtherChar* other = chars_.get_char(oid);
+    return other != nullptr && !is_friendly(oid) && !dome_separates_char(oid) && box.contains(other->get_position());
 }
 
 bool Combat::dome_allows_point(Point<int16_t> p) const {

@@ -191,6 +191,16 @@ public:
 
     // Auto-play's query: the move would hit that mob with that facing.
     bool can_hit_mob(int32_t move, int32_t oid, bool facing_right);
+    // The same for another character on a PvP map, with the filter an attack
+    // applies there: the player's PvP flag, friends, domes.
+    bool can_hit_char(int32_t move, int32_t oid, bool facing_right);
+    // The box the move would strike with that facing; false (box untouched)
+    // when the move is no attack. Auto-play takes it once per move and facing
+    // and tests many targets against it.
+    bool attack_box(int32_t move, bool facing_right, Rectangle<int16_t>& box);
+    // Whether another character in the box may be hit: as can_hit_char after
+    // the box.
+    bool can_hit_char_in(const Rectangle<int16_t>& box, int32_t oid) const;
 
     // Domes.
     bool dome_allows_point(Point<int16_t> p) const;

@@ -66,6 +66,11 @@ int32_t cached_base(std::unordered_map<int32_t, int32_t>& cache, int32_t skill_i
     return base;
 }
 
+std::unordered_map<int32_t, int32_t>& no_auto_cache() {
+    static std::unordered_map<int32_t, int32_t> cache;
+    return cache;
+}
+
 }  // namespace
 
 bool is_custom_skill(int32_t skill_id) {
@@ -117,7 +122,20 @@ const std::string& custom_aim_kind(int32_t skill_id) {
     return cached_text(aim_kind_cache(), skill_id, "quillAim");
 }
 
+bool custom_skill_no_auto(int32_t skill_id) {
+    if (!is_custom_skill(skill_id))
+        return false;
+    auto& cache = no_auto_cache();
+    if (const auto found = cache.find(skill_id); found != cache.end())
+        return found->second != 0;
+    // Tested in 64 bits: a value whose low half is 0 still says "no".
+    const bool no_auto = custom_skill_node(skill_id)["noAuto"].get_integer(0) != 0;
+    cache.emplace(skill_id, no_auto ? 1 : 0);
+    return no_auto;
+}
+
 void reset_skill_kinds() {
+    no_auto_cache().clear();
     kind_cache().clear();
     move_kind_cache().clear();
     aim_kind_cache().clear();

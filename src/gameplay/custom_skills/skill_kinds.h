@@ -37,6 +37,9 @@ int32_t skill_quill_base2(int32_t skill_id);
 // the custom range or when absent. Read once per id and kept for the run.
 const std::string& custom_skill_move_kind(int32_t skill_id);
 const std::string& custom_aim_kind(int32_t skill_id);
+// A custom skill its author keeps away from auto-play ("noAuto" non-zero);
+// false outside the custom range. Read once per id and kept for the run.
+bool custom_skill_no_auto(int32_t skill_id);
 
 // Forgets the cached kinds and bases (tests swap the archives between cases).
 void reset_skill_kinds();

@@ -232,6 +232,17 @@ int16_t Mob::middle_y(Point<int16_t> p) const {
     return static_cast<int16_t>((head_at(p).y() + p.y()) / 2);
 }
 
+int32_t Mob::estimated_hp() const {
+    if (max_hp <= 0 || battle)
+        return INT32_MAX;
+    // The percent comes from a packet: anything outside 1..100 counts as
+    // not reported yet.
+    const int64_t percent = hp_percent;
+    if (percent <= 0 || percent > 100)
+        return max_hp;
+    return static_cast<int32_t>(int64_t{max_hp} * percent / 100);
+}
+
 bool Mob::is_in_range(const Rectangle<int16_t>& box) const {
     if (!active)
         return false;

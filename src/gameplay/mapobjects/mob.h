@@ -140,6 +140,12 @@ public:
     int32_t get_max_hp() const { return max_hp; }
     // The gauge's percent and whether it shows now.
     int8_t get_hp_percent() const { return hp_percent; }
+    // Spawned with the battle team byte: a monster of a monster battle.
+    bool is_marked_team() const { return battle; }
+    // HP left as the gauge tells it: maxHP while no percent was reported,
+    // and "too much to count" for a battle monster or a maxHP the archive
+    // does not give.
+    int32_t estimated_hp() const;
     bool is_hp_bar_visible() const { return hp_bar_visible; }
 
     void show_effect(const Animation& effect, bool at_feet, int8_t z, bool flip_effect);

@@ -171,8 +171,11 @@ TEST_F(AutoPlayController, ASwordClosesInOnItsPlatformButABowDoesNot) {
         play.release_keys();
         take_sent();
         step();
-        EXPECT_EQ(play.decision, closes ? "fight, closing in: " : "fight: ") << weapon;
-        EXPECT_EQ(take_sent(), closes ? AutoPlaySent{"R+"} : AutoPlaySent{}) << weapon;
+        // The decision names the plan after the branch; the regular attack
+        // is held either way.
+        const std::string branch = closes ? "fight, closing in: " : "fight: ";
+        EXPECT_EQ(play.decision, branch + describe_plan(play.plan)) << weapon;
+        EXPECT_EQ(take_sent(), closes ? (AutoPlaySent{"A+", "R+"}) : AutoPlaySent{"A+"}) << weapon;
         EXPECT_EQ(play.near_oid, 5) << weapon;
         play.toggle();
         Stage::get().clear();

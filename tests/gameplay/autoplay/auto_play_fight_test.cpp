@@ -1,0 +1,122 @@
+#include "auto_fight_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <future>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../../support/process_state.h"
+#include "demodata/demo_contributors.h"
+#include "gameplay/autoplay/auto_skill_ids.h"
+#include "net/handlers/handler_registry.h"
+#include "testserver/field_world.h"
+
+namespace pq {
+namespace {
+
+// Auto-play fighting on the auto-play field against the field world, in
+// lockstep: after each game step the world reads what the client sent,
+// answers, and its clock moves on by the step's 8 ms before the client
+// reads the answers.
+class AutoPlayFight : public test::AutoFightTest {
+protected:
+    static constexpr int FIGHT_STEPS = 3 * 60 * 125;  // three game minutes
+    static constexpr uint32_t FIGHT_SEED = 11;
+
+    testserver::Scenario server_scenario() override {
+        testserver::Scenario scenario;
+        scenario.accept().call([this](testserver::Connection& connection) -> std::string {
+            handed_over_.set_value(&connection);
+            released_.get_future().wait();
+            return "";
+        });
+        return scenario;
+    }
+    void SetUp() override {
+        test::AutoFightTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        register_handlers(Session::get().dispatcher());
+        auto ready = handed_over_.get_future();
+        ASSERT_EQ(ready.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+        connection_ = ready.get();
+        enter_fighter(demo::AUTOPLAY_FIELD_MAP);
+        // A sure hand: without accuracy nearly every blow misses.
+        player().get_stats().set_stat(BasicStat::DEX, 200);
+        player().recalc_stats(false);
+    }
+    void TearDown() override {
+        if (connection_ != nullptr)
+            released_.set_value();
+        test::AutoFightTest::TearDown();
+        test::renew<Session>();
+    }
+
+    void send_all(const std::vector<testserver::Packet>& packets) {
+        for (const testserver::Packet& packet : packets)
+            connection_->send(packet);
+    }
+    void fight_step(testserver::FieldWorld& world) {
+        stage().update();
+        while (std::optional<std::vector<uint8_t>> body = connection_->receive(std::chrono::milliseconds(0))) {
+            send_all(world.receive(*body));
+        }
+        send_all(world.advance(8));
+        Session::get().read();
+    }
+
+
+    testserver::Connection* connection_ = nullptr;
+
+private:
+    std::promise<testserver::Connection*> handed_over_;
+    std::promise<void> released_;
+};
+
+TEST_F(AutoPlayFight, KillsOnEveryFloorWithTheSweepAndTheBuffKeptUp) {
+    ASSERT_NE(connection_, nullptr);
+    testserver::FieldPlan plan = *testserver::field_plan("autoplay");
+    plan.mob_id = FIELD_MOB;
+    // Three close together on the ground, for the sweep. The field's
+    // monsters here have 1 HP: the hero fights unarmed.
+    plan.spawns = {{"ground", 760}, {"ground", 780}, {"ground", 800}};
+    testserver::FieldWorld world(plan, FIGHT_SEED, false);
+    world.fight(nx_mob[zero_pad(FIELD_MOB, 7) + ".img"]["info"]["maxHP"].get_integer(0));
+    world.grant_buffs({{GUARD, 30}});
+    bind_skill(2, STRIKE);
+    bind_skill(3, SWEEP);
+    bind_skill(4, GUARD);
+    bind_skill(5, RECOVERY);
+    send_all(world.start(false));
+    Session::get().read();
+    autoplay().toggle();
+
+    for (int i = 0; i < FIGHT_STEPS; ++i)
+        fight_step(world);
+
+    std::string world_log;
+    for (const std::string& line : world.log())
+        world_log += line + "\n";
+    EXPECT_EQ(world.rejected(), 0u) << world_log;
+    EXPECT_EQ(world.rejected_hits(), 0u) << world_log;
+    const std::set<std::string> floors(world.killed().begin(), world.killed().end());
+    for (const char* floor : {"ground", "ledge", "upper", "perch"})
+        EXPECT_EQ(floors.count(floor), 1u) << floor << "\n" << world_log;
+    EXPECT_NE(std::find(world.attacks().begin(), world.attacks().end(), SWEEP), world.attacks().end());
+    // The sweep reaches more than one of the three before they fall.
+    EXPECT_GE(world.most_targets(), 2);
+    const auto guards = std::count(world.skill_uses().begin(), world.skill_uses().end(), GUARD);
+    EXPECT_GE(guards, 1);
+    EXPECT_LE(guards, FIGHT_STEPS / 125 / 30 + 1);
+    for (const int32_t skill : world.skill_uses())
+        EXPECT_FALSE(is_auto_excluded(skill)) << skill;
+    for (const int32_t skill : world.attacks())
+        EXPECT_FALSE(is_auto_excluded(skill)) << skill;
+}
+
+}  // namespace
+}  // namespace pq
