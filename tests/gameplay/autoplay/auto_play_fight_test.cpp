@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <chrono>
-#include <future>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "../../support/field_world_lockstep.h"
 #include "../../support/process_state.h"
 #include "demodata/demo_contributors.h"
 #include "gameplay/autoplay/auto_skill_ids.h"
@@ -18,67 +18,37 @@
 namespace pq {
 namespace {
 
-// Auto-play fighting on the auto-play field against the field world, in
-// lockstep: after each game step the world reads what the client sent,
-// answers, and its clock moves on by the step's 8 ms before the client
-// reads the answers.
+// Auto-play fighting on the auto-play field against the field world, played
+// in lockstep with the client.
 class AutoPlayFight : public test::AutoFightTest {
 protected:
     static constexpr int FIGHT_STEPS = 3 * 60 * 125;  // three game minutes
     static constexpr uint32_t FIGHT_SEED = 11;
 
-    testserver::Scenario server_scenario() override {
-        testserver::Scenario scenario;
-        scenario.accept().call([this](testserver::Connection& connection) -> std::string {
-            handed_over_.set_value(&connection);
-            released_.get_future().wait();
-            return "";
-        });
-        return scenario;
-    }
+    testserver::Scenario server_scenario() override { return lockstep_.scenario(); }
     void SetUp() override {
         test::AutoFightTest::SetUp();
         if (HasFatalFailure())
             return;
         register_handlers(Session::get().dispatcher());
-        auto ready = handed_over_.get_future();
-        ASSERT_EQ(ready.wait_for(std::chrono::seconds(10)), std::future_status::ready);
-        connection_ = ready.get();
+        ASSERT_TRUE(lockstep_.take_connection());
         enter_fighter(demo::AUTOPLAY_FIELD_MAP);
         // A sure hand: without accuracy nearly every blow misses.
         player().get_stats().set_stat(BasicStat::DEX, 200);
         player().recalc_stats(false);
     }
     void TearDown() override {
-        if (connection_ != nullptr)
-            released_.set_value();
+        lockstep_.release();
         test::AutoFightTest::TearDown();
         test::renew<Session>();
     }
 
-    void send_all(const std::vector<testserver::Packet>& packets) {
-        for (const testserver::Packet& packet : packets)
-            connection_->send(packet);
-    }
-    void fight_step(testserver::FieldWorld& world) {
-        stage().update();
-        while (std::optional<std::vector<uint8_t>> body = connection_->receive(std::chrono::milliseconds(0))) {
-            send_all(world.receive(*body));
-        }
-        send_all(world.advance(8));
-        Session::get().read();
-    }
+    void send_all(const std::vector<testserver::Packet>& packets) { lockstep_.send_all(packets); }
 
-
-    testserver::Connection* connection_ = nullptr;
-
-private:
-    std::promise<testserver::Connection*> handed_over_;
-    std::promise<void> released_;
+    test::FieldWorldLockstep lockstep_;
 };
 
 TEST_F(AutoPlayFight, KillsOnEveryFloorWithTheSweepAndTheBuffKeptUp) {
-    ASSERT_NE(connection_, nullptr);
     testserver::FieldPlan plan = *testserver::field_plan("autoplay");
     plan.mob_id = FIELD_MOB;
     // Three close together on the ground, for the sweep. The field's
@@ -96,7 +66,7 @@ TEST_F(AutoPlayFight, KillsOnEveryFloorWithTheSweepAndTheBuffKeptUp) {
     autoplay().toggle();
 
     for (int i = 0; i < FIGHT_STEPS; ++i)
-        fight_step(world);
+        lockstep_.step(world);
 
     std::string world_log;
     for (const std::string& line : world.log())

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <future>
 #include <memory>
 #include <set>
 #include <string>
@@ -11,6 +10,7 @@
 
 #include "../../support/app_temp_dir.h"
 #include "../../support/auto_play_fixture.h"
+#include "../../support/field_world_lockstep.h"
 #include "../../support/process_state.h"
 #include "demodata/demo_contributors.h"
 #include "gameplay/autoplay/autoplay_log.h"
@@ -22,64 +22,35 @@
 namespace pq {
 namespace {
 
-// Auto-play hunting on the auto-play field against the field world, in
-// lockstep: after each game step the world reads what the client sent,
-// answers, and its clock moves on by the step's 8 ms before the client reads
-// the answers. The server's thread only hands the connection over and waits.
+// Auto-play hunting on the auto-play field against the field world, played in
+// lockstep with the client.
 class AutoPlayWalk : public test::AutoPlayTest {
 protected:
     static constexpr int WALK_STEPS = 3 * 60 * 125;  // three game minutes
     static constexpr uint32_t WALK_SEED = 7;
 
-    testserver::Scenario server_scenario() override {
-        testserver::Scenario scenario;
-        scenario.accept().call([this](testserver::Connection& connection) -> std::string {
-            handed_over_.set_value(&connection);
-            released_.get_future().wait();
-            return "";
-        });
-        return scenario;
-    }
+    testserver::Scenario server_scenario() override { return lockstep_.scenario(); }
     void SetUp() override {
         test::AutoPlayTest::SetUp();
         if (HasFatalFailure())
             return;
         register_handlers(Session::get().dispatcher());
-        auto ready = handed_over_.get_future();
-        ASSERT_EQ(ready.wait_for(std::chrono::seconds(10)), std::future_status::ready);
-        connection_ = ready.get();
+        ASSERT_TRUE(lockstep_.take_connection());
         enter(demo::AUTOPLAY_FIELD_MAP);
     }
     void TearDown() override {
-        if (connection_ != nullptr)
-            released_.set_value();
+        lockstep_.release();
         test::AutoPlayTest::TearDown();
         // The handlers registered above leave with the Session.
         test::renew<Session>();
     }
 
-    void send_all(const std::vector<testserver::Packet>& packets) {
-        for (const testserver::Packet& packet : packets)
-            connection_->send(packet);
-    }
-    // One game step and the world's answer to it.
-    void walk_step(testserver::FieldWorld& world) {
-        stage().update();
-        while (std::optional<std::vector<uint8_t>> body = connection_->receive(std::chrono::milliseconds(0)))
-            send_all(world.receive(*body));
-        send_all(world.advance(8));
-        Session::get().read();
-    }
+    void send_all(const std::vector<testserver::Packet>& packets) { lockstep_.send_all(packets); }
 
-    testserver::Connection* connection_ = nullptr;
-
-private:
-    std::promise<testserver::Connection*> handed_over_;
-    std::promise<void> released_;
+    test::FieldWorldLockstep lockstep_;
 };
 
 TEST_F(AutoPlayWalk, ReachesEveryPlatformItCanAndCountsTheIslandUnreachable) {
-    ASSERT_NE(connection_, nullptr);
     test::ScopedEnv log_wanted("LARKSPIRE_AUTOPLAY_LOG", "1");
     reset_autoplay_log();
     testserver::FieldWorld world(*testserver::field_plan("autoplay"), WALK_SEED);
@@ -91,7 +62,7 @@ TEST_F(AutoPlayWalk, ReachesEveryPlatformItCanAndCountsTheIslandUnreachable) {
     std::set<std::string> climbs;
     std::set<int32_t> chosen;
     for (int i = 0; i < WALK_STEPS; ++i) {
-        walk_step(world);
+        lockstep_.step(world);
         const std::string& decision = autoplay().decision;
         if (decision.rfind("route ", 0) == 0) {
             const size_t colon = decision.find(": ");

@@ -218,7 +218,9 @@ TEST_F(LoginHandlers, CountThatDisagreesWithTheEntriesIsCaughtByTheReader) {
 // something, or the case would prove nothing.
 TEST_F(LoginHandlers, CutBodiesChangeNothing) {
     // Connected, so that a server address that got through would reconnect.
-    start_server("accept\nexpect 35 end\naccept redirect\nexpect 20 i32:100 end\n");
+    // The redirect is accepted only after every cut case has run, which on
+    // a loaded machine takes far longer than the usual wait for a client.
+    start_server("accept\nexpect 35 end\naccept redirect within=60000\nexpect 20 i32:100 end\n");
     testserver::WireChar made = characters(2)[1];
     made.stats.name = "Rowan";
     Packet added(14);
