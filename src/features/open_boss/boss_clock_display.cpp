@@ -1,7 +1,7 @@
 #include "features/open_boss/boss_clock_display.h"
 
 #include "data/nx/nx_files.h"
-#include "features/outposts/three_piece_art.h"
+#include "features/outposts/stretched_bar_art.h"
 #include "gameplay/stage/display_text.h"
 #include "render/draw_params.h"
 #include "ui/framework/ui_element.h"

@@ -173,10 +173,10 @@ void OutpostDisplay::load_art() {
     const NxNode art = nx_ui["UIWindow2.img"]["QuillOutpost"];
     free_flag_ = Animation(art["flag"]["free"]);
     held_flag_ = Animation(art["flag"]["held"]);
-    free_ring_ = ThreePieceArt(art["ring"]["free"]);
-    held_ring_ = ThreePieceArt(art["ring"]["held"]);
-    box_ = ThreePieceArt(art["box"]);
-    pill_ = ThreePieceArt(art["pill"]);
+    free_ring_ = StretchedBarArt(art["ring"]["free"]);
+    held_ring_ = StretchedBarArt(art["ring"]["held"]);
+    box_ = StretchedBarArt(art["box"]);
+    pill_ = StretchedBarArt(art["pill"]);
     const NxNode bar = art["bar"];
     bar_track_ = Texture(bar["track"]);
     bar_frame_ = Texture(bar["frame"]);
@@ -197,7 +197,7 @@ void OutpostDisplay::draw_rings(double camera_x, double camera_y, float alpha) c
                                  static_cast<double>(outpost.pulse_steps % OUTPOST_PULSE_STEPS) / OUTPOST_PULSE_STEPS;
             opacity = static_cast<float>(0.75 + 0.25 * (0.5 + 0.5 * std::cos(phase)));
         }
-        const ThreePieceArt& ring = outpost.owner_id != 0 ? held_ring_ : free_ring_;
+        const StretchedBarArt& ring = outpost.owner_id != 0 ? held_ring_ : free_ring_;
         ring.draw(P(outpost_clamp16(at.x() - r), at.y()), outpost_clamp16(2 * r), OUTPOST_RING_CAP, OUTPOST_RING_CAP,
                   opacity);
         outpost.flag.draw(DrawParams(at), alpha);

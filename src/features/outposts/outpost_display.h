@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/core/point.h"
-#include "features/outposts/three_piece_art.h"
+#include "features/outposts/stretched_bar_art.h"
 #include "render/animation.h"
 #include "render/text.h"
 #include "render/texture.h"
@@ -107,10 +107,10 @@ private:
     bool art_loaded_ = false;
     Animation free_flag_;
     Animation held_flag_;
-    ThreePieceArt free_ring_;
-    ThreePieceArt held_ring_;
-    ThreePieceArt box_;
-    ThreePieceArt pill_;
+    StretchedBarArt free_ring_;
+    StretchedBarArt held_ring_;
+    StretchedBarArt box_;
+    StretchedBarArt pill_;
     Texture bar_track_;
     Texture bar_frame_;
     std::array<Texture, 3> bar_fills_;  // taking, paused, resetting

@@ -3,7 +3,7 @@
 // packet, and where the quest tracker starts below these panels.
 #include "boss_clock_fixture.h"
 
-#include "features/outposts/three_piece_art.h"
+#include "features/outposts/stretched_bar_art.h"
 #include "ui/windows/quest/quest_tracker_data.h"
 #include "ui/windows/quest/ui_quest_tracker.h"
 

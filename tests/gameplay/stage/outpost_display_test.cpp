@@ -4,7 +4,7 @@
 #include "features/outposts/outpost_display.h"
 
 #include "data/nx/nx_files.h"
-#include "features/outposts/three_piece_art.h"
+#include "features/outposts/stretched_bar_art.h"
 #include "render/graphics_gl.h"
 
 #include "../../support/map_ground_archive.h"

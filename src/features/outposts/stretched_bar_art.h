@@ -13,10 +13,10 @@ class Text;
 // A bar of three pictures, the children "left", "mid" and "right" of one
 // node, whose middle stretches to any width: ground rings, label boxes and
 // screen pills.
-class ThreePieceArt {
+class StretchedBarArt {
 public:
-    ThreePieceArt() = default;
-    explicit ThreePieceArt(NxNode source);
+    StretchedBarArt() = default;
+    explicit StretchedBarArt(NxNode source);
 
     // "left" at the position, "right" ending at x + width, and "mid" between
     // them stretched to what is left over (none when nothing is). Missing

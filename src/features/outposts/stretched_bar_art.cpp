@@ -1,4 +1,4 @@
-#include "features/outposts/three_piece_art.h"
+#include "features/outposts/stretched_bar_art.h"
 
 #include "render/color.h"
 #include "render/draw_params.h"
@@ -21,9 +21,9 @@ constexpr int16_t TEXT_PLATE_PADDING = 8;
 
 }  // namespace
 
-ThreePieceArt::ThreePieceArt(NxNode source) : left_(source["left"]), mid_(source["mid"]), right_(source["right"]) {}
+StretchedBarArt::StretchedBarArt(NxNode source) : left_(source["left"]), mid_(source["mid"]), right_(source["right"]) {}
 
-void ThreePieceArt::draw(P position, int16_t width, int16_t left_width, int16_t right_width, float opacity) const {
+void StretchedBarArt::draw(P position, int16_t width, int16_t left_width, int16_t right_width, float opacity) const {
     const Color colour(1.0f, 1.0f, 1.0f, opacity);
     left_.draw(DrawParams(position, colour));
     const int32_t middle = static_cast<int32_t>(width) - left_width - right_width;
