@@ -120,7 +120,8 @@ TEST_F(AutoPlayEndToEnd, TheHuntAttacksAndKills) {
     test::ScopedEnv log_wanted("LARKSPIRE_AUTOPLAY_LOG", "1");
     std::optional<testserver::FieldPlan> plan = testserver::field_plan("autoplay");
     ASSERT_TRUE(plan);
-    testserver::FieldWorld world(std::move(*plan), 5);
+    // Without the tag rule: monsters leave only when killed.
+    testserver::FieldWorld world(std::move(*plan), 5, false);
     world.fight(80);
     testserver::WireCharBlock rowan = character();
     rowan.equipped = {{11, testserver::wire_equip(1302000)}};

@@ -348,6 +348,10 @@ void AutoPlay::chase(Stage& stage, const Player& player) {
         autoplay_append_number(decision, static_cast<int64_t>(ignored_mobs.size()));
         decision.append(" ignored)");
         release_left_right();
+        // Standing while nothing is there to chase is no stalled move: a
+        // monster that comes after a long wait would otherwise find its
+        // first edge blocked at once.
+        still_steps = 0;
         return;
     }
     if (++route_steps > 1500) {
