@@ -11,6 +11,8 @@
 #include "app/game_clock.h"
 #include "character/player/potion_gap.h"
 #include "data/nx/nx_files.h"
+#include "demodata/demo_archive_set.h"
+#include "demodata/demo_contributors.h"
 #include "features/flask/flask_state.h"
 #include "net/packet_writer.h"
 #include "net/session.h"
@@ -230,6 +232,28 @@ TEST_F(AutoPlayPotions, ARefusedUseSetsNoCooldownAndRetriesUntilTheFakeClockAllo
     step();
     EXPECT_EQ(play.potion_cooldown, 62);
     EXPECT_EQ(finish_and_take_uses(), (std::vector<int32_t>{HP_TONIC, HP_TONIC}));
+}
+
+TEST_F(AutoPlayPotions, TheDemoPotionsRestoreWhatTheyAreFor) {
+    demo::DemoArchiveSet set;
+    demo::add_demo_items(set);
+    demo::add_autoplay_potions(set);
+    set.save(dir.path() / "demo");
+    const NxFile demo_items((dir.path() / "demo" / "Item.nx").string());
+    nx_item = demo_items.root();
+    reset_consume_restores();
+    const struct {
+        int32_t id;
+        bool hp, mp;
+    } cases[] = {
+        {2000000, true, false}, {2000001, false, true}, {2000002, true, false},
+        {2000003, true, true},  {2000004, false, true}, {2060000, false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(consume_restores(c.id, true), c.hp) << c.id;
+        EXPECT_EQ(consume_restores(c.id, false), c.mp) << c.id;
+    }
+    nx_item = NxNode();
 }
 
 }  // namespace
