@@ -94,6 +94,15 @@ TEST_F(AutoPlayTrail, TheRingKeepsTheLast480LinesAndTheReportListsThemOldestFirs
     }
     ASSERT_EQ(play.trail.size(), 480u);
     EXPECT_EQ(play.trail_start, 1);
+    // An empty equipment tab, a full USE tab, a gap at slot 2 of ETC.
+    Inventory& inventory = player().get_inventory();
+    inventory.set_slotmax(InventoryType::EQUIP, 5);
+    inventory.set_slotmax(InventoryType::USE, 2);
+    inventory.set_slotmax(InventoryType::ETC, 10);
+    for (const auto& [type, slot] : {std::pair{InventoryType::USE, 1}, std::pair{InventoryType::USE, 2},
+                                     std::pair{InventoryType::ETC, 1}, std::pair{InventoryType::ETC, 3}})
+        inventory.add_item(type, static_cast<int16_t>(slot), type == InventoryType::USE ? 2000000 : 4000000, false, 0,
+                           1, "", 0);
     play.write_stuck_report(player());
 
     const std::vector<std::string> lines = auto_trail_lines(report());
@@ -108,13 +117,13 @@ TEST_F(AutoPlayTrail, TheRingKeepsTheLast480LinesAndTheReportListsThemOldestFirs
     EXPECT_EQ(lines.back(), "");
 
     const Point<int16_t> p = player().get_position();
-    EXPECT_TRUE(std::regex_match(lines[0], std::regex("==== stuck \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d map 100000000 pos " +
-                                                      std::to_string(p.x()) + "," + std::to_string(p.y()) + " plat " +
-                                                      std::to_string(play.player_platform(player())) + " fh " +
-                                                      std::to_string(player().get_physics_object().fhid))))
+    const std::string where = " map 100000000 pos " + std::to_string(p.x()) + "," + std::to_string(p.y()) + " plat " +
+                              std::to_string(play.player_platform(player())) + " fh " +
+                              std::to_string(player().get_physics_object().fhid);
+    EXPECT_TRUE(std::regex_match(lines[0], std::regex("==== stuck \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d" + where)))
         << lines[0];
     EXPECT_EQ(lines[1], "decision: line 481");
-    EXPECT_EQ(lines[2], "free slots: equip 0 use 0 etc 0 (0 = full)");
+    EXPECT_EQ(lines[2], "free slots: equip 1 use 0 etc 2 (0 = full)");
     EXPECT_EQ(stuck_lines(), 1u);
 }
 
