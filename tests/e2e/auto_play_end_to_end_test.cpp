@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <regex>
 #include <string>
 #include <thread>
 
@@ -115,7 +116,8 @@ TEST_F(AutoPlayEndToEnd, TheHuntReachesTheLedgeAndTheUpperFloor) {
 
 // Rowan, holding the demo sword and strong enough to kill a slime in a few
 // blows, hunts on the field world by himself: the world takes his attack
-// (44) and answers kills (237), and accepts every hit.
+// (44) and answers kills (237), and accepts every hit; the debug log's state
+// lines name the plan he fights by.
 TEST_F(AutoPlayEndToEnd, TheHuntAttacksAndKills) {
     test::ScopedEnv log_wanted("LARKSPIRE_AUTOPLAY_LOG", "1");
     std::optional<testserver::FieldPlan> plan = testserver::field_plan("autoplay");
@@ -154,6 +156,11 @@ TEST_F(AutoPlayEndToEnd, TheHuntAttacksAndKills) {
     // A second kill: the hunt goes on after the first.
     EXPECT_TRUE(line.wait_for_world(237, 90s, 2));
     end_and_check();
+
+    // The debug lines name the fight's plan.
+    const std::string log = test::read_file(dir.path() / "autoplay.log");
+    const std::regex fighting(R"(\| fight: regular attack (left|right) hits [0-9]+ kills in [0-9.]+s)");
+    EXPECT_TRUE(std::regex_search(log, fighting)) << log.substr(0, 4000);
 
     std::string world_log;
     for (const std::string& entry : world.log())
