@@ -14,6 +14,8 @@
 // run; serve() runs it on the steady clock over a connection.
 
 #include "layouts/map_layouts.h"
+#include "testserver/field_character.h"
+#include "testserver/field_figures.h"
 #include "testserver/packet.h"
 #include "testserver/scenario.h"
 
@@ -111,6 +113,19 @@ public:
     // The largest number of monsters one attack named.
     int32_t most_targets() const { return most_targets_; }
 
+    // The field character's kit (see FieldCharacter): given on entering the
+    // field, with the kit's buffs and summons answered. A summon's use (91)
+    // brings it out (175) where the use names, or at the player, and takes
+    // it away (176) after its seconds; a second use replaces it. A pet's
+    // request for a drop (170) of a live drop is answered with the drop taken
+    // by that pet (269); others are logged.
+    void equip(FieldKit kit);
+    const FieldCharacter* character() const { return character_ ? &*character_ : nullptr; }
+    // Drops lying on the field, by oid.
+    size_t drops_lying() const { return drops_.size(); }
+    // What the run measured so far (without the client's log).
+    FieldFigures figures() const;
+
 private:
     struct Monster {
         int32_t oid = 0;
@@ -118,6 +133,7 @@ private:
         int16_t x = 0;
         int16_t y = 0;
         int64_t hp = 0;
+        int64_t spawned_at = 0;
     };
     struct Pending {
         int64_t due = 0;
@@ -132,6 +148,8 @@ private:
     int32_t named_chain(const std::string& name) const;
     int32_t next_random(int32_t range);
     void take_hits(const std::vector<uint8_t>& body, std::vector<Packet>& out);
+    void use_skill(const std::vector<uint8_t>& body, std::vector<Packet>& out);
+    void pet_pickup(const std::vector<uint8_t>& body, std::vector<Packet>& out);
 
     FieldPlan plan_;
     bool tag_;
@@ -161,6 +179,22 @@ private:
     std::map<int32_t, int32_t> buffs_;
     std::vector<int32_t> skill_uses_;
     std::vector<std::pair<int64_t, int32_t>> buff_ends_;
+    std::optional<FieldCharacter> character_;
+    uint32_t seed_ = 1;
+    std::map<int32_t, int32_t> summons_;  // skill -> seconds
+    struct Summoned {
+        int32_t oid = 0;
+        int32_t skill = 0;
+        int64_t ends = 0;
+    };
+    std::vector<Summoned> summoned_;
+    int32_t next_summon_oid_ = 70000;
+    std::map<int32_t, std::pair<int16_t, int16_t>> drops_;  // oid -> where it lies
+    std::map<std::string, int32_t> kills_by_platform_;
+    std::vector<int64_t> spawn_to_kill_ms_;
+    int64_t hits_ = 0;
+    int32_t drops_made_ = 0;
+    int32_t drops_looted_ = 0;
 };
 
 }  // namespace pq::testserver

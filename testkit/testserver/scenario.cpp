@@ -81,11 +81,15 @@ Scenario& Scenario::call(Call step) {
     return *this;
 }
 
-Scenario& Scenario::field(std::string_view layout, uint32_t seed, std::chrono::milliseconds time) {
+Scenario& Scenario::field(std::string_view layout, uint32_t seed, std::chrono::milliseconds time, int64_t monster_hp) {
     std::optional<FieldPlan> plan = field_plan(layout);
     if (!plan)
         throw std::invalid_argument("unknown field layout: " + std::string(layout));
-    auto world = std::make_shared<FieldWorld>(std::move(*plan), seed);
+    auto world = std::make_shared<FieldWorld>(std::move(*plan), seed, monster_hp <= 0);
+    if (monster_hp > 0) {
+        world->fight(monster_hp);
+        world->equip(autoplay_kit());
+    }
     return call([world, time](Connection& connection) -> std::string {
         for (const Packet& packet : world->start(true))
             if (!connection.send(packet))
@@ -409,16 +413,19 @@ Scenario Scenario::parse(std::string_view text, const std::map<std::string, std:
             } else if (command == "field" && !args.empty()) {
                 uint32_t seed = 1;
                 std::chrono::milliseconds time(0);
+                int64_t monster_hp = 0;
                 for (size_t i = 1; i < args.size(); ++i) {
                     if (args[i].rfind("seed=", 0) == 0) {
                         seed = static_cast<uint32_t>(number(args[i].substr(5), 0, UINT32_MAX));
+                    } else if (args[i].rfind("fight=", 0) == 0) {
+                        monster_hp = number(args[i].substr(6), 1, INT32_MAX);
                     } else if (args[i].rfind("for=", 0) == 0) {
                         time = millis(args[i].substr(4));
                     } else {
                         throw SyntaxError("unknown field option: " + args[i]);
                     }
                 }
-                scenario.field(args[0], seed, time);
+                scenario.field(args[0], seed, time, monster_hp);
             } else if (command == "raw") {
                 std::string hex;
                 for (const auto& arg : args) {

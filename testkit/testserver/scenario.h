@@ -81,9 +81,12 @@ public:
     // Moves the client onto the field of a test layout ("autoplay") and
     // serves it there: monsters, movement checks and the tag rule, for the
     // time (0: until the client hangs up). Fails when a movement was
-    // rejected. Throws std::invalid_argument for an unknown layout.
+    // rejected. Throws std::invalid_argument for an unknown layout. With a
+    // monster HP above 0 the field is fought on instead of tagged: every
+    // monster has that HP, and the character gets the auto-play kit
+    // (autoplay_kit: skills, macro, potions, flask, pet, drains).
     Scenario& field(std::string_view layout, uint32_t seed = 1,
-                    std::chrono::milliseconds time = std::chrono::milliseconds(0));
+                    std::chrono::milliseconds time = std::chrono::milliseconds(0), int64_t monster_hp = 0);
     // From this step on, every packet that arrives (while any later step
     // waits for packets) and begins like match (its opcode, then its fields,
     // if any) is answered with the replies, on this and later connections.
@@ -101,7 +104,7 @@ public:
     //   expect OPCODE FIELD... [within=MS]
     //   quiet MS | wait MS | close | expect-close [within=MS]
     //   on OPCODE [FIELD...] send OPCODE FIELD... [| OPCODE FIELD...]...
-    //   field LAYOUT [seed=N] [for=MS]
+    //   field LAYOUT [seed=N] [for=MS] [fight=MONSTER_HP]
     //
     // Fields: i8:N bool:N i16:N i32:N i64:N pt:X,Y str:TEXT str:"TEXT WITH BLANKS"
     // padN:TEXT hex:HEX; in send also zero:N; in expect also skip:N, end, and

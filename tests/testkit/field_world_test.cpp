@@ -142,6 +142,9 @@ TEST_F(FieldWorldTest, TheScenarioStepNamesALayoutASeedAndATime) {
     EXPECT_EQ(scenario.steps()[1].kind, Scenario::Step::Kind::CALL);
     EXPECT_THROW(Scenario::parse("field nowhere\n"), std::invalid_argument);
     EXPECT_THROW(Scenario::parse("field autoplay speed=3\n"), std::invalid_argument);
+    // A monster HP turns the field into the fought one, with the kit.
+    EXPECT_EQ(Scenario::parse("field autoplay fight=80\n").steps().size(), 1u);
+    EXPECT_THROW(Scenario::parse("field autoplay fight=0\n"), std::invalid_argument);
     EXPECT_FALSE(field_plan("nowhere"));
 }
 
