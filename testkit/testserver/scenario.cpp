@@ -163,7 +163,8 @@ int64_t number(const std::string& text, int64_t low, int64_t high) {
         throw error;
     }
     if (!negative) {
-        if (high < 0 || magnitude > static_cast<uint64_t>(high)) {
+        // Below a positive low bound is out of range too.
+        if (high < 0 || magnitude > static_cast<uint64_t>(high) || static_cast<int64_t>(magnitude) < low) {
             throw error;
         }
         return static_cast<int64_t>(magnitude);
