@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../../support/field_world_lockstep.h"
+#include "autoplay_run/field_world_lockstep.h"
 #include "../../support/process_state.h"
 #include "demodata/demo_contributors.h"
 #include "gameplay/autoplay/auto_skill_ids.h"
@@ -45,7 +45,7 @@ protected:
 
     void send_all(const std::vector<testserver::Packet>& packets) { lockstep_.send_all(packets); }
 
-    test::FieldWorldLockstep lockstep_;
+    fieldrun::FieldWorldLockstep lockstep_;
 };
 
 TEST_F(AutoPlayFight, KillsOnEveryFloorWithTheSweepAndTheBuffKeptUp) {
