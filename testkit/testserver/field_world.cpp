@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <numeric>
 
 namespace pq::testserver {
@@ -403,6 +405,21 @@ FieldFigures FieldWorld::figures() const {
     return figures;
 }
 
+bool FieldWorld::write_figures(const std::string& path) const {
+    const std::filesystem::path log_path = std::filesystem::path(path).parent_path() / "autoplay.log";
+    std::ifstream log(log_path);
+    std::string json;
+    if (log) {
+        const AutoPlayLogFigures read = read_autoplay_log(log);
+        json = figures_json(figures(), &read);
+    } else {
+        json = figures_json(figures(), nullptr);
+    }
+    std::ofstream out(path);
+    out << json;
+    return static_cast<bool>(out);
+}
+
 void FieldWorld::fight(int64_t max_hp) {
     max_hp_ = max_hp;
     for (Monster& monster : monsters_)
@@ -533,6 +550,8 @@ Scenario::Call FieldWorld::serve(std::chrono::milliseconds time) {
                 send_all(advance(ms));
             }
         }
+        if (!figures_path_.empty() && !write_figures(figures_path_))
+            connection.note("field: could not write the figures to " + figures_path_);
         if (rejected_ == 0)
             return "";
         for (const std::string& line : log_)

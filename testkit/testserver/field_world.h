@@ -125,6 +125,11 @@ public:
     size_t drops_lying() const { return drops_.size(); }
     // What the run measured so far (without the client's log).
     FieldFigures figures() const;
+    // Writes the figures as JSON to the file, with the autoplay.log beside
+    // it when there is one; false when the file cannot be written. With a
+    // path set, serve() writes them when it ends.
+    bool write_figures(const std::string& path) const;
+    void write_figures_when_served(std::string path) { figures_path_ = std::move(path); }
 
 private:
     struct Monster {
@@ -195,6 +200,7 @@ private:
     int64_t hits_ = 0;
     int32_t drops_made_ = 0;
     int32_t drops_looted_ = 0;
+    std::string figures_path_;
 };
 
 }  // namespace pq::testserver

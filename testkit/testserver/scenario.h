@@ -84,9 +84,12 @@ public:
     // rejected. Throws std::invalid_argument for an unknown layout. With a
     // monster HP above 0 the field is fought on instead of tagged: every
     // monster has that HP, and the character gets the auto-play kit
-    // (autoplay_kit: skills, macro, potions, flask, pet, drains).
+    // (autoplay_kit: skills, macro, potions, flask, pet, drains). With a
+    // figures path the run's figures are written there when it ends (see
+    // FieldWorld::write_figures).
     Scenario& field(std::string_view layout, uint32_t seed = 1,
-                    std::chrono::milliseconds time = std::chrono::milliseconds(0), int64_t monster_hp = 0);
+                    std::chrono::milliseconds time = std::chrono::milliseconds(0), int64_t monster_hp = 0,
+                    std::string figures_path = "");
     // From this step on, every packet that arrives (while any later step
     // waits for packets) and begins like match (its opcode, then its fields,
     // if any) is answered with the replies, on this and later connections.
@@ -104,7 +107,7 @@ public:
     //   expect OPCODE FIELD... [within=MS]
     //   quiet MS | wait MS | close | expect-close [within=MS]
     //   on OPCODE [FIELD...] send OPCODE FIELD... [| OPCODE FIELD...]...
-    //   field LAYOUT [seed=N] [for=MS] [fight=MONSTER_HP]
+    //   field LAYOUT [seed=N] [for=MS] [fight=MONSTER_HP] [figures=PATH]
     //
     // Fields: i8:N bool:N i16:N i32:N i64:N pt:X,Y str:TEXT str:"TEXT WITH BLANKS"
     // padN:TEXT hex:HEX; in send also zero:N; in expect also skip:N, end, and
