@@ -115,6 +115,12 @@ std::optional<FieldPlan> field_plan(std::string_view layout) {
     // off and the ladder beside the perch; a drop back down.
     plan.tag_list = {{"ledge", 300}, {"upper", 850}, {"ground", 1300}, {"upper", 1560},
                      {"perch", 2020}, {"ground", 1700}};
+    // Every platform a walk, jump, climb or drop reaches: the upper floor
+    // by the ladder's end and by the rope's, the sloped chain on both sides
+    // of its gap; the dead end last, since nothing leads out of it.
+    plan.kill_spots = {{"ground", 1300}, {"ledge", 300}, {"upper", 850},  {"upper", 1560},
+                       {"perch", 2020},  {"slope", 500}, {"slope", 800}};
+    plan.traps = {{"dead end", 2530}};
     return plan;
 }
 
@@ -292,6 +298,8 @@ std::vector<Packet> FieldWorld::receive(const std::vector<uint8_t>& body) {
     first_move_ = false;
     player_x_ = x;
     player_y_ = y;
+    const bool off_a_ladder = was_climbing_;
+    was_climbing_ = false;
 
     int32_t chain = -1;
     if (state == WALK || state == STAND || state == PRONE || state == SIT) {
@@ -301,12 +309,17 @@ std::vector<Packet> FieldWorld::receive(const std::vector<uint8_t>& body) {
             return out;
         }
         const layouts::FootholdLine& fh = plan_.layout.footholds[found->second];
-        // The first step of a jump or a fall still names the floor it leaves.
-        if (!stands_on(fh, x, y) && !stands_on(fh, last_x, last_y)) {
+        // The first step of a jump or a fall still names the floor it leaves;
+        // a jump off a ladder or rope names the stand and the floor below.
+        const bool on_floor = stands_on(fh, x, y) || stands_on(fh, last_x, last_y);
+        if (!on_floor && !off_a_ladder) {
             reject("not on its foothold", fields);
             return out;
         }
-        chain = chain_[found->second];
+        if (on_floor) {
+            chain = chain_[found->second];
+            player_chain_ = chain;
+        }
     } else if (state == LADDER || state == ROPE) {
         const bool holds = std::any_of(plan_.layout.ladders.begin(), plan_.layout.ladders.end(),
                                        [&](const layouts::LadderLine& l) {
@@ -317,6 +330,7 @@ std::vector<Packet> FieldWorld::receive(const std::vector<uint8_t>& body) {
             reject("climbing on no ladder", fields);
             return out;
         }
+        was_climbing_ = true;
     }
 
     if (!tag_ || chain < 0)
@@ -420,6 +434,24 @@ bool FieldWorld::write_figures(const std::string& path) const {
     return static_cast<bool>(out);
 }
 
+FieldSpot FieldWorld::next_kill_spot() {
+    for (const FieldSpot& trap : plan_.traps)
+        if (player_chain_ >= 0 && named_chain(trap.platform) == player_chain_)
+            return trap;
+    if (kill_round_.empty()) {
+        // A new round: the spots shuffled by the seed, the traps after them;
+        // taken from the back.
+        kill_round_.assign(plan_.traps.rbegin(), plan_.traps.rend());
+        std::vector<FieldSpot> spots = plan_.kill_spots;
+        for (size_t i = spots.size(); i > 1; --i)
+            std::swap(spots[i - 1], spots[static_cast<size_t>(next_random(static_cast<int32_t>(i)))]);
+        kill_round_.insert(kill_round_.end(), spots.begin(), spots.end());
+    }
+    FieldSpot spot = kill_round_.back();
+    kill_round_.pop_back();
+    return spot;
+}
+
 void FieldWorld::fight(int64_t max_hp) {
     max_hp_ = max_hp;
     for (Monster& monster : monsters_)
@@ -482,11 +514,9 @@ void FieldWorld::take_hits(const std::vector<uint8_t>& body, std::vector<Packet>
         drop.boolean(true);
         out.push_back(std::move(drop));
         monsters_.erase(found);
-        // Another comes on a platform the player can reach, by the seed.
-        if (!plan_.tag_list.empty()) {
-            const FieldSpot& spot = plan_.tag_list[static_cast<size_t>(next_random(static_cast<int32_t>(plan_.tag_list.size())))];
-            pending_.push_back({now_ + RESPAWN_AFTER_KILL_MS, spot});
-        }
+        // Another comes on a platform the player can reach.
+        if (!plan_.kill_spots.empty() || !plan_.traps.empty())
+            pending_.push_back({now_ + RESPAWN_AFTER_KILL_MS, next_kill_spot()});
     }
 }
 

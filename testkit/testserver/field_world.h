@@ -45,6 +45,11 @@ struct FieldPlan {
     std::vector<FieldSpot> spawns;
     // Where tagged monsters come back, in order; the list is used once.
     std::vector<FieldSpot> tag_list;
+    // Where killed monsters come back: rounds of these spots, each round in
+    // an order the seed picks, the traps last. A trap is a platform the
+    // player cannot leave: while he stands on one, monsters come back there.
+    std::vector<FieldSpot> kill_spots;
+    std::vector<FieldSpot> traps;
     int32_t mob_id = 100100;
 };
 
@@ -94,8 +99,8 @@ public:
     // player's last reported position, each answered by its HP gauge (250);
     // hits on monsters farther away are rejected and logged. A monster at 0
     // HP dies (237) and leaves gold the pets may take (268, pick-up type 2)
-    // where it stood; another comes on a platform of the field, chosen by
-    // the seed, RESPAWN_AFTER_KILL_MS later.
+    // where it stood; another comes RESPAWN_AFTER_KILL_MS later on the next
+    // spot of the plan's kill rounds (or the player's trap).
     void fight(int64_t max_hp);
     static constexpr int32_t HIT_REACH_X = 600;
     static constexpr int32_t HIT_REACH_Y = 200;
@@ -152,6 +157,8 @@ private:
     int32_t chain_of(uint16_t foothold) const;
     int32_t named_chain(const std::string& name) const;
     int32_t next_random(int32_t range);
+    // Where the next killed monster comes back.
+    FieldSpot next_kill_spot();
     void take_hits(const std::vector<uint8_t>& body, std::vector<Packet>& out);
     void use_skill(const std::vector<uint8_t>& body, std::vector<Packet>& out);
     void pet_pickup(const std::vector<uint8_t>& body, std::vector<Packet>& out);
@@ -166,6 +173,7 @@ private:
     int32_t next_oid_ = 5000;
     size_t next_tag_spot_ = 0;
     bool first_move_ = true;
+    bool was_climbing_ = false;  // the last fragment held a ladder or rope
     bool on_field_ = false;
     std::vector<Monster> monsters_;
     std::vector<Pending> pending_;
@@ -176,6 +184,8 @@ private:
     int64_t max_hp_ = 0;
     int16_t player_x_ = 0;
     int16_t player_y_ = 0;
+    int32_t player_chain_ = -1;  // the platform last stood on
+    std::vector<FieldSpot> kill_round_;
     int32_t next_drop_oid_ = 90000;
     std::vector<std::string> killed_;
     std::vector<int32_t> attacks_;
