@@ -503,6 +503,7 @@ void FieldWorld::take_hits(const std::vector<uint8_t>& body, std::vector<Packet>
             continue;
         log_.push_back("killed " + std::to_string(oid) + " on " + found->platform);
         killed_.push_back(found->platform);
+        killed_x_.push_back(found->x);
         ++kills_by_platform_[found->platform];
         spawn_to_kill_ms_.push_back(now_ - found->spawned_at);
         drops_[next_drop_oid_] = {found->x, found->y};

@@ -110,8 +110,9 @@ public:
     void grant_buffs(std::map<int32_t, int32_t> seconds_by_skill) { buffs_ = std::move(seconds_by_skill); }
     // The skills of every skill use received, in order.
     const std::vector<int32_t>& skill_uses() const { return skill_uses_; }
-    // The platforms of the monsters killed, in order.
+    // The platforms of the monsters killed, in order, and where on them.
     const std::vector<std::string>& killed() const { return killed_; }
+    const std::vector<int16_t>& killed_x() const { return killed_x_; }
     size_t rejected_hits() const { return rejected_hits_; }
     // The move of every attack received (0 the regular attack), in order.
     const std::vector<int32_t>& attacks() const { return attacks_; }
@@ -188,6 +189,7 @@ private:
     std::vector<FieldSpot> kill_round_;
     int32_t next_drop_oid_ = 90000;
     std::vector<std::string> killed_;
+    std::vector<int16_t> killed_x_;
     std::vector<int32_t> attacks_;
     size_t rejected_hits_ = 0;
     int32_t most_targets_ = 0;
