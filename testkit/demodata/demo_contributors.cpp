@@ -121,6 +121,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"wanted board and its NPC", add_quill_bounty},
         {"open boss: clocks, fight panel, result window and prizes", add_quill_open_boss},
         {"auto-play skills", add_autoplay_skills},
+        {"auto-play potions", add_autoplay_potions},
     };
     return contributors;
 }

@@ -1,7 +1,8 @@
 // Auto-play under X on the auto-play field: Return, "@autoplay", Return
 // switches it on without sending anything; the first step on the map
 // writes the field's platform graph to autoplay.log (LARKSPIRE_AUTOPLAY_LOG
-// set); the same again switches it off, and the log stops growing.
+// set); the same again switches it off, and the log stops growing. On the
+// field world it hunts: it climbs to the upper floors and kills.
 #include "game_fixture.h"
 
 #include <X11/keysym.h>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <regex>
 #include <string>
 #include <thread>
 
@@ -110,6 +112,61 @@ TEST_F(AutoPlayEndToEnd, TheHuntReachesTheLedgeAndTheUpperFloor) {
         world_log += entry + "\n";
     EXPECT_EQ(world.rejected(), 0u) << world_log;
     EXPECT_GT(world.checked(), 0u);
+}
+
+// Rowan, holding the demo sword and strong enough to kill a slime in a few
+// blows, hunts on the field world by himself: the world takes his attack
+// (44) and answers kills (237), and accepts every hit; the debug log's state
+// lines name the plan he fights by.
+TEST_F(AutoPlayEndToEnd, TheHuntAttacksAndKills) {
+    test::ScopedEnv log_wanted("LARKSPIRE_AUTOPLAY_LOG", "1");
+    std::optional<testserver::FieldPlan> plan = testserver::field_plan("autoplay");
+    ASSERT_TRUE(plan);
+    // Without the tag rule: monsters leave only when killed.
+    testserver::FieldWorld world(std::move(*plan), 5, false);
+    world.fight(80);
+    testserver::WireCharBlock rowan = character();
+    rowan.equipped = {{11, testserver::wire_equip(1302000)}};
+    rowan.stats.str = 120;
+    rowan.stats.dex = 60;
+    testserver::Scenario scenario = entering(rowan);
+    for (testserver::Packet& packet : world.start(true))
+        line.post(std::move(packet));
+    scenario.call(line.serve(milestones, "release", &world));
+    finish(scenario);
+    launch(std::move(scenario));
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(milestones.wait("entered", 120s)) << client->output();
+    ASSERT_TRUE(line.wait_for(
+        [](const std::vector<Body>& bodies) {
+            return std::any_of(bodies.begin(), bodies.end(), [](const Body& b) { return e2e::opcode_of(b) == 207; });
+        },
+        60s));
+    std::this_thread::sleep_for(1s);
+
+    window.press(XK_Return);
+    window.type("@autoplay");
+    window.press(XK_Return);
+    EXPECT_TRUE(line.wait_for(
+        [](const std::vector<Body>& bodies) {
+            return std::any_of(bodies.begin(), bodies.end(), [](const Body& b) { return e2e::opcode_of(b) == 44; });
+        },
+        90s));
+    // A second kill: the hunt goes on after the first.
+    EXPECT_TRUE(line.wait_for_world(237, 90s, 2));
+    end_and_check();
+
+    // The debug lines name the fight's plan.
+    const std::string log = test::read_file(dir.path() / "autoplay.log");
+    const std::regex fighting(R"(\| fight: regular attack (left|right) hits [0-9]+ kills in [0-9.]+s)");
+    EXPECT_TRUE(std::regex_search(log, fighting)) << log.substr(0, 4000);
+
+    std::string world_log;
+    for (const std::string& entry : world.log())
+        world_log += entry + "\n";
+    EXPECT_EQ(world.rejected_hits(), 0u) << world_log;
+    EXPECT_EQ(world.rejected(), 0u) << world_log;
 }
 
 }  // namespace pq::auto_play_e2e

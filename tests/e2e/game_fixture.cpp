@@ -55,18 +55,33 @@ bool LiveLine::wait_for(const std::function<bool(const std::vector<Body>&)>& che
     return eventually([&] { return check(received()); }, timeout);
 }
 
+bool LiveLine::wait_for_world(uint16_t opcode, std::chrono::milliseconds timeout, size_t count) {
+    return eventually(
+        [&] {
+            std::lock_guard lock(mutex_);
+            return static_cast<size_t>(std::count(world_sent_.begin(), world_sent_.end(), opcode)) >= count;
+        },
+        timeout);
+}
+
 testserver::Scenario::Call LiveLine::serve(Milestones& milestones, std::string until,
                                            testserver::FieldWorld* world) {
-    return [this, &milestones, until, world](testserver::Connection& connection) -> std::string {
+    const auto note_world_sent = [this](uint16_t opcode) {
+        std::lock_guard lock(mutex_);
+        world_sent_.push_back(opcode);
+    };
+    return [this, &milestones, until, world, note_world_sent](testserver::Connection& connection) -> std::string {
         auto world_time = std::chrono::steady_clock::now();
         while (!milestones.has(until)) {
             if (world != nullptr) {
                 const auto now = std::chrono::steady_clock::now();
                 const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now - world_time).count();
                 world_time += std::chrono::milliseconds(ms);
-                for (const testserver::Packet& packet : world->advance(ms))
+                for (const testserver::Packet& packet : world->advance(ms)) {
                     if (!connection.send(packet))
                         return "the client hung up before a monster came back";
+                    note_world_sent(packet.opcode());
+                }
             }
             std::deque<testserver::Packet> sending;
             {
@@ -79,9 +94,11 @@ testserver::Scenario::Call LiveLine::serve(Milestones& milestones, std::string u
             if (std::optional<Body> body = connection.receive(20ms)) {
                 if (world != nullptr) {
                     const size_t noted = world->log().size();
-                    for (const testserver::Packet& packet : world->receive(*body))
+                    for (const testserver::Packet& packet : world->receive(*body)) {
                         if (!connection.send(packet))
                             return "the client hung up before the field world's answer";
+                        note_world_sent(packet.opcode());
+                    }
                     for (size_t i = noted; i < world->log().size(); ++i)
                         connection.note("field: " + world->log()[i]);
                 }

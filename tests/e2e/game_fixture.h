@@ -53,6 +53,9 @@ public:
     std::vector<Body> received();
     // Polls the received packets until the check holds or the time is up.
     bool wait_for(const std::function<bool(const std::vector<Body>&)>& check, std::chrono::milliseconds timeout);
+    // Polls until the field world has sent this many packets with this
+    // opcode.
+    bool wait_for_world(uint16_t opcode, std::chrono::milliseconds timeout, size_t count = 1);
     // The server's step: sends what is posted and keeps what arrives until
     // the milestone is raised or the client hangs up. With a field world,
     // the world also sees every packet, answers it and runs on the steady
@@ -64,6 +67,7 @@ private:
     std::mutex mutex_;
     std::deque<testserver::Packet> outbox_;
     std::vector<Body> received_;
+    std::vector<uint16_t> world_sent_;
     std::vector<std::pair<std::function<bool(const Body&)>, testserver::Packet>> answers_;
 };
 

@@ -55,6 +55,7 @@ void AutoPlayTest::SetUp() {
     renew<Stage>();
     renew<SkillZoneManager>();
     reset_autoplay_log();
+    reset_consume_restores();
     auto_play_settings = AutoPlaySettings();
     chat_bar_ = ui.state().put<UIChatBar>(Point<int16_t>(0, 0));
     AutoPlay::get().record_sent = true;
@@ -68,6 +69,7 @@ void AutoPlayTest::TearDown() {
     renew<Stage>();
     renew<SkillZoneManager>();
     reset_autoplay_log();
+    reset_consume_restores();
     auto_play_settings = AutoPlaySettings();
     Configuration::get().set_account_flag(false);
     nx_map = NxNode();

@@ -25,8 +25,8 @@ namespace pq::test {
 // The process-wide Stage (the custom-skill managers read it) on the demo
 // maps and the auto-play field, in a fresh folder, its Session connected to
 // a scripted server in this process, with a UI that holds a chat bar. The
-// Stage, AutoPlay, its log and the preferences are fresh for every case and
-// reset again afterwards.
+// Stage, AutoPlay, its log, the kept potion data and the preferences are
+// fresh for every case and reset again afterwards.
 class AutoPlayTest : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -145,15 +145,16 @@ TEST_F(FieldWorldTest, AFieldChangeBringsTheMonstersOnlyOnceTheClientShowsIt) {
     EXPECT_EQ(repeated[0].body(), spawns[0].body());
 }
 
-TEST_F(FieldWorldTest, TheScenarioStepNamesALayoutASeedAndATime) {
+TEST_F(FieldWorldTest, TheScenarioStepNamesALayoutASeedATimeAndMonsterHp) {
     const Scenario scenario = Scenario::parse("accept\nfield autoplay seed=9 for=250\n");
     ASSERT_EQ(scenario.steps().size(), 2u);
     EXPECT_EQ(scenario.steps()[1].kind, Scenario::Step::Kind::CALL);
     EXPECT_THROW(Scenario::parse("field nowhere\n"), std::invalid_argument);
     EXPECT_THROW(Scenario::parse("field autoplay speed=3\n"), std::invalid_argument);
-    // A monster HP turns the field into the fought one, with the kit.
     EXPECT_EQ(Scenario::parse("field autoplay fight=80\n").steps().size(), 1u);
     EXPECT_THROW(Scenario::parse("field autoplay fight=0\n"), std::invalid_argument);
+    EXPECT_EQ(Scenario::parse("field autoplay fight=80 kit=autoplay figures=f.json\n").steps().size(), 1u);
+    EXPECT_THROW(Scenario::parse("field autoplay kit=other\n"), std::invalid_argument);
     EXPECT_FALSE(field_plan("nowhere"));
 }
 

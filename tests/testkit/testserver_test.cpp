@@ -337,7 +337,7 @@ TEST(TestServerRun, TheFoughtFieldGivesTheKitAndWritesItsFiguresWhenItEnds) {
     std::ofstream(dir.path() / "autoplay.log") << "  give up target 5 (x)\n";
     const std::string figures = (dir.path() / "figures.json").string();
     TestServer server;
-    server.start("accept\nfield autoplay seed=2 for=300 fight=80 figures=" + figures + "\n");
+    server.start("accept\nfield autoplay seed=2 for=300 fight=80 kit=autoplay figures=" + figures + "\n");
     BareClient client(server);
     client.send(Packet(207).body());
     const Result result = server.wait(10s);

@@ -151,8 +151,10 @@ public:
     static void answer_death_notice(bool ok);
 
     // Items, chairs, expressions and server changes.
+    // Takes its time from the game clock, so the gap between potions runs in
+    // game time (a fake clock in tests and in-process runs).
     bool use_item(int32_t item_id);
-    // The same at a given steady-clock time in nanoseconds (tests).
+    // The same at a given game-clock time in nanoseconds (tests).
     bool use_item(int32_t item_id, int64_t now_ns);
     void set_chair(int32_t chair_id);
     void send_expression(int32_t expression);
@@ -221,6 +223,9 @@ private:
     int8_t weapon_speed_bonus_ = 0;
     int64_t last_hit_ = 0;
     int64_t last_potion_ = 0;
+    // A potion was taken at last_potion_: a clock that starts at 0 (a fake
+    // one) must still keep the gap after the first potion.
+    bool potion_taken_ = false;
     uint8_t air_jumps_ = 0;
     bool air_jump_request_ = false;
     bool attack_pose_held_ = false;

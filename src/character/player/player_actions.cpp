@@ -1,5 +1,6 @@
 #include "character/player/player.h"
 
+#include "app/game_clock.h"
 #include "audio/sound.h"
 #include "character/look/equip_slot.h"
 #include "character/look/expression.h"
@@ -13,6 +14,7 @@
 #include "ui/windows/character/ui_stats_info.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 namespace pq {
@@ -87,7 +89,10 @@ void Player::draw(int8_t layer, double view_x, double view_y, float alpha) const
 }
 
 bool Player::use_item(int32_t item_id) {
-    return use_item(item_id, steady_now_ns());
+    // Clamped so that any clock value converts, and two of them subtract,
+    // without overflow.
+    constexpr int64_t most_ms = INT64_MAX / NS_PER_MS / 2;
+    return use_item(item_id, std::clamp<int64_t>(GameClock::now_ms(), -most_ms, most_ms) * NS_PER_MS);
 }
 
 bool Player::use_item(int32_t item_id, int64_t now_ns) {
@@ -125,8 +130,9 @@ bool Player::use_item(int32_t item_id, int64_t now_ns) {
     }
 
     if (item_id >= POTION_FIRST && item_id <= POTION_LAST) {
-        if (last_potion_ != 0 && (now_ns - last_potion_) / NS_PER_MS < potion_min_gap())
+        if (potion_taken_ && (now_ns - last_potion_) / NS_PER_MS < potion_min_gap())
             return false;
+        potion_taken_ = true;
         last_potion_ = now_ns;
     }
 

@@ -229,9 +229,13 @@ void AutoPlay::step(Stage& stage) {
     // 7. The graph of a new map.
     if (!graph.is_built())
         build_graph(stage);
-    // 8. The trail and the stuck test run here (record_trail).
-    // 9. The debug line is written here when due.
-    // 10. The potion check runs here when potion_cooldown is 0 (check_potions).
+    // 8. The trail and the stuck test.
+    record_trail(player);
+    // 9. The debug line when due.
+    write_debug_line(player);
+    // 10. Potions, in every branch (also while charging and during assist).
+    if (potion_cooldown == 0)
+        check_potions();
     // 11. One of three branches.
     if (SkillZoneManager::get().is_auto_charging())
         charging_branch();
@@ -348,6 +352,10 @@ void AutoPlay::chase(Stage& stage, const Player& player) {
         autoplay_append_number(decision, static_cast<int64_t>(ignored_mobs.size()));
         decision.append(" ignored)");
         release_left_right();
+        // Standing while nothing is there to chase is no stalled move: a
+        // monster that comes after a long wait would otherwise find its
+        // first edge blocked at once.
+        still_steps = 0;
         return;
     }
     if (++route_steps > 1500) {

@@ -42,6 +42,12 @@ bool is_closed_monument(int32_t template_id);
 // 260 px upright.
 bool is_valid_pvp_target(const Player& player, const OtherChar& other);
 
+// Whether the Item.nx "spec" of a consumable restores HP (or MP): its "hp"
+// or "hpR" ("mp" or "mpR") above 0. Read once per item and kept.
+bool consume_restores(int32_t item_id, bool hp);
+// Forgets what consume_restores kept (tests that change the Item archive).
+void reset_consume_restores();
+
 // Plays the player's character by itself through the same key actions a
 // person presses. One instance for the run; everything runs on the game
 // thread inside the Stage's fixed step. The preferences (aim, skills, the
@@ -118,10 +124,37 @@ public:
     void leave_ladder_or_seat(const Player& player);
     void jump_down_step();
 
+    // Potions: when HP (else MP) is below its threshold, one potion is
+    // offered to the player, the flask first. The step runs the check when
+    // potion_cooldown is 0.
+    void check_potions();
+    // True when a potion was found and offered, even when the player refused
+    // it (the refusal sets no cooldown, so the next step tries again).
+    bool use_potion(bool hp);
+
+    // The trail line every 8th step and the stuck test, every enabled step.
+    void record_trail(const Player& player);
+    // Appends one report to autoplay_stuck.log and says so in the chat; a
+    // file that cannot be opened drops the report silently.
+    void write_stuck_report(const Player& player);
+    // The state line of the debug log on every 16th step while it is open.
+    void write_debug_line(const Player& player);
+
     // Steps a given-up mob is skipped.
     static constexpr int32_t IGNORE_STEPS = 625;
     // Steps a failing edge stays out of the search.
     static constexpr int32_t BLOCK_STEPS = 2500;
+    // Steps from a potion to the next check.
+    static constexpr int32_t POTION_COOLDOWN_STEPS = 62;
+    // The trail: one line every 8th step, the last 30 seconds kept.
+    static constexpr int32_t TRAIL_EVERY = 8;
+    static constexpr int32_t TRAIL_LINES = 480;
+    // Steps without an attack within STUCK_RADIUS px of the anchor before a
+    // stuck report.
+    static constexpr int32_t STUCK_STEPS = 1250;
+    static constexpr int32_t STUCK_RADIUS = 150;
+    // The debug line's period in steps.
+    static constexpr int32_t LOG_EVERY = 16;
 
     // State of the controller.
     bool enabled = false;
@@ -169,6 +202,18 @@ public:
     int32_t move_cooldown = 0;
     int32_t key_release_steps = 0;
 
+    // The trail, the stuck state and the debug line's counter live for the
+    // run: neither reset nor toggle clears them. The step counters are wide
+    // so that a run of months cannot wrap them.
+    std::vector<std::string> trail;
+    int32_t trail_start = 0;
+    int64_t trail_steps = 0;
+    Point<int16_t> stuck_anchor;
+    int32_t stuck_attacks = 0;
+    int64_t stuck_steps = 0;
+    bool stuck_reported = false;
+    int64_t log_steps = 0;
+
     // Every key sent to the player, kept only while record_sent is set (for
     // tests and the debug tools).
     bool record_sent = false;
@@ -191,6 +236,8 @@ private:
     std::vector<uint64_t> blocked_keys_;
     // The example mob of the no-target line.
     std::string target_example_;
+    // The debug line, rebuilt in place every time it is due.
+    std::string debug_line_;
 };
 
 }  // namespace pq

@@ -97,6 +97,9 @@ std::string Stage::map_path(int32_t map_id) {
 void Stage::load(int32_t map_id, uint8_t portal_id) {
     if (state_ == INACTIVE) {
         load_map(map_id);
+        // The character is on this map now, also after a change within the
+        // game (the character record named only the first).
+        player_.get_stats().set_mapid(map_id);
         respawn(portal_id);
     }
     state_ = ACTIVE;

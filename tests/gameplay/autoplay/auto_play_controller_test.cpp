@@ -198,6 +198,24 @@ TEST_F(AutoPlayController, WithoutAMonsterItWaitsWithLeftAndRightUp) {
     EXPECT_FALSE(play.is_live_target(77));
 }
 
+// After ten seconds of waiting a monster comes on the perch: the climb
+// toward it starts, rather than being blocked as a stalled move.
+TEST_F(AutoPlayController, AMonsterAfterALongWaitIsChasedByItsEdge) {
+    enter(demo::AUTOPLAY_FIELD_MAP);
+    step(30);
+    player().respawn({1600, 0}, false);
+    AutoPlay& play = autoplay();
+    play.toggle();
+    step(1250);
+    ASSERT_EQ(play.decision, "wait: no reachable monster (0 ignored)");
+    spawn_mob(1, 2000, -450);
+    step(3);
+    EXPECT_EQ(play.target_oid, 1);
+    EXPECT_EQ(play.decision, "climb up ladder x 1870");
+    EXPECT_TRUE(play.climb.active);
+    EXPECT_TRUE(play.blocked_edges.empty());
+}
+
 TEST_F(AutoPlayController, AttacksFaceTheNearestMobOrThePlannedCharacter) {
     enter();
     step(30);
@@ -278,7 +296,6 @@ TEST_F(AutoPlayController, TheLogHoldsOneMapEntryPerMapOnlyWhenAsked) {
     autoplay().toggle();
     step(20);
     Stage::get().clear();
-    player().get_stats().set_mapid(100000000);
     Stage::get().load(100000000, 0);
     step(20);
     const std::string log = test::read_file("autoplay.log");
