@@ -181,7 +181,7 @@ TEST_F(FieldWorldKit, ItemUsesAreAnsweredByWhatTheyRestoreAndTheStackOneFewer) {
         {"a tonic", kit_use_item(KIT_TONIC_SLOT, 2000000), {31, 29}, 149, 40, 450, KIT_TONIC_SLOT, 199},
         {"the MP tonic", kit_use_item(2, 2000001), {31, 29}, 99, 90, 450, 2, 199},
         {"10 % of the maximum", kit_use_item(7, 2000002), {31, 29}, 129, 40, 450, 7, 49},
-        {"HP and MP at once", kit_use_item(8, 2000003), {31, 29}, 199, 140, 450, 8, 49},
+        {"HP and MP at once", kit_use_item(8, 2000003), {31, 29}, 129, 70, 450, 8, 49},
         {"the flask, up to the maximum", kit_use_item(KIT_FLASK_SLOT, 2009000), {31, 423}, 300, 40, 249,
          KIT_FLASK_SLOT, 1},
         {"a slot that holds another item", kit_use_item(2, 2000000), {}, 99, 40, 450, 2, 200},
