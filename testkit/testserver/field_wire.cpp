@@ -355,4 +355,97 @@ Packet modify_inventory(const std::vector<WireInventoryOp>& ops, int move_kind) 
     return packet;
 }
 
+Packet key_map(const std::vector<WireKeyBinding>& bindings) {
+    constexpr size_t GAME_KEYS = 90;
+    std::array<WireKeyBinding, GAME_KEYS> keys{};
+    for (WireKeyBinding& unbound : keys)
+        unbound.type = 0;
+    std::vector<WireKeyBinding> extras;
+    for (const WireKeyBinding& binding : bindings) {
+        if (binding.code < GAME_KEYS)
+            keys[binding.code] = binding;
+        else
+            extras.push_back(binding);
+    }
+    Packet packet(335);
+    packet.i8(0);
+    for (const WireKeyBinding& binding : keys)
+        packet.i8(static_cast<int8_t>(binding.type)).i32(binding.action);
+    packet.i8(static_cast<int8_t>(extras.size()));
+    for (const WireKeyBinding& binding : extras)
+        packet.i8(static_cast<int8_t>(binding.code)).i8(static_cast<int8_t>(binding.type)).i32(binding.action);
+    return packet;
+}
+
+Packet skill_macros(const std::vector<WireMacro>& macros) {
+    Packet packet(124);
+    packet.i8(static_cast<int8_t>(macros.size()));
+    for (const WireMacro& macro : macros) {
+        packet.str(macro.name).boolean(macro.shout);
+        for (const int32_t skill : macro.skills)
+            packet.i32(skill);
+    }
+    return packet;
+}
+
+Packet skill_levels(const std::vector<std::pair<int32_t, int32_t>>& levels) {
+    Packet packet(36);
+    packet.i8(1).i16(static_cast<int16_t>(levels.size()));
+    for (const auto& [id, level] : levels)
+        packet.i32(id).i32(level).i32(level).i64(150842304000000000);
+    return packet.i8(0);
+}
+
+Packet change_vitals(const WireVitals& vitals) {
+    // The masks of HP, its maximum, MP and its maximum, in the order the
+    // client reads the values.
+    const std::pair<const std::optional<int32_t>*, int32_t> fields[] = {
+        {&vitals.hp, 0x400}, {&vitals.max_hp, 0x800}, {&vitals.mp, 0x1000}, {&vitals.max_mp, 0x2000}};
+    int32_t mask = 0;
+    for (const auto& [value, bit] : fields)
+        if (value->has_value())
+            mask |= bit;
+    Packet packet(31);
+    packet.boolean(false).i32(mask);
+    for (const auto& [value, bit] : fields)
+        if (value->has_value())
+            packet.i32(**value);
+    return packet;
+}
+
+Packet flask_amounts(int32_t hp, int32_t mp, int32_t capacity, uint8_t auto_fill) {
+    Packet packet(423);
+    return packet.i32(hp).i32(mp).i32(capacity).i8(static_cast<int8_t>(auto_fill));
+}
+
+Packet pet_loot_time(int32_t seconds, bool running) {
+    Packet packet(422);
+    return packet.i32(seconds).boolean(running);
+}
+
+Packet spawn_pet(int32_t owner, uint8_t slot, const WireSpawnPet& pet) {
+    Packet packet(168);
+    packet.i32(owner).i8(static_cast<int8_t>(slot)).i8(1).i8(0).i32(pet.item_id).str(pet.name).i32(pet.unique_id);
+    filler(packet, 4).point(pet.x, pet.y).i8(static_cast<int8_t>(pet.stance)).i32(pet.extra);
+    return packet;
+}
+
+Packet spawn_summon(const WireSummon& s) {
+    Packet packet(175);
+    packet.i32(s.owner).i32(s.oid).i32(s.skill).i8(0).i8(static_cast<int8_t>(s.level)).point(s.x, s.y);
+    packet.i8(static_cast<int8_t>(s.stance));
+    filler(packet, 2).i8(s.movement).boolean(s.attacker);
+    return packet;
+}
+
+Packet remove_summon(int32_t owner, int32_t oid, bool animated) {
+    Packet packet(176);
+    return packet.i32(owner).i32(oid).i8(animated ? 4 : 1);
+}
+
+Packet drop_looted_by_pet(int32_t drop_oid, int32_t owner, uint8_t pet_slot) {
+    Packet packet(269);
+    return packet.i8(2).i32(drop_oid).i32(owner).i8(static_cast<int8_t>(pet_slot));
+}
+
 }  // namespace pq::testserver

@@ -205,4 +205,49 @@ WireInventoryOp inventory_add(uint8_t type, int16_t slot, const WireItem& item);
 WireInventoryOp inventory_op(uint8_t mode, uint8_t type, int16_t slot, int16_t value = 0);
 Packet modify_inventory(const std::vector<WireInventoryOp>& ops, int move_kind = -1000);
 
+// The field character's own packets.
+// Opcode 335, the key map: the game keys 0..89, each a type byte and an
+// action; codes not named stay unbound. Codes 93..107 go into the extra list.
+struct WireKeyBinding {
+    uint8_t code = 0;
+    uint8_t type = 1;  // 1 skill, 2 item, 4 menu, 5 action, 8 macro
+    int32_t action = 0;
+};
+Packet key_map(const std::vector<WireKeyBinding>& bindings);
+// Opcode 124, the skill macros: name, shout and six skill ids each.
+struct WireMacro {
+    std::string name;
+    bool shout = false;
+    std::array<int32_t, 6> skills{};
+};
+Packet skill_macros(const std::vector<WireMacro>& macros);
+// Opcode 36, skill levels learned: id, level, master level, no expiry.
+Packet skill_levels(const std::vector<std::pair<int32_t, int32_t>>& levels);
+// Opcode 31 with the HP, MP and their maxima that are given (mask order).
+struct WireVitals {
+    std::optional<int32_t> hp, max_hp, mp, max_mp;
+};
+Packet change_vitals(const WireVitals& vitals);
+// Opcode 423, the flasks: HP and MP amounts, capacity, auto-fill flags.
+Packet flask_amounts(int32_t hp, int32_t mp, int32_t capacity = 500000, uint8_t auto_fill = 0);
+// Opcode 422, the pets' looting grant.
+Packet pet_loot_time(int32_t seconds, bool running);
+// Opcode 168, a pet comes out at the owner's side.
+Packet spawn_pet(int32_t owner, uint8_t slot, const WireSpawnPet& pet);
+// Opcode 175, a summon appears; 176, it goes (animated plays its end).
+struct WireSummon {
+    int32_t owner = 1;
+    int32_t oid = 1;
+    int32_t skill = 0;
+    uint8_t level = 1;
+    int16_t x = 0, y = 0;
+    uint8_t stance = 4;
+    int8_t movement = 1;  // follows its owner
+    bool attacker = true;
+};
+Packet spawn_summon(const WireSummon& summon);
+Packet remove_summon(int32_t owner, int32_t oid, bool animated);
+// Opcode 269, a drop taken by a character's pet (mode 2, its looter).
+Packet drop_looted_by_pet(int32_t drop_oid, int32_t owner, uint8_t pet_slot);
+
 }  // namespace pq::testserver

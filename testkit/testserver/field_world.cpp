@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <numeric>
 
 namespace pq::testserver {
@@ -67,6 +69,13 @@ constexpr int16_t BUFF_VALUE = 10;
 // Gold a killed monster leaves, and the pick-up type pets may take.
 constexpr int32_t DROP_GOLD = 25;
 constexpr int8_t PETS_MAY_TAKE = 2;
+// A potion's or the flask's use; a pet asking for a drop: its unique id,
+// 13 bytes, the drop's oid.
+constexpr int USE_ITEM_OPCODE = 72;
+constexpr int PET_PICKUP_OPCODE = 170;
+constexpr size_t PET_PICKUP_SIZE = 2 + 4 + 13 + 4;
+// A skill's use: time, skill, level; a summon's adds where it appears.
+constexpr size_t SKILL_USE_SIZE = 2 + 4 + 4 + 2;
 
 bool is_wall(const layouts::FootholdLine& fh) { return fh.x1 == fh.x2; }
 
@@ -106,11 +115,17 @@ std::optional<FieldPlan> field_plan(std::string_view layout) {
     // off and the ladder beside the perch; a drop back down.
     plan.tag_list = {{"ledge", 300}, {"upper", 850}, {"ground", 1300}, {"upper", 1560},
                      {"perch", 2020}, {"ground", 1700}};
+    // Every platform a walk, jump, climb or drop reaches: the upper floor
+    // by the ladder's end and by the rope's, the sloped chain on both sides
+    // of its gap; the dead end last, since nothing leads out of it.
+    plan.kill_spots = {{"ground", 1300}, {"ledge", 300}, {"upper", 850},  {"upper", 1560},
+                       {"perch", 2020},  {"slope", 500}, {"slope", 800}};
+    plan.traps = {{"dead end", 2530}};
     return plan;
 }
 
 FieldWorld::FieldWorld(FieldPlan plan, uint32_t seed, bool tag)
-    : plan_(std::move(plan)), tag_(tag), random_(seed * 2654435761u + 7) {
+    : plan_(std::move(plan)), tag_(tag), random_(seed * 2654435761u + 7), seed_(seed) {
     const std::vector<layouts::FootholdLine>& all = plan_.layout.footholds;
     for (size_t i = 0; i < all.size(); ++i)
         foothold_index_[all[i].id] = i;
@@ -186,7 +201,7 @@ std::optional<Packet> FieldWorld::spawn(const FieldSpot& spot) {
     }
     if (!y)
         return std::nullopt;
-    Monster monster{next_oid_++, spot.platform, x, *y, max_hp_};
+    Monster monster{next_oid_++, spot.platform, x, *y, max_hp_, now_};
     monsters_.push_back(monster);
     WireMobSpawn wire;
     wire.oid = monster.oid;
@@ -215,6 +230,15 @@ void FieldWorld::enter_field(std::vector<Packet>& out) {
     for (const FieldSpot& spot : plan_.spawns)
         if (std::optional<Packet> packet = spawn(spot))
             out.push_back(std::move(*packet));
+    if (character_)
+        for (Packet& packet : character_->enter(now_))
+            out.push_back(std::move(packet));
+}
+
+void FieldWorld::equip(FieldKit kit) {
+    buffs_ = kit.buff_seconds;
+    summons_ = kit.summon_seconds;
+    character_.emplace(std::move(kit), seed_);
 }
 
 void FieldWorld::reject(const std::string& why, const std::string& fields) {
@@ -228,15 +252,18 @@ std::vector<Packet> FieldWorld::receive(const std::vector<uint8_t>& body) {
     if (opcode == MAP_READY_OPCODE && !on_field_)
         enter_field(out);
     if (opcode == SKILL_USE_OPCODE && body.size() >= 10) {
-        const int32_t skill = read32(body, 6);
-        skill_uses_.push_back(skill);
-        if (const auto buff = buffs_.find(skill); buff != buffs_.end()) {
-            const int64_t ms = int64_t{buff->second} * 1000;
-            Packet given(BUFF_OPCODE);
-            given.i64(0).i64(BUFF_MASK).i16(BUFF_VALUE).i32(skill).i32(static_cast<int32_t>(ms));
-            out.push_back(std::move(given));
-            buff_ends_.emplace_back(now_ + ms, skill);
-        }
+        use_skill(body, out);
+        return out;
+    }
+    if (opcode == USE_ITEM_OPCODE && character_) {
+        const size_t before = character_->log().size();
+        out = character_->use_item(body, now_);
+        for (size_t i = before; i < character_->log().size(); ++i)
+            log_.push_back(character_->log()[i]);
+        return out;
+    }
+    if (opcode == PET_PICKUP_OPCODE && character_) {
+        pet_pickup(body, out);
         return out;
     }
     if ((opcode == CLOSE_ATTACK_OPCODE || opcode == MAGIC_ATTACK_OPCODE) && on_field_ && max_hp_ > 0) {
@@ -271,6 +298,8 @@ std::vector<Packet> FieldWorld::receive(const std::vector<uint8_t>& body) {
     first_move_ = false;
     player_x_ = x;
     player_y_ = y;
+    const bool off_a_ladder = was_climbing_;
+    was_climbing_ = false;
 
     int32_t chain = -1;
     if (state == WALK || state == STAND || state == PRONE || state == SIT) {
@@ -280,12 +309,17 @@ std::vector<Packet> FieldWorld::receive(const std::vector<uint8_t>& body) {
             return out;
         }
         const layouts::FootholdLine& fh = plan_.layout.footholds[found->second];
-        // The first step of a jump or a fall still names the floor it leaves.
-        if (!stands_on(fh, x, y) && !stands_on(fh, last_x, last_y)) {
+        // The first step of a jump or a fall still names the floor it leaves;
+        // a jump off a ladder or rope names the stand and the floor below.
+        const bool on_floor = stands_on(fh, x, y) || stands_on(fh, last_x, last_y);
+        if (!on_floor && !off_a_ladder) {
             reject("not on its foothold", fields);
             return out;
         }
-        chain = chain_[found->second];
+        if (on_floor) {
+            chain = chain_[found->second];
+            player_chain_ = chain;
+        }
     } else if (state == LADDER || state == ROPE) {
         const bool holds = std::any_of(plan_.layout.ladders.begin(), plan_.layout.ladders.end(),
                                        [&](const layouts::LadderLine& l) {
@@ -296,6 +330,7 @@ std::vector<Packet> FieldWorld::receive(const std::vector<uint8_t>& body) {
             reject("climbing on no ladder", fields);
             return out;
         }
+        was_climbing_ = true;
     }
 
     if (!tag_ || chain < 0)
@@ -313,6 +348,108 @@ std::vector<Packet> FieldWorld::receive(const std::vector<uint8_t>& body) {
         it = monsters_.erase(it);
     }
     return out;
+}
+
+void FieldWorld::use_skill(const std::vector<uint8_t>& body, std::vector<Packet>& out) {
+    const int32_t skill = read32(body, 6);
+    skill_uses_.push_back(skill);
+    if (const auto buff = buffs_.find(skill); buff != buffs_.end()) {
+        const int64_t ms = int64_t{buff->second} * 1000;
+        Packet given(BUFF_OPCODE);
+        given.i64(0).i64(BUFF_MASK).i16(BUFF_VALUE).i32(skill).i32(static_cast<int32_t>(std::min<int64_t>(ms, INT32_MAX)));
+        out.push_back(std::move(given));
+        buff_ends_.emplace_back(now_ + ms, skill);
+    }
+    const auto summon = summons_.find(skill);
+    if (summon == summons_.end())
+        return;
+    const int32_t owner = character_ ? character_->kit().character_id : 0;
+    // One of each kind: a new one replaces the old.
+    for (auto it = summoned_.begin(); it != summoned_.end();) {
+        if (it->skill != skill) {
+            ++it;
+            continue;
+        }
+        out.push_back(remove_summon(owner, it->oid, false));
+        it = summoned_.erase(it);
+    }
+    WireSummon wire;
+    wire.owner = owner;
+    wire.oid = next_summon_oid_++;
+    wire.skill = skill;
+    wire.level = static_cast<uint8_t>(std::clamp<int32_t>(body.size() >= SKILL_USE_SIZE ? read16(body, 10) : 1, 1, 255));
+    wire.x = body.size() >= SKILL_USE_SIZE + 4 ? read16(body, SKILL_USE_SIZE) : player_x_;
+    wire.y = body.size() >= SKILL_USE_SIZE + 4 ? read16(body, SKILL_USE_SIZE + 2) : player_y_;
+    out.push_back(spawn_summon(wire));
+    summoned_.push_back({wire.oid, skill, now_ + int64_t{summon->second} * 1000});
+}
+
+void FieldWorld::pet_pickup(const std::vector<uint8_t>& body, std::vector<Packet>& out) {
+    if (body.size() < PET_PICKUP_SIZE) {
+        log_.push_back("refused 170: cut short (" + std::to_string(body.size()) + " bytes)");
+        return;
+    }
+    const int32_t pet = read32(body, 2);
+    const int32_t drop = read32(body, PET_PICKUP_SIZE - 4);
+    const FieldKit& kit = character_->kit();
+    if (kit.pet.item_id == 0 || pet != kit.pet.unique_id) {
+        log_.push_back("refused 170: no pet " + std::to_string(pet));
+        return;
+    }
+    if (drops_.erase(drop) == 0) {
+        log_.push_back("refused 170: no drop " + std::to_string(drop));
+        return;
+    }
+    ++drops_looted_;
+    out.push_back(drop_looted_by_pet(drop, kit.character_id, 0));
+}
+
+FieldFigures FieldWorld::figures() const {
+    FieldFigures figures;
+    figures.run_ms = now_;
+    figures.kills = kills_by_platform_;
+    figures.spawn_to_kill_ms = spawn_to_kill_ms_;
+    figures.hits = hits_;
+    figures.rejected_hits = static_cast<int64_t>(rejected_hits_);
+    figures.rejected_fragments = static_cast<int64_t>(rejected_);
+    figures.drops = drops_made_;
+    figures.drops_looted = drops_looted_;
+    if (character_)
+        character_->add_figures(figures, now_);
+    return figures;
+}
+
+bool FieldWorld::write_figures(const std::string& path) const {
+    const std::filesystem::path log_path = std::filesystem::path(path).parent_path() / "autoplay.log";
+    std::ifstream log(log_path);
+    std::string json;
+    if (log) {
+        const AutoPlayLogFigures read = read_autoplay_log(log);
+        json = figures_json(figures(), &read);
+    } else {
+        json = figures_json(figures(), nullptr);
+    }
+    std::ofstream out(path);
+    out << json;
+    return static_cast<bool>(out);
+}
+
+FieldSpot FieldWorld::next_kill_spot() {
+    for (const FieldSpot& trap : plan_.traps)
+        if (player_chain_ >= 0 && named_chain(trap.platform) == player_chain_)
+            return trap;
+    if (kill_round_.empty()) {
+        // A new round: the spots shuffled by the seed, the traps after them;
+        // taken from the back.
+        kill_round_.assign(plan_.traps.rbegin(), plan_.traps.rend());
+        std::vector<FieldSpot> spots = plan_.kill_spots;
+        for (size_t i = spots.size(); i > 1; --i)
+            std::swap(spots[i - 1], spots[static_cast<size_t>(next_random(static_cast<int32_t>(i)))]);
+        kill_round_.insert(kill_round_.end(), spots.begin(), spots.end());
+    }
+    FieldSpot spot = kill_round_.back();
+    kill_round_.pop_back();
+    return spot;
 }
 
 void FieldWorld::fight(int64_t max_hp) {
@@ -356,6 +493,7 @@ void FieldWorld::take_hits(const std::vector<uint8_t>& body, std::vector<Packet>
                            std::to_string(player_y_));
             continue;
         }
+        ++hits_;
         found->hp = std::max<int64_t>(0, found->hp - damage);
         const auto percent = static_cast<int8_t>((found->hp * 100 + max_hp_ - 1) / max_hp_);
         Packet gauge(MOB_HP_OPCODE);
@@ -365,6 +503,11 @@ void FieldWorld::take_hits(const std::vector<uint8_t>& body, std::vector<Packet>
             continue;
         log_.push_back("killed " + std::to_string(oid) + " on " + found->platform);
         killed_.push_back(found->platform);
+        killed_x_.push_back(found->x);
+        ++kills_by_platform_[found->platform];
+        spawn_to_kill_ms_.push_back(now_ - found->spawned_at);
+        drops_[next_drop_oid_] = {found->x, found->y};
+        ++drops_made_;
         out.push_back(remove_mob(oid, 1));
         Packet drop(DROP_OPCODE);
         drop.i8(1).i32(next_drop_oid_++).boolean(true).i32(DROP_GOLD).i32(0).i8(PETS_MAY_TAKE);
@@ -372,11 +515,9 @@ void FieldWorld::take_hits(const std::vector<uint8_t>& body, std::vector<Packet>
         drop.boolean(true);
         out.push_back(std::move(drop));
         monsters_.erase(found);
-        // Another comes on a platform the player can reach, by the seed.
-        if (!plan_.tag_list.empty()) {
-            const FieldSpot& spot = plan_.tag_list[static_cast<size_t>(next_random(static_cast<int32_t>(plan_.tag_list.size())))];
-            pending_.push_back({now_ + RESPAWN_AFTER_KILL_MS, spot});
-        }
+        // Another comes on a platform the player can reach.
+        if (!plan_.kill_spots.empty() || !plan_.traps.empty())
+            pending_.push_back({now_ + RESPAWN_AFTER_KILL_MS, next_kill_spot()});
     }
 }
 
@@ -393,6 +534,18 @@ std::vector<Packet> FieldWorld::advance(int64_t ms) {
         out.push_back(std::move(ended));
         it = buff_ends_.erase(it);
     }
+    const int32_t owner = character_ ? character_->kit().character_id : 0;
+    for (auto it = summoned_.begin(); it != summoned_.end();) {
+        if (it->ends > now_) {
+            ++it;
+            continue;
+        }
+        out.push_back(remove_summon(owner, it->oid, true));
+        it = summoned_.erase(it);
+    }
+    if (character_)
+        for (Packet& packet : character_->advance(now_))
+            out.push_back(std::move(packet));
     for (auto it = pending_.begin(); it != pending_.end();) {
         if (it->due > now_) {
             ++it;
@@ -428,6 +581,8 @@ Scenario::Call FieldWorld::serve(std::chrono::milliseconds time) {
                 send_all(advance(ms));
             }
         }
+        if (!figures_path_.empty() && !write_figures(figures_path_))
+            connection.note("field: could not write the figures to " + figures_path_);
         if (rejected_ == 0)
             return "";
         for (const std::string& line : log_)

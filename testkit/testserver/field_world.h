@@ -14,6 +14,8 @@
 // run; serve() runs it on the steady clock over a connection.
 
 #include "layouts/map_layouts.h"
+#include "testserver/field_character.h"
+#include "testserver/field_figures.h"
 #include "testserver/packet.h"
 #include "testserver/scenario.h"
 
@@ -43,6 +45,11 @@ struct FieldPlan {
     std::vector<FieldSpot> spawns;
     // Where tagged monsters come back, in order; the list is used once.
     std::vector<FieldSpot> tag_list;
+    // Where killed monsters come back: rounds of these spots, each round in
+    // an order the seed picks, the traps last. A trap is a platform the
+    // player cannot leave: while he stands on one, monsters come back there.
+    std::vector<FieldSpot> kill_spots;
+    std::vector<FieldSpot> traps;
     int32_t mob_id = 100100;
 };
 
@@ -92,8 +99,8 @@ public:
     // player's last reported position, each answered by its HP gauge (250);
     // hits on monsters farther away are rejected and logged. A monster at 0
     // HP dies (237) and leaves gold the pets may take (268, pick-up type 2)
-    // where it stood; another comes on a platform of the field, chosen by
-    // the seed, RESPAWN_AFTER_KILL_MS later.
+    // where it stood; another comes RESPAWN_AFTER_KILL_MS later on the next
+    // spot of the plan's kill rounds (or the player's trap).
     void fight(int64_t max_hp);
     static constexpr int32_t HIT_REACH_X = 600;
     static constexpr int32_t HIT_REACH_Y = 200;
@@ -103,13 +110,32 @@ public:
     void grant_buffs(std::map<int32_t, int32_t> seconds_by_skill) { buffs_ = std::move(seconds_by_skill); }
     // The skills of every skill use received, in order.
     const std::vector<int32_t>& skill_uses() const { return skill_uses_; }
-    // The platforms of the monsters killed, in order.
+    // The platforms of the monsters killed, in order, and where on them.
     const std::vector<std::string>& killed() const { return killed_; }
+    const std::vector<int16_t>& killed_x() const { return killed_x_; }
     size_t rejected_hits() const { return rejected_hits_; }
     // The move of every attack received (0 the regular attack), in order.
     const std::vector<int32_t>& attacks() const { return attacks_; }
     // The largest number of monsters one attack named.
     int32_t most_targets() const { return most_targets_; }
+
+    // The field character's kit (see FieldCharacter): given on entering the
+    // field, with the kit's buffs and summons answered. A summon's use (91)
+    // brings it out (175) where the use names, or at the player, and takes
+    // it away (176) after its seconds; a second use replaces it. A pet's
+    // request for a drop (170) of a live drop is answered with the drop taken
+    // by that pet (269); others are logged.
+    void equip(FieldKit kit);
+    const FieldCharacter* character() const { return character_ ? &*character_ : nullptr; }
+    // Drops lying on the field, by oid.
+    size_t drops_lying() const { return drops_.size(); }
+    // What the run measured so far (without the client's log).
+    FieldFigures figures() const;
+    // Writes the figures as JSON to the file, with the autoplay.log beside
+    // it when there is one; false when the file cannot be written. With a
+    // path set, serve() writes them when it ends.
+    bool write_figures(const std::string& path) const;
+    void write_figures_when_served(std::string path) { figures_path_ = std::move(path); }
 
 private:
     struct Monster {
@@ -118,6 +144,7 @@ private:
         int16_t x = 0;
         int16_t y = 0;
         int64_t hp = 0;
+        int64_t spawned_at = 0;
     };
     struct Pending {
         int64_t due = 0;
@@ -131,7 +158,11 @@ private:
     int32_t chain_of(uint16_t foothold) const;
     int32_t named_chain(const std::string& name) const;
     int32_t next_random(int32_t range);
+    // Where the next killed monster comes back.
+    FieldSpot next_kill_spot();
     void take_hits(const std::vector<uint8_t>& body, std::vector<Packet>& out);
+    void use_skill(const std::vector<uint8_t>& body, std::vector<Packet>& out);
+    void pet_pickup(const std::vector<uint8_t>& body, std::vector<Packet>& out);
 
     FieldPlan plan_;
     bool tag_;
@@ -143,6 +174,7 @@ private:
     int32_t next_oid_ = 5000;
     size_t next_tag_spot_ = 0;
     bool first_move_ = true;
+    bool was_climbing_ = false;  // the last fragment held a ladder or rope
     bool on_field_ = false;
     std::vector<Monster> monsters_;
     std::vector<Pending> pending_;
@@ -153,14 +185,34 @@ private:
     int64_t max_hp_ = 0;
     int16_t player_x_ = 0;
     int16_t player_y_ = 0;
+    int32_t player_chain_ = -1;  // the platform last stood on
+    std::vector<FieldSpot> kill_round_;
     int32_t next_drop_oid_ = 90000;
     std::vector<std::string> killed_;
+    std::vector<int16_t> killed_x_;
     std::vector<int32_t> attacks_;
     size_t rejected_hits_ = 0;
     int32_t most_targets_ = 0;
     std::map<int32_t, int32_t> buffs_;
     std::vector<int32_t> skill_uses_;
     std::vector<std::pair<int64_t, int32_t>> buff_ends_;
+    std::optional<FieldCharacter> character_;
+    uint32_t seed_ = 1;
+    std::map<int32_t, int32_t> summons_;  // skill -> seconds
+    struct Summoned {
+        int32_t oid = 0;
+        int32_t skill = 0;
+        int64_t ends = 0;
+    };
+    std::vector<Summoned> summoned_;
+    int32_t next_summon_oid_ = 70000;
+    std::map<int32_t, std::pair<int16_t, int16_t>> drops_;  // oid -> where it lies
+    std::map<std::string, int32_t> kills_by_platform_;
+    std::vector<int64_t> spawn_to_kill_ms_;
+    int64_t hits_ = 0;
+    int32_t drops_made_ = 0;
+    int32_t drops_looted_ = 0;
+    std::string figures_path_;
 };
 
 }  // namespace pq::testserver

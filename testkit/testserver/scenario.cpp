@@ -81,14 +81,20 @@ Scenario& Scenario::call(Call step) {
     return *this;
 }
 
-Scenario& Scenario::field(std::string_view layout, uint32_t seed, std::chrono::milliseconds time,
-                          int64_t monster_hp) {
+Scenario& Scenario::field(std::string_view layout, uint32_t seed, std::chrono::milliseconds time, int64_t monster_hp,
+                          std::string kit, std::string figures_path) {
     std::optional<FieldPlan> plan = field_plan(layout);
     if (!plan)
         throw std::invalid_argument("unknown field layout: " + std::string(layout));
+    if (!kit.empty() && kit != "autoplay")
+        throw std::invalid_argument("unknown field kit: " + kit);
     auto world = std::make_shared<FieldWorld>(std::move(*plan), seed, monster_hp == 0);
     if (monster_hp > 0)
         world->fight(monster_hp);
+    if (!kit.empty())
+        world->equip(autoplay_kit());
+    if (!figures_path.empty())
+        world->write_figures_when_served(std::move(figures_path));
     return call([world, time](Connection& connection) -> std::string {
         for (const Packet& packet : world->start(true))
             if (!connection.send(packet))
@@ -413,9 +419,17 @@ Scenario Scenario::parse(std::string_view text, const std::map<std::string, std:
                 uint32_t seed = 1;
                 std::chrono::milliseconds time(0);
                 int64_t monster_hp = 0;
+                std::string kit;
+                std::string figures_path;
                 for (size_t i = 1; i < args.size(); ++i) {
                     if (args[i].rfind("seed=", 0) == 0) {
                         seed = static_cast<uint32_t>(number(args[i].substr(5), 0, UINT32_MAX));
+                    } else if (args[i].rfind("figures=", 0) == 0 && args[i].size() > 8) {
+                        figures_path = args[i].substr(8);
+                    } else if (args[i].rfind("kit=", 0) == 0) {
+                        kit = args[i].substr(4);
+                        if (kit != "autoplay")
+                            throw SyntaxError("unknown field kit: " + kit);
                     } else if (args[i].rfind("for=", 0) == 0) {
                         time = millis(args[i].substr(4));
                     } else if (args[i].rfind("fight=", 0) == 0) {
@@ -424,7 +438,7 @@ Scenario Scenario::parse(std::string_view text, const std::map<std::string, std:
                         throw SyntaxError("unknown field option: " + args[i]);
                     }
                 }
-                scenario.field(args[0], seed, time, monster_hp);
+                scenario.field(args[0], seed, time, monster_hp, kit, figures_path);
             } else if (command == "raw") {
                 std::string hex;
                 for (const auto& arg : args) {

@@ -81,11 +81,15 @@ public:
     // Moves the client onto the field of a test layout ("autoplay") and
     // serves it there: monsters, movement checks and the tag rule, for the
     // time (0: until the client hangs up). With a monster HP above 0 the
-    // monsters fight instead of being tagged (FieldWorld::fight). Fails when
+    // monsters fight instead of being tagged (FieldWorld::fight). With the
+    // kit "autoplay" the character gets autoplay_kit (skills, macro,
+    // potions, flask, pet, drains). With a figures path the run's figures
+    // are written there when it ends (FieldWorld::write_figures). Fails when
     // a movement was rejected. Throws std::invalid_argument for an unknown
-    // layout.
+    // layout or kit.
     Scenario& field(std::string_view layout, uint32_t seed = 1,
-                    std::chrono::milliseconds time = std::chrono::milliseconds(0), int64_t monster_hp = 0);
+                    std::chrono::milliseconds time = std::chrono::milliseconds(0), int64_t monster_hp = 0,
+                    std::string kit = "", std::string figures_path = "");
     // From this step on, every packet that arrives (while any later step
     // waits for packets) and begins like match (its opcode, then its fields,
     // if any) is answered with the replies, on this and later connections.
@@ -103,7 +107,7 @@ public:
     //   expect OPCODE FIELD... [within=MS]
     //   quiet MS | wait MS | close | expect-close [within=MS]
     //   on OPCODE [FIELD...] send OPCODE FIELD... [| OPCODE FIELD...]...
-    //   field LAYOUT [seed=N] [for=MS] [fight=HP]
+    //   field LAYOUT [seed=N] [for=MS] [fight=HP] [kit=autoplay] [figures=PATH]
     //
     // Fields: i8:N bool:N i16:N i32:N i64:N pt:X,Y str:TEXT str:"TEXT WITH BLANKS"
     // padN:TEXT hex:HEX; in send also zero:N; in expect also skip:N, end, and

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 #include <cstdint>
 #include <vector>
 
@@ -100,6 +102,64 @@ TEST_F(FieldWorldFight, ABuffsUseIsAnsweredWithTheBuffAndItsEndAfterItsTime) {
     EXPECT_EQ(world.skill_uses(), (std::vector<int32_t>{1101006, 1001004}));
     EXPECT_TRUE(world.advance(59999).empty());
     EXPECT_EQ(opcodes(world.advance(1)), (std::vector<uint16_t>{33}));
+}
+
+
+// Where the monsters an attack killed come back, as "platform" names the
+// plan gives for the spots (by the 236's position).
+std::vector<std::string> fight_respawn_platforms(FieldWorld& world, const FieldPlan& plan, int32_t kills) {
+    std::vector<int32_t> oids;
+    for (int32_t i = 0; i < kills; ++i)
+        oids.push_back(FIGHT_GROUND_MOB + i);
+    world.receive(fight_attack(oids, {100}));
+    std::vector<std::string> platforms;
+    for (const Packet& packet : world.advance(FieldWorld::RESPAWN_AFTER_KILL_MS)) {
+        const std::vector<uint8_t>& body = packet.body();
+        const auto x = static_cast<int16_t>(body[27] | body[28] << 8);
+        const auto y = static_cast<int16_t>(body[29] | body[30] << 8);
+        std::string found = "?";
+        for (const auto* list : {&plan.kill_spots, &plan.traps})
+            for (const FieldSpot& spot : *list)
+                if (std::abs(spot.x - x) <= FieldWorld::SPOT_JITTER && world.floor_y(spot.platform, x) == y)
+                    found = spot.platform + " " + std::to_string(spot.x);
+        platforms.push_back(found);
+    }
+    return platforms;
+}
+
+TEST(FieldWorldKills, KilledMonstersComeBackOnEverySpotOfARoundTheTrapLast) {
+    FieldPlan plan = *field_plan("autoplay");
+    plan.spawns.assign(plan.kill_spots.size() + plan.traps.size(), FieldSpot{"ground", 760});
+    const auto round = [&plan](uint32_t seed) {
+        FieldWorld world(plan, seed, false);
+        world.fight(10);
+        world.start(false);
+        world.receive(fight_move(700, 0));
+        return fight_respawn_platforms(world, plan, static_cast<int32_t>(plan.spawns.size()));
+    };
+    const std::vector<std::string> first = round(3);
+    ASSERT_EQ(first.size(), plan.spawns.size());
+    EXPECT_EQ(first.back(), "dead end 2530");
+    std::vector<std::string> sorted(first.begin(), first.end() - 1);
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<std::string>{"ground 1300", "ledge 300", "perch 2020", "slope 500", "slope 800",
+                                                "upper 1560", "upper 850"}));
+    EXPECT_EQ(round(3), first);
+    EXPECT_NE(round(4), first);
+}
+
+TEST(FieldWorldKills, WhileThePlayerStandsInTheTrapMonstersComeBackThere) {
+    FieldPlan plan = *field_plan("autoplay");
+    plan.spawns = {{"dead end", 2530}};
+    FieldWorld world(plan, 1, false);
+    world.fight(10);
+    world.start(false);
+    // The dead end's floor (foothold 12) at y 80.
+    Packet move(41);
+    move.zeros(9).i8(1).i8(0).i16(2500).i16(80).i16(2500).i16(80).i16(12).i8(4).i16(1);
+    world.receive(move.body());
+    EXPECT_EQ(fight_respawn_platforms(world, plan, 1), std::vector<std::string>{"dead end 2530"});
+    EXPECT_EQ(world.rejected(), 0u);
 }
 
 }  // namespace

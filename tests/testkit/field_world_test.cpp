@@ -88,6 +88,15 @@ TEST_F(FieldWorldTest, FragmentsMustStandClimbAndStepAsTheLayoutAllows) {
     EXPECT_TRUE(named);
 }
 
+TEST_F(FieldWorldTest, AJumpOffALadderMayNameTheStandAboveTheFloor) {
+    // Climbing the ladder at 900, then jumping off it: the take-off names
+    // the stand and the ground below, 18 px up.
+    EXPECT_TRUE(takes(field_move(900, -17, 900, -16, FIELD_GROUND_B, FIELD_LADDER)));
+    EXPECT_TRUE(takes(field_move(900, -18, 900, -17, FIELD_GROUND_B, FIELD_STAND + 1)));
+    // Only its first step: standing there again is not on the floor.
+    EXPECT_FALSE(takes(field_move(900, -19, 900, -18, FIELD_GROUND_B, FIELD_STAND + 1)));
+}
+
 TEST_F(FieldWorldTest, ATaggedMonsterComesBackOnTheNextPlatformOfTheList) {
     // The ground's monster stands within 20 px of 760.
     std::vector<Packet> out = world.receive(field_move(600, 0, 599, 0, FIELD_GROUND_A, FIELD_STAND));
@@ -144,6 +153,8 @@ TEST_F(FieldWorldTest, TheScenarioStepNamesALayoutASeedATimeAndMonsterHp) {
     EXPECT_THROW(Scenario::parse("field autoplay speed=3\n"), std::invalid_argument);
     EXPECT_EQ(Scenario::parse("field autoplay fight=80\n").steps().size(), 1u);
     EXPECT_THROW(Scenario::parse("field autoplay fight=0\n"), std::invalid_argument);
+    EXPECT_EQ(Scenario::parse("field autoplay fight=80 kit=autoplay figures=f.json\n").steps().size(), 1u);
+    EXPECT_THROW(Scenario::parse("field autoplay kit=other\n"), std::invalid_argument);
     EXPECT_FALSE(field_plan("nowhere"));
 }
 

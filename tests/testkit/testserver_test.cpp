@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 namespace pq::testserver {
@@ -328,6 +330,29 @@ TEST(TestServerRun, TheFieldStepServesTheClientAndFailsOnARejectedMovement) {
     }
     EXPECT_EQ(rejections, 1u) << result.report();
     EXPECT_EQ(sent, (std::vector<std::string>{"send 125", "send 236", "send 236"})) << result.report();
+}
+
+TEST(TestServerRun, TheFoughtFieldGivesTheKitAndWritesItsFiguresWhenItEnds) {
+    test::AppTempDir dir;
+    std::ofstream(dir.path() / "autoplay.log") << "  give up target 5 (x)\n";
+    const std::string figures = (dir.path() / "figures.json").string();
+    TestServer server;
+    server.start("accept\nfield autoplay seed=2 for=300 fight=80 kit=autoplay figures=" + figures + "\n");
+    BareClient client(server);
+    client.send(Packet(207).body());
+    const Result result = server.wait(10s);
+    ASSERT_TRUE(result.passed) << result.report();
+    std::vector<std::string> sent;
+    for (const std::string& line : result.log)
+        if (line.rfind("send ", 0) == 0)
+            sent.push_back(line.substr(0, line.find(' ', 5)));
+    EXPECT_EQ(sent, (std::vector<std::string>{"send 125", "send 236", "send 236", "send 36", "send 335", "send 124",
+                                              "send 31", "send 29", "send 423", "send 168", "send 422"}))
+        << result.report();
+    std::ifstream written(figures);
+    const std::string json((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+    EXPECT_NE(json.find("\"drops_looted\": 0"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"give_ups\": 1"), std::string::npos) << json;
 }
 
 TEST(TestServerCommand, RunsAScriptAsAChildProcess) {

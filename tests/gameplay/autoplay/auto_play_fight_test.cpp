@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../../support/field_world_lockstep.h"
+#include "autoplay_run/field_world_lockstep.h"
 #include "../../support/process_state.h"
 #include "demodata/demo_contributors.h"
 #include "gameplay/autoplay/auto_skill_ids.h"
@@ -45,7 +45,7 @@ protected:
 
     void send_all(const std::vector<testserver::Packet>& packets) { lockstep_.send_all(packets); }
 
-    test::FieldWorldLockstep lockstep_;
+    fieldrun::FieldWorldLockstep lockstep_;
 };
 
 TEST_F(AutoPlayFight, KillsOnEveryFloorWithTheSweepAndTheBuffKeptUp) {
@@ -56,13 +56,20 @@ TEST_F(AutoPlayFight, KillsOnEveryFloorWithTheSweepAndTheBuffKeptUp) {
     plan.spawns = {{"ground", 760}, {"ground", 780}, {"ground", 800}};
     testserver::FieldWorld world(plan, FIGHT_SEED, false);
     world.fight(nx_mob[zero_pad(FIELD_MOB, 7) + ".img"]["info"]["maxHP"].get_integer(0));
-    world.grant_buffs({{GUARD, 30}});
-    bind_skill(2, STRIKE);
-    bind_skill(3, SWEEP);
-    bind_skill(4, GUARD);
-    bind_skill(5, RECOVERY);
+    // The world binds the moves (335), sends a macro of the buff and the
+    // sweep (124) and answers the buff (32, 33) and the hawk (175, 176).
+    testserver::FieldKit kit;
+    kit.character_id = player().get_oid();
+    kit.max_hp = kit.max_mp = 100;
+    kit.keys = {{2, 1, STRIKE}, {3, 1, SWEEP}, {4, 1, GUARD}, {5, 1, RECOVERY}, {6, 1, HAWK}, {7, 8, 1}};
+    kit.macros = {{"Rally", false, {GUARD, SWEEP, 0, 0, 0, 0}}};
+    kit.buff_seconds = {{GUARD, 30}};
+    kit.summon_seconds = {{HAWK, 60}};
+    world.equip(kit);
     send_all(world.start(false));
     Session::get().read();
+    ASSERT_EQ(UI::get().get_keyboard().get_game_mapping(3).action, SWEEP);
+    ASSERT_NE(Stage::get().get_macros().get(0), nullptr);
     autoplay().toggle();
 
     for (int i = 0; i < FIGHT_STEPS; ++i)
@@ -82,6 +89,10 @@ TEST_F(AutoPlayFight, KillsOnEveryFloorWithTheSweepAndTheBuffKeptUp) {
     const auto guards = std::count(world.skill_uses().begin(), world.skill_uses().end(), GUARD);
     EXPECT_GE(guards, 1);
     EXPECT_LE(guards, FIGHT_STEPS / 125 / 30 + 1);
+    // The hawk comes out and is called again only once it has gone.
+    const auto hawks = std::count(world.skill_uses().begin(), world.skill_uses().end(), HAWK);
+    EXPECT_GE(hawks, 1);
+    EXPECT_LE(hawks, FIGHT_STEPS / 125 / 60 + 1);
     for (const int32_t skill : world.skill_uses())
         EXPECT_FALSE(is_auto_excluded(skill)) << skill;
     for (const int32_t skill : world.attacks())

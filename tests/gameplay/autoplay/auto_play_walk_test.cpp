@@ -10,7 +10,7 @@
 
 #include "../../support/app_temp_dir.h"
 #include "../../support/auto_play_fixture.h"
-#include "../../support/field_world_lockstep.h"
+#include "autoplay_run/field_world_lockstep.h"
 #include "../../support/process_state.h"
 #include "demodata/demo_contributors.h"
 #include "gameplay/autoplay/autoplay_log.h"
@@ -47,7 +47,7 @@ protected:
 
     void send_all(const std::vector<testserver::Packet>& packets) { lockstep_.send_all(packets); }
 
-    test::FieldWorldLockstep lockstep_;
+    fieldrun::FieldWorldLockstep lockstep_;
 };
 
 TEST_F(AutoPlayWalk, ReachesEveryPlatformItCanAndCountsTheIslandUnreachable) {

@@ -12,7 +12,7 @@
 #include <future>
 #include <vector>
 
-namespace pq::test {
+namespace pq::fieldrun {
 
 class FieldWorldLockstep {
 public:
@@ -38,4 +38,4 @@ private:
     bool released_once_ = false;
 };
 
-}  // namespace pq::test
+}  // namespace pq::fieldrun

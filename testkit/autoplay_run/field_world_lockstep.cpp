@@ -1,12 +1,13 @@
-#include "field_world_lockstep.h"
+#include "autoplay_run/field_world_lockstep.h"
 
 #include "gameplay/stage/stage.h"
 #include "net/session.h"
+#include "testserver/test_server.h"
 
 #include <chrono>
 #include <optional>
 
-namespace pq::test {
+namespace pq::fieldrun {
 
 testserver::Scenario FieldWorldLockstep::scenario() {
     testserver::Scenario scenario;
@@ -46,4 +47,4 @@ void FieldWorldLockstep::step(testserver::FieldWorld& world) {
     Session::get().read();
 }
 
-}  // namespace pq::test
+}  // namespace pq::fieldrun
