@@ -37,6 +37,11 @@ constexpr int32_t LADDER_END_REACH = 5;
 constexpr int32_t MAX_STEP_ACROSS = 12;
 constexpr int32_t MAX_RISE = 8;
 constexpr double GRAVITY = 0.14;
+// A monster's touch (the client reports it with 48) knocks the player into
+// the air; a player hit while attacking keeps the stance he had and names
+// the floor he left until he lands again, within about a second.
+constexpr int TAKE_DAMAGE_OPCODE = 48;
+constexpr int64_t KNOCK_BACK_MS = 1500;
 
 int16_t read16(const std::vector<uint8_t>& body, size_t at) {
     return static_cast<int16_t>(body[at] | body[at + 1] << 8);
@@ -266,6 +271,10 @@ std::vector<Packet> FieldWorld::receive(const std::vector<uint8_t>& body) {
         pet_pickup(body, out);
         return out;
     }
+    if (opcode == TAKE_DAMAGE_OPCODE && on_field_) {
+        knocked_back_until_ = now_ + KNOCK_BACK_MS;
+        return out;
+    }
     if ((opcode == CLOSE_ATTACK_OPCODE || opcode == MAGIC_ATTACK_OPCODE) && on_field_ && max_hp_ > 0) {
         take_hits(body, out);
         return out;
@@ -310,9 +319,10 @@ std::vector<Packet> FieldWorld::receive(const std::vector<uint8_t>& body) {
         }
         const layouts::FootholdLine& fh = plan_.layout.footholds[found->second];
         // The first step of a jump or a fall still names the floor it leaves;
-        // a jump off a ladder or rope names the stand and the floor below.
+        // a jump off a ladder or rope names the stand and the floor below, and
+        // so does the flight after a monster's touch.
         const bool on_floor = stands_on(fh, x, y) || stands_on(fh, last_x, last_y);
-        if (!on_floor && !off_a_ladder) {
+        if (!on_floor && !off_a_ladder && now_ >= knocked_back_until_) {
             reject("not on its foothold", fields);
             return out;
         }

@@ -175,6 +175,7 @@ private:
     size_t next_tag_spot_ = 0;
     bool first_move_ = true;
     bool was_climbing_ = false;  // the last fragment held a ladder or rope
+    int64_t knocked_back_until_ = 0;  // after a monster's touch, the flight
     bool on_field_ = false;
     std::vector<Monster> monsters_;
     std::vector<Pending> pending_;

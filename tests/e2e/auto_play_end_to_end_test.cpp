@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <regex>
 #include <string>
@@ -166,6 +167,65 @@ TEST_F(AutoPlayEndToEnd, TheHuntAttacksAndKills) {
     for (const std::string& entry : world.log())
         world_log += entry + "\n";
     EXPECT_EQ(world.rejected_hits(), 0u) << world_log;
+    EXPECT_EQ(world.rejected(), 0u) << world_log;
+}
+
+// The whole of auto-play on the field world with the field character's kit:
+// skills and a macro on keys, potions and the HP flask, the fox looting, HP
+// and MP drained every 8 to 14 s. After two minutes there are kills on three
+// platforms and a potion after a drain, no stuck report and no rejected
+// fragment; the figures and autoplay.log are kept in the build folder
+// (e2e_autoplay/) for a look after the run.
+TEST_F(AutoPlayEndToEnd, TwoMinutesOfTheWholeHuntWithTheFieldKit) {
+    test::ScopedEnv log_wanted("LARKSPIRE_AUTOPLAY_LOG", "1");
+    std::optional<testserver::FieldPlan> plan = testserver::field_plan("autoplay");
+    ASSERT_TRUE(plan);
+    testserver::FieldWorld world(std::move(*plan), 11, false);
+    world.fight(80);
+    world.equip(testserver::autoplay_kit());
+    testserver::WireCharBlock rowan = character();
+    rowan.equipped = {{11, testserver::wire_equip(1302000)}};
+    rowan.stats.str = 120;
+    rowan.stats.dex = 60;
+    testserver::Scenario scenario = entering(rowan);
+    for (testserver::Packet& packet : world.start(true))
+        line.post(std::move(packet));
+    scenario.call(line.serve(milestones, "release", &world));
+    finish(scenario);
+    launch(std::move(scenario));
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(milestones.wait("entered", 120s)) << client->output();
+    ASSERT_TRUE(line.wait_for(
+        [](const std::vector<Body>& bodies) {
+            return std::any_of(bodies.begin(), bodies.end(), [](const Body& b) { return e2e::opcode_of(b) == 207; });
+        },
+        60s));
+    std::this_thread::sleep_for(1s);
+
+    window.press(XK_Return);
+    window.type("@autoplay");
+    window.press(XK_Return);
+    std::this_thread::sleep_for(120s);
+    end_and_check();
+
+    const std::filesystem::path kept = std::filesystem::path(PQ_BINARY_DIR) / "e2e_autoplay";
+    std::filesystem::create_directories(kept);
+    EXPECT_TRUE(world.write_figures((dir.path() / "autoplay_figures.json").string()));
+    for (const char* name : {"autoplay_figures.json", "autoplay.log"})
+        std::filesystem::copy_file(dir.path() / name, kept / name, std::filesystem::copy_options::overwrite_existing);
+    const std::string figures = test::read_file(dir.path() / "autoplay_figures.json");
+
+    const testserver::FieldFigures measured = world.figures();
+    EXPECT_GE(measured.kills.size(), 3u) << figures;
+    EXPECT_TRUE(std::any_of(measured.drains.begin(), measured.drains.end(),
+                            [](const testserver::FieldFigures::Drain& d) { return d.potion_after_ms >= 0; }))
+        << figures;
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "autoplay_stuck.log"))
+        << test::read_file(dir.path() / "autoplay_stuck.log");
+    std::string world_log;
+    for (const std::string& entry : world.log())
+        world_log += entry + "\n";
     EXPECT_EQ(world.rejected(), 0u) << world_log;
 }
 

@@ -97,6 +97,21 @@ TEST_F(FieldWorldTest, AJumpOffALadderMayNameTheStandAboveTheFloor) {
     EXPECT_FALSE(takes(field_move(900, -19, 900, -18, FIELD_GROUND_B, FIELD_STAND + 1)));
 }
 
+TEST_F(FieldWorldTest, AMonstersTouchLetsTheStandFlyForASecondAndAHalf) {
+    const auto flying = [](int16_t y) { return field_move(700, y, 700, static_cast<int16_t>(y + 3), FIELD_GROUND_B, FIELD_STAND); };
+    EXPECT_FALSE(takes(flying(-10)));
+    // 48: the client reports the touch (time, index, element, damage, mob,
+    // oid, direction).
+    Packet touch(48);
+    touch.i32(0).i8(-1).i8(0).i32(5).i32(100100).i32(5000).i8(0);
+    world.receive(touch.body());
+    EXPECT_TRUE(takes(flying(-13)));
+    world.advance(1499);
+    EXPECT_TRUE(takes(flying(-16)));
+    world.advance(1);
+    EXPECT_FALSE(takes(flying(-19)));
+}
+
 TEST_F(FieldWorldTest, ATaggedMonsterComesBackOnTheNextPlatformOfTheList) {
     // The ground's monster stands within 20 px of 760.
     std::vector<Packet> out = world.receive(field_move(600, 0, 599, 0, FIELD_GROUND_A, FIELD_STAND));

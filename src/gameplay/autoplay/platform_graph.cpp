@@ -129,9 +129,16 @@ void PlatformGraph::build(const FootholdTree& tree, const std::vector<Ladder>& l
     std::stable_sort(by_left.begin(), by_left.end(),
                      [&](int32_t a, int32_t b) { return platforms_[static_cast<size_t>(a)].left < platforms_[static_cast<size_t>(b)].left; });
 
+    std::vector<const Ladder*> ladders_by_x;
+    ladders_by_x.reserve(ladders.size());
+    for (const Ladder& ladder : ladders)
+        ladders_by_x.push_back(&ladder);
+    std::stable_sort(ladders_by_x.begin(), ladders_by_x.end(),
+                     [](const Ladder* a, const Ladder* b) { return a->get_x() < b->get_x(); });
+
     for (size_t p = 0; p < platforms_.size(); ++p) {
         add_walk_offs(static_cast<int32_t>(p));
-        add_drops(static_cast<int32_t>(p));
+        add_drops(static_cast<int32_t>(p), ladders_by_x);
         add_jumps(static_cast<int32_t>(p), by_left, widest, tops, bottoms);
     }
     for (const Ladder& ladder : ladders)
@@ -204,13 +211,24 @@ void PlatformGraph::add_walk_offs(int32_t p) {
     }
 }
 
-void PlatformGraph::add_drops(int32_t p) {
+void PlatformGraph::add_drops(int32_t p, const std::vector<const Ladder*>& ladders_by_x) {
     Platform& plat = platforms_[static_cast<size_t>(p)];
+    // Down held within 10 px of a ladder whose top lies under the feet takes
+    // hold of the ladder, as the stage does: a drop there never falls, so no
+    // drop starts there.
+    const auto over_a_ladder = [&](int32_t x, int32_t y) {
+        auto it = std::lower_bound(ladders_by_x.begin(), ladders_by_x.end(), x - 10,
+                                   [](const Ladder* l, int32_t v) { return l->get_x() < v; });
+        for (; it != ladders_by_x.end() && (*it)->get_x() <= x + 10; ++it)
+            if (y + 5 >= (*it)->get_y1() && y + 5 <= (*it)->get_y2())
+                return true;
+        return false;
+    };
     // The last drop toward each target from this platform.
     std::vector<std::pair<int32_t, int32_t>> last_drop;
     for (int32_t x = plat.left + 5; x <= plat.right - 5; x += 20) {
         int16_t y = 0;
-        if (!y_at(p, x, y))
+        if (!y_at(p, x, y) || over_a_ladder(x, y))
             continue;
         const int32_t t = platform_at(x, y + 2);
         int16_t landing_y = 0;

@@ -94,7 +94,8 @@ private:
 
     bool has_wall_at(int32_t x, int32_t y) const;
     void add_walk_offs(int32_t p);
-    void add_drops(int32_t p);
+    // ladders_by_x: the map's ladders sorted by x.
+    void add_drops(int32_t p, const std::vector<const Ladder*>& ladders_by_x);
     // by_left: the platforms sorted by left end; widest: the widest span.
     void add_jumps(int32_t p, const std::vector<int32_t>& by_left, int32_t widest, const std::vector<int16_t>& tops,
                    const std::vector<int16_t>& bottoms);

@@ -105,6 +105,30 @@ TEST(PlatformGraph, DropsTowardOneTargetAre120Apart) {
     }
 }
 
+// Down held over a ladder's top takes hold of the ladder: no drop starts
+// within 10 px of one whose top lies under the feet; a ladder hanging below
+// the floor, or 11 px aside, changes nothing.
+TEST(PlatformGraph, NoDropStartsWhereDownTakesHoldOfALadder) {
+    struct Case {
+        int16_t ladder_x;
+        int16_t ladder_top;
+        std::vector<int16_t> drops;
+    };
+    const std::vector<Case> cases = {
+        {135, 0, {5, 165, 285}},        // 125 and 145 lie 10 px from it
+        {136, 0, {5, 125, 245, 365}},   // 125 lies 11 px from it
+        {125, 10, {5, 125, 245, 365}},  // its top lies 10 px below the floor
+    };
+    for (const Case& c : cases) {
+        MapLayout layout;
+        layout.chain({{0, 0}, {400, 0}});
+        layout.chain({{-100, 100}, {500, 100}});
+        layout.ladders.push_back({c.ladder_x, c.ladder_top, 90, true});
+        LayoutGraph g(layout);
+        EXPECT_EQ(graph_from_xs(g.graph, 0, EdgeKind::DROP), c.drops) << c.ladder_x << " " << c.ladder_top;
+    }
+}
+
 TEST(PlatformGraph, AFloor14PxOverheadGetsNoStraightJump) {
     MapLayout layout;
     layout.chain({{0, 0}, {200, 0}});

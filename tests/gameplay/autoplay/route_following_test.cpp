@@ -114,12 +114,12 @@ TEST_F(RouteFollow, AnAnchorKeepsTheWalk12PixelsInsideItsReach) {
 
 TEST_F(RouteFollow, ADropStartsWithin4PixelsAndHoldsDownNineSteps) {
     AutoPlay& play = autoplay();
-    const PlatformEdge& drop = edge(ROUTE_UPPER, EdgeKind::DROP, 905);
-    place(910, -250);
+    const PlatformEdge& drop = edge(ROUTE_UPPER, EdgeKind::DROP, 925);
+    place(930, -250);
     play.follow_edge(player(), ROUTE_UPPER, drop);
     EXPECT_EQ(take_sent(), (RouteKeys{"L+"}));
     EXPECT_EQ(play.jump_down_steps, 0);
-    place(909, -250);
+    place(929, -250);
     play.follow_edge(player(), ROUTE_UPPER, drop);
     EXPECT_EQ(take_sent(), (RouteKeys{"L-"}));
     EXPECT_EQ(play.jump_down_steps, 10);
@@ -135,8 +135,8 @@ TEST_F(RouteFollow, ADropStartsWithin4PixelsAndHoldsDownNineSteps) {
     EXPECT_EQ(play.jump_down_steps, 0);
 
     // Landed on the ground at another drop's start: not before the cooldown ends.
-    const PlatformEdge& next = edge(ROUTE_UPPER, EdgeKind::DROP, 1025);
-    place(1025, -250);
+    const PlatformEdge& next = edge(ROUTE_UPPER, EdgeKind::DROP, 1045);
+    place(1045, -250);
     play.move_cooldown = 1;
     play.follow_edge(player(), ROUTE_UPPER, next);
     EXPECT_EQ(play.jump_down_steps, 0);
@@ -147,10 +147,10 @@ TEST_F(RouteFollow, ADropStartsWithin4PixelsAndHoldsDownNineSteps) {
 
 TEST_F(RouteFollow, ADropCountdownRunsThroughTheControllersSteps) {
     AutoPlay& play = autoplay();
-    place(909, -250);
+    place(929, -250);
     step();
     take_sent();
-    play.follow_edge(player(), ROUTE_UPPER, edge(ROUTE_UPPER, EdgeKind::DROP, 905));
+    play.follow_edge(player(), ROUTE_UPPER, edge(ROUTE_UPPER, EdgeKind::DROP, 925));
     ASSERT_EQ(play.jump_down_steps, 10);
     step(10);
     EXPECT_EQ(play.jump_down_steps, 0);
