@@ -27,7 +27,35 @@ using namespace std::chrono_literals;
 using e2e::Body;
 using e2e::eventually;
 
-class AutoPlayEndToEnd : public e2e::GameEndToEndFixture {};
+class AutoPlayEndToEnd : public e2e::GameEndToEndFixture {
+protected:
+    // Rowan, holding the demo sword and strong enough to kill a slime in a
+    // few blows, enters the world's field; once the field is shown, Return,
+    // "@autoplay", Return switch auto-play on.
+    void hunt(testserver::FieldWorld& world) {
+        testserver::WireCharBlock rowan = character();
+        rowan.equipped = {{11, testserver::wire_equip(1302000)}};
+        rowan.stats.str = 120;
+        rowan.stats.dex = 60;
+        testserver::Scenario scenario = entering(rowan);
+        for (testserver::Packet& packet : world.start(true))
+            line.post(std::move(packet));
+        scenario.call(line.serve(milestones, "release", &world));
+        finish(scenario);
+        ASSERT_NO_FATAL_FAILURE(launch(std::move(scenario)));
+        ASSERT_TRUE(milestones.wait("entered", 120s)) << client->output();
+        ASSERT_TRUE(line.wait_for(
+            [](const std::vector<Body>& bodies) {
+                return std::any_of(bodies.begin(), bodies.end(),
+                                   [](const Body& b) { return e2e::opcode_of(b) == 207; });
+            },
+            60s));
+        std::this_thread::sleep_for(1s);
+        window.press(XK_Return);
+        window.type("@autoplay");
+        window.press(XK_Return);
+    }
+};
 
 TEST_F(AutoPlayEndToEnd, TheChatSwitchWritesTheFieldGraphAndSendsNothing) {
     test::ScopedEnv log_wanted("LARKSPIRE_AUTOPLAY_LOG", "1");
@@ -126,29 +154,7 @@ TEST_F(AutoPlayEndToEnd, TheHuntAttacksAndKills) {
     // Without the tag rule: monsters leave only when killed.
     testserver::FieldWorld world(std::move(*plan), 5, false);
     world.fight(80);
-    testserver::WireCharBlock rowan = character();
-    rowan.equipped = {{11, testserver::wire_equip(1302000)}};
-    rowan.stats.str = 120;
-    rowan.stats.dex = 60;
-    testserver::Scenario scenario = entering(rowan);
-    for (testserver::Packet& packet : world.start(true))
-        line.post(std::move(packet));
-    scenario.call(line.serve(milestones, "release", &world));
-    finish(scenario);
-    launch(std::move(scenario));
-    if (HasFatalFailure())
-        return;
-    ASSERT_TRUE(milestones.wait("entered", 120s)) << client->output();
-    ASSERT_TRUE(line.wait_for(
-        [](const std::vector<Body>& bodies) {
-            return std::any_of(bodies.begin(), bodies.end(), [](const Body& b) { return e2e::opcode_of(b) == 207; });
-        },
-        60s));
-    std::this_thread::sleep_for(1s);
-
-    window.press(XK_Return);
-    window.type("@autoplay");
-    window.press(XK_Return);
+    ASSERT_NO_FATAL_FAILURE(hunt(world));
     EXPECT_TRUE(line.wait_for(
         [](const std::vector<Body>& bodies) {
             return std::any_of(bodies.begin(), bodies.end(), [](const Body& b) { return e2e::opcode_of(b) == 44; });
@@ -183,29 +189,7 @@ TEST_F(AutoPlayEndToEnd, TwoMinutesOfTheWholeHuntWithTheFieldKit) {
     testserver::FieldWorld world(std::move(*plan), 11, false);
     world.fight(80);
     world.equip(testserver::autoplay_kit());
-    testserver::WireCharBlock rowan = character();
-    rowan.equipped = {{11, testserver::wire_equip(1302000)}};
-    rowan.stats.str = 120;
-    rowan.stats.dex = 60;
-    testserver::Scenario scenario = entering(rowan);
-    for (testserver::Packet& packet : world.start(true))
-        line.post(std::move(packet));
-    scenario.call(line.serve(milestones, "release", &world));
-    finish(scenario);
-    launch(std::move(scenario));
-    if (HasFatalFailure())
-        return;
-    ASSERT_TRUE(milestones.wait("entered", 120s)) << client->output();
-    ASSERT_TRUE(line.wait_for(
-        [](const std::vector<Body>& bodies) {
-            return std::any_of(bodies.begin(), bodies.end(), [](const Body& b) { return e2e::opcode_of(b) == 207; });
-        },
-        60s));
-    std::this_thread::sleep_for(1s);
-
-    window.press(XK_Return);
-    window.type("@autoplay");
-    window.press(XK_Return);
+    ASSERT_NO_FATAL_FAILURE(hunt(world));
     std::this_thread::sleep_for(120s);
     end_and_check();
 
