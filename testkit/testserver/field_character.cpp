@@ -17,15 +17,6 @@ constexpr uint8_t MENU_KEY = 4;
 constexpr uint8_t ACTION_KEY = 5;
 constexpr uint8_t MACRO_KEY = 8;
 
-int16_t read16_at(const std::vector<uint8_t>& body, size_t at) {
-    return static_cast<int16_t>(body[at] | body[at + 1] << 8);
-}
-
-int32_t read32_at(const std::vector<uint8_t>& body, size_t at) {
-    return static_cast<int32_t>(static_cast<uint32_t>(body[at]) | static_cast<uint32_t>(body[at + 1]) << 8 |
-                                static_cast<uint32_t>(body[at + 2]) << 16 | static_cast<uint32_t>(body[at + 3]) << 24);
-}
-
 int32_t percent_of(int32_t max, int32_t percent) {
     return static_cast<int32_t>(int64_t{max} * percent / 100);
 }
@@ -173,8 +164,8 @@ std::vector<Packet> FieldCharacter::use_item(const std::vector<uint8_t>& body, i
         log_.push_back("refused 72: cut short (" + std::to_string(body.size()) + " bytes)");
         return out;
     }
-    const int16_t slot = read16_at(body, 6);
-    const int32_t item = read32_at(body, 8);
+    const int16_t slot = body_i16(body, 6);
+    const int32_t item = body_i32(body, 8);
     const auto found = stacks_.find(slot);
     if (found == stacks_.end() || found->second.item != item || found->second.count <= 0) {
         log_.push_back("refused 72: slot " + std::to_string(slot) + " holds no " + std::to_string(item));

@@ -448,4 +448,13 @@ Packet drop_looted_by_pet(int32_t drop_oid, int32_t owner, uint8_t pet_slot) {
     return packet.i8(2).i32(drop_oid).i32(owner).i8(static_cast<int8_t>(pet_slot));
 }
 
+int16_t body_i16(const std::vector<uint8_t>& body, size_t at) {
+    return static_cast<int16_t>(body[at] | body[at + 1] << 8);
+}
+
+int32_t body_i32(const std::vector<uint8_t>& body, size_t at) {
+    return static_cast<int32_t>(static_cast<uint32_t>(body[at]) | static_cast<uint32_t>(body[at + 1]) << 8 |
+                                static_cast<uint32_t>(body[at + 2]) << 16 | static_cast<uint32_t>(body[at + 3]) << 24);
+}
+
 }  // namespace pq::testserver

@@ -250,4 +250,9 @@ Packet remove_summon(int32_t owner, int32_t oid, bool animated);
 // Opcode 269, a drop taken by a character's pet (mode 2, its looter).
 Packet drop_looted_by_pet(int32_t drop_oid, int32_t owner, uint8_t pet_slot);
 
+// Little-endian fields of a body the client sent, at a byte offset the
+// caller has checked against the body's size.
+int16_t body_i16(const std::vector<uint8_t>& body, size_t at);
+int32_t body_i32(const std::vector<uint8_t>& body, size_t at);
+
 }  // namespace pq::testserver

@@ -43,15 +43,6 @@ constexpr double GRAVITY = 0.14;
 constexpr int TAKE_DAMAGE_OPCODE = 48;
 constexpr int64_t KNOCK_BACK_MS = 1500;
 
-int16_t read16(const std::vector<uint8_t>& body, size_t at) {
-    return static_cast<int16_t>(body[at] | body[at + 1] << 8);
-}
-
-int32_t read32(const std::vector<uint8_t>& body, size_t at) {
-    return static_cast<int32_t>(static_cast<uint32_t>(body[at]) | static_cast<uint32_t>(body[at + 1]) << 8 |
-                                static_cast<uint32_t>(body[at + 2]) << 16 | static_cast<uint32_t>(body[at + 3]) << 24);
-}
-
 // The client's close and magic attacks: the fixed head, then per target its
 // oid, 14 bytes, its damage lines and 4 bytes. The charged skills carry 4
 // more bytes in the head.
@@ -286,11 +277,11 @@ std::vector<Packet> FieldWorld::receive(const std::vector<uint8_t>& body) {
         reject("not one whole fragment", " (" + std::to_string(body.size()) + " bytes)");
         return out;
     }
-    const int16_t x = read16(body, 13);
-    const int16_t y = read16(body, 15);
-    const int16_t last_x = read16(body, 17);
-    const int16_t last_y = read16(body, 19);
-    const auto foothold = static_cast<uint16_t>(read16(body, 21));
+    const int16_t x = body_i16(body, 13);
+    const int16_t y = body_i16(body, 15);
+    const int16_t last_x = body_i16(body, 17);
+    const int16_t last_y = body_i16(body, 19);
+    const auto foothold = static_cast<uint16_t>(body_i16(body, 21));
     const uint8_t stance = body[23];
     const auto state = static_cast<uint8_t>(stance & ~1u);
     const std::string fields = " x=" + std::to_string(x) + " y=" + std::to_string(y) +
@@ -361,7 +352,7 @@ std::vector<Packet> FieldWorld::receive(const std::vector<uint8_t>& body) {
 }
 
 void FieldWorld::use_skill(const std::vector<uint8_t>& body, std::vector<Packet>& out) {
-    const int32_t skill = read32(body, 6);
+    const int32_t skill = body_i32(body, 6);
     skill_uses_.push_back(skill);
     if (const auto buff = buffs_.find(skill); buff != buffs_.end()) {
         const int64_t ms = int64_t{buff->second} * 1000;
@@ -387,9 +378,9 @@ void FieldWorld::use_skill(const std::vector<uint8_t>& body, std::vector<Packet>
     wire.owner = owner;
     wire.oid = next_summon_oid_++;
     wire.skill = skill;
-    wire.level = static_cast<uint8_t>(std::clamp<int32_t>(body.size() >= SKILL_USE_SIZE ? read16(body, 10) : 1, 1, 255));
-    wire.x = body.size() >= SKILL_USE_SIZE + 4 ? read16(body, SKILL_USE_SIZE) : player_x_;
-    wire.y = body.size() >= SKILL_USE_SIZE + 4 ? read16(body, SKILL_USE_SIZE + 2) : player_y_;
+    wire.level = static_cast<uint8_t>(std::clamp<int32_t>(body.size() >= SKILL_USE_SIZE ? body_i16(body, 10) : 1, 1, 255));
+    wire.x = body.size() >= SKILL_USE_SIZE + 4 ? body_i16(body, SKILL_USE_SIZE) : player_x_;
+    wire.y = body.size() >= SKILL_USE_SIZE + 4 ? body_i16(body, SKILL_USE_SIZE + 2) : player_y_;
     out.push_back(spawn_summon(wire));
     summoned_.push_back({wire.oid, skill, now_ + int64_t{summon->second} * 1000});
 }
@@ -399,8 +390,8 @@ void FieldWorld::pet_pickup(const std::vector<uint8_t>& body, std::vector<Packet
         log_.push_back("refused 170: cut short (" + std::to_string(body.size()) + " bytes)");
         return;
     }
-    const int32_t pet = read32(body, 2);
-    const int32_t drop = read32(body, PET_PICKUP_SIZE - 4);
+    const int32_t pet = body_i32(body, 2);
+    const int32_t drop = body_i32(body, PET_PICKUP_SIZE - 4);
     const FieldKit& kit = character_->kit();
     if (kit.pet.item_id == 0 || pet != kit.pet.unique_id) {
         log_.push_back("refused 170: no pet " + std::to_string(pet));
@@ -473,7 +464,7 @@ void FieldWorld::take_hits(const std::vector<uint8_t>& body, std::vector<Packet>
         return;
     const int32_t targets = body[3] >> 4;
     const int32_t lines = body[3] & 0x0F;
-    const int32_t skill = read32(body, 4);
+    const int32_t skill = body_i32(body, 4);
     attacks_.push_back(skill);
     most_targets_ = std::max(most_targets_, targets);
     size_t at = ATTACK_HEAD;
@@ -487,10 +478,10 @@ void FieldWorld::take_hits(const std::vector<uint8_t>& body, std::vector<Packet>
                            " targets");
             return;
         }
-        const int32_t oid = read32(body, at);
+        const int32_t oid = body_i32(body, at);
         int64_t damage = 0;
         for (int32_t l = 0; l < lines; ++l)
-            damage += read32(body, at + TARGET_HEAD + static_cast<size_t>(l) * 4) & 0x7FFFFFFF;
+            damage += body_i32(body, at + TARGET_HEAD + static_cast<size_t>(l) * 4) & 0x7FFFFFFF;
         at = end;
         const auto found = std::find_if(monsters_.begin(), monsters_.end(), [oid](const Monster& m) { return m.oid == oid; });
         // A hit on a monster that died a moment ago crossed its death.
