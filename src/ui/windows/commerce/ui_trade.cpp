@@ -290,7 +290,11 @@ void UITrade::offer_gold() {
         return;
     UI::get().emplace<UIEnterNumber>(
         "How much gold would you like to trade?",
-        [](int32_t amount) { send_trade_request(trade_gold_packet(amount)); }, most, 1);
+        [room = serial_](int32_t amount) {
+            if (asked_room(room) != nullptr)
+                send_trade_request(trade_gold_packet(amount));
+        },
+        most, 1);
 }
 
 UITrade* UITrade::asked_room(uint64_t serial) {
@@ -365,8 +369,9 @@ bool UITrade::send_icon(const Icon& icon, Point<int16_t> cursor) {
     }
     UI::get().emplace<UIEnterNumber>(
         "How many would you like to trade?",
-        [type, slot, cell](int32_t amount) {
-            send_trade_request(trade_put_item_packet(type, slot, static_cast<int16_t>(amount), cell));
+        [room = serial_, type, slot, cell](int32_t amount) {
+            if (asked_room(room) != nullptr)
+                send_trade_request(trade_put_item_packet(type, slot, static_cast<int16_t>(amount), cell));
         },
         count, 1);
     return true;

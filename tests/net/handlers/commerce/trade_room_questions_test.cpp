@@ -4,6 +4,8 @@
 
 #include "testserver/room_wire.h"
 #include "ui/windows/commerce/ui_trade.h"
+#include "character/inventory/inventory.h"
+#include "ui/windows/notice/ui_enter_number.h"
 #include "ui/windows/notice/ui_yes_no.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +88,31 @@ TEST_F(TradeRoomQuestions, AYesAfterANewRoomOpenedSendsNothing) {
             EXPECT_EQ(room->get_partner_name(), "Kim");
         }
     }
+}
+
+// The gold prompt keeps no room either: an amount typed after the server
+// replaced the room is not offered into the new one.
+TEST_F(TradeRoomQuestions, AGoldAmountAfterANewRoomOpenedSendsNothing) {
+    Inventory inventory;
+    inventory.set_gold(1000);
+    auto& host = static_cast<test::RecordingHost&>(UI::get().host());
+    host.inventory = &inventory;
+    for (const bool new_room : {false, true}) {
+        SCOPED_TRACE(new_room ? "new room" : "same room");
+        UITrade* room = open_room("Maren");
+        ASSERT_NE(room, nullptr);
+        click(*room, UITrade::BT_COIN);
+        auto* prompt = dynamic_cast<UIEnterNumber*>(ui.state().get(UIElement::NOTICE));
+        ASSERT_NE(prompt, nullptr);
+        if (new_room) {
+            ASSERT_NE(open_room("Kim"), nullptr);
+            ui.state().update();
+        }
+        ui.host.packets.clear();
+        prompt->handle_string("500");
+        EXPECT_EQ(ui.host.packets.size(), new_room ? 0u : 1u);
+    }
+    host.inventory = nullptr;
 }
 
 }  // namespace
