@@ -1,5 +1,6 @@
 #include "ui/framework/ui_state_login.h"
 
+#include "ui/framework/notifications.h"
 #include "ui/framework/ui.h"
 
 #include <utility>
@@ -29,6 +30,9 @@ void UIStateLogin::set_windows(Windows w) {
 }
 
 UIStateLogin::UIStateLogin() {
+    // The login screen begins a new session: questions of the one that
+    // ended are not answered to the next server.
+    Notifications::get().clear();
     // A copy, so an opener that installs other openers cannot pull itself away.
     const auto open_login = windows().open_login;
     if (open_login)
