@@ -47,21 +47,19 @@ using T = UIElement::Type;
 constexpr T LOGIN_FLOW_WINDOWS[] = {T::WORLDSELECT, T::CHARSELECT,          T::RACESELECT, T::CLASSCREATION,
                                     T::LOGINNOTICE, T::LOGINNOTICE_CONFIRM, T::LOGINWAIT};
 
-// Every window whose Escape closes it or does an action of its own; the one
-// in front takes the key. The storage is here and not among the windows that
-// take every key: a count or gold prompt in front of it takes Escape first.
+// Every window whose Escape closes it or does an action of its own; in the
+// game the one in front takes the key. The storage is here and not among the
+// windows that take every key: a count or gold prompt in front of it takes
+// Escape first.
 constexpr T ESCAPE_WINDOWS[] = {
-    T::SOFTKEYBOARD,     T::NOTICE,          T::KEYCONFIG,       T::CHAT,          T::EVENT,
-    T::STATSINFO,        T::ITEMINVENTORY,   T::EQUIPINVENTORY,  T::SKILLBOOK,     T::QUESTLOG,
-    T::USERLIST,         T::NPCTALK,         T::CHARINFO,        T::BUDDYLIST,     T::STONEUPGRADE,
-    T::FLASKFILL,        T::MONSTERCARD,     T::OPENBOSSRESULT,  T::WANTEDBOARD,   T::STORAGE,
-    T::TRADE,            T::QUESTHELPER,     T::GUILD,           T::GUILDBBS,      T::ALLIANCE,
-    T::PERSONALSHOP,     T::HIREDMERCHANT,   T::OWL,             T::MINIGAME,      T::MONSTERBATTLE,
-    T::MONSTERLIFE,      T::PARTYSEARCH,     T::RANKING,         T::FAMILY,        T::FAMILYTREE,
-    T::RPSGAME,          T::FARMCHAT,        T::SOCIALCHAT,      T::MEGAPHONE,     T::ITEMMEGAPHONE,
-    T::AVATARMEGAPHONE,  T::BUDDYNICKNAME,   T::ADDBUDDY,        T::BUDDYGROUP,    T::NOTIFICATIONLIST,
-    T::PARTYSETTINGS,    T::PARTYINVITE,     T::PARTYMEMBERMENU, T::PARTYSEARCHSTART, T::APPEARANCE,
-    T::PETLOOTMENU,      T::TRADECENTER};
+    T::STORAGE, T::TRADE, T::QUESTHELPER, T::GUILD, T::GUILDBBS, T::ALLIANCE, T::PERSONALSHOP, T::HIREDMERCHANT,
+    T::OWL, T::MINIGAME, T::MONSTERBATTLE, T::MONSTERLIFE, T::PARTYSEARCH, T::RANKING, T::FAMILY, T::FAMILYTREE,
+    T::RPSGAME, T::FARMCHAT, T::SOCIALCHAT, T::MEGAPHONE, T::ITEMMEGAPHONE, T::AVATARMEGAPHONE, T::BUDDYNICKNAME,
+    T::ADDBUDDY, T::BUDDYGROUP, T::NOTIFICATIONLIST, T::PARTYSETTINGS, T::PARTYINVITE, T::PARTYMEMBERMENU,
+    T::PARTYSEARCHSTART, T::APPEARANCE, T::PETLOOTMENU, T::TRADECENTER, T::SOFTKEYBOARD, T::NOTICE, T::KEYCONFIG,
+    T::CHAT, T::EVENT, T::STATSINFO, T::ITEMINVENTORY, T::EQUIPINVENTORY, T::SKILLBOOK, T::QUESTLOG, T::USERLIST,
+    T::NPCTALK, T::CHARINFO, T::BUDDYLIST, T::STONEUPGRADE, T::FLASKFILL, T::MONSTERCARD, T::OPENBOSSRESULT,
+    T::WANTEDBOARD};
 
 constexpr T ENTER_WINDOWS[] = {T::SOFTKEYBOARD, T::NOTICE};
 

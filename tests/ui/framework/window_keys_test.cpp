@@ -44,7 +44,9 @@
 #include "ui/windows/party/ui_party_search.h"
 #include "ui/windows/party/ui_party_search_start.h"
 #include "ui/windows/party/ui_party_settings.h"
+#include "ui/windows/quest/quest_drag_state.h"
 #include "ui/windows/quest/ui_quest_helper.h"
+#include "ui/windows/quest/ui_quest_log.h"
 #include "ui/windows/social/ui_add_buddy.h"
 #include "ui/windows/social/ui_buddy_group.h"
 #include "ui/windows/social/ui_buddy_nickname.h"
@@ -63,14 +65,20 @@ namespace {
 
 // The game state with the start windows as test windows (the chat bar's
 // slot records the keys that reach it), in a fresh folder with an empty
-// buddy memo store.
+// buddy memo store and the quest log's caches empty.
 class WindowKeys : public ::testing::Test {
 public:
-    WindowKeys() { BuddyMemos::get().load(); }
+    WindowKeys() {
+        BuddyMemos::get().load();
+        UIQuestLog::reset_region_cache();
+        QuestDragState::get().reset();
+    }
     ~WindowKeys() override {
         std::error_code ignored;
         std::filesystem::remove(BuddyMemos::FILE_NAME, ignored);
         BuddyMemos::get().load();
+        UIQuestLog::reset_region_cache();
+        QuestDragState::get().reset();
     }
 
     UIStateGame& state() { return fx.state(); }
@@ -219,6 +227,21 @@ TEST_F(EscapeRouting, TheWindowInFrontTakesItFirst) {
     EXPECT_FALSE(quit_prompt_open());
     tap(GLFW_KEY_ESCAPE);
     EXPECT_TRUE(quit_prompt_open()) << "with nothing left open, Escape asks to quit";
+}
+
+// The quest log shows the quest helper as it opens; the log the player asked
+// for is in front and takes Escape first.
+TEST_F(EscapeRouting, TheQuestLogGoesBeforeTheHelperItShows) {
+    UIElement* log = UI::get().emplace<UIQuestLog>(*UI::get().host().player_quests());
+    UIElement* helper = state().get(UIElement::QUESTHELPER);
+    ASSERT_NE(helper, nullptr);
+    ASSERT_TRUE(helper->is_active());
+    tap(GLFW_KEY_ESCAPE);
+    EXPECT_FALSE(log->is_active());
+    EXPECT_TRUE(helper->is_active());
+    tap(GLFW_KEY_ESCAPE);
+    EXPECT_FALSE(helper->is_active());
+    EXPECT_FALSE(quit_prompt_open());
 }
 
 // A take-out prompt in front of the storage whose field lost the focus to a
