@@ -162,6 +162,8 @@ void UIStateLogin::remove(UIElement::Type type) {
     if (std::unique_ptr<UIElement>& element = elements_[static_cast<size_t>(type)]) {
         element->deactivate();
         removed_.push_back(std::move(element));
+        if (&UI::get().get_state() == this)
+            UI::get().window_removed(type);
     }
 }
 
