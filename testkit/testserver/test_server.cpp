@@ -184,7 +184,9 @@ std::optional<std::vector<uint8_t>> Connection::read_packet(Clock::time_point de
                 pending_.erase(pending_.begin(), pending_.begin() + 4 + static_cast<long>(length));
                 cipher_.decrypt(body.data(), body.size());
                 log_("recv " + body_text(body, Sender::CLIENT));
-                keep_(body);
+                if (keep_) {
+                    keep_(body);
+                }
                 if (on_receive) {
                     on_receive(*this, body);
                 }
