@@ -341,6 +341,36 @@ std::vector<pq::NxBitmap> map_bitmaps(pq::NxNode root) {
     return out;
 }
 
+// The first bitmap a walk of the map's art meets: only the nodes on the way
+// to it are read.
+pq::NxBitmap first_bitmap(pq::NxNode node) {
+    if (node.data_type() == pq::NxNode::BITMAP) return node.to_bitmap();
+    for (pq::NxNode child : node) {
+        if (const pq::NxBitmap found = first_bitmap(child)) return found;
+    }
+    return {};
+}
+
+// The same bitmaps in another reader of the same file, found without walking
+// that reader's tree: every bitmap's bytes sit at the same distance from the
+// first bitmap's in any reader. A lookup touches the page that holds a
+// bitmap's first bytes, so bitmaps found by a walk of a fresh reader would
+// decode from pages the walk had already brought in, a saving the load does
+// not have; these decode from pages nothing has touched yet, as the load's do.
+std::vector<pq::NxBitmap> in_fresh_reader(const std::vector<pq::NxBitmap>& bitmaps, pq::NxNode found_in,
+                                          pq::NxNode fresh) {
+    const pq::NxBitmap from = first_bitmap(found_in["Back"]);
+    const pq::NxBitmap to = first_bitmap(fresh["Back"]);
+    std::vector<pq::NxBitmap> out;
+    if (!from || !to) return out;
+    out.reserve(bitmaps.size());
+    for (const pq::NxBitmap& bitmap : bitmaps) {
+        const uintptr_t at = static_cast<uintptr_t>(bitmap.id() - from.id() + to.id());
+        out.emplace_back(reinterpret_cast<const void*>(at), bitmap.width(), bitmap.height());
+    }
+    return out;
+}
+
 // The pixel work of placing bitmaps in the atlas, phase by phase, as
 // GraphicsGL::upload_pixels does it (without the placement's bookkeeping):
 // the floor under any load of the same bitmaps.
@@ -575,17 +605,20 @@ void BM_ColdLoadBesideBitmapDecode(benchmark::State& state) {
         // the plain decode, on bytes it had just read, the floor's decode
         // took about half the time of the load's: a saving no cold load has.)
         {
-            const std::unique_ptr<pq::NxFile> file = map.open();
-            const std::vector<pq::NxBitmap> bitmaps = map_bitmaps(file->root());
+            const std::unique_ptr<pq::NxFile> listed = map.open();
+            const std::vector<pq::NxBitmap> bitmaps = map_bitmaps(listed->root());
             std::vector<pq::NxBitmap> placed;
             for (size_t i = 0; i < bitmaps.size() && i < placed_by_load.size(); ++i) {
                 if (placed_by_load[i]) placed.push_back(bitmaps[i]);
             }
-            pixel_floor.add(placed, bordered);
+            const std::unique_ptr<pq::NxFile> file = map.open();
+            pixel_floor.add(in_fresh_reader(placed, listed->root(), file->root()), bordered);
         }
         {
+            const std::unique_ptr<pq::NxFile> listed = map.open();
             const std::unique_ptr<pq::NxFile> file = map.open();
-            const std::vector<pq::NxBitmap> bitmaps = map_bitmaps(file->root());
+            const std::vector<pq::NxBitmap> bitmaps =
+                in_fresh_reader(map_bitmaps(listed->root()), listed->root(), file->root());
             const auto start = Clock::now();
             for (const pq::NxBitmap& bitmap : bitmaps) benchmark::DoNotOptimize(bitmap.data());
             decode_seconds += std::chrono::duration<double>(Clock::now() - start).count();
