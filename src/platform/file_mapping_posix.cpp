@@ -6,28 +6,8 @@
 #include <unistd.h>
 
 #include <stdexcept>
-#include <utility>
 
 namespace pq {
-
-FileMapping::~FileMapping() {
-    close();
-}
-
-FileMapping::FileMapping(FileMapping&& other) noexcept
-    : data_(std::exchange(other.data_, nullptr)),
-      size_(std::exchange(other.size_, 0)),
-      fd_(std::exchange(other.fd_, -1)) {}
-
-FileMapping& FileMapping::operator=(FileMapping&& other) noexcept {
-    if (this != &other) {
-        close();
-        data_ = std::exchange(other.data_, nullptr);
-        size_ = std::exchange(other.size_, 0);
-        fd_ = std::exchange(other.fd_, -1);
-    }
-    return *this;
-}
 
 void FileMapping::open(const std::string& path) {
     close();
@@ -55,7 +35,7 @@ void FileMapping::open(const std::string& path) {
 
     data_ = static_cast<const uint8_t*>(view);
     size_ = size;
-    fd_ = fd;
+    handle_ = fd;
 }
 
 void FileMapping::close() {
@@ -64,9 +44,9 @@ void FileMapping::close() {
         data_ = nullptr;
         size_ = 0;
     }
-    if (fd_ >= 0) {
-        ::close(fd_);
-        fd_ = -1;
+    if (handle_ >= 0) {
+        ::close(static_cast<int>(handle_));
+        handle_ = -1;
     }
 }
 

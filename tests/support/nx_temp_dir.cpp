@@ -1,5 +1,7 @@
 #include "nx_temp_dir.h"
 
+#include "nxwrite/temp_folder.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
@@ -7,12 +9,7 @@
 
 namespace pq::test {
 
-NxTempDir::NxTempDir() : previous_(std::filesystem::current_path()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pq_nx_XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot create a temporary folder");
-    }
-    path_ = pattern;
+NxTempDir::NxTempDir() : path_(make_temp_folder("pq_nx")), previous_(std::filesystem::current_path()) {
     std::filesystem::current_path(path_);
 }
 

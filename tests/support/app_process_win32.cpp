@@ -1,0 +1,115 @@
+#include "app_process.h"
+
+#include "platform/wide_text_win32.h"
+
+#include <chrono>
+#include <thread>
+
+#include <windows.h>
+
+namespace pq::test {
+
+namespace {
+
+// One argument quoted the way the C runtime splits a command line.
+std::wstring quoted(const std::wstring& arg) {
+    if (!arg.empty() && arg.find_first_of(L" \t\n\v\"") == std::wstring::npos)
+        return arg;
+    std::wstring out = L"\"";
+    size_t backslashes = 0;
+    for (wchar_t c : arg) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        // Backslashes before a quote are doubled, and the quote escaped.
+        out.append(c == L'"' ? backslashes * 2 + 1 : backslashes, L'\\');
+        backslashes = 0;
+        out += c;
+    }
+    out.append(backslashes * 2, L'\\');
+    out += L'"';
+    return out;
+}
+
+void read_all(HANDLE pipe, std::string& sink) {
+    char buffer[4096];
+    DWORD count = 0;
+    while (ReadFile(pipe, buffer, sizeof buffer, &count, nullptr) && count > 0)
+        sink.append(buffer, count);
+}
+
+// A pipe whose child end the program inherits; the parent's end stays here.
+bool make_pipe(HANDLE& read_end, HANDLE& write_end, bool child_reads) {
+    SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    if (!CreatePipe(&read_end, &write_end, &inherit, 0))
+        return false;
+    SetHandleInformation(child_reads ? write_end : read_end, HANDLE_FLAG_INHERIT, 0);
+    return true;
+}
+
+}  // namespace
+
+ProgramRun run_program(const std::string& path, const std::vector<std::string>& args, const std::string& input,
+                       int timeout_seconds) {
+    ProgramRun run;
+    std::wstring command = quoted(platform::widen(path).value_or(std::wstring()));
+    for (const std::string& arg : args)
+        command += L" " + quoted(platform::widen(arg).value_or(std::wstring()));
+
+    HANDLE in_read, in_write, out_read, out_write, err_read, err_write;
+    if (!make_pipe(in_read, in_write, true))
+        return run;
+    if (!make_pipe(out_read, out_write, false) || !make_pipe(err_read, err_write, false)) {
+        CloseHandle(in_read);
+        CloseHandle(in_write);
+        return run;
+    }
+
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = in_read;
+    startup.hStdOutput = out_write;
+    startup.hStdError = err_write;
+    PROCESS_INFORMATION process{};
+    const bool started = CreateProcessW(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                                        &startup, &process);
+    CloseHandle(in_read);
+    CloseHandle(out_write);
+    CloseHandle(err_write);
+    if (!started) {
+        CloseHandle(in_write);
+        CloseHandle(out_read);
+        CloseHandle(err_read);
+        return run;
+    }
+    CloseHandle(process.hThread);
+
+    std::thread out_reader(read_all, out_read, std::ref(run.out));
+    std::thread err_reader(read_all, err_read, std::ref(run.err));
+    // Input is small; write it all, then signal its end.
+    DWORD written = 0;
+    if (!input.empty())
+        WriteFile(in_write, input.data(), static_cast<DWORD>(input.size()), &written, nullptr);
+    CloseHandle(in_write);
+
+    const DWORD wait_ms = static_cast<DWORD>(timeout_seconds) * 1000;
+    if (WaitForSingleObject(process.hProcess, wait_ms) != WAIT_OBJECT_0) {
+        run.timed_out = true;
+        TerminateProcess(process.hProcess, 1);
+        WaitForSingleObject(process.hProcess, INFINITE);
+    }
+    out_reader.join();
+    err_reader.join();
+    CloseHandle(out_read);
+    CloseHandle(err_read);
+
+    DWORD code = 0;
+    if (!run.timed_out && GetExitCodeProcess(process.hProcess, &code))
+        run.exit_code = static_cast<int>(code);
+    CloseHandle(process.hProcess);
+    return run;
+}
+
+}  // namespace pq::test
