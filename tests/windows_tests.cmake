@@ -17,19 +17,17 @@ set(PQ_TEST_PATH_PREFIX "Z:")
 
 # Test files that need a facility only the Linux build has, left out here
 # (the README lists them):
+#  - *_posix_test.cpp: the POSIX forms of the platform layer and what only
+#    POSIX does (fork, signals, descriptor numbers); the *_win32_test.cpp
+#    files cover the Windows forms;
 #  - tests/testkit/: they test the Linux tools themselves;
 #  - tests/e2e/: they drive the client through the X driver; the Windows
-#    client's end-to-end case runs from the Linux test_e2e instead;
-#  - fork()-based crash tests: the Windows crash tests (CrashLogWin) cover the
-#    Windows handler;
-#  - platform_test.cpp: the POSIX stand-ins (PlatformWin covers Windows);
+#    client's end-to-end cases run from the Linux test_e2e instead;
 #  - window_gl_test.cpp: it reads the window back through Xlib.
 set(PQ_TEST_FILES_ELSEWHERE
+  "_posix_test\\.cpp$"
   "/tests/testkit/"
   "/tests/e2e/"
-  "/tests/platform/crash_handler_test\\.cpp$"
-  "/tests/platform/platform_test\\.cpp$"
-  "/tests/app/crash_log_test\\.cpp$"
   "/tests/app/window/window_gl_test\\.cpp$")
 list(JOIN PQ_TEST_FILES_ELSEWHERE "|" PQ_TEST_FILES_ELSEWHERE)
 
@@ -44,6 +42,13 @@ set(PQ_TEST_FIRST_HEADERS ${CMAKE_CURRENT_SOURCE_DIR}/support/posix_environment_
 if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
   add_compile_options(-include ${PQ_TEST_FIRST_HEADERS})
 endif()
+
+# The test code itself compiles unoptimised, as in the sanitizer build: it
+# compiles in a fraction of the time, and the tests spend their time in the
+# game's libraries, which keep the build's optimisation. The tests are
+# compiled by g++ only here, which takes GoogleTest's assertions under an
+# unbraced if for a dangling else.
+set(PQ_TEST_CODE_WINDOWS_OPTIONS -O0 -Wno-dangling-else)
 
 # Each program runs whole under Wine (ctest -R test_data_nx); the platform
 # layer's program also case by case, so ctest -R 'PlatformWin\.' selects them.

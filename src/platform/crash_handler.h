@@ -50,6 +50,9 @@ using CrashReporter = void (*)(const CrashInfo& info);
 // information).
 void install_crash_handler(CrashReporter reporter, int exit_code);
 
+// True once a reporter has been installed.
+bool crash_handler_installed();
+
 // The symbol that contains a code address.
 struct FrameSymbol {
     char name[256] = {};

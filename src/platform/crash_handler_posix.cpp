@@ -155,6 +155,10 @@ void install_crash_handler(CrashReporter reporter, int exit_code) {
     std::set_terminate(on_terminate);
 }
 
+bool crash_handler_installed() {
+    return active_reporter != nullptr;
+}
+
 bool describe_address(const void* address, bool allow_demangle, FrameSymbol& out) {
     Dl_info info {};
     if (!dladdr(address, &info) || !info.dli_sname || !info.dli_saddr)

@@ -173,6 +173,10 @@ void install_crash_handler(CrashReporter reporter, int exit_code) {
     std::set_terminate(on_terminate);
 }
 
+bool crash_handler_installed() {
+    return active_reporter != nullptr;
+}
+
 bool describe_address(const void* address, bool allow_demangle, FrameSymbol& out) {
     if (!symbols_ready())
         return false;

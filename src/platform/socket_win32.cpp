@@ -120,20 +120,6 @@ uint16_t port_of(SOCKET socket) {
 
 }  // namespace
 
-TcpSocket::~TcpSocket() {
-    close();
-}
-
-TcpSocket::TcpSocket(TcpSocket&& other) noexcept : handle_(std::exchange(other.handle_, -1)) {}
-
-TcpSocket& TcpSocket::operator=(TcpSocket&& other) noexcept {
-    if (this != &other) {
-        close();
-        handle_ = std::exchange(other.handle_, -1);
-    }
-    return *this;
-}
-
 bool TcpSocket::connect(const std::string& host, const std::string& service) {
     close();
     if (!winsock_ready())
@@ -216,20 +202,6 @@ void TcpSocket::shutdown() {
 
 uint16_t TcpSocket::local_port() const {
     return handle_ == -1 ? 0 : port_of(socket_of(handle_));
-}
-
-TcpListener::~TcpListener() {
-    close();
-}
-
-TcpListener::TcpListener(TcpListener&& other) noexcept : handle_(std::exchange(other.handle_, -1)) {}
-
-TcpListener& TcpListener::operator=(TcpListener&& other) noexcept {
-    if (this != &other) {
-        close();
-        handle_ = std::exchange(other.handle_, -1);
-    }
-    return *this;
 }
 
 bool TcpListener::listen(const std::string& host, uint16_t port) {
