@@ -45,10 +45,8 @@ endif()
 
 # The test code itself compiles unoptimised, as in the sanitizer build: it
 # compiles in a fraction of the time, and the tests spend their time in the
-# game's libraries, which keep the build's optimisation. The tests are
-# compiled by g++ only here, which takes GoogleTest's assertions under an
-# unbraced if for a dangling else.
-set(PQ_TEST_CODE_WINDOWS_OPTIONS -O0 -Wno-dangling-else)
+# game's libraries, which keep the build's optimisation.
+set(PQ_TEST_CODE_WINDOWS_OPTIONS -O0)
 
 # Each program runs whole under Wine (ctest -R test_data_nx); the platform
 # layer's program also case by case, so ctest -R 'PlatformWin\.' selects them.

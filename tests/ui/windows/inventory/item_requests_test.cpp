@@ -408,8 +408,9 @@ TEST_F(ItemRequests, AReforgeScrollAsksWithTheChanceAndFindsTheScrollAgain) {
         drag(6, equip_slot(11));
         auto* question = notice<UIYesNo>();
         ASSERT_NE(question, nullptr);
-        if (!c.question.empty())
+        if (!c.question.empty()) {
             EXPECT_EQ(question->get_message(), c.question);
+        }
         EXPECT_TRUE(sent().empty());
         c.meanwhile(*this);
         question->button_pressed(UIYesNo::BT_OK);
