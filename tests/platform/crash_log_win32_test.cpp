@@ -209,7 +209,7 @@ TEST(CrashLogWin, TheReportGoesToStandardErrorWhenNoFileCanBeMade) {
     std::filesystem::create_directory("crashlog.txt");
     const test::ProgramRun run = crash_child("null-write");
     EXPECT_EQ(run.exit_code, 3);
-    const size_t report = run.err.find("=== UNHANDLED EXCEPTION ===\r\ncode: 0xc0000005  address: 0x");
+    const size_t report = run.err.find("=== UNHANDLED EXCEPTION ===\ncode: 0xc0000005  address: 0x");
     ASSERT_NE(report, std::string::npos) << run.err;
     EXPECT_NE(run.err.find("[CrashLog] Exception captured to crashlog.txt", report), std::string::npos) << run.err;
 }

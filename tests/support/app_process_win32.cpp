@@ -39,6 +39,18 @@ void read_all(HANDLE pipe, std::string& sink) {
         sink.append(buffer, count);
 }
 
+// The program's console text as a text-mode read sees it: a Windows
+// program's line ends ("\r\n") read as "\n".
+void as_text(std::string& text) {
+    size_t kept = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;
+        text[kept++] = text[i];
+    }
+    text.resize(kept);
+}
+
 // A pipe whose child end the program inherits; the parent's end stays here.
 bool make_pipe(HANDLE& read_end, HANDLE& write_end, bool child_reads) {
     SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
@@ -102,6 +114,8 @@ ProgramRun run_program(const std::string& path, const std::vector<std::string>& 
     }
     out_reader.join();
     err_reader.join();
+    as_text(run.out);
+    as_text(run.err);
     CloseHandle(out_read);
     CloseHandle(err_read);
 
@@ -110,6 +124,10 @@ ProgramRun run_program(const std::string& path, const std::vector<std::string>& 
         run.exit_code = static_cast<int>(code);
     CloseHandle(process.hProcess);
     return run;
+}
+
+bool display_comes_from_environment() {
+    return false;
 }
 
 }  // namespace pq::test

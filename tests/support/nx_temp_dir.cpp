@@ -1,6 +1,7 @@
 #include "nx_temp_dir.h"
 
 #include "nxwrite/temp_folder.h"
+#include "nxwrite/utf8_path.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -20,7 +21,7 @@ NxTempDir::~NxTempDir() {
 }
 
 void nx_write_file(const std::string& path, const void* data, size_t size) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::ofstream out(utf8_path(path), std::ios::binary | std::ios::trunc);
     out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
     if (!out) {
         throw std::runtime_error("cannot write " + path);

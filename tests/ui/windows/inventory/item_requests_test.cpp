@@ -401,7 +401,9 @@ TEST_F(ItemRequests, AReforgeScrollAsksWithTheChanceAndFindsTheScrollAgain) {
             etc.root()["QuillBalance.img"]["reforgeSuccess"] = c.chance;
         else
             etc.root()["QuillBalance.img"]["other"] = 1;
-        nx_etc = open(etc, std::string("Etc") + std::to_string(c.chance) + ".nx");
+        // A file per case: the earlier cases' files stay mapped, and Windows
+        // does not rewrite a mapped file.
+        nx_etc = open(etc, "Etc" + std::to_string(&c - cases) + ".nx");
         enter_game();
         equips_window();
         show(InventoryType::USE);
