@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace pq::platform {
@@ -78,6 +79,12 @@ TEST_F(CredentialStoreWin, SettingsSaveThePasswordOutsideTheFile) {
     EXPECT_EQ(file.find("secret"), std::string::npos) << file;
     EXPECT_EQ(file.find("fromfile"), std::string::npos) << file;
     EXPECT_NE(file.find("Password = \n"), std::string::npos) << file;
+    // Nor any other file the program wrote.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path())) {
+        if (entry.is_regular_file()) {
+            EXPECT_EQ(read_file(entry.path()).find("secret"), std::string::npos) << entry.path();
+        }
+    }
 
     std::string stored;
     ASSERT_TRUE(read_saved_password(stored));

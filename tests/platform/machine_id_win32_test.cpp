@@ -22,7 +22,8 @@ protected:
                   ERROR_SUCCESS);
         DWORD serial = 0;
         ASSERT_TRUE(GetVolumeInformationA("C:\\", nullptr, 0, &serial, nullptr, nullptr, nullptr, 0));
-        volume_text_ = volume_base_text(serial);
+        // The serial as the system gives it, a DWORD, in unsigned decimal.
+        volume_text_ = "vol:" + std::to_string(static_cast<unsigned long>(serial));
     }
     void TearDown() override {
         if (key_)
