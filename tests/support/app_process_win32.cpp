@@ -3,7 +3,6 @@
 #include "platform/wide_text_win32.h"
 
 #include <chrono>
-#include <thread>
 
 #include <windows.h>
 
@@ -32,11 +31,22 @@ std::wstring quoted(const std::wstring& arg) {
     return out;
 }
 
-void read_all(HANDLE pipe, std::string& sink) {
+// Moves what the pipe holds into sink without waiting; false once every
+// writer has closed it and it is empty.
+bool drain(HANDLE pipe, std::string& sink) {
     char buffer[4096];
-    DWORD count = 0;
-    while (ReadFile(pipe, buffer, sizeof buffer, &count, nullptr) && count > 0)
+    for (;;) {
+        DWORD available = 0;
+        if (!PeekNamedPipe(pipe, nullptr, 0, nullptr, &available, nullptr))
+            return false;
+        if (available == 0)
+            return true;
+        DWORD count = 0;
+        const DWORD wanted = available < sizeof buffer ? available : static_cast<DWORD>(sizeof buffer);
+        if (!ReadFile(pipe, buffer, wanted, &count, nullptr) || count == 0)
+            return false;
         sink.append(buffer, count);
+    }
 }
 
 // The program's console text as a text-mode read sees it: a Windows
@@ -98,22 +108,41 @@ ProgramRun run_program(const std::string& path, const std::vector<std::string>& 
     }
     CloseHandle(process.hThread);
 
-    std::thread out_reader(read_all, out_read, std::ref(run.out));
-    std::thread err_reader(read_all, err_read, std::ref(run.err));
-    // Input is small; write it all, then signal its end.
+    // Input is small (the pipe holds it); write it all, then signal its end.
     DWORD written = 0;
     if (!input.empty())
         WriteFile(in_write, input.data(), static_cast<DWORD>(input.size()), &written, nullptr);
     CloseHandle(in_write);
 
-    const DWORD wait_ms = static_cast<DWORD>(timeout_seconds) * 1000;
-    if (WaitForSingleObject(process.hProcess, wait_ms) != WAIT_OBJECT_0) {
-        run.timed_out = true;
-        TerminateProcess(process.hProcess, 1);
-        WaitForSingleObject(process.hProcess, INFINITE);
+    // Every wait is bounded: a program that hangs is ended at the time-out,
+    // and a program it started that keeps the pipes open is not waited for
+    // beyond a short grace after the end.
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(timeout_seconds);
+    bool out_open = true;
+    bool err_open = true;
+    bool ended = false;
+    Clock::time_point ended_at;
+    for (;;) {
+        if (out_open)
+            out_open = drain(out_read, run.out);
+        if (err_open)
+            err_open = drain(err_read, run.err);
+        const Clock::time_point now = Clock::now();
+        if (!ended) {
+            if (WaitForSingleObject(process.hProcess, 10) != WAIT_OBJECT_0 && now >= deadline) {
+                run.timed_out = true;
+                TerminateProcess(process.hProcess, 1);
+                WaitForSingleObject(process.hProcess, 5000);
+            }
+            ended = run.timed_out || WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0;
+            ended_at = now;
+            continue;
+        }
+        if ((!out_open && !err_open) || now - ended_at > std::chrono::seconds(2))
+            break;
+        Sleep(10);
     }
-    out_reader.join();
-    err_reader.join();
     as_text(run.out);
     as_text(run.err);
     CloseHandle(out_read);
