@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "nxwrite/nx_writer.h"
+#include "nxwrite/temp_folder.h"
 
 namespace pq::bench {
 
@@ -54,13 +55,7 @@ inline NxPixels bench_pixels(uint16_t width, uint16_t height, uint32_t seed) {
 
 class BenchFolder {
 public:
-    BenchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pq_nx_bench_XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            std::abort();
-        }
-        path_ = pattern;
-    }
+    BenchFolder() : path_(make_temp_folder("pq_nx_bench")) {}
     ~BenchFolder() {
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);

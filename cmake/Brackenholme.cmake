@@ -8,6 +8,10 @@ elseif(PQ_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # With AddressSanitizer g++ reports values inside libstdc++ (std::regex's
   # std::function moves) as maybe uninitialised when they are not.
   list(APPEND PQ_WARNING_FLAGS -Wno-maybe-uninitialized)
+elseif(WIN32 AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # So does mingw-w64's g++ at -O2 for optional vectors in function-local
+  # statics, which are zero-initialised before their constructor runs.
+  list(APPEND PQ_WARNING_FLAGS -Wno-maybe-uninitialized)
 endif()
 if(PQ_WERROR AND NOT PQ_FUZZ_ONLY)
   # scripts/test turns warnings into errors; a newcomer's plain build only reports them.
@@ -27,10 +31,20 @@ function(pq_target_options target)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
 endfunction()
 
-# Collects the .cpp files of a folder (recursively), minus the named sub-paths.
+# Platform files: a concern's foo_posix.cpp and foo_win32.cpp sit side by
+# side, and each build takes the one of the system it targets.
+if(WIN32)
+  set(PQ_OTHER_PLATFORM_FILES "_posix\\.cpp$")
+else()
+  set(PQ_OTHER_PLATFORM_FILES "_win32\\.cpp$")
+endif()
+
+# Collects the .cpp files of a folder (recursively), minus the named sub-paths
+# and the other platform's files.
 function(pq_collect_sources out dir)
   cmake_parse_arguments(ARG "" "" "EXCLUDE" ${ARGN})
   file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp ${PROJECT_SOURCE_DIR}/${dir}/*.S)
+  list(FILTER found EXCLUDE REGEX "${PQ_OTHER_PLATFORM_FILES}")
   foreach(ex IN LISTS ARG_EXCLUDE)
     list(FILTER found EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/${dir}/${ex}(/|$)")
   endforeach()

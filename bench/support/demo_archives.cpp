@@ -5,15 +5,14 @@
 
 #include "data/nx/nx_files.h"
 #include "demodata/demo_contributors.h"
+#include "nxwrite/temp_folder.h"
 #include "render/gl_backend.h"
 #include "render/graphics_gl.h"
 
 namespace pq::bench {
 
 DemoArchiveFolder::DemoArchiveFolder(const std::string& prefix) {
-    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "_XXXXXX")).string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    folder_ = pattern;
+    folder_ = make_temp_folder(prefix);
     demo::demo_write_archives(folder_);
 }
 

@@ -31,10 +31,13 @@ void write_crash_report(int fd, const platform::CrashInfo& info) {
         const void* frame = info.frames[i];
         out.text("  [").dec(static_cast<uint64_t>(i), 2).text("] ");
         platform::FrameSymbol symbol;
-        if (platform::describe_address(frame, info.may_allocate, symbol))
+        if (platform::describe_address(frame, info.may_allocate, symbol)) {
             out.text(symbol.name).text(" +0x").hex(symbol.offset);
-        else
+            if (symbol.line != 0 && symbol.file[0] != '\0')
+                out.text("  (").text(symbol.file).text(":").dec(symbol.line).text(")");
+        } else {
             out.text("0x").hex(reinterpret_cast<uint64_t>(frame));
+        }
         out.text("\n");
         // Each line reaches the file at once, so a trace cut short by a
         // second fault still keeps what was written.

@@ -3,6 +3,7 @@
 #include "app/core/configuration.h"
 #include "app/core/constants.h"
 #include "app/core/settings.h"
+#include "app/crash_probe.h"
 #include "app/screenshot.h"
 #include "platform/cursor_confinement.h"
 #include "platform/executable_time.h"
@@ -412,6 +413,9 @@ void Window::capture_screenshot() {
 }
 
 void Window::key_callback(GLFWwindow*, int key, int, int action, int) {
+    if (action == GLFW_PRESS && is_crash_probe_key(key)) {
+        crash_probe();
+    }
     if (forwards_key(key, action)) {
         UI::get().send_key(key, action != GLFW_RELEASE);
     }

@@ -14,6 +14,7 @@ inline constexpr uint32_t ACCESS_VIOLATION = 0xC0000005;
 inline constexpr uint32_t IN_PAGE_ERROR = 0xC0000006;
 inline constexpr uint32_t ILLEGAL_INSTRUCTION = 0xC000001D;
 inline constexpr uint32_t INTEGER_DIVIDE_BY_ZERO = 0xC0000094;
+inline constexpr uint32_t STACK_OVERFLOW = 0xC00000FD;
 inline constexpr uint32_t FATAL_APP_EXIT = 0x40000015;
 inline constexpr uint32_t CPP_EXCEPTION = 0xE06D7363;
 }  // namespace crash_code
@@ -44,17 +45,27 @@ using CrashReporter = void (*)(const CrashInfo& info);
 // reported too. After the reporter returns the process ends at once with
 // exit_code, without exit-time destructors. A crash on another thread while
 // the report is written waits for that end; a crash inside the reporter ends
-// the process at once; a reporter that hangs is ended after ten seconds.
+// the process at once; a reporter that hangs is ended after ten seconds (a
+// minute on Windows, where naming the frames first reads the program's debug
+// information).
 void install_crash_handler(CrashReporter reporter, int exit_code);
+
+// True once a reporter has been installed.
+bool crash_handler_installed();
 
 // The symbol that contains a code address.
 struct FrameSymbol {
     char name[256] = {};
     // Offset of the address from the symbol's start.
     uint64_t offset = 0;
+    // The source file and line of the address where debug information tells
+    // them; line 0 when unknown.
+    char file[260] = {};
+    uint32_t line = 0;
 };
 
-// Looks up the exported symbol around an address; names are demangled when
+// Looks up the symbol around an address (on POSIX the exported ones, on
+// Windows through the debug-help library); names are demangled when
 // allow_demangle is true. False when no symbol is known.
 bool describe_address(const void* address, bool allow_demangle, FrameSymbol& out);
 

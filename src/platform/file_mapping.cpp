@@ -1,11 +1,5 @@
 #include "platform/file_mapping.h"
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <stdexcept>
 #include <utility>
 
 namespace pq {
@@ -17,68 +11,16 @@ FileMapping::~FileMapping() {
 FileMapping::FileMapping(FileMapping&& other) noexcept
     : data_(std::exchange(other.data_, nullptr)),
       size_(std::exchange(other.size_, 0)),
-      fd_(std::exchange(other.fd_, -1)) {}
+      handle_(std::exchange(other.handle_, -1)) {}
 
 FileMapping& FileMapping::operator=(FileMapping&& other) noexcept {
     if (this != &other) {
         close();
         data_ = std::exchange(other.data_, nullptr);
         size_ = std::exchange(other.size_, 0);
-        fd_ = std::exchange(other.fd_, -1);
+        handle_ = std::exchange(other.handle_, -1);
     }
     return *this;
-}
-
-void FileMapping::open(const std::string& path) {
-    close();
-
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat info {};
-    if (fd < 0 || ::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-        if (fd >= 0) {
-            ::close(fd);
-        }
-        throw std::runtime_error("Failed to open file " + path);
-    }
-    if (info.st_size <= 0) {
-        ::close(fd);
-        throw std::runtime_error("Failed to create file mapping of file " + path);
-    }
-
-    size_t size = static_cast<size_t>(info.st_size);
-    void* view = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
-    if (view == MAP_FAILED) {
-        ::close(fd);
-        throw std::runtime_error("Failed to map view of file " + path);
-    }
-    ::madvise(view, size, MADV_RANDOM);
-
-    data_ = static_cast<const uint8_t*>(view);
-    size_ = size;
-    fd_ = fd;
-}
-
-void FileMapping::close() {
-    if (data_ != nullptr) {
-        ::munmap(const_cast<uint8_t*>(data_), size_);
-        data_ = nullptr;
-        size_ = 0;
-    }
-    if (fd_ >= 0) {
-        ::close(fd_);
-        fd_ = -1;
-    }
-}
-
-bool file_is_readable(const std::string& path) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return false;
-    }
-    struct stat info {};
-    bool regular = ::fstat(fd, &info) == 0 && !S_ISDIR(info.st_mode);
-    ::close(fd);
-    return regular;
 }
 
 }  // namespace pq

@@ -34,7 +34,8 @@ public:
 private:
     const uint8_t* data_ = nullptr;
     size_t size_ = 0;
-    int fd_ = -1;
+    // The open file: a descriptor on POSIX, a handle on Windows; -1 when none.
+    intptr_t handle_ = -1;
 };
 
 // True when the file opens for reading (a folder does not count).

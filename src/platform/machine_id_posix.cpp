@@ -7,26 +7,24 @@
 
 namespace pq::platform {
 
-std::string machine_id_base_text_from(const char* machine_id_file, const char* volume_path) {
-    // Like the 128-byte registry buffer on Windows: a longer value is not used.
-    constexpr size_t max_length = 127;
-    if (machine_id_file) {
-        std::ifstream in(machine_id_file, std::ios::binary);
+std::string machine_id_base_text_from(const char* id_source, const char* volume) {
+    if (id_source) {
+        std::ifstream in(id_source, std::ios::binary);
         std::string id;
         if (in && std::getline(in, id)) {
             // The file ends with a line break, which is not part of the id.
             if (!id.empty() && id.back() == '\r')
                 id.pop_back();
-            if (!id.empty() && id.size() <= max_length)
+            if (!id.empty() && id.size() <= max_machine_id_length)
                 return id;
         }
     }
-    if (volume_path) {
+    if (volume) {
         struct statvfs info {};
-        if (statvfs(volume_path, &info) == 0)
-            return "vol:" + std::to_string(static_cast<uint32_t>(info.f_fsid));
+        if (statvfs(volume, &info) == 0)
+            return volume_base_text(static_cast<uint32_t>(info.f_fsid));
     }
-    return "unknown-pc";
+    return unknown_machine_text;
 }
 
 std::string machine_id_base_text() {

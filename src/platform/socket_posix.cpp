@@ -61,20 +61,6 @@ uint16_t port_of(int fd) {
 
 }  // namespace
 
-TcpSocket::~TcpSocket() {
-    close();
-}
-
-TcpSocket::TcpSocket(TcpSocket&& other) noexcept : handle_(std::exchange(other.handle_, -1)) {}
-
-TcpSocket& TcpSocket::operator=(TcpSocket&& other) noexcept {
-    if (this != &other) {
-        close();
-        handle_ = std::exchange(other.handle_, -1);
-    }
-    return *this;
-}
-
 bool TcpSocket::connect(const std::string& host, const std::string& service) {
     close();
 
@@ -179,20 +165,6 @@ void TcpSocket::shutdown() {
 
 uint16_t TcpSocket::local_port() const {
     return handle_ < 0 ? 0 : port_of(fd_of(handle_));
-}
-
-TcpListener::~TcpListener() {
-    close();
-}
-
-TcpListener::TcpListener(TcpListener&& other) noexcept : handle_(std::exchange(other.handle_, -1)) {}
-
-TcpListener& TcpListener::operator=(TcpListener&& other) noexcept {
-    if (this != &other) {
-        close();
-        handle_ = std::exchange(other.handle_, -1);
-    }
-    return *this;
 }
 
 bool TcpListener::listen(const std::string& host, uint16_t port) {

@@ -23,5 +23,3 @@ pq_font_roboto_bold_end:
 pq_font_noto_hebrew_begin:
     .incbin "/usr/share/fonts/truetype/noto/NotoSansHebrew-Regular.ttf"
 pq_font_noto_hebrew_end:
-
-    .section .note.GNU-stack, "", @progbits

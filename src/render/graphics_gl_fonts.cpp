@@ -128,6 +128,13 @@ void GraphicsGL::load_fonts(const FontPaths& fonts) {
             }
             error = FT_Select_Size(emoji_face_, best);
         }
+        // A face whose colour glyphs this FreeType cannot draw (PNG bitmaps
+        // where it was built without PNG) is no emoji face: its pictographs
+        // come from the monochrome fonts instead.
+        const FT_UInt probe = FT_Get_Char_Index(emoji_face_, 0x1F600);
+        if (error == 0 && probe != 0) {
+            error = FT_Load_Glyph(emoji_face_, probe, FT_LOAD_RENDER | FT_LOAD_COLOR);
+        }
         if (error != 0) {
             FT_Done_Face(emoji_face_);
             emoji_face_ = nullptr;

@@ -1,4 +1,5 @@
 #include "nxwrite/nx_writer.h"
+#include "nxwrite/utf8_path.h"
 
 #include <lz4.h>
 
@@ -249,7 +250,7 @@ std::vector<uint8_t> NxWriter::bytes() const {
 
 void NxWriter::save(const std::string& path) const {
     std::vector<uint8_t> data = bytes();
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::ofstream out(utf8_path(path), std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
     out.close();
     if (!out) {

@@ -14,12 +14,20 @@ namespace pq::xdriver {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-ClientProcess::ClientProcess(const std::string& path) {
+ClientProcess::ClientProcess(const std::string& path) : ClientProcess(std::vector<std::string>{path}) {}
+
+ClientProcess::ClientProcess(const std::vector<std::string>& command) {
+    if (command.empty())
+        return;
     int out_pipe[2];
     if (pipe(out_pipe) != 0)
         return;
-    std::string program = path;
-    std::vector<char*> argv = {program.data(), nullptr};
+    std::vector<std::string> args = command;
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    const std::string& program = args.front();
     pid_ = fork();
     if (pid_ == 0) {
         int null_in = open("/dev/null", O_RDONLY);

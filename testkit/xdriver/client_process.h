@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
+
 #include <sys/types.h>
 
 namespace pq::xdriver {
@@ -12,6 +14,8 @@ namespace pq::xdriver {
 class ClientProcess {
 public:
     explicit ClientProcess(const std::string& path);
+    // The same for a program with arguments (a wrapper such as Wine first).
+    explicit ClientProcess(const std::vector<std::string>& command);
     // Kills the process when it is still running.
     ~ClientProcess();
     ClientProcess(const ClientProcess&) = delete;

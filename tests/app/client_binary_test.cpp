@@ -1,15 +1,12 @@
 // Runs the real client through pipes, the way a user meets it on a console.
+#include "platform/socket.h"
+
 #include "../support/app_process.h"
 #include "../support/app_temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace pq {
 namespace {
@@ -25,25 +22,17 @@ size_t count_of(const std::string& text, const std::string& part) {
     return n;
 }
 
-// A loopback port that refuses connections: bound, never listening.
+// A loopback port that refuses connections: one that listened and stopped.
 class ClosedPort {
 public:
     ClosedPort() {
-        fd_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        addr.sin_port = 0;
-        bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        socklen_t len = sizeof addr;
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
+        TcpListener listener;
+        if (listener.listen("127.0.0.1", 0))
+            port_ = listener.port();
     }
-    ~ClosedPort() { close(fd_); }
     int port() const { return port_; }
 
 private:
-    int fd_ = -1;
     int port_ = 0;
 };
 

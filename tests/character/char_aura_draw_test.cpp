@@ -28,7 +28,9 @@ protected:
         sprite(custom["0010011"]["aura"]["0"], AURA_W, 7, {0, 0});
         sprite(custom["0010011"]["auraFront"]["0"], AURA_FRONT_W, 7, {0, 0});
         sprite(custom["0010012"]["crystal"]["0"], CRYSTAL_W, 7, {0, 0});
-        nx_skill = mount(skill, "Skill.nx");
+        // A file of its own: the fixture's Skill.nx stays mapped, and Windows
+        // does not rewrite a mapped file.
+        nx_skill = mount(skill, "SkillAuras.nx");
     }
     void TearDown() override {
         AuraManager::get().reset();

@@ -117,7 +117,7 @@ protected:
         server_started = true;
         std::ofstream("Settings") << testserver::client_settings(server) << extra_settings
                                   << "# Display\nWidth = 800\nHeight = 600\nFullscreen = false\nVSync = false\n";
-        client = std::make_unique<xdriver::ClientProcess>(PQ_CLIENT_PATH);
+        client = std::make_unique<xdriver::ClientProcess>(client_command());
         ASSERT_TRUE(client->started());
         ASSERT_TRUE(client->wait_for_output("[Init] Ready.", std::chrono::seconds(180))) << client->output();
         std::smatch view;
@@ -130,6 +130,9 @@ protected:
         found_window = window.find(client->pid(), std::chrono::seconds(20));
         ASSERT_TRUE(found_window) << "no window of the client";
     }
+
+    // The client program and its arguments: the Linux client of this build.
+    virtual std::vector<std::string> client_command() const { return {PQ_CLIENT_PATH}; }
 
     // A scenario step that raises the milestone when the server reaches it.
     void raise(testserver::Scenario& scenario, const std::string& name) {

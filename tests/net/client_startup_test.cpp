@@ -1,11 +1,11 @@
 // The real client program's start-up against the test server.
+#include "../support/app_process.h"
 #include "../support/app_temp_dir.h"
 #include "testserver/test_server.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdio>
 #include <fstream>
 #include <string>
 
@@ -15,21 +15,11 @@ namespace {
 using namespace std::chrono_literals;
 
 // Runs the client in the working directory with no input (a retry prompt
-// reads end of file and gives up); returns everything it printed.
+// reads end of file and gives up); returns everything it printed, standard
+// output then standard error.
 std::string run_client() {
-    std::string command = "timeout 60 '" + std::string(PQ_CLIENT_PATH) + "' </dev/null 2>&1";
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return "cannot start the client";
-    }
-    std::string output;
-    char buffer[4096];
-    size_t count;
-    while ((count = std::fread(buffer, 1, sizeof(buffer), pipe)) > 0) {
-        output.append(buffer, count);
-    }
-    ::pclose(pipe);
-    return output;
+    const test::ProgramRun run = test::run_program(PQ_CLIENT_PATH, {}, "", 60);
+    return run.out + run.err;
 }
 
 class ClientStartup : public ::testing::Test {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 #include <vector>
 
 namespace pq {
@@ -113,7 +114,7 @@ TEST_F(FrameBatchTest, QuadCarriesAtlasCoordinatesAndCropInDoubledRows) {
 
 TEST_F(FrameBatchTest, RotationTurnsCornersAboutTheIntegerCentre) {
     draw_block(1, Rectangle<int16_t>(10, 21, 10, 15), 1.0f, 0.0f);
-    draw_block(1, Rectangle<int16_t>(10, 21, 10, 15), 1.0f, static_cast<float>(M_PI));
+    draw_block(1, Rectangle<int16_t>(10, 21, 10, 15), 1.0f, std::numbers::pi_v<float>);
     const Quad& plain = gl().quads()[0];
     const Quad& turned = gl().quads()[1];
     EXPECT_EQ(plain.vertices[0].x, 10);

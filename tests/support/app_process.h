@@ -13,9 +13,15 @@ struct ProgramRun {
 };
 
 // Runs a program in the current working directory with the given standard
-// input (then closed), collecting standard output and error separately.
-// The program is killed after timeout_seconds.
+// input (then closed), collecting standard output and error separately,
+// read as text (a Windows program's "\r\n" line ends read as "\n"). The
+// program is killed after timeout_seconds.
 ProgramRun run_program(const std::string& path, const std::vector<std::string>& args, const std::string& input,
                        int timeout_seconds = 60);
+
+// True where a program finds its display through the environment (DISPLAY
+// on X11), so a child started without it has none; a Windows program always
+// has the desktop.
+bool display_comes_from_environment();
 
 }  // namespace pq::test

@@ -1,20 +1,16 @@
 #include "app_temp_dir.h"
 
+#include "nxwrite/temp_folder.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
 
-#include <unistd.h>
-
 namespace pq::test {
 
-AppTempDir::AppTempDir() : previous_(std::filesystem::current_path()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pq_app_XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot create a temporary directory");
-    path_ = pattern;
+AppTempDir::AppTempDir() : previous_(std::filesystem::current_path()), path_(make_temp_folder("pq_app")) {
     std::filesystem::current_path(path_);
 }
 
@@ -26,6 +22,13 @@ AppTempDir::~AppTempDir() {
 
 std::string read_file(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+std::string read_text_file(const std::filesystem::path& path) {
+    std::ifstream in(path);
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();

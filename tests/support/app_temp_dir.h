@@ -24,6 +24,9 @@ private:
 
 // Whole-file helpers for tests.
 std::string read_file(const std::filesystem::path& path);
+// A text file the program wrote, as a text-mode read sees it: on Windows its
+// "\r\n" line ends read as "\n".
+std::string read_text_file(const std::filesystem::path& path);
 void write_file(const std::filesystem::path& path, const std::string& content);
 
 }  // namespace pq::test

@@ -35,9 +35,11 @@ NxWriter::Node& MobArchive::walker(int32_t id, int16_t level) {
 void MobArchive::mount(const std::filesystem::path& folder) {
     const std::string mob_path = (folder / "Mob.nx").string();
     const std::string string_path = (folder / "String.nx").string();
+    // The earlier files are closed first: Windows does not rewrite a mapped file.
+    unmount();
+    files_.clear();
     mob_.save(mob_path);
     string_.save(string_path);
-    files_.clear();
     files_.push_back(std::make_unique<NxFile>(mob_path));
     files_.push_back(std::make_unique<NxFile>(string_path));
     nx_mob = files_[0]->root();

@@ -1,5 +1,8 @@
 #include "nx_temp_dir.h"
 
+#include "nxwrite/temp_folder.h"
+#include "nxwrite/utf8_path.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
@@ -7,12 +10,7 @@
 
 namespace pq::test {
 
-NxTempDir::NxTempDir() : previous_(std::filesystem::current_path()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pq_nx_XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("cannot create a temporary folder");
-    }
-    path_ = pattern;
+NxTempDir::NxTempDir() : path_(make_temp_folder("pq_nx")), previous_(std::filesystem::current_path()) {
     std::filesystem::current_path(path_);
 }
 
@@ -23,7 +21,7 @@ NxTempDir::~NxTempDir() {
 }
 
 void nx_write_file(const std::string& path, const void* data, size_t size) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::ofstream out(utf8_path(path), std::ios::binary | std::ios::trunc);
     out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
     if (!out) {
         throw std::runtime_error("cannot write " + path);

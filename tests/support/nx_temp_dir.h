@@ -1,5 +1,7 @@
 #pragma once
 
+#include "nxwrite/utf8_path.h"
+
 #include <filesystem>
 #include <string>
 
@@ -16,8 +18,8 @@ public:
     NxTempDir& operator=(const NxTempDir&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
-    // Absolute path of a file inside the folder.
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
+    // Absolute path of a file inside the folder, as UTF-8 text.
+    std::string file(const std::string& name) const { return utf8_text(path_ / utf8_path(name)); }
 
 private:
     std::filesystem::path path_;

@@ -3,14 +3,13 @@
 #include <cstdlib>
 
 #include "data/nx/nx_files.h"
+#include "nxwrite/temp_folder.h"
 
 namespace pq::test {
 
 void RecordArchives::SetUp() {
     previous_ = std::filesystem::current_path();
-    std::string pattern = (std::filesystem::temp_directory_path() / "pq_records_XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    directory_ = pattern;
+    directory_ = make_temp_folder("pq_records");
     std::filesystem::current_path(directory_);
 }
 

@@ -12,8 +12,8 @@ GraphicsGL::FontPaths default_font_paths() {
     fonts.normal = "ROBOTO_REGULAR";
     fonts.bold = "ROBOTO_BOLD";
     fonts.hebrew = "NOTO_HEBREW";
-    fonts.cjk = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
-    fonts.emoji = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+    fonts.cjk = PQ_HOST_ROOT "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
+    fonts.emoji = PQ_HOST_ROOT "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
     return fonts;
 }
 

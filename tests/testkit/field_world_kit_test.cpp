@@ -203,8 +203,9 @@ TEST_F(FieldWorldKit, ItemUsesAreAnsweredByWhatTheyRestoreAndTheStackOneFewer) {
         EXPECT_EQ(character.flask(), c.flask) << c.what;
         EXPECT_EQ(character.count_at(c.slot), c.count_after) << c.what;
         EXPECT_EQ(character.log().size(), c.answers.empty() ? 1u : 0u) << c.what;
-        if (const Packet* stats = kit_find(answers, 31))
+        if (const Packet* stats = kit_find(answers, 31)) {
             EXPECT_EQ(kit_stat(*stats, BasicStat::HP), c.hp) << c.what;
+        }
         if (const Packet* count = kit_find(answers, 29)) {
             BodyReader reader(*count);
             const InventoryChanges changes = parse_modify_inventory(*reader);
@@ -246,10 +247,12 @@ TEST_F(FieldWorldKit, DrainsFollowTheSeedAndFallBelowTheThresholds) {
                 const int64_t hp = kit_stat(packet, BasicStat::HP);
                 const int64_t mp = kit_stat(packet, BasicStat::MP);
                 EXPECT_TRUE(hp >= 0 || mp >= 0);
-                if (hp >= 0)
+                if (hp >= 0) {
                     EXPECT_TRUE(hp > 0 && hp * 100 < 50 * 300) << hp;
-                if (mp >= 0)
+                }
+                if (mp >= 0) {
                     EXPECT_TRUE(mp > 0 && mp * 100 < 30 * 200) << mp;
+                }
             }
             // Drink at once, so that every drain lowers something.
             while (character.hp() < 300 && character.count_at(KIT_TONIC_SLOT) > 0)

@@ -58,6 +58,9 @@ TEST_F(ClientWindowTest, OpensTheFittedWindowAndEndsWhenTheServerCloses) {
 }
 
 TEST_F(ClientWindowTest, NoDisplayIsTheGlfwErrorAndEndsAfterEnter) {
+    if (!test::display_comes_from_environment()) {
+        GTEST_SKIP() << "a Windows program always has the desktop";
+    }
     const test::ScopedEnv display("DISPLAY", std::nullopt);
     const test::ScopedEnv wayland("WAYLAND_DISPLAY", std::nullopt);
     start_server("accept within=60000\nwait 10000\n");

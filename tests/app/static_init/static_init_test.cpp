@@ -9,6 +9,8 @@
 #include "data/nx/nx_bitmap.h"
 #include "data/nx/nx_files.h"
 #include "net/session.h"
+#include "platform/crash_handler.h"
+#include "platform/executable_time.h"
 #include "render/graphics_gl.h"
 #include "ui/framework/ui.h"
 
@@ -18,7 +20,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -57,7 +58,7 @@ struct ChildRun {
 
 ChildRun run_child() {
     ::setenv(TRACE_VARIABLE, "1", 1);
-    const test::ProgramRun run = test::run_program(std::filesystem::read_symlink("/proc/self/exe").string(),
+    const test::ProgramRun run = test::run_program(platform::executable_path(),
                                                    {"--gtest_filter=StaticInitChild.DISABLED_Entry",
                                                     "--gtest_also_run_disabled_tests"},
                                                    "");
@@ -134,9 +135,7 @@ TEST(StaticInit, SettingsAreReadBeforeMainAndNeverWrittenAtExit) {
 
 TEST(StaticInit, EntryFindsEverythingBuiltAndNothingStarted) {
     // The crash handler is in place.
-    struct sigaction action {};
-    ASSERT_EQ(sigaction(SIGSEGV, nullptr, &action), 0);
-    EXPECT_NE(action.sa_handler, SIG_DFL);
+    EXPECT_TRUE(platform::crash_handler_installed());
 
     const std::vector<uint8_t>& buffer = nx_decode_buffer();
     EXPECT_EQ(buffer.size(), size_t{8} * 1024 * 1024);

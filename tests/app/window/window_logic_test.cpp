@@ -3,6 +3,7 @@
 #include "app/core/configuration.h"
 #include "app/core/constants.h"
 #include "app/core/settings.h"
+#include "app/crash_probe.h"
 #include "platform/mouse_settings.h"
 
 #include "../../support/app_temp_dir.h"
@@ -59,6 +60,15 @@ TEST(ConstantsTest, UiSpaceAndScaleLimits) {
     EXPECT_EQ(constants.get_uiheight(), 720);
     EXPECT_EQ(Constants::scale_for_width(1366), 1366.0f / 1280.0f);
     EXPECT_EQ(Constants::scale_for_width(640), 1.0f);
+}
+
+TEST(CrashProbeTest, OnlyAKeyCodeNamesAKey) {
+    struct Case {
+        const char* setting;
+        int32_t key;
+    } cases[] = {{nullptr, -1}, {"", -1}, {"F12", -1}, {"0", -1}, {"-301", -1}, {"301", 301}, {" 290", 290}};
+    for (const Case& c : cases)
+        EXPECT_EQ(crash_probe_key(c.setting), c.key) << (c.setting ? c.setting : "(not set)");
 }
 
 TEST(MouseSpeedTest, PercentMapsOntoTwentySteps) {

@@ -240,7 +240,7 @@ TEST_F(PlayerBuffsTest, BuffLogOnlyWithTheVariableSetAtTheFirstGrant) {
         player.give_buff(Buff{12, 20, 2001002, 60000});
         player.give_buff(Buff{-3, 1, 5, 0});  // ignored, not logged
         player.give_buff(Buff{40, -2, 2000000, 100});
-        EXPECT_EQ(test::read_file("buffs.log"),
+        EXPECT_EQ(test::read_text_file("buffs.log"),
                   "earlier run\n"
                   "buff stat 12 value 20 skill 2001002\n"
                   "buff stat 40 value -2 skill 2000000\n");

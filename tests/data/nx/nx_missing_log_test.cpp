@@ -8,12 +8,17 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "data/nx/nx_file.h"
 #include "data/nx/nx_missing_log.h"
 #include "nx_test_archive.h"
+#include "platform/executable_time.h"
+
+#include "../../support/app_process.h"
+#include "../../support/process_state.h"
 
 namespace pq {
 namespace {
@@ -27,12 +32,15 @@ std::string read_text(const std::string& path) {
 
 // Runs the child case in the current folder with LARKSPIRE_NX_MISSING_LOG set
 // to log (unset when null); returns the child's exit status.
+// What the child printed goes to child.out.
 int run_child(const char* log) {
-    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-    std::string command = "PQ_NX_LOG_CHILD=1 ";
-    command += log == nullptr ? "env -u LARKSPIRE_NX_MISSING_LOG " : "LARKSPIRE_NX_MISSING_LOG='" + std::string(log) + "' ";
-    command += "'" + self + "' --gtest_filter=NxMissingLogChild.Lookups >child.out 2>&1";
-    return std::system(command.c_str());
+    const test::ScopedEnv child("PQ_NX_LOG_CHILD", std::string("1"));
+    const test::ScopedEnv variable("LARKSPIRE_NX_MISSING_LOG",
+                                   log == nullptr ? std::nullopt : std::optional<std::string>(log));
+    const test::ProgramRun run =
+        test::run_program(platform::executable_path(), {"--gtest_filter=NxMissingLogChild.Lookups"}, "");
+    std::ofstream("child.out", std::ios::binary) << run.out << run.err;
+    return run.exit_code;
 }
 
 void write_archives() {

@@ -354,10 +354,11 @@ TEST_F(TextCut, WantedBoardNamesFollowTheSelectionAndTheList) {
         for (int16_t i = 0; i < 3; ++i) {
             const std::string shown = text_at({402, static_cast<int16_t>(111 + 15 * i)});
             const std::string whole = step.lines[i];
-            if (whole.size() > 3 && whole != "Bob")
+            if (whole.size() > 3 && whole != "Bob") {
                 EXPECT_TRUE(cut_from(shown, whole)) << shown;
-            else
+            } else {
                 EXPECT_EQ(shown, whole);
+            }
         }
         const std::string& name = step.selected == 1 ? first.name : second.name;
         const std::string title = text_at({408, 33});

@@ -173,10 +173,11 @@ TEST_F(AttackModel, ABuffThatNeverCameIsBlockedForAsLongAsSuitsIt) {
         model().update(player(), combat());
         EXPECT_EQ(model().pending_buffs.count(c.skill), 0u) << c.skill;
         const auto it = model().blocked_skills.find(c.skill);
-        if (c.blocked == 0)
+        if (c.blocked == 0) {
             EXPECT_EQ(it, model().blocked_skills.end()) << c.skill;
-        else
+        } else {
             EXPECT_EQ(it == model().blocked_skills.end() ? -1 : it->second, c.blocked) << c.skill;
+        }
     }
     // A buff that did come frees its skill.
     model().blocked_skills[GUARD] = 1;

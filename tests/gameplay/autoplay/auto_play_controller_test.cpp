@@ -349,8 +349,8 @@ TEST_F(AutoPlayController, TheLogHoldsOneMapEntryPerMapOnlyWhenAsked) {
     Stage::get().clear();
     Stage::get().load(100000000, 0);
     step(20);
-    const std::string log = test::read_file("autoplay.log");
-    const std::string golden = test::read_file(std::string(PQ_SOURCE_DIR) + "/tests/gameplay/autoplay/autoplay_field.graph");
+    const std::string log = test::read_text_file("autoplay.log");
+    const std::string golden = test::read_text_file(std::string(PQ_SOURCE_DIR) + "/tests/gameplay/autoplay/autoplay_field.graph");
     EXPECT_EQ(log.rfind("[map 100000002]\n" + golden + "\n", 0), 0u) << log;
     EXPECT_NE(log.find("\n[map 100000000]\nplat 0"), std::string::npos) << log;
     size_t entries = 0;

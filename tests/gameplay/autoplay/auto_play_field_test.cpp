@@ -164,8 +164,9 @@ TEST_F(AutoPlayField, FiveMinutesHuntEveryReachablePlatformDrinkAndLetThePetLoot
     EXPECT_EQ(hp_items.front(), HP_FLASK);
     const auto first_other = std::find_if(hp_items.begin(), hp_items.end(), [](int32_t item) { return item != HP_FLASK; });
     EXPECT_TRUE(std::find(first_other, hp_items.end(), HP_FLASK) == hp_items.end()) << report;
-    if (first_other != hp_items.end())
+    if (first_other != hp_items.end()) {
         EXPECT_EQ(world->character()->flask(), 0);
+    }
 
     EXPECT_GT(figures.drops, 0);
     EXPECT_GE(figures.drops_looted * 4, figures.drops * 3) << report;

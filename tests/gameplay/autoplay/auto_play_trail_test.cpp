@@ -47,7 +47,7 @@ protected:
     }
 
     std::string report() const {
-        return std::filesystem::exists("autoplay_stuck.log") ? test::read_file("autoplay_stuck.log") : "";
+        return std::filesystem::exists("autoplay_stuck.log") ? test::read_text_file("autoplay_stuck.log") : "";
     }
     size_t stuck_lines() const {
         const std::vector<std::string> texts = chat_texts();
@@ -280,7 +280,7 @@ TEST_F(AutoPlayTrail, TheDebugLineComesOnEvery16thLoggedStep) {
     play.blocked_edges[77] = 3;
     for (int i = 0; i < 15; ++i)
         play.write_debug_line(player());
-    EXPECT_EQ(test::read_file("autoplay.log"), "");
+    EXPECT_EQ(test::read_text_file("autoplay.log"), "");
     play.write_debug_line(player());
 
     // The second line: no mobs known, every key down.
@@ -304,7 +304,7 @@ TEST_F(AutoPlayTrail, TheDebugLineComesOnEvery16thLoggedStep) {
             " | near 5 at " + mob_at + " hp " + std::to_string(mob.get_hp_percent()) + "%" + middle,
         where + " target 0" + middle + " L R U D J A",
     };
-    EXPECT_EQ(auto_trail_lines(test::read_file("autoplay.log")), expected);
+    EXPECT_EQ(auto_trail_lines(test::read_text_file("autoplay.log")), expected);
     EXPECT_EQ(play.log_steps, 32);
 }
 

@@ -96,7 +96,7 @@ TEST_F(AutoPlayWalk, ReachesEveryPlatformItCanAndCountsTheIslandUnreachable) {
             island = oid;
     ASSERT_NE(island, 0);
     EXPECT_EQ(chosen.count(island), 0u);
-    const std::string log = test::read_file(dir.path() / "autoplay.log");
+    const std::string log = test::read_text_file(dir.path() / "autoplay.log");
     EXPECT_NE(log.find("1 unreachable (e.g. " + std::to_string(island) + " at "), std::string::npos);
     EXPECT_EQ(autoplay().decision, "wait: no reachable monster (0 ignored)");
 }

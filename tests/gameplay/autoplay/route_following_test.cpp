@@ -51,7 +51,7 @@ protected:
         ADD_FAILURE() << "no such edge from " << from << " at " << from_x;
         return autoplay().graph.platforms().at(static_cast<size_t>(from)).edges.front();
     }
-    std::string log_text() const { return test::read_file(dir.path() / "autoplay.log"); }
+    std::string log_text() const { return test::read_text_file(dir.path() / "autoplay.log"); }
     void anchor_player(int16_t x, int16_t radius) {
         testserver::Packet body(416);
         body.i32(player().get_oid()).i32(10009).point(x, 0).i16(radius).i32(60000).i32(0).i32(10);

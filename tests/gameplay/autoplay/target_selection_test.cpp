@@ -53,7 +53,7 @@ protected:
 
     // The player on the ground at x, without a step in between.
     void stand_at(int16_t x) { player().respawn({x, 0}, false); }
-    std::string log_text() const { return test::read_file(dir.path() / "autoplay.log"); }
+    std::string log_text() const { return test::read_text_file(dir.path() / "autoplay.log"); }
     // The mobs' oids in the container's own order.
     std::vector<int32_t> container_order() {
         std::vector<int32_t> oids;

@@ -49,7 +49,7 @@ protected:
     std::string log(const char* name) {
         pq::reset_mobs_log();
         pq::reset_quill_log();
-        return pq::test::read_file(archives.dir().path() / name);
+        return pq::test::read_text_file(archives.dir().path() / name);
     }
 
     pq::MapMobs mobs;

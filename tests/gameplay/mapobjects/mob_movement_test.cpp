@@ -125,7 +125,7 @@ TEST_F(MobMovement, ASlideThatNeverSettlesGivesUpAfter375StepsWithItsQuillLine) 
     }
     EXPECT_EQ(steps, 375);
     reset_quill_log();
-    const std::string text = test::read_file(archives.dir().path() / "quill.log");
+    const std::string text = test::read_text_file(archives.dir().path() / "quill.log");
     EXPECT_NE(text.find("quill push mob 100: speed "), std::string::npos) << text;
     EXPECT_NE(text.find("; gave up after 3 s on foothold "), std::string::npos) << text;
 }

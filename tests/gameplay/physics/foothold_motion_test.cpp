@@ -328,7 +328,12 @@ TEST_F(QuillLogTest, LogAppendsToAnExistingFile) {
         std::ofstream out(archives.dir().file("quill.log"));
         out << "earlier\n";
     }
-    setenv("LARKSPIRE_AUTOPLAY_LOG", "", 1);  // any value, even empty
+    // Any value, even empty where the system keeps an empty variable (Windows
+    // removes a variable set to nothing).
+    setenv("LARKSPIRE_AUTOPLAY_LOG", "", 1);
+    if (std::getenv("LARKSPIRE_AUTOPLAY_LOG") == nullptr) {
+        setenv("LARKSPIRE_AUTOPLAY_LOG", "0", 1);
+    }
     write_quill_log("later");
     EXPECT_EQ(log_text(), "earlier\nlater\n");
 }

@@ -263,10 +263,11 @@ TEST_F(OutpostDisplay, LabelsStackAboveTheFlag) {
         for (const Quad& q : plates(quads))
             if (height_of(q) == 14)
                 tops.push_back(q.vertices[0].y);
-        if (c.bonus)
+        if (c.bonus) {
             EXPECT_EQ(tops, (std::vector<int>{SCREEN_Y - 153, c.owner_plate_top}));
-        else
+        } else {
             EXPECT_EQ(tops, (std::vector<int>{c.owner_plate_top}));
+        }
         EXPECT_TRUE(shows_text(quads, display.outposts[0].owner_text,
                                P(SCREEN_X, static_cast<int16_t>(c.owner_plate_top - 6))));
         const std::vector<Quad> box = pieces_of(quads, "box/left");

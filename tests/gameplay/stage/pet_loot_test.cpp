@@ -196,10 +196,12 @@ TEST_F(PetLoot, APetThatCannotReachItsDropIn90StepsIsPutOnIt) {
     for (int i = 0; i < 120; ++i) {
         marker();
         alone.update(stage.get_player(), stage.get_drops());
-        if (i == 88)
+        if (i == 88) {
             EXPECT_EQ(pet(0).get_body().get_position(), feet) << "still waiting at the 89th step";
-        if (i == 89)
+        }
+        if (i == 89) {
             EXPECT_NEAR(pet(0).get_body().get_position().x(), drop.x(), 1) << "put onto the drop at the 90th";
+        }
     }
     const auto asked = requests(received());
     ASSERT_EQ(asked.size(), 1u);

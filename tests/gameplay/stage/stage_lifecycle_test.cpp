@@ -72,7 +72,7 @@ protected:
         std::filesystem::remove(archives.dir().path() / "quill.log");
         action();
         reset_quill_log();
-        return test::read_file(archives.dir().path() / "quill.log");
+        return test::read_text_file(archives.dir().path() / "quill.log");
     }
 
     Point<int16_t> position() const { return stage.get_player().get_position(); }

@@ -65,8 +65,9 @@ TEST_F(DemoGuildSocial, TheBoardAndTheFamilyWindowsGetTheirAnswers) {
     for (const Scenario::Step& step : scenario.steps())
         if (step.kind == Scenario::Step::Kind::SEND)
             for (const Packet& packet : step.packets)
-                if (packet.opcode() == 335 || packet.opcode() == 65)
+                if (packet.opcode() == 335 || packet.opcode() == 65) {
                     EXPECT_EQ(dispatch(packet), "") << step.text;
+                }
     EXPECT_EQ(UI::get().get_keyboard().get_game_mapping(22).type, KeyType::MENU);
     EXPECT_EQ(UI::get().get_keyboard().get_game_mapping(22).action, 26);
 

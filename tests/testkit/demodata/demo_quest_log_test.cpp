@@ -73,8 +73,9 @@ TEST_F(DemoQuestLog, EachRuleHasItsQuest) {
                                                   {"Guild Banners", 7},   {"Party at the Well", 6},
                                                   {"Daily Herbs", 9},     {"Harvest Festival", 10}};
     for (const auto& entry : log->get_available())
-        if (auto it = icons.find(entry.name.get_text()); it != icons.end())
+        if (auto it = icons.find(entry.name.get_text()); it != icons.end()) {
             EXPECT_EQ(entry.icon, it->second) << it->first;
+        }
 
     EXPECT_EQ(names(log->get_in_progress()), (std::vector<std::string>{"Slime Hunt", "Lost Lantern"}));
     EXPECT_EQ(log->get_in_progress_rows(), (std::vector<int16_t>{0, -1, 1}));

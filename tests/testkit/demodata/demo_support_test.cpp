@@ -67,8 +67,9 @@ TEST_F(DemoSupportScenario, TheDoorMarkChainAndPillarReadWhole) {
             continue;
         for (const testserver::Packet& packet : step.packets) {
             const int sub_op = packet.opcode() == testserver::QUILL_ZONE_OPCODE ? packet.body().at(2) : 0;
-            if ((sub_op >= 17 && sub_op <= 19) || (sub_op >= 23 && sub_op <= 28))
+            if ((sub_op >= 17 && sub_op <= 19) || (sub_op >= 23 && sub_op <= 28)) {
                 EXPECT_EQ(dispatch(packet), "") << step.text;
+            }
         }
     }
     const auto& doors = SkillObjectManager::get().get_doors();

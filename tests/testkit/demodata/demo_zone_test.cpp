@@ -67,8 +67,9 @@ TEST_F(DemoZoneScenario, MarksTrapsAndThrowsReadWhole) {
             if (packet.opcode() != testserver::QUILL_ZONE_OPCODE)
                 continue;
             EXPECT_EQ(dispatch(packet), "") << step.text;
-            if (packet.body().at(2) == 4)
+            if (packet.body().at(2) == 4) {
                 EXPECT_EQ(zone.get_charges().count(102), 1u) << "a charge before each throw";
+            }
             if (packet.body().at(2) == 5)
                 ++throws;
         }

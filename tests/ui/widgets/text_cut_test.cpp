@@ -88,10 +88,11 @@ TEST_F(TextCut, KeepsTheLongestStartThatFitsWithTheDots) {
         SCOPED_TRACE(c.what);
         const auto max_width = static_cast<int16_t>(width_of(c.width_of) + c.more);
         const std::string shown = cut(c.s, max_width, c.how);
-        if (c.shown)
+        if (c.shown) {
             EXPECT_EQ(shown, *c.shown);
-        else
+        } else {
             expect_longest_fitting_start(c.s, shown, max_width);
+        }
     }
 }
 

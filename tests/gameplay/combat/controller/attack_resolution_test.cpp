@@ -21,7 +21,7 @@ protected:
 
     std::vector<std::string> quill_lines() {
         reset_quill_log();
-        std::istringstream text(read_file(archives.dir().path() / "quill.log"));
+        std::istringstream text(read_text_file(archives.dir().path() / "quill.log"));
         std::vector<std::string> lines;
         for (std::string line; std::getline(text, line);)
             lines.push_back(line);

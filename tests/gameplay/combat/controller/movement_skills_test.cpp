@@ -124,8 +124,9 @@ TEST_F(MovementSkills, TheGrappleReaches322PxStraightAheadAndBacksOffTheWalls) {
         P point;
         EXPECT_EQ(combat.find_grapple_point(10, 1, false, false, false, 0, point), c.found) << c.name;
         EXPECT_EQ(combat.grapple(combat.get_move(Combat::GRAPPLE_SKILL), true), c.found) << c.name;
-        if (c.found)
+        if (c.found) {
             EXPECT_EQ(point, P(c.x, -1)) << c.name;
+        }
     }
 }
 
@@ -141,8 +142,9 @@ TEST_F(MovementSkills, APullOver114PxEndsWithin12PxInAtMost20Steps) {
     while (combat.is_grappling() && steps < 30) {
         update();
         ++steps;
-        if (combat.is_grappling())
+        if (combat.is_grappling()) {
             EXPECT_FALSE(combat.grapple(combat.get_move(Combat::GRAPPLE_SKILL), true));
+        }
     }
     EXPECT_LE(steps, 20);
     EXPECT_EQ(position(), P(114, -1));

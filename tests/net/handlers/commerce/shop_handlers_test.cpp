@@ -134,10 +134,11 @@ TEST_F(ShopHandlers, TransactionAnswers) {
         fresh_messenger();
         EXPECT_EQ(dispatch(Packet(306).i8(c.code)), "");
         const std::vector<std::string> lines = status_lines();
-        if (std::string(c.line).empty())
+        if (std::string(c.line).empty()) {
             EXPECT_TRUE(lines.empty());
-        else
+        } else {
             EXPECT_EQ(lines, std::vector<std::string>{c.line});
+        }
     }
     fresh_messenger();
     dispatch(Packet(306), 0);

@@ -50,10 +50,11 @@ TEST_F(UpgradeResultTest, LinesGoToTheChatLog) {
         EXPECT_EQ(chat->get_lines().back().type, ChatLineType::NOTICE);
         for (size_t length = 0; length < c.body.size(); ++length) {
             PacketReader cut(c.body.data(), length);
-            if (c.hammer)
+            if (c.hammer) {
                 EXPECT_THROW(ViciousHammerHandler().handle(cut), PacketError) << c.name << " cut at " << length;
-            else
+            } else {
                 EXPECT_THROW(VegaScrollHandler().handle(cut), PacketError) << c.name << " cut at " << length;
+            }
         }
         EXPECT_EQ(chat->get_lines().size(), before + 1) << c.name;
     }

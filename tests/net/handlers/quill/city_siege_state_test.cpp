@@ -56,7 +56,9 @@ protected:
         GameClock::set_source(siege_fake_clock);
         NxWriter strings;
         strings.root()["Map.img"]["heartland"][std::to_string(SIEGE_TOWN)]["mapName"] = "Heathfell";
-        const std::string path = (dir.path() / "String.nx").string();
+        // Beside the mob archive's String.nx, which a case may write while
+        // this one is mapped (Windows does not rewrite a mapped file).
+        const std::string path = (dir.path() / "TownString.nx").string();
         strings.save(path);
         string_file_ = std::make_unique<NxFile>(path);
         nx_string = string_file_->root();

@@ -267,10 +267,11 @@ TEST_F(GuildHandler, LeavingAndRemoval) {
         EXPECT_EQ(status_of(guild_op(c.op).i32(300).i32(id).str("Ben")), c.status) << int{c.op} << c.own;
         EXPECT_EQ(guild_is_joined(), c.still_in_guild);
         EXPECT_EQ(player().get_guild_tag().has_guild(), c.still_in_guild);
-        if (c.still_in_guild)
+        if (c.still_in_guild) {
             EXPECT_EQ(member_ids(), (std::vector<int32_t>{OWN_ID, 501}));
-        else
+        } else {
             EXPECT_TRUE(guild_members().empty());
+        }
     }
     // Cut before the name: nothing changes.
     join_oak();

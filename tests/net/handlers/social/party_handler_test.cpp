@@ -222,8 +222,9 @@ TEST_F(PartyHandler, CutSnapshotKeepsTheParty) {
         EXPECT_EQ(member_ids(), ids) << length;
         EXPECT_EQ(party().get_id(), 40) << length;
         // Short of a party id or of a snapshot nothing is read at all.
-        if (length >= 1 + 4 + 24)
+        if (length >= 1 + 4 + 24) {
             EXPECT_NE(log.find("underflow"), std::string::npos) << length;
+        }
     }
     EXPECT_EQ(snapshot(), before);
 }

@@ -228,10 +228,11 @@ TEST_F(StatsWindow, OrdinaryAndDetailTooltips) {
     for (const Case& c : cases) {
         window->set_detail(c.detail);
         const std::string text = window->tooltip_text(c.cursor);
-        if (c.starts[0] == '\0')
+        if (c.starts[0] == '\0') {
             EXPECT_EQ(text, "") << c.cursor.x() << "," << c.cursor.y();
-        else
+        } else {
             EXPECT_EQ(text.rfind(c.starts, 0), 0u) << c.cursor.x() << "," << c.cursor.y() << ": " << text;
+        }
     }
 }
 
@@ -258,10 +259,11 @@ TEST_F(StatsWindow, CustomTooltipsTheUpperRowWinsWhereTwoTouch) {
     };
     for (const Case& c : cases) {
         const std::string text = window->custom_tooltip_text(c.cursor);
-        if (c.starts[0] == '\0')
+        if (c.starts[0] == '\0') {
             EXPECT_EQ(text, "") << c.cursor.x() << "," << c.cursor.y();
-        else
+        } else {
             EXPECT_EQ(text.rfind(c.starts, 0), 0u) << c.cursor.x() << "," << c.cursor.y() << ": " << text;
+        }
     }
 }
 

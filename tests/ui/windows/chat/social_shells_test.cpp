@@ -136,8 +136,9 @@ TEST_F(SocialShells, EachChatButtonOpensTheOneRoomAndClosesTheEntryWindow) {
         EXPECT_FALSE(entry->is_active()) << id;
         auto* now = dynamic_cast<UISocialChat*>(state().get(UIElement::SOCIALCHAT));
         ASSERT_NE(now, nullptr);
-        if (room != nullptr)
+        if (room != nullptr) {
             EXPECT_EQ(now, room) << "the same room";
+        }
         room = now;
         EXPECT_TRUE(room->is_active()) << id;
         EXPECT_EQ(room->get_position(), Point<int16_t>(200, 100));

@@ -132,8 +132,9 @@ TEST_F(Whisper, TheNewestLinesShowBelowTheSeparator) {
     EXPECT_EQ(window.shown_line_count(), 2u);
     // No glyph of a conversation line starts below row 182 + a line.
     for (const test::DrawnQuad& q : drawn())
-        if (q.name == "glyph" && q.left >= at(window, 16, 0).x() && q.top > at(window, 0, 161).y())
+        if (q.name == "glyph" && q.left >= at(window, 16, 0).x() && q.top > at(window, 0, 161).y()) {
             EXPECT_LT(q.top, at(window, 0, 182 + UIWhisper::LINE_PITCH).y());
+        }
 
     // A message that wraps pushes the separator down and hides lines.
     window.message_field().change_text(std::string(60, 'w') + " " + std::string(60, 'w'));
@@ -199,8 +200,9 @@ TEST_F(Whisper, APressFocusesTheFieldOfItsBand) {
         // its own, smaller box.
         const Cursor::State state = window.send_cursor(true, at(window, c.x, c.y));
         window.send_cursor(false, at(window, c.x, c.y));
-        if (c.focus != NONE)
+        if (c.focus != NONE) {
             EXPECT_EQ(state, Cursor::CLICKING) << c.x << "," << c.y;
+        }
         const bool recipient = window.recipient_field().get_state() == Textfield::FOCUSED;
         const bool message = window.message_field().get_state() == Textfield::FOCUSED;
         EXPECT_EQ(recipient, c.focus == RECIPIENT) << c.x << "," << c.y;

@@ -138,10 +138,11 @@ TEST_F(StatusBarClassic, TheCrystalCounterIsLightBlueBelowTheMaximumAndWhiteAtIt
             EXPECT_EQ(quad.color.r(), rgb.r);
             EXPECT_EQ(quad.color.b(), rgb.b);
         }
-        if (c.crystals == 0)
+        if (c.crystals == 0) {
             EXPECT_EQ(counted, 0u);
-        else
+        } else {
             EXPECT_GT(counted, 0u);
+        }
     }
 }
 

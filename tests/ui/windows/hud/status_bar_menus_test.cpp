@@ -218,8 +218,9 @@ TEST_F(StatusBarMenus, EachIdTogglesItsWindowAndClosesTheMenus) {
         }
         bar().toggle_menu();
         bar().button_pressed(c.id);
-        if (window != nullptr)
+        if (window != nullptr) {
             EXPECT_TRUE(window->is_active());
+        }
         EXPECT_FALSE(bar().is_menu_open());
     }
 }

@@ -401,15 +401,18 @@ TEST_F(ItemRequests, AReforgeScrollAsksWithTheChanceAndFindsTheScrollAgain) {
             etc.root()["QuillBalance.img"]["reforgeSuccess"] = c.chance;
         else
             etc.root()["QuillBalance.img"]["other"] = 1;
-        nx_etc = open(etc, std::string("Etc") + std::to_string(c.chance) + ".nx");
+        // A file per case: the earlier cases' files stay mapped, and Windows
+        // does not rewrite a mapped file.
+        nx_etc = open(etc, "Etc" + std::to_string(&c - cases) + ".nx");
         enter_game();
         equips_window();
         show(InventoryType::USE);
         drag(6, equip_slot(11));
         auto* question = notice<UIYesNo>();
         ASSERT_NE(question, nullptr);
-        if (!c.question.empty())
+        if (!c.question.empty()) {
             EXPECT_EQ(question->get_message(), c.question);
+        }
         EXPECT_TRUE(sent().empty());
         c.meanwhile(*this);
         question->button_pressed(UIYesNo::BT_OK);

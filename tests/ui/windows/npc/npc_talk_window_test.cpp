@@ -108,8 +108,9 @@ TEST_F(NpcTalkWindow, TheSpeakerFlagDrawsNoArtAndNoName) {
     const Point<int16_t> p = window().get_position();
     const int half = (100 + test::NPC_TALK_TOP + window().content_height()) / 2;
     for (const test::DrawnQuad& quad : drawn_pictures()) {
-        if (quad.name == "bar")
+        if (quad.name == "bar") {
             EXPECT_EQ(quad.left_top(), Point<int16_t>(static_cast<int16_t>(p.x() + 22), static_cast<int16_t>(p.y() + half + 11)));
+        }
         if (quad.name == "guide") {
             const float scale = std::min(1.0f, static_cast<float>(half - 6) / 68.0f);
             EXPECT_NEAR(quad.bottom - quad.top, 68 * scale, 1.0);

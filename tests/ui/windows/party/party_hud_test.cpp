@@ -201,8 +201,9 @@ TEST_F(PartyHud, FourOthersFillFourRows) {
     for (const test::DrawnQuad& q : quads) {
         if (q.name == "none" || q.name == "sword" || q.name == "bow" || q.name == "staff")
             icons.emplace_back(q.name, static_cast<int16_t>(q.top - at.y()));
-        if (q.name == "hudBottom")
+        if (q.name == "hudBottom") {
             EXPECT_EQ(q.top, at.y() + 144);
+        }
     }
     const std::vector<std::pair<std::string, int16_t>> expected = {
         {"sword", 28}, {"bow", 58}, {"staff", 88}, {"none", 118}};

@@ -82,10 +82,11 @@ TEST_F(PartyMemberMenu, PromptsSendForTheMemberTheyWereOpenedFor) {
             // Another member's menu replaces this one before the answer.
             open(true, false, 77, "Beta");
             question->button_pressed(yes ? UIYesNo::BT_OK : UIYesNo::BT_CANCEL);
-            if (yes)
+            if (yes) {
                 EXPECT_EQ(sent(), (std::vector<std::vector<int8_t>>{{124, 0, c.mode, 4, 3, 2, 1}})) << c.question;
-            else
+            } else {
                 EXPECT_TRUE(sent().empty()) << c.question;
+            }
         }
     }
 }

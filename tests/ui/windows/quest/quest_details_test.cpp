@@ -385,10 +385,11 @@ TEST_F(QuestDetails, StartCompleteAndForfeitRequests) {
         auto* question = UI::get().get_element<UIYesNo>();
         ASSERT_NE(question, nullptr);
         question->button_pressed(yes ? UIYesNo::BT_OK : UIYesNo::BT_CANCEL);
-        if (yes)
+        if (yes) {
             EXPECT_EQ(packets(), (std::vector<std::vector<int8_t>>{quest_action_bytes(3, 3071, std::nullopt)}));
-        else
+        } else {
             EXPECT_TRUE(packets().empty());
+        }
     }
 }
 

@@ -345,10 +345,11 @@ TEST_F(QuestTracker, TheBannerFadesInStaysAndFadesOutEvenWhenHidden) {
     for (const Case& c : cases) {
         step(c.steps);
         const float opacity = banner_left();
-        if (c.opacity < 0.0f)
+        if (c.opacity < 0.0f) {
             EXPECT_LE(opacity, 0.0f) << tracker().get_banner_timer();
-        else
+        } else {
             EXPECT_NEAR(opacity, c.opacity, 0.01f) << tracker().get_banner_timer();
+        }
         EXPECT_EQ(glyphs() > 0, c.text) << tracker().get_banner_timer();
     }
 }

@@ -95,8 +95,9 @@ TEST_F(BuddyList, SevenRowsShowOnlineBuddiesFirstAndNothingBelowIsSelectable) {
     for (const pq::test::DrawnQuad& q : drawn_pictures()) {
         icons_online += q.name == "icon0";
         icons_offline += q.name == "icon1";
-        if (q.name == "buttonbg")
+        if (q.name == "buttonbg") {
             EXPECT_EQ(q.top - list.get_position().y(), 120 + 24 * 7);
+        }
     }
     EXPECT_EQ(icons_online, 3);
     EXPECT_EQ(icons_offline, 4);

@@ -79,8 +79,9 @@ TEST_F(BuddyMenu, APressOnTheEdgeIsInsideAndBeyondItCloses) {
         const Point<int16_t> where = MENU_AT + Point<int16_t>(static_cast<int16_t>(c.x), static_cast<int16_t>(c.y));
         const Cursor::State answer = menu.send_cursor(true, where);
         EXPECT_EQ(menu.is_active(), c.stays) << c.x << "," << c.y;
-        if (!c.stays)
+        if (!c.stays) {
             EXPECT_EQ(answer, Cursor::IDLE);
+        }
     }
     EXPECT_TRUE(packets().empty());
 }

@@ -332,8 +332,9 @@ TEST_F(UserList, ButtonsOpenTheirWindowsWithTheirFlagsAndPlaces) {
         EXPECT_EQ(pre_adds(), std::vector<std::string>{c.added});
         const UIElement* opened = state().get(c.type);
         ASSERT_NE(opened, nullptr) << c.added;
-        if (c.beside)
+        if (c.beside) {
             EXPECT_EQ(opened->get_position(), at(276 + 4, 0)) << c.added;
+        }
         state().remove(c.type);
     }
 }

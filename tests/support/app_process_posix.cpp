@@ -88,4 +88,8 @@ ProgramRun run_program(const std::string& path, const std::vector<std::string>& 
     return run;
 }
 
+bool display_comes_from_environment() {
+    return true;
+}
+
 }  // namespace pq::test
