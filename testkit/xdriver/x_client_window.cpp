@@ -240,7 +240,8 @@ void XClientWindow::send_key(unsigned long keysym, bool shift, bool pressed) {
     event.root = DefaultRootWindow(display);
     event.subwindow = None;
     event.time = next_time();
-    event.x = event.y = event.x_root = event.y_root = 1;
+    event.x = event.y = 1;
+    root_point(1, 1, event.x_root, event.y_root);
     event.state = shift ? ShiftMask : 0;
     event.keycode = XKeysymToKeycode(display, static_cast<KeySym>(keysym));
     event.same_screen = True;
@@ -300,6 +301,15 @@ void XClientWindow::move(int x, int y) {
     send_motion(x, y, 0);
 }
 
+void XClientWindow::root_point(int x, int y, int& root_x, int& root_y) const {
+    Display* display = as_display(display_);
+    Window child = 0;
+    if (!XTranslateCoordinates(display, window_, DefaultRootWindow(display), x, y, &root_x, &root_y, &child)) {
+        root_x = x;
+        root_y = y;
+    }
+}
+
 void XClientWindow::send_motion(int x, int y, unsigned int buttons) {
     Display* display = as_display(display_);
     XMotionEvent event{};
@@ -311,8 +321,7 @@ void XClientWindow::send_motion(int x, int y, unsigned int buttons) {
     event.time = next_time();
     event.x = x;
     event.y = y;
-    event.x_root = x;
-    event.y_root = y;
+    root_point(x, y, event.x_root, event.y_root);
     event.state = buttons;
     event.is_hint = NotifyNormal;
     event.same_screen = True;
@@ -331,8 +340,7 @@ void XClientWindow::send_button(int x, int y, bool pressed, unsigned int button)
     event.time = next_time();
     event.x = x;
     event.y = y;
-    event.x_root = x;
-    event.y_root = y;
+    root_point(x, y, event.x_root, event.y_root);
     // While it is down, the button's own mask is in the state.
     event.state = pressed ? 0 : (Button1Mask << (button - 1));
     event.button = button;

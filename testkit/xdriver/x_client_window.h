@@ -84,6 +84,10 @@ public:
     std::string clipboard_text(std::chrono::milliseconds timeout) const;
 
 private:
+    // The window's point on the root window. Events carry both: GLFW reads
+    // the window's point, Wine the root's (its window stands where it
+    // reserved room for a frame, not at the screen's corner).
+    void root_point(int x, int y, int& root_x, int& root_y) const;
     void send_motion(int x, int y, unsigned int buttons);
     Picture capture_once() const;
     void send_key(unsigned long keysym, bool shift, bool pressed);
