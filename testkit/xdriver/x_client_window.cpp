@@ -240,7 +240,8 @@ void XClientWindow::send_key(unsigned long keysym, bool shift, bool pressed) {
     event.root = DefaultRootWindow(display);
     event.subwindow = None;
     event.time = next_time();
-    event.x = event.y = event.x_root = event.y_root = 1;
+    event.x = event.y = 1;
+    root_point(1, 1, event.x_root, event.y_root);
     event.state = shift ? ShiftMask : 0;
     event.keycode = XKeysymToKeycode(display, static_cast<KeySym>(keysym));
     event.same_screen = True;
@@ -300,44 +301,77 @@ void XClientWindow::move(int x, int y) {
     send_motion(x, y, 0);
 }
 
+void XClientWindow::root_point(int x, int y, int& root_x, int& root_y) const {
+    Display* display = as_display(display_);
+    Window child = 0;
+    if (!XTranslateCoordinates(display, window_, DefaultRootWindow(display), x, y, &root_x, &root_y, &child)) {
+        root_x = x;
+        root_y = y;
+    }
+}
+
+XClientWindow::PointerTarget XClientWindow::pointer_target(int x, int y) const {
+    Display* display = as_display(display_);
+    PointerTarget target{window_, x, y, x, y};
+    root_point(x, y, target.root_x, target.root_y);
+    for (int depth = 0; depth < 8; ++depth) {
+        Window child = None;
+        int child_x = 0;
+        int child_y = 0;
+        if (!XTranslateCoordinates(display, target.window, target.window, target.x, target.y, &child_x, &child_y,
+                                   &child) ||
+            child == None)
+            break;
+        Window below = None;
+        if (!XTranslateCoordinates(display, target.window, child, target.x, target.y, &child_x, &child_y, &below))
+            break;
+        target.window = child;
+        target.x = child_x;
+        target.y = child_y;
+    }
+    return target;
+}
+
 void XClientWindow::send_motion(int x, int y, unsigned int buttons) {
     Display* display = as_display(display_);
+    const PointerTarget target = pointer_target(x, y);
     XMotionEvent event{};
     event.type = MotionNotify;
     event.display = display;
-    event.window = window_;
+    event.window = target.window;
     event.root = DefaultRootWindow(display);
     event.subwindow = None;
     event.time = next_time();
-    event.x = x;
-    event.y = y;
-    event.x_root = x;
-    event.y_root = y;
+    event.x = target.x;
+    event.y = target.y;
+    event.x_root = target.root_x;
+    event.y_root = target.root_y;
     event.state = buttons;
     event.is_hint = NotifyNormal;
     event.same_screen = True;
-    XSendEvent(display, window_, True, PointerMotionMask, reinterpret_cast<XEvent*>(&event));
+    XSendEvent(display, target.window, True, PointerMotionMask, reinterpret_cast<XEvent*>(&event));
     XFlush(display);
 }
 
 void XClientWindow::send_button(int x, int y, bool pressed, unsigned int button) {
     Display* display = as_display(display_);
+    const PointerTarget target = pointer_target(x, y);
     XButtonEvent event{};
     event.type = pressed ? ButtonPress : ButtonRelease;
     event.display = display;
-    event.window = window_;
+    event.window = target.window;
     event.root = DefaultRootWindow(display);
     event.subwindow = None;
     event.time = next_time();
-    event.x = x;
-    event.y = y;
-    event.x_root = x;
-    event.y_root = y;
+    event.x = target.x;
+    event.y = target.y;
+    event.x_root = target.root_x;
+    event.y_root = target.root_y;
     // While it is down, the button's own mask is in the state.
     event.state = pressed ? 0 : (Button1Mask << (button - 1));
     event.button = button;
     event.same_screen = True;
-    XSendEvent(display, window_, True, pressed ? ButtonPressMask : ButtonReleaseMask,
+    XSendEvent(display, target.window, True, pressed ? ButtonPressMask : ButtonReleaseMask,
                reinterpret_cast<XEvent*>(&event));
     XFlush(display);
 }

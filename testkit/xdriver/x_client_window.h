@@ -84,6 +84,22 @@ public:
     std::string clipboard_text(std::chrono::milliseconds timeout) const;
 
 private:
+    // The window's point on the root window. Events carry both: GLFW reads
+    // the window's point, Wine the root's (its window stands where it
+    // reserved room for a frame, not at the screen's corner).
+    void root_point(int x, int y, int& root_x, int& root_y) const;
+    // Where X would deliver a pointer event at the window's point: the
+    // innermost shown window under it (Wine draws into a child window and
+    // listens for the pointer there), the point in that window and on the
+    // root window.
+    struct PointerTarget {
+        unsigned long window;
+        int x;
+        int y;
+        int root_x;
+        int root_y;
+    };
+    PointerTarget pointer_target(int x, int y) const;
     void send_motion(int x, int y, unsigned int buttons);
     Picture capture_once() const;
     void send_key(unsigned long keysym, bool shift, bool pressed);

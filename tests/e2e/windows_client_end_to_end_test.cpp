@@ -157,6 +157,9 @@ TEST_F(WindowsClientEndToEnd, LogsInFightsAndUsesATonicThroughTheItemWindow) {
     EXPECT_TRUE(eventually(
         [&] { return e2e::changed_share(full, window.capture(), tonics.x() - 16, tonics.y(), 32, 16) > 0.02; }, 10s))
         << "the count did not change";
+    // The pointer away from the item window, so the picture shows the new count.
+    window.move(600, 450);
+    std::this_thread::sleep_for(500ms);
     keep_picture("item_window");
     end_and_check({e2e::PASSWORD});
 }
