@@ -19,8 +19,10 @@
 //    snowfall, first frame) beside a plain decode of every bitmap that map
 //    draws (load_over_decode), and beside the floor of the pixel work every
 //    load must do on the bitmaps it placed: decode, doubling, border and
-//    upload (on the same do-nothing layer), each timed alone and summed
-//    (load_over_floor, target: 1.3 on the realistic map); the load time
+//    upload (on the same do-nothing layer), each timed alone and summed, on
+//    bytes as cold as the load's (load_over_floor, target: 1.3 on the
+//    realistic map; the first touch of a fresh reader's pages stays on the
+//    load's side); the load time
 //    per tile and object us_per_item, the part of it outside that pixel
 //    work us_per_item_beyond_floor (target: 1 on the busy map), and the heap
 //    allocations per tile and object.
@@ -567,17 +569,26 @@ void BM_ColdLoadBesideBitmapDecode(benchmark::State& state) {
             pq::MapPortals::init(pq::NxNode());
             pq::nx_map = pq::NxNode();
         }
+        // The floor and the plain decode each read their own fresh reader,
+        // as the load does: the compressed bytes were last read a whole load
+        // ago and are no longer in the processor's caches. (Run right after
+        // the plain decode, on bytes it had just read, the floor's decode
+        // took about half the time of the load's: a saving no cold load has.)
+        {
+            const std::unique_ptr<pq::NxFile> file = map.open();
+            const std::vector<pq::NxBitmap> bitmaps = map_bitmaps(file->root());
+            std::vector<pq::NxBitmap> placed;
+            for (size_t i = 0; i < bitmaps.size() && i < placed_by_load.size(); ++i) {
+                if (placed_by_load[i]) placed.push_back(bitmaps[i]);
+            }
+            pixel_floor.add(placed, bordered);
+        }
         {
             const std::unique_ptr<pq::NxFile> file = map.open();
             const std::vector<pq::NxBitmap> bitmaps = map_bitmaps(file->root());
             const auto start = Clock::now();
             for (const pq::NxBitmap& bitmap : bitmaps) benchmark::DoNotOptimize(bitmap.data());
             decode_seconds += std::chrono::duration<double>(Clock::now() - start).count();
-            std::vector<pq::NxBitmap> placed;
-            for (size_t i = 0; i < bitmaps.size() && i < placed_by_load.size(); ++i) {
-                if (placed_by_load[i]) placed.push_back(bitmaps[i]);
-            }
-            pixel_floor.add(placed, bordered);
         }
     }
     const double n = static_cast<double>(state.iterations());

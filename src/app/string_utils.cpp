@@ -1,6 +1,7 @@
 #include "app/string_utils.h"
 
 #include "render/text.h"
+#include "ui/widgets/ellipsized_text.h"
 
 namespace pq {
 
@@ -47,23 +48,8 @@ std::string to_lower(std::string text) {
 }
 
 void shorten_with_dots(Text& text, int16_t max_width) {
-    std::string kept = text.get_text();
-    if (text.width() <= max_width) {
-        return;
-    }
-    // At least one character stays, so a cut name still says whose it is;
-    // a name of one character is never cut.
-    while (utf8_length(kept) > 1) {
-        // Drop one whole UTF-8 character: its continuation bytes, then its lead byte.
-        while (kept.size() > 1 && (static_cast<unsigned char>(kept.back()) & 0xC0) == 0x80) {
-            kept.pop_back();
-        }
-        kept.pop_back();
-        text.change_text(kept + "..");
-        if (text.width() <= max_width) {
-            break;
-        }
-    }
+    // At least one character stays, so a cut name still says whose it is.
+    set_text_cut(text, text.get_text(), max_width, CutStyle{"..", 1});
 }
 
 bool parse_leading_int(std::string_view text, int32_t& out) {

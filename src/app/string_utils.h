@@ -31,10 +31,10 @@ std::string format_thousands(int64_t value);
 // Copy with 'A' to 'Z' lower-cased; every other byte is kept as it is.
 std::string to_lower(std::string text);
 
-// When the laid-out text is wider than max_width, cuts characters from the
-// end of its string and appends ".." until it fits or one character is left
-// ("A.."). A text that fits, or of one character, is left untouched.
-// Multi-byte UTF-8 characters are removed whole.
+// When the laid-out text is wider than max_width, replaces it with the
+// longest start of its string that fits followed by "..", keeping at least
+// one character ("A.."). A text that fits, or of one character, is left
+// untouched. The cut never falls inside a UTF-8 character.
 void shorten_with_dots(Text& text, int16_t max_width);
 
 // The decimal number at the start of text, after white space and an optional

@@ -73,14 +73,6 @@ GraphicsGL::GraphicsGL() : backend_(make_null_backend()) {
     screen_width_ = constants.get_uiwidth();
     screen_height_ = constants.get_uiheight();
     screen_ = Rectangle<int16_t>(0, screen_width_, 0, screen_height_);
-    leftover_tree_ = QuadTree<uint64_t, Leftover>([](const Leftover& a, const Leftover& b) {
-        const bool wide = a.width() >= b.width();
-        const bool tall = a.height() >= b.height();
-        if (wide) {
-            return tall ? 1 : 3;
-        }
-        return tall ? 2 : 0;
-    });
     shelf_.y = band_limit_;
 }
 

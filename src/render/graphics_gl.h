@@ -55,6 +55,19 @@ public:
         bool operator==(const Leftover&) const = default;
     };
 
+    // How the leftover tree orders two leftovers: by whether a is at least
+    // as wide and at least as tall as b.
+    struct LeftoverDirection {
+        int operator()(const Leftover& a, const Leftover& b) const {
+            const bool wide = a.width() >= b.width();
+            const bool tall = a.height() >= b.height();
+            if (wide) {
+                return tall ? 1 : 3;
+            }
+            return tall ? 2 : 0;
+        }
+    };
+
     struct Glyph {
         int16_t advance_x = 0;
         int16_t advance_y = 0;
@@ -234,8 +247,7 @@ private:
     std::string init_detail_;
 
     std::unordered_map<uint64_t, Offset> offsets_;
-    QuadTree<uint64_t, Leftover> leftover_tree_;
-    uint64_t next_leftover_ = 1;
+    QuadTree<Leftover, LeftoverDirection> leftover_tree_;
     int64_t wasted_ = 0;
     Shelf shelf_;
 

@@ -28,7 +28,7 @@ const uint32_t* GraphicsGL::upscale(const uint8_t* pixels, int16_t width, int16_
 }
 
 void GraphicsGL::insert_leftover(int16_t left, int16_t right, int16_t top, int16_t bottom) {
-    leftover_tree_.insert(next_leftover_++, Leftover{left, right, top, bottom});
+    leftover_tree_.insert(Leftover{left, right, top, bottom});
 }
 
 GraphicsGL::Offset GraphicsGL::add_bitmap(const NxBitmap& bitmap) {
@@ -94,7 +94,7 @@ GraphicsGL::Offset GraphicsGL::upload_pixels(uint64_t id, int16_t width, int16_t
     int32_t column = 0;
     int32_t row = 0;
     const Leftover request{0, static_cast<int16_t>(placed_w), 0, static_cast<int16_t>(placed_h)};
-    const uint64_t key = leftover_tree_.find(request, fits);
+    const auto key = leftover_tree_.find(request, [](const Leftover& r, const Leftover& c) { return fits(r, c); });
     if (key != 0) {
         const Leftover spot = *leftover_tree_.value(key);
         leftover_tree_.erase(key);
@@ -193,7 +193,6 @@ void GraphicsGL::clear_atlas() {
     offsets_.clear();
     leftover_tree_.clear();
     wasted_ = 0;
-    next_leftover_ = 1;
     for (FontSlot& slot : slots_) {
         std::erase_if(slot.glyphs, [](const auto& entry) { return entry.second.color != 0; });
     }

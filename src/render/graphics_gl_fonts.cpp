@@ -274,7 +274,7 @@ bool GraphicsGL::render_emoji_glyph(int slot_index, uint32_t codepoint) {
     if (w > ATLAS_SIZE || rows > ATLAS_SIZE - band_limit_) {
         return false;
     }
-    const uint64_t key = leftover_tree_.find(request, [](const Leftover& r, const Leftover& c) {
+    const auto key = leftover_tree_.find(request, [](const Leftover& r, const Leftover& c) {
         return c.width() >= r.width() && c.height() >= r.height();
     });
     if (key != 0) {

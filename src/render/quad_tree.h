@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -10,37 +8,47 @@ namespace pq {
 
 // A tree of values ordered by a four-way direction function, used to find a
 // free rectangle at least as large as a request by walking one path of the
-// tree instead of scanning a list. Key 0 means "no node".
-template <typename K, typename V>
+// tree instead of scanning a list. DirectionOf is a stateless callable that
+// gives the direction of a from b:
+// 0: a is narrower and shorter than b; 1: at least as wide and as tall;
+// 2: narrower and at least as tall; 3: at least as wide and shorter. The nodes live in one table and a value's
+// key is its slot there (from 1; key 0 means "no node"); the slot of an erased
+// value is given to a later one, so the table grows only with the number of
+// values held at once.
+template <typename V, typename DirectionOf>
 class QuadTree {
 public:
-    // 0: a is narrower and shorter than b; 1: at least as wide and as tall;
-    // 2: narrower and at least as tall; 3: at least as wide and shorter.
-    using Direction = int;
-    using DirectionFn = std::function<Direction(const V&, const V&)>;
+    using Key = uint32_t;
 
-    QuadTree() = default;
-    explicit QuadTree(DirectionFn direction) : direction_(std::move(direction)) {}
-
-    void insert(K key, V value) {
+    // The key the value is held under until it is erased.
+    Key insert(V value) {
+        Key key = 0;
+        if (free_.empty()) {
+            nodes_.emplace_back();
+            key = static_cast<Key>(nodes_.size() - 1);
+        } else {
+            key = free_.back();
+            free_.pop_back();
+        }
+        nodes_[key] = Node{std::move(value), 0, {}, true};
+        ++size_;
         if (root_ == 0) {
             root_ = key;
-            nodes_[key] = Node{std::move(value), 0, {}};
-            return;
+        } else {
+            attach(key, root_);
         }
-        nodes_[key] = Node{std::move(value), 0, {}};
-        attach(key, root_);
+        return key;
     }
 
-    void erase(K key) {
-        auto it = nodes_.find(key);
-        if (it == nodes_.end()) {
+    void erase(Key key) {
+        if (!holds(key)) {
             return;
         }
-        const K parent = it->second.parent;
-        K children[4] = {};
+        Node& node = nodes_[key];
+        const Key parent = node.parent;
+        Key children[4] = {};
         int child_count = 0;
-        for (K child : it->second.children) {
+        for (Key child : node.children) {
             if (child != 0) {
                 children[child_count++] = child;
             }
@@ -48,20 +56,22 @@ public:
         if (key == root_) {
             root_ = 0;
         } else {
-            for (K& link : nodes_.at(parent).children) {
+            for (Key& link : nodes_[parent].children) {
                 if (link == key) {
                     link = 0;
                 }
             }
         }
-        nodes_.erase(it);
+        node = Node{};
+        free_.push_back(key);
+        --size_;
         for (int i = 0; i < child_count; ++i) {
-            const K child = children[i];
+            const Key child = children[i];
             if (parent != 0) {
                 attach(child, parent);
             } else if (root_ == 0) {
                 root_ = child;
-                nodes_.at(child).parent = 0;
+                nodes_[child].parent = 0;
             } else {
                 attach(child, root_);
             }
@@ -70,53 +80,57 @@ public:
 
     // The key of a value that the predicate accepts for the request, or 0.
     template <typename Predicate>
-    K find(const V& request, Predicate predicate) const {
+    Key find(const V& request, Predicate predicate) const {
         if (root_ == 0) {
             return 0;
         }
-        const K found = search(request, root_, predicate);
-        return found != 0 && predicate(request, nodes_.at(found).value) ? found : 0;
+        const Key found = search(request, root_, predicate);
+        return found != 0 && predicate(request, nodes_[found].value) ? found : 0;
     }
 
     void clear() {
-        nodes_.clear();
+        nodes_.resize(1);
+        free_.clear();
+        size_ = 0;
         root_ = 0;
     }
 
-    const V* value(K key) const {
-        auto it = nodes_.find(key);
-        return it == nodes_.end() ? nullptr : &it->second.value;
-    }
+    const V* value(Key key) const { return holds(key) ? &nodes_[key].value : nullptr; }
 
-    size_t size() const { return nodes_.size(); }
-    bool empty() const { return nodes_.empty(); }
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
 
     std::vector<V> values() const {
         std::vector<V> out;
-        out.reserve(nodes_.size());
-        for (const auto& [key, node] : nodes_) {
-            out.push_back(node.value);
+        out.reserve(size_);
+        for (const Node& node : nodes_) {
+            if (node.used) {
+                out.push_back(node.value);
+            }
         }
         return out;
     }
 
 private:
     struct Node {
-        V value;
-        K parent = 0;
-        K children[4] = {};
+        V value{};
+        Key parent = 0;
+        Key children[4] = {};
+        bool used = false;
     };
+
+    bool holds(Key key) const { return key != 0 && key < nodes_.size() && nodes_[key].used; }
 
     // Hangs the detached node key (with its subtree) below the first free
     // slot on its direction path from start.
-    void attach(K key, K start) {
-        K at = start;
+    void attach(Key key, Key start) {
+        Key at = start;
         for (;;) {
-            Node& node = nodes_.at(at);
-            const Direction d = direction_(nodes_.at(key).value, node.value);
+            Node& node = nodes_[at];
+            const int d = DirectionOf{}(nodes_[key].value, node.value);
             if (node.children[d] == 0) {
                 node.children[d] = key;
-                nodes_.at(key).parent = at;
+                nodes_[key].parent = at;
                 return;
             }
             at = node.children[d];
@@ -124,17 +138,15 @@ private:
     }
 
     template <typename Predicate>
-    K search(const V& request, K at, Predicate& predicate) const {
+    Key search(const V& request, Key at, Predicate& predicate) const {
         if (at == 0) {
             return 0;
         }
-        const Node& node = nodes_.at(at);
+        const Node& node = nodes_[at];
         const bool fits_here = predicate(request, node.value);
-        const Direction d = direction_(request, node.value);
-        auto fits = [&](K candidate) {
-            return candidate != 0 && predicate(request, nodes_.at(candidate).value);
-        };
-        K c = 0;
+        const int d = DirectionOf{}(request, node.value);
+        auto fits = [&](Key candidate) { return candidate != 0 && predicate(request, nodes_[candidate].value); };
+        Key c = 0;
         switch (d) {
             case 1:
                 c = search(request, node.children[1], predicate);
@@ -169,9 +181,11 @@ private:
         }
     }
 
-    DirectionFn direction_;
-    std::unordered_map<K, Node> nodes_;
-    K root_ = 0;
+    // Slot 0 stands for "no node" and is never used.
+    std::vector<Node> nodes_ = std::vector<Node>(1);
+    std::vector<Key> free_;
+    size_t size_ = 0;
+    Key root_ = 0;
 };
 
 }  // namespace pq

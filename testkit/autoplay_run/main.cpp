@@ -3,10 +3,13 @@
 // default) and prints the run's figures as JSON (also into FILE). The demo
 // archives are linked from DIR when given, else generated; the run works in
 // its own folder (a new one under the temporary folder unless --dir names
-// one), where autoplay.log and autoplay_stuck.log stay.
+// one), where autoplay.log and autoplay_stuck.log stay. The resident memory
+// goes to the error stream at minute 10 and at the end: a long run must stay
+// flat.
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -39,6 +42,33 @@ void put_archives(const fs::path& folder, const std::string& archives) {
         fs::remove(folder / file);
         fs::create_symlink(target, folder / file);
     }
+}
+
+// The process's resident memory and its anonymous part, as
+// /proc/self/status gives them ("41236 kB (anonymous 30120 kB)"); the
+// mapped archives' pages, the rest, come and go with the machine's page
+// cache. "unknown" where there is no such file.
+std::string resident_memory() {
+    std::ifstream status("/proc/self/status");
+    std::string resident;
+    std::string anonymous;
+    const auto value = [](const std::string& line, size_t after) {
+        const size_t start = line.find_first_not_of(" \t", after);
+        return start == std::string::npos ? std::string() : line.substr(start);
+    };
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmRSS:", 0) == 0)
+            resident = value(line, 6);
+        else if (line.rfind("RssAnon:", 0) == 0)
+            anonymous = value(line, 8);
+    }
+    if (resident.empty())
+        return "unknown";
+    return anonymous.empty() ? resident : resident + " (anonymous " + anonymous + ")";
+}
+
+void print_resident_memory(int64_t minute) {
+    std::cerr << "autoplay_run: resident memory at minute " << minute << ": " << resident_memory() << std::endl;
 }
 
 }  // namespace
@@ -90,7 +120,15 @@ int main(int argc, char** argv) {
             std::cerr << "autoplay_run: " << failed << "\n";
             return 1;
         }
-        run.play(static_cast<int64_t>(minutes) * 60 * 125);
+        constexpr int64_t STEPS_PER_MINUTE = 60 * 125;
+        constexpr int64_t FIRST_MEASURE = 10;
+        const int64_t first = minutes > FIRST_MEASURE ? FIRST_MEASURE : 0;
+        if (first > 0) {
+            run.play(first * STEPS_PER_MINUTE);
+            print_resident_memory(first);
+        }
+        run.play((minutes - first) * STEPS_PER_MINUTE);
+        print_resident_memory(minutes);
         const std::string figures = run.figures();
         std::cout << figures;
         std::ofstream("autoplay_figures.json") << figures;

@@ -58,6 +58,7 @@ const std::vector<DemoContributor>& demo_contributors() {
         {"character equipment", add_character_equipment},
         {"demo maps", add_demo_maps},
         {"auto-play field", add_autoplay_field},
+        {"auto-play field art", add_autoplay_field_art},
         {"room balloons", add_room_balloons},
         {"character afterimages", add_character_afterimages},
         {"character mounts and pets", add_character_mounts_pets},

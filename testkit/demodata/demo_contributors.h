@@ -48,6 +48,8 @@ void add_demo_maps(DemoArchiveSet& set);
 // The auto-play field, a third demo map, and its id.
 inline constexpr int AUTOPLAY_FIELD_MAP = 100000002;
 void add_autoplay_field(DemoArchiveSet& set);
+// Its sky, platforms, walls, ladders and rope.
+void add_autoplay_field_art(DemoArchiveSet& set);
 // The potions auto-play drinks on the field (2000002 to 2000004).
 void add_autoplay_potions(DemoArchiveSet& set);
 void add_character_afterimages(DemoArchiveSet& set);

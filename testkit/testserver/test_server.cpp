@@ -24,11 +24,29 @@ milliseconds left_until(Clock::time_point deadline) {
     return std::max(left, milliseconds(0));
 }
 
+// Appends to a store that keeps its newest `limit` entries and counts the
+// ones it lets go.
+template <typename T>
+void keep_newest(std::deque<T>& store, uint64_t& earlier, size_t limit, const T& entry) {
+    if (limit == 0) {
+        ++earlier;
+        return;
+    }
+    if (store.size() >= limit) {
+        store.pop_front();
+        ++earlier;
+    }
+    store.push_back(entry);
+}
+
 }  // namespace
 
 std::string Result::report() const {
     std::ostringstream out;
     out << (passed ? "passed" : "FAILED: " + failure) << "\n";
+    if (earlier_lines > 0) {
+        out << "  (" << earlier_lines << " earlier lines not kept)\n";
+    }
     for (const auto& line : log) {
         out << "  " << line << "\n";
     }
@@ -36,8 +54,8 @@ std::string Result::report() const {
 }
 
 Connection::Connection(TcpSocket socket, const PacketCipher::Key& key, std::function<void(const std::string&)> log,
-                       const std::atomic<bool>& stopping)
-    : socket_(std::move(socket)), log_(std::move(log)), stopping_(stopping) {
+                       std::function<void(const std::vector<uint8_t>&)> keep, const std::atomic<bool>& stopping)
+    : socket_(std::move(socket)), log_(std::move(log)), keep_(std::move(keep)), stopping_(stopping) {
     cipher_.set_key(key);
 }
 
@@ -166,7 +184,9 @@ std::optional<std::vector<uint8_t>> Connection::read_packet(Clock::time_point de
                 pending_.erase(pending_.begin(), pending_.begin() + 4 + static_cast<long>(length));
                 cipher_.decrypt(body.data(), body.size());
                 log_("recv " + body_text(body, Sender::CLIENT));
-                received.push_back(body);
+                if (keep_) {
+                    keep_(body);
+                }
                 if (on_receive) {
                     on_receive(*this, body);
                 }
@@ -210,10 +230,24 @@ TestServer::~TestServer() {
 
 void TestServer::log(const std::string& line) {
     std::lock_guard lock(mutex_);
-    result_.log.push_back(line);
+    keep_newest(log_, earlier_lines_, options_.keep_last, line);
     if (options_.echo != nullptr) {
         *options_.echo << line << std::endl;
     }
+}
+
+void TestServer::keep(const std::vector<uint8_t>& body) {
+    std::lock_guard lock(mutex_);
+    keep_newest(received_, earlier_bodies_, options_.keep_last, body);
+}
+
+Result TestServer::snapshot() const {
+    Result result = result_;
+    result.log.assign(log_.begin(), log_.end());
+    result.earlier_lines = earlier_lines_;
+    result.received.assign(received_.begin(), received_.end());
+    result.earlier_bodies = earlier_bodies_;
+    return result;
 }
 
 Scenario TestServer::parse(std::string_view script) const {
@@ -242,23 +276,18 @@ Result TestServer::run(const Scenario& scenario) {
     {
         std::lock_guard lock(mutex_);
         result_ = Result();
+        log_.clear();
+        received_.clear();
+        earlier_lines_ = 0;
+        earlier_bodies_ = 0;
     }
     replies_.clear();
     std::unique_ptr<Connection> connection;
-    auto keep_received = [&] {
-        if (connection) {
-            std::lock_guard lock(mutex_);
-            result_.received.insert(result_.received.end(), connection->received.begin(), connection->received.end());
-        }
-    };
 
     std::string failure;
     int index = 0;
     for (const auto& step : scenario.steps()) {
         ++index;
-        if (step.kind == Scenario::Step::Kind::ACCEPT || step.kind == Scenario::Step::Kind::CLOSE) {
-            keep_received();
-        }
         try {
             failure = run_step(step, connection);
         } catch (const std::exception& error) {
@@ -274,7 +303,6 @@ Result TestServer::run(const Scenario& scenario) {
             break;
         }
     }
-    keep_received();
     connection.reset();
 
     std::lock_guard lock(mutex_);
@@ -283,7 +311,7 @@ Result TestServer::run(const Scenario& scenario) {
     if (options_.echo != nullptr) {
         *options_.echo << (result_.passed ? "PASSED" : "FAILED: " + failure) << std::endl;
     }
-    return result_;
+    return snapshot();
 }
 
 void TestServer::answer(Connection& client, const std::vector<uint8_t>& body) {
@@ -322,7 +350,8 @@ std::string TestServer::run_step(const Scenario::Step& step, std::unique_ptr<Con
                 if (socket.is_open()) {
                     log("accepted a client on port " + std::to_string(listener.port()));
                     connection = std::make_unique<Connection>(
-                        std::move(socket), key_, [this](const std::string& line) { log(line); }, stopping_);
+                        std::move(socket), key_, [this](const std::string& line) { log(line); },
+                        [this](const std::vector<uint8_t>& body) { keep(body); }, stopping_);
                     connection->on_receive = [this](Connection& client, const std::vector<uint8_t>& body) {
                         answer(client, body);
                     };
@@ -455,7 +484,7 @@ Result TestServer::pump(const std::function<void()>& poll, milliseconds timeout)
         result_.failure = "the scenario did not end within " + std::to_string(timeout.count()) + " ms; " +
                           result_.failure;
     }
-    return result_;
+    return snapshot();
 }
 
 void TestServer::stop() {

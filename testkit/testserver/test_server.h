@@ -2,7 +2,9 @@
 
 // TestServer: a scripted game server on loopback that speaks the client's
 // protocol (handshake, headers, both cipher layers) and logs every packet it
-// sends and receives.
+// sends and receives. The log and the bodies received keep their newest
+// entries and count the older ones, so a scenario of hours runs in flat
+// memory.
 //
 // In a test, with the client's Session in the same process:
 //
@@ -54,17 +56,25 @@ struct Options {
     // The client takes the handshake only when it arrives alone, so the
     // server sends nothing else for this long after it.
     std::chrono::milliseconds handshake_settle{100};
+    // How many of the newest log lines, and of the newest bodies received,
+    // the result holds; older ones are only counted.
+    size_t keep_last = 10000;
 };
 
 struct Result {
     bool passed = false;
     // "line 3 (expect 24 end): no packet with opcode 24 within 2000 ms"
     std::string failure;
+    // The newest lines of the log, oldest first, and how many came before
+    // them.
     std::vector<std::string> log;
-    // Every body received, decrypted, in order of arrival.
+    uint64_t earlier_lines = 0;
+    // The newest bodies received, decrypted, in order of arrival, and how
+    // many came before them.
     std::vector<std::vector<uint8_t>> received;
+    uint64_t earlier_bodies = 0;
 
-    // The failure and the whole log, for test messages.
+    // The failure and the kept log, for test messages.
     std::string report() const;
 };
 
@@ -72,8 +82,9 @@ struct Result {
 // steps work with.
 class Connection {
 public:
+    // log takes every line of the connection, keep every body received.
     Connection(TcpSocket socket, const PacketCipher::Key& key, std::function<void(const std::string&)> log,
-               const std::atomic<bool>& stopping);
+               std::function<void(const std::vector<uint8_t>&)> keep, const std::atomic<bool>& stopping);
 
     // Sends the 16-byte handshake and seeds both directions.
     bool handshake(const std::optional<Scenario::Ivs>& ivs);
@@ -99,9 +110,7 @@ public:
     const std::string& error() const { return error_; }
     void close();
 
-    // Every body received on this connection.
-    std::vector<std::vector<uint8_t>> received;
-    // Runs for every body received, after it was logged.
+    // Runs for every body received, after it was logged and kept.
     std::function<void(Connection&, const std::vector<uint8_t>&)> on_receive;
 
 private:
@@ -111,6 +120,7 @@ private:
     TcpSocket socket_;
     PacketCipher cipher_;
     std::function<void(const std::string&)> log_;
+    std::function<void(const std::vector<uint8_t>&)> keep_;
     const std::atomic<bool>& stopping_;
     std::vector<uint8_t> pending_;
     // Packets read by pump, already logged and answered, not yet received.
@@ -151,6 +161,10 @@ public:
 
 private:
     void log(const std::string& line);
+    void keep(const std::vector<uint8_t>& body);
+    // The result as it stands, with the kept lines and bodies (the mutex
+    // held).
+    Result snapshot() const;
     std::string run_step(const Scenario::Step& step, std::unique_ptr<Connection>& connection);
     // Sends the replies of the rule whose match is the longest start of body, if any.
     void answer(Connection& client, const std::vector<uint8_t>& body);
@@ -166,7 +180,12 @@ private:
     std::atomic<bool> stopping_{false};
     std::atomic<bool> done_{true};
     std::mutex mutex_;
+    // Passed and the failure; the log and the bodies live below.
     Result result_;
+    std::deque<std::string> log_;
+    std::deque<std::vector<uint8_t>> received_;
+    uint64_t earlier_lines_ = 0;
+    uint64_t earlier_bodies_ = 0;
 };
 
 // Points the in-process client at the server: ServerIP, ServerPort, CipherKey.

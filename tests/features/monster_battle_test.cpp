@@ -202,32 +202,36 @@ TEST_F(MonsterBattleWindow, CardsAreCentredInTheirSlotsAndDoubledForTheSelection
 }
 
 TEST_F(MonsterBattleWindow, ResultCodesShowTheirMessageOncePerChange) {
-    state(5, {});
+    const auto code = [](int8_t c) { return Packet(401).i8(2).i8(c); };
+    const Packet team_update = Packet(401).i8(1).i8(0);
+    Packet whole_update(401);
+    whole_update.i8(0).i16(2).i32(1).i8(0).i32(0).i16(0).i32(2).i8(0).i32(0).i16(0).i16(0);
     UIMonsterBattle& window = open_battle();
+    // What the server sends between two frames, then the message the next
+    // frame shows and the code the state keeps.
     const struct {
         const char* what;
-        void (*apply)();
+        std::vector<Packet> packets;
         const char* message;
-    } steps[] = {
-        {"full", [] { MonsterBattleState::get().set_result(2); }, "Team is full."},
-        {"an unknown code keeps the text", [] { MonsterBattleState::get().set_result(9); }, "Team is full."},
-        {"not owned", [] { MonsterBattleState::get().set_result(1); }, "You do not own that unit."},
-        {"a team update clears the code", [] { MonsterBattleState::get().set_team({}); },
-         "You do not own that unit."},
-        {"already in", [] { MonsterBattleState::get().set_result(3); }, "That unit is already in the team."},
-        {"a whole update clears the code",
-         [] {
-             MonsterBattleState::get().set(units(5), {});
-             MonsterBattleState::get().set_result(0);
-         },
-         "That unit is already in the team."},
-        {"full again", [] { MonsterBattleState::get().set_result(2); }, "Team is full."},
+        uint8_t code;
+    } frames[] = {
+        {"full", {code(2)}, "Team is full.", 2},
+        {"an unknown code keeps the text", {code(9)}, "Team is full.", 9},
+        {"not owned", {code(1)}, "You do not own that unit.", 1},
+        {"a team update clears the code, not the text", {team_update}, "You do not own that unit.", 0},
+        {"already in", {code(3)}, "That unit is already in the team.", 3},
+        {"a whole update clears the code, not the text", {whole_update}, "That unit is already in the team.", 0},
+        {"full again", {code(2)}, "Team is full.", 2},
+        {"a code cleared before the frame never shows", {code(1), team_update}, "Team is full.", 0},
+        {"of two codes before a frame the last shows", {code(1), code(3)}, "That unit is already in the team.", 3},
     };
-    for (const auto& step : steps) {
-        SCOPED_TRACE(step.what);
-        step.apply();
+    for (const auto& frame : frames) {
+        SCOPED_TRACE(frame.what);
+        for (const Packet& packet : frame.packets)
+            dispatch(packet);
         window.update();
-        EXPECT_EQ(window.get_message_text().get_text(), step.message);
+        EXPECT_EQ(window.get_message_text().get_text(), frame.message);
+        EXPECT_EQ(MonsterBattleState::get().result(), frame.code);
     }
 }
 

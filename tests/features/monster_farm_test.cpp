@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -217,30 +218,43 @@ TEST_F(MonsterFarmWindow, TheTitleFollowsTheOwnerAndAFirstWholeFarm) {
 }
 
 TEST_F(MonsterFarmWindow, ResultCodesShowTheirMessagesOncePerChange) {
+    // One unit in the strip: choosing it writes its own line over a message,
+    // so a message shown again can be told from one kept.
+    dispatch(Packet(401).i8(0).i16(1).i32(500).i8(0).i32(0).i16(0).i16(0));
     UIMonsterLife& window = open_farm();
+    const auto code = [](int8_t c) { return Packet(400).i8(4).i8(c); };
+    Packet whole_farm(400);
+    whole_farm.i8(0).i32(0).str("Ann").i8(1).i32(0).i8(0).i16(0);
+    constexpr const char* CHOOSE = "Click the farm to place.";
+    // What happens between two frames: a packet of the server or the player
+    // choosing the unit; then the message the next frame shows.
     const struct {
-        uint8_t code;
-        bool whole_farm_first;
+        const char* what;
+        std::optional<Packet> packet;  // none: the player clicks the unit
         const char* message;
-    } steps[] = {
-        {1, false, "Farm is full."},
-        {2, false, "You do not own that monster."},
-        {3, false, "You cannot edit this farm."},
-        {9, false, "You cannot edit this farm."},
-        {4, false, "Invalid position."},
-        {5, false, "That monster is no longer there."},
-        {5, true, "That monster is no longer there."},
-        {1, true, "Farm is full."},
+    } frames[] = {
+        {"full", code(1), "Farm is full."},
+        {"not owned", code(2), "You do not own that monster."},
+        {"cannot edit", code(3), "You cannot edit this farm."},
+        {"an unknown code keeps the text", code(9), "You cannot edit this farm."},
+        {"invalid position", code(4), "Invalid position."},
+        {"the player chooses the unit", std::nullopt, CHOOSE},
+        {"the same code twice in a row shows once", code(4), CHOOSE},
+        {"a moved monster keeps the code", Packet(400).i8(2).i32(1).i16(5).i16(5), CHOOSE},
+        {"so the same code still shows nothing", code(4), CHOOSE},
+        {"a whole farm clears the code", whole_farm, CHOOSE},
+        {"so the same code shows again", code(4), "Invalid position."},
+        {"the player chooses the unit again", std::nullopt, CHOOSE},
+        {"gone", code(5), "That monster is no longer there."},
     };
-    for (const auto& step : steps) {
-        SCOPED_TRACE(int{step.code});
-        if (step.whole_farm_first) {
-            place_monsters({});
-            window.update();
-        }
-        MonsterLifeState::get().set_result(step.code);
+    for (const auto& frame : frames) {
+        SCOPED_TRACE(frame.what);
+        if (frame.packet)
+            dispatch(*frame.packet);
+        else
+            click(at_cell(0));
         window.update();
-        EXPECT_EQ(window.get_message_text().get_text(), step.message);
+        EXPECT_EQ(window.get_message_text().get_text(), frame.message);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "app/core/settings.h"
 #include "data/nx/nx_files.h"
 #include "features/monster_life/monster_life_state.h"
+#include "net/handlers/handler_registry.h"
 
 #include <string>
 
@@ -24,9 +25,16 @@ std::vector<BattleUnit> MonsterWindowTest::units(int32_t count, int32_t first) {
     return out;
 }
 
+void MonsterWindowTest::dispatch(const testserver::Packet& packet) {
+    const std::vector<uint8_t>& body = packet.body();
+    const std::vector<int8_t> bytes(body.begin(), body.end());
+    dispatcher.dispatch(bytes.data(), bytes.size());
+}
+
 void MonsterWindowTest::SetUp() {
     WidgetTest::SetUp();
     ui = std::make_unique<UIFixture>();
+    register_handlers(dispatcher);
     MonsterBattleState::get().reset();
     MonsterLifeState::get().reset();
     Configuration::get<PosMONSTERBATTLE>().set_point({120, 60});

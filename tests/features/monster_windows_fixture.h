@@ -7,6 +7,7 @@
 #include "../support/ui_widget_fixture.h"
 
 #include "features/monster_life/monster_battle_state.h"
+#include "net/packet_dispatcher.h"
 #include "testserver/packet.h"
 
 #include <cstdint>
@@ -49,8 +50,11 @@ protected:
 
     // count units with ids first, first + 1, ...
     static std::vector<BattleUnit> units(int32_t count, int32_t first = 1);
+    // A packet of the server, through a dispatcher that holds every handler.
+    void dispatch(const testserver::Packet& packet);
 
     std::unique_ptr<UIFixture> ui;
+    PacketDispatcher dispatcher;
 };
 
 }  // namespace pq::test

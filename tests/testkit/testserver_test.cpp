@@ -306,6 +306,40 @@ TEST(TestServerRun, PacketsDuringAWaitAreAnsweredAtOnceAndKeptForTheNextExpect) 
     EXPECT_EQ(logged, 1u) << result.report();
 }
 
+// A scenario of hours must not grow: the log and the bodies keep their
+// newest entries and count the rest, and the report says what it left out.
+TEST(TestServerRun, OnlyTheNewestLinesAndBodiesAreKeptAndTheRestCounted) {
+    Options options;
+    options.keep_last = 3;
+    TestServer server(options);
+    server.start("accept\nexpect 5\n");
+    BareClient client(server);
+    for (uint16_t opcode = 1; opcode <= 5; ++opcode)
+        client.send(Packet(opcode).body());
+    const Result result = server.wait(5s);
+    ASSERT_TRUE(result.passed) << result.report();
+    // Accepted, the handshake, then each of 1-4 received and passed over,
+    // then 5.
+    ASSERT_EQ(result.log.size(), 3u) << result.report();
+    EXPECT_EQ(result.log[0].rfind("recv 4 ", 0), 0u) << result.report();
+    EXPECT_EQ(result.log[1], "  (passed over while waiting for 5)");
+    EXPECT_EQ(result.log[2].rfind("recv 5 ", 0), 0u) << result.report();
+    EXPECT_EQ(result.earlier_lines, 8u);
+    EXPECT_EQ(result.received, (std::vector<std::vector<uint8_t>>{Packet(3).body(), Packet(4).body(), Packet(5).body()}));
+    EXPECT_EQ(result.earlier_bodies, 2u);
+    EXPECT_NE(result.report().find("(8 earlier lines not kept)"), std::string::npos) << result.report();
+
+    // The next scenario starts its count again.
+    server.start("accept\nexpect 1\n");
+    BareClient second(server);
+    second.send(Packet(1).body());
+    const Result next = server.wait(5s);
+    ASSERT_TRUE(next.passed) << next.report();
+    EXPECT_EQ(next.earlier_lines, 0u);
+    EXPECT_EQ(next.earlier_bodies, 0u);
+    EXPECT_EQ(next.received, (std::vector<std::vector<uint8_t>>{Packet(1).body()}));
+}
+
 TEST(TestServerRun, TheFieldStepServesTheClientAndFailsOnARejectedMovement) {
     TestServer server;
     server.start("accept\nfield autoplay seed=2 for=1500\n");

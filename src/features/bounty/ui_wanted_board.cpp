@@ -108,18 +108,18 @@ UIWantedBoard::UIWantedBoard() : UIDragElement<PosQUILLBOUNTY>(Point<int16_t>(WI
     for (const uint16_t id : {BT_ADD, BT_TAKE_BACK, BT_BUY_OFF, BT_PAY_DEBT})
         buttons[id]->set_active(false);
 
-    buy_off_label_ = Text(Text::BOLD_13, Text::CENTER, Text::CHARCOAL);
-    status_text_ = Text(Text::REGULAR_11, Text::LEFT, Text::WHITE);
-    row_name_ = Text(Text::BOLD_12, Text::LEFT, Text::CHARCOAL);
+    buy_off_label_ = EllipsizedText(Text(Text::BOLD_13, Text::CENTER, Text::CHARCOAL));
+    status_text_ = EllipsizedText(Text(Text::REGULAR_11, Text::LEFT, Text::WHITE));
+    row_names_.fill(EllipsizedText(Text(Text::BOLD_12, Text::LEFT, Text::CHARCOAL)));
     level_ = Text(Text::REGULAR_11, Text::LEFT, Text::DIM_GREY);
     row_total_ = Text(Text::BOLD_12, Text::RIGHT, Text::CHARCOAL);
-    row_hint_ = Text(Text::REGULAR_11, Text::LEFT, Text::DIM_GREY);
+    row_hints_.fill(EllipsizedText(Text(Text::REGULAR_11, Text::LEFT, Text::DIM_GREY)));
     row_online_ = Text(Text::REGULAR_11, Text::LEFT, Text::DARK_GREEN);
     row_yours_ = Text(Text::BOLD_11, Text::RIGHT, Text::BROWN);
     row_stamp_ = Text(Text::BOLD_12, Text::CENTER, Text::BROWN);
     empty_list_ = Text(Text::REGULAR_12, Text::CENTER, Text::DIM_GREY, "No bounties right now.");
     placeholder_ = Text(Text::REGULAR_12, Text::LEFT, Text::DIM_GREY);
-    title_ = Text(Text::BOLD_12, Text::LEFT, Text::WHITE);
+    title_ = EllipsizedText(Text(Text::BOLD_12, Text::LEFT, Text::WHITE));
     section_ = Text(Text::BOLD_11, Text::LEFT, Text::CHARCOAL);
     right_note_ = Text(Text::REGULAR_11, Text::RIGHT, Text::DIM_GREY);
     line_value_ = Text(Text::BOLD_12, Text::RIGHT, Text::CHARCOAL);
@@ -128,10 +128,11 @@ UIWantedBoard::UIWantedBoard() : UIDragElement<PosQUILLBOUNTY>(Point<int16_t>(WI
     help_ = Text(Text::REGULAR_11, Text::CENTER, Text::DIM_GREY);
     note_ = Text(Text::REGULAR_11, Text::LEFT, Text::DIM_GREY);
     claims_title_ = Text(Text::BOLD_12, Text::CENTER, Text::CHARCOAL);
-    claim_name_ = Text(Text::BOLD_12, Text::LEFT, Text::CHARCOAL);
-    claim_status_ = Text(Text::REGULAR_11, Text::LEFT, Text::DIM_GREY);
-    hint_map_ = Text(Text::REGULAR_12, Text::CENTER, Text::CHARCOAL);
+    claim_names_.fill(EllipsizedText(Text(Text::BOLD_12, Text::LEFT, Text::CHARCOAL)));
+    claim_statuses_.fill(EllipsizedText(Text(Text::REGULAR_11, Text::LEFT, Text::DIM_GREY)));
+    hint_map_ = EllipsizedText(Text(Text::REGULAR_12, Text::CENTER, Text::CHARCOAL));
     bounty_line_ = Text(Text::BOLD_12, Text::LEFT, Text::BROWN);
+    debt_line_ = EllipsizedText(bounty_line_);
 
     add_field_ = Textfield(Text::REGULAR_12, Text::LEFT, Text::CHARCOAL, Rectangle<int16_t>(403, 584, 302, 322),
                            WANTED_BOARD_FIELD_LIMIT);
@@ -188,12 +189,12 @@ void UIWantedBoard::draw(float alpha) const {
         const auto it = buttons.find(BT_BUY_OFF);
         const bool disabled = it != buttons.end() && it->second->get_state() == Button::DISABLED;
         buy_off_label_.change_color(disabled ? Text::CHARCOAL : Text::WHITE);
-        set_text_ellipsized(buy_off_label_, "Buy off for " + bounty_gold_text(buy_off_price_now()), 178);
+        buy_off_label_.set("Buy off for " + bounty_gold_text(buy_off_price_now()), 178);
         buy_off_label_.draw(DrawParams(at + Point<int16_t>(693, 319)));
     }
 
     status_text_.change_color(status_error_ ? Text::YELLOW : Text::WHITE);
-    set_text_ellipsized(status_text_, status_line(), 756);
+    status_text_.set(status_line(), 756);
     status_text_.draw(DrawParams(at + Point<int16_t>(20, 415)));
 }
 

@@ -6,6 +6,7 @@
 #include "render/texture.h"
 #include "ui/framework/textfield.h"
 #include "ui/framework/ui_drag_element.h"
+#include "ui/widgets/ellipsized_text.h"
 #include "ui/widgets/slider.h"
 
 #include <array>
@@ -114,8 +115,8 @@ public:
     bool is_busy() const { return busy_; }
     const Button* get_button(uint16_t id) const;
     // The two texts this frame draws, as last drawn.
-    const Text& buy_off_label() const { return buy_off_label_; }
-    const Text& status_text() const { return status_text_; }
+    const Text& buy_off_label() const { return buy_off_label_.text(); }
+    const Text& status_text() const { return status_text_.text(); }
 
     // The bounty actions of the buttons and the fields' Enter.
     void add_gold();
@@ -154,10 +155,12 @@ private:
     void draw_detail_line(int16_t y, const std::string& label, const std::string& text, bool with_coin) const;
     void draw_claims() const;
     void draw_my_bounty() const;
-    // Sets, draws (relative to the window) and logs one text; cut to
-    // max_width when that is above 0. Returns the drawn width.
-    int16_t show(Text& text, const std::string& s, Point<int16_t> at, Text::Color color,
-                 int16_t max_width = 0) const;
+    // Sets, draws (relative to the window) and logs one text, whole or cut
+    // to max_width. Returns the drawn width.
+    int16_t show(Text& text, const std::string& s, Point<int16_t> at, Text::Color color) const;
+    int16_t show(EllipsizedText& text, const std::string& s, Point<int16_t> at, Text::Color color,
+                 int16_t max_width) const;
+    int16_t show_set(const Text& text, Point<int16_t> at, Text::Color color) const;
     void show_texture(const Texture& texture, Point<int16_t> at, const std::string& what, float opacity = 1.0f) const;
     void ask(const std::string& question, std::function<void(bool)> callback);
 
@@ -218,31 +221,34 @@ private:
     int64_t pending_take_back_amount_ = 0;
     int64_t pending_debt_ = 0;
 
-    // Refilled on every draw.
-    mutable Text buy_off_label_;
-    mutable Text status_text_;
-    mutable Text row_name_;
+    // Refilled on every draw. A cut text has one object per place it is
+    // drawn at, so it is cut again only when what that place shows changes.
+    mutable EllipsizedText buy_off_label_;
+    mutable EllipsizedText status_text_;
+    mutable std::array<EllipsizedText, LIST_ROWS> row_names_;
     mutable Text level_;
     mutable Text row_total_;
-    mutable Text row_hint_;
+    mutable std::array<EllipsizedText, LIST_ROWS> row_hints_;
     mutable Text row_online_;
     mutable Text row_yours_;
     mutable Text row_stamp_;
     mutable Text empty_list_;
     mutable Text placeholder_;
-    mutable Text title_;
+    mutable EllipsizedText title_;
     mutable Text section_;
     mutable Text right_note_;
     mutable Text line_value_;
     mutable Text poster_name_;
+    mutable std::vector<EllipsizedText> poster_names_;  // one a post line
     mutable Text poster_gold_;
     mutable Text help_;
     mutable Text note_;
     mutable Text claims_title_;
-    mutable Text claim_name_;
-    mutable Text claim_status_;
-    mutable Text hint_map_;
+    mutable std::array<EllipsizedText, CLAIM_ROWS> claim_names_;
+    mutable std::array<EllipsizedText, CLAIM_ROWS> claim_statuses_;
+    mutable EllipsizedText hint_map_;
     mutable Text bounty_line_;
+    mutable EllipsizedText debt_line_;
     std::vector<DrawnItem>* draw_log_ = nullptr;
     std::string last_prompt_;
     bool buy_off_shown_ = false;

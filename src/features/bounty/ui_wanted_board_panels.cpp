@@ -19,13 +19,20 @@
 
 namespace pq {
 
-int16_t UIWantedBoard::show(Text& text, const std::string& s, Point<int16_t> at, Text::Color color,
+int16_t UIWantedBoard::show(Text& text, const std::string& s, Point<int16_t> at, Text::Color color) const {
+    text.change_color(color);
+    text.change_text(s);
+    return show_set(text, at, color);
+}
+
+int16_t UIWantedBoard::show(EllipsizedText& text, const std::string& s, Point<int16_t> at, Text::Color color,
                             int16_t max_width) const {
     text.change_color(color);
-    if (max_width > 0)
-        set_text_ellipsized(text, s, max_width);
-    else
-        text.change_text(s);
+    text.set(s, max_width);
+    return show_set(text.text(), at, color);
+}
+
+int16_t UIWantedBoard::show_set(const Text& text, Point<int16_t> at, Text::Color color) const {
     text.draw(DrawParams(position + at));
     if (draw_log_ != nullptr)
         draw_log_->push_back({text.get_text(), at, color});
@@ -77,7 +84,8 @@ void UIWantedBoard::draw_list() const {
         const int16_t level_width = level_.width();
         const auto name_room = static_cast<int16_t>(std::max(40, 350 - total_width - level_width - 104));
         const int16_t name_width =
-            show(row_name_, entry.name, at(54, 1), closed ? Text::DIM_GREY : Text::CHARCOAL, name_room);
+            show(row_names_[static_cast<size_t>(r)], entry.name, at(54, 1), closed ? Text::DIM_GREY : Text::CHARCOAL,
+                 name_room);
         show(level_, level_text, at(60 + name_width, 2), Text::DIM_GREY);
 
         PartyMember member;
@@ -88,7 +96,8 @@ void UIWantedBoard::draw_list() const {
             show_texture(weapon_icons_[kind], at(66 + name_width + level_width, 4),
                          std::string("[weapon:") + weapon_kind_name(kind) + "]");
 
-        show(row_hint_, last_seen_text(entry), at(54, 15), Text::DIM_GREY, closed ? 186 : 296);
+        show(row_hints_[static_cast<size_t>(r)], last_seen_text(entry), at(54, 15), Text::DIM_GREY,
+             closed ? 186 : 296);
 
         show_texture(entry.online ? on_ : off_, at(54, 35), entry.online ? "[on]" : "[off]");
         show(row_online_, entry.online ? "Online" : "Offline", at(66, 29),
@@ -125,7 +134,7 @@ void UIWantedBoard::draw_detail_line(int16_t y, const std::string& label, const 
 void UIWantedBoard::draw_details() const {
     const BountyEntry* entry = QuillBountyState::get().find_entry(selected_target_);
     if (entry == nullptr) {
-        show(title_, "Bounty", {408, 33}, Text::WHITE);
+        show(title_, "Bounty", {408, 33}, Text::WHITE, 170);
         show(help_, "Click a bounty on the left", {493, 150}, Text::DIM_GREY);
         show(help_, "to see who put gold on it.", {493, 165}, Text::DIM_GREY);
         return;
@@ -140,14 +149,17 @@ void UIWantedBoard::draw_details() const {
 
     const std::string player = UI::get().host().player_name();
     int32_t y = 111;
-    for (const BountyPost& post : entry->posts) {
+    if (poster_names_.size() != entry->posts.size())
+        poster_names_.resize(entry->posts.size(), EllipsizedText(poster_name_));
+    for (size_t p = 0; p < entry->posts.size(); ++p) {
+        const BountyPost& post = entry->posts[p];
         const bool mine = equals_ignore_case(post.name, player);
         const Text::Color color = mine ? Text::BROWN : Text::CHARCOAL;
         // Lines beyond the window's reach are still laid out: the list has
         // no limit of its own, the server bounds it.
         const auto line_y = static_cast<int16_t>(std::min<int32_t>(y, std::numeric_limits<int16_t>::max()));
         const int16_t gold_width = show(poster_gold_, bounty_gold_text(post.gold), {587, line_y}, color);
-        show(poster_name_, mine ? post.name + " (you)" : post.name, {402, line_y}, color,
+        show(poster_names_[p], mine ? post.name + " (you)" : post.name, {402, line_y}, color,
              static_cast<int16_t>(std::max(1, 180 - gold_width)));
         y += 15;
     }
@@ -225,20 +237,23 @@ void UIWantedBoard::draw_claims() const {
         const std::string level_text = "Lv " + std::to_string(claim.level);
         level_.change_text(level_text);
         const int16_t level_width = level_.width();
-        const int16_t name_width = show(claim_name_, claim.name, {static_cast<int16_t>(x0 + 6), static_cast<int16_t>(y0 + 2)},
-                                        Text::CHARCOAL, static_cast<int16_t>(std::max(1, 154 - level_width)));
+        const int16_t name_width =
+            show(claim_names_[static_cast<size_t>(r)], claim.name,
+                 {static_cast<int16_t>(x0 + 6), static_cast<int16_t>(y0 + 2)}, Text::CHARCOAL,
+                 static_cast<int16_t>(std::max(1, 154 - level_width)));
         show(level_, level_text, {static_cast<int16_t>(x0 + 12 + name_width), static_cast<int16_t>(y0 + 3)},
              Text::DIM_GREY);
 
         const Point<int16_t> status_at(static_cast<int16_t>(x0 + 6), static_cast<int16_t>(y0 + 18));
         const int32_t safe = state.safe_seconds_left(claim);
+        EllipsizedText& status = claim_statuses_[static_cast<size_t>(r)];
         if (claim.bounty_open)
-            show(claim_status_, "Open: add gold to it", status_at, Text::DARK_GREEN, 160);
+            show(status, "Open: add gold to it", status_at, Text::DARK_GREEN, 160);
         else if (safe > 0)
-            show(claim_status_, "Safe for " + std::to_string(minutes_rounded_up(safe)) + " min", status_at,
+            show(status, "Safe for " + std::to_string(minutes_rounded_up(safe)) + " min", status_at,
                  Text::DIM_GREY, 160);
         else
-            show(claim_status_,
+            show(status,
                  "Max " + bounty_gold_text(claim.max_gold) + ", " + time_left_text(state.claim_seconds_left(claim)),
                  status_at, Text::DIM_GREY, 160);
     }
@@ -266,7 +281,7 @@ void UIWantedBoard::draw_my_bounty() const {
         show(bounty_line_, "There is a bounty on you!", {598, 297}, Text::BROWN);
     if (state.get_debt() <= 0)
         return;
-    show(bounty_line_, "Debt: " + bounty_gold_text(state.get_debt()) + " gold", {598, 350}, Text::BROWN, 190);
+    show(debt_line_, "Debt: " + bounty_gold_text(state.get_debt()) + " gold", {598, 350}, Text::BROWN, 190);
     show_texture(field_debt_, {598, 366}, "[fieldDebt]");
     if (debt_field_.empty() && debt_field_.get_state() != Textfield::FOCUSED)
         show(placeholder_, "All I can", {603, 368}, Text::DIM_GREY);

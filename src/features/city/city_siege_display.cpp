@@ -48,16 +48,20 @@ void QuillCityState::update() {
     if (monument_shown) {
         if (steps_since_update < INT32_MAX)
             ++steps_since_update;
-        // The shield line counts down once a second.
-        if (shield_seconds > 0 && siege_seconds_of(steps_since_update) != shown_second)
-            rebuild_monument_texts();
+        // The shield line counts down once a second; the other texts change
+        // only with a new monument block.
+        if (shield_seconds > 0 && siege_seconds_of(steps_since_update) != shown_second) {
+            if (shown_second < 0)
+                rebuild_monument_texts();
+            else
+                rebuild_shield_text();
+        }
     }
     if (announce_time_left > 0)
         announce_time_left = announce_time_left <= SIEGE_STEP_MS ? 0 : announce_time_left - SIEGE_STEP_MS;
 }
 
 void QuillCityState::rebuild_monument_texts() {
-    shown_second = siege_seconds_of(steps_since_update);
     name_text = Text(Text::BOLD_12, Text::CENTER, Text::WHITE, map_name_or_town(monument_town) + " Monument");
     shorten_with_dots(name_text, SIEGE_NAME_WIDTH);
     if (owner_id != 0) {
@@ -68,12 +72,17 @@ void QuillCityState::rebuild_monument_texts() {
     }
     hp_text = Text(Text::REGULAR_11, Text::CENTER, Text::OFF_WHITE,
                    format_thousands(std::max(monument_hp, 0)) + " / " + format_thousands(monument_max_hp));
-    shield_text = Text(Text::BOLD_11, Text::CENTER, Text::GOLD,
-                       "Shielded " + format_minutes_seconds(shield_seconds - shown_second));
     if (hits_count)
         hits_text = Text(Text::BOLD_11, Text::CENTER, Text::LIME, "Your hits count");
     else
         hits_text = Text(Text::BOLD_11, Text::CENTER, Text::SILVER, "Your hits do nothing");
+    rebuild_shield_text();
+}
+
+void QuillCityState::rebuild_shield_text() {
+    shown_second = siege_seconds_of(steps_since_update);
+    shield_text = Text(Text::BOLD_11, Text::CENTER, Text::GOLD,
+                       "Shielded " + format_minutes_seconds(shield_seconds - shown_second));
 }
 
 void QuillCityState::draw_monument_plate() {

@@ -96,8 +96,8 @@ public:
     std::vector<TownOwner> town_owners;
     int32_t town_owners_version = 0;
 
-    // The monument plate's texts, rebuilt at each mode 1 and, while a shield
-    // runs, once a second.
+    // The monument plate's texts, rebuilt at each mode 1; while a shield
+    // runs, the shield line also once a second.
     Text name_text;
     Text owner_text;
     Text hp_text;
@@ -136,7 +136,10 @@ public:
     // One 8 ms step: the monument's clock, a new shield second, and the
     // banner's countdown.
     void update();
+    // The plate's texts, at each mode 1.
     void rebuild_monument_texts();
+    // The shield line alone, once a second while a shield runs.
+    void rebuild_shield_text();
     // The plate over the monument, in the world pass; only in a frame in
     // which the monument was drawn.
     void draw_monument_plate();

@@ -1,6 +1,7 @@
 #include "features/open_boss/boss_clock_display.h"
 
 #include "data/nx/nx_files.h"
+#include "features/outposts/outpost_display.h"
 #include "features/outposts/stretched_bar_art.h"
 #include "gameplay/stage/display_text.h"
 #include "render/draw_params.h"
@@ -22,6 +23,10 @@ int16_t boss_clamp16(int32_t value) {
     return static_cast<int16_t>(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
 }
 
+// The top of the pill and of the fight panel on their own, and the room kept
+// under the outposts' bonus pill when the panel has to stand below it.
+constexpr int32_t BOSS_PANEL_TOP = 62;
+constexpr int32_t BOSS_BELOW_OUTPOST_GAP = 6;
 // The fight panel's rows start here and are this far apart.
 constexpr int32_t BOSS_ROWS_TOP = 194;
 constexpr int32_t BOSS_ROW_HEIGHT = 16;
@@ -221,17 +226,21 @@ void BossClockDisplay::draw_panel() const {
         return;
     const int32_t screen = ui_screen_size().x();
     const int32_t w = status_text.width();
-    pill_left.draw(DrawParams(P(boss_clamp16(screen - w - 42), 62)));
+    const int16_t top = boss_clamp16(BOSS_PANEL_TOP + shift_down());
+    pill_left.draw(DrawParams(P(boss_clamp16(screen - w - 42), top)));
     if (w > 0)
-        pill_mid.draw(DrawParams(P(boss_clamp16(screen - w - 16), 62), P(boss_clamp16(w), 0)));
-    pill_right.draw(DrawParams(P(boss_clamp16(screen - 16), 62)));
-    status_text.draw(DrawParams(P(boss_clamp16(screen - w - 18), 58)));
+        pill_mid.draw(DrawParams(P(boss_clamp16(screen - w - 16), top), P(boss_clamp16(w), 0)));
+    pill_right.draw(DrawParams(P(boss_clamp16(screen - 16), top)));
+    status_text.draw(DrawParams(P(boss_clamp16(screen - w - 18), boss_clamp16(top - 4))));
 }
 
 void BossClockDisplay::draw_fight_panel() const {
     const int32_t w = ui_screen_size().x();
     const int32_t b = rows_height();
-    const auto at = [w](int32_t from_right, int32_t y) { return P(boss_clamp16(w - from_right), boss_clamp16(y)); };
+    const int32_t shift = shift_down();
+    const auto at = [w, shift](int32_t from_right, int32_t y) {
+        return P(boss_clamp16(w - from_right), boss_clamp16(y + shift));
+    };
 
     board_top.draw(DrawParams(at(242, 62)));
     board_mid.draw(DrawParams(at(242, 76), P(0, boss_clamp16(139 + b))));
@@ -281,8 +290,15 @@ int16_t BossClockDisplay::panel_bottom() const {
     if (!state.active)
         return 0;
     if (shows_fight_panel())
-        return boss_clamp16(227 + rows_height());
-    return status_text.empty() ? int16_t{0} : int16_t{84};
+        return boss_clamp16(227 + rows_height() + shift_down());
+    return status_text.empty() ? int16_t{0} : boss_clamp16(84 + shift_down());
+}
+
+int32_t BossClockDisplay::shift_down() const {
+    const int32_t outpost_bottom = outpost_display().panel_bottom();
+    if (outpost_bottom <= 0)
+        return 0;
+    return std::max(0, outpost_bottom + BOSS_BELOW_OUTPOST_GAP - BOSS_PANEL_TOP);
 }
 
 void BossClockDisplay::reset() {

@@ -60,8 +60,9 @@ public:
     void take_state(BossClockState fresh);
     // One fixed step while the stage is active.
     void update();
-    // Whole seconds since the last clock packet.
-    int32_t elapsed_seconds() const { return steps * 8 / 1000; }
+    // Whole seconds since the last clock packet; the product in 64 bits,
+    // since a count of weeks of steps passes the 32-bit range when multiplied.
+    int32_t elapsed_seconds() const { return static_cast<int32_t>(int64_t{steps} * 8 / 1000); }
     void rebuild_texts();
     void rebuild_fight_texts();
     void load_art();
@@ -79,6 +80,9 @@ public:
     // The lowest y the panel or the pill reaches on the screen; 0 when
     // neither shows.
     int16_t panel_bottom() const;
+    // How far the panel or the pill stands below its own place: the
+    // outposts' bonus pill takes the same corner, and the boss shows under it.
+    int32_t shift_down() const;
 
     // Back to inactive after a map change; texts, rows and art stay.
     void reset();

@@ -91,8 +91,17 @@ void AutoPlay::release_left_right() {
     set_key(KeyAction::RIGHT, false);
 }
 
+void AutoPlay::drop_moves() {
+    key_release_steps = 0;
+    jump_down_steps = 0;
+    climb.active = false;
+}
+
 void AutoPlay::toggle() {
     target_oid = 0;
+    // A climb, drop or ladder exit belongs to the moment it started: after a
+    // pause it would walk the player back to it, target or none.
+    drop_moves();
     if (enabled) {
         enabled = false;
         // A keydown move auto-play holds would go on firing by itself.
@@ -132,9 +141,7 @@ void AutoPlay::on_key(KeyType type, int32_t action, bool pressed) {
                 send(player, key, false);
             held = false;
         }
-        key_release_steps = 0;
-        jump_down_steps = 0;
-        climb.active = false;
+        drop_moves();
     }
     assist_steps = ASSIST_STEPS;
 }

@@ -59,7 +59,8 @@ public:
     // Steps a press of a skill key by the person keeps assist alive.
     static constexpr int32_t SKILL_KEY_STEPS = 125;
 
-    // On from off (chat line, fresh start) or off from on (keys released).
+    // On from off (chat line, fresh start) or off from on (keys released);
+    // either way a started climb, drop or ladder exit is forgotten.
     void toggle();
     // One step of the Stage; nothing while off.
     void step(Stage& stage);
@@ -226,6 +227,9 @@ private:
     void playing_branch(Stage& stage, Player& player);
     void build_graph(Stage& stage);
     void release_left_right();
+    // Forgets a started climb, drop and ladder exit: the person or a toggle
+    // takes over from them.
+    void drop_moves();
     // Lets go of the attack key and both keydown moves.
     void release_attacks(Combat& combat);
     void tap_jump();

@@ -38,6 +38,14 @@ int32_t zone_skill_value(int32_t skill, const char* key) {
     return SkillData::get(skill).get_level_int(key, 1);
 }
 
+// Whether the archive describes the skill. Another character's charge,
+// hammer or sweep with any other id shows nothing and builds no skill
+// record: ids the server makes up would otherwise grow the record cache
+// without bound.
+bool is_known_zone_skill(int32_t skill) {
+    return is_custom_skill(skill) && custom_skill_node(skill).exists();
+}
+
 // The "bounceTime" of the last pool row whose custom skill is based on the
 // hammer skill, or the default.
 int32_t hammer_bounce_ms(int32_t skill) {
@@ -204,7 +212,7 @@ void SkillZoneManager::read_trap_moved(PacketReader& reader) {
 void SkillZoneManager::read_charge(PacketReader& reader) {
     const int32_t oid = reader.read_int();
     const int32_t skill = reader.read_int();
-    if (oid == Stage::get().get_player().get_oid())
+    if (oid == Stage::get().get_player().get_oid() || !is_known_zone_skill(skill))
         return;
     charges_[oid] = ZoneCharge{oid, skill, 0, std::max(1, zone_skill_value(skill, "chargeMax") / 8)};
     if (OtherChar* other = Stage::get().get_chars().get_char(oid))
@@ -240,6 +248,8 @@ void SkillZoneManager::read_hammer(PacketReader& reader) {
         }
         return;
     }
+    if (!is_known_zone_skill(skill))
+        return;
     charges_.erase(owner);
     swing(owner);
     // A negative charge time is no charge at all.
@@ -263,7 +273,7 @@ void SkillZoneManager::read_sweep(PacketReader& reader) {
     const int16_t out = reader.read_short();
     const int16_t across = reader.read_short();
     const int16_t back = reader.read_short();
-    if (owner == Stage::get().get_player().get_oid())
+    if (owner == Stage::get().get_player().get_oid() || !is_known_zone_skill(skill))
         return;
     charges_.erase(owner);
     swing(owner);

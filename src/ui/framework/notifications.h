@@ -38,6 +38,9 @@ public:
     void remove(int32_t id, bool accepted);
     // One step of ageing; entries that reach their lifetime expire.
     void update();
+    // Drops every entry unanswered, its callback never called: the session
+    // that asked is over, and an answer would reach the next one.
+    void clear() { entries_.clear(); }
 
     bool empty() const { return entries_.empty(); }
     const std::vector<Notification>& get_entries() const { return entries_; }

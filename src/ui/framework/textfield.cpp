@@ -47,16 +47,19 @@ Textfield::~Textfield() {
     UI::textfield_gone(this);
 }
 
-Textfield::Textfield(Textfield&& other) noexcept {
+Textfield::Textfield(Textfield&& other) noexcept : owner_(other.owner_) {
     UI::textfield_gone(&other);
     take(other);
 }
 
+// A member given a new field stays its window's.
 Textfield& Textfield::operator=(Textfield&& other) noexcept {
     if (this != &other) {
         UI::textfield_gone(this);
         UI::textfield_gone(&other);
         take(other);
+        if (owner_ == UIElement::NONE)
+            owner_ = other.owner_;
     }
     return *this;
 }
@@ -120,6 +123,11 @@ void Textfield::set_enter_callback(std::function<void(std::string)> callback) {
 
 void Textfield::set_key_callback(int32_t action, std::function<void()> callback) {
     key_callbacks_[action] = std::move(callback);
+}
+
+bool Textfield::has_key_callback(int32_t action) const {
+    const auto it = key_callbacks_.find(action);
+    return it != key_callbacks_.end() && it->second;
 }
 
 void Textfield::set_char_interceptor(std::function<void()> interceptor) {

@@ -4,6 +4,7 @@
 #include "app/core/rectangle.h"
 #include "render/solid_shapes.h"
 #include "render/text.h"
+#include "ui/framework/ui_element.h"
 #include "ui/widgets/cursor.h"
 #include "ui/widgets/key_mapping.h"
 #include "ui/framework/textfield_editor.h"
@@ -21,6 +22,8 @@ namespace pq {
 // steps and draws. Keys and typed characters come straight from the UI to
 // the one focused field. The text is UTF-8; the caret, the selection and the
 // limit count bytes, while moving and deleting step over whole characters.
+// A field built while a window is built belongs to that window: once the
+// window is closed or hidden, the UI takes the keys back from the field.
 class Textfield {
 public:
     enum State : int32_t { NORMAL = 0, DISABLED = 1, FOCUSED = 2 };
@@ -50,6 +53,7 @@ public:
     size_t change_text(std::string text);
     void set_enter_callback(std::function<void(std::string)> callback);
     void set_key_callback(int32_t action, std::function<void()> callback);
+    bool has_key_callback(int32_t action) const;
     // Replaces typing of ASCII letters and digits and the clipboard keys.
     void set_char_interceptor(std::function<void()> interceptor);
     // Greater than 0: a password field showing this character per byte.
@@ -71,6 +75,9 @@ public:
     const std::string& get_text() const { return editor_.text(); }
     bool empty() const { return editor_.text().empty(); }
     State get_state() const { return state_; }
+    // The type of the window the field belongs to; NONE when it was built
+    // outside a window's construction.
+    UIElement::Type get_owner() const { return owner_; }
     // The box moved by the owner's position.
     Rectangle<int16_t> get_bounds() const;
     int16_t text_height() const { return editor_.shown().height(); }
@@ -103,6 +110,7 @@ private:
     Rectangle<int16_t> bounds_;
     Point<int16_t> parent_position_;
     State state_ = NORMAL;
+    UIElement::Type owner_ = UIElement::being_built();
     std::function<void(std::string)> enter_callback_;
     std::map<int32_t, std::function<void()>> key_callbacks_;
     std::function<void()> char_interceptor_;

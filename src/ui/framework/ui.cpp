@@ -39,6 +39,32 @@ bool is_arrow(int32_t key) {
     return key == GLFW_KEY_LEFT || key == GLFW_KEY_RIGHT || key == GLFW_KEY_UP || key == GLFW_KEY_DOWN;
 }
 
+using T = UIElement::Type;
+
+// The windows of the login flow that take Escape, Enter, Tab and the arrows.
+// The login state picks the last listed of those open, so the order of this
+// list and of the next counts there.
+constexpr T LOGIN_FLOW_WINDOWS[] = {T::WORLDSELECT, T::CHARSELECT,          T::RACESELECT, T::CLASSCREATION,
+                                    T::LOGINNOTICE, T::LOGINNOTICE_CONFIRM, T::LOGINWAIT};
+
+// Every window whose Escape closes it or does an action of its own; in the
+// game the one in front takes the key. The storage is here and not among the
+// windows that take every key: a count or gold prompt in front of it takes
+// Escape first.
+constexpr T ESCAPE_WINDOWS[] = {
+    T::STORAGE, T::TRADE, T::QUESTHELPER, T::GUILD, T::GUILDBBS, T::ALLIANCE, T::PERSONALSHOP, T::HIREDMERCHANT,
+    T::OWL, T::MINIGAME, T::MONSTERBATTLE, T::MONSTERLIFE, T::PARTYSEARCH, T::RANKING, T::FAMILY, T::FAMILYTREE,
+    T::RPSGAME, T::FARMCHAT, T::SOCIALCHAT, T::MEGAPHONE, T::ITEMMEGAPHONE, T::AVATARMEGAPHONE, T::BUDDYNICKNAME,
+    T::ADDBUDDY, T::BUDDYGROUP, T::NOTIFICATIONLIST, T::PARTYSETTINGS, T::PARTYINVITE, T::PARTYMEMBERMENU,
+    T::PARTYSEARCHSTART, T::APPEARANCE, T::PETLOOTMENU, T::TRADECENTER, T::SOFTKEYBOARD, T::NOTICE, T::KEYCONFIG,
+    T::CHAT, T::EVENT, T::STATSINFO, T::ITEMINVENTORY, T::EQUIPINVENTORY, T::SKILLBOOK, T::QUESTLOG, T::USERLIST,
+    T::NPCTALK, T::CHARINFO, T::BUDDYLIST, T::STONEUPGRADE, T::FLASKFILL, T::MONSTERCARD, T::OPENBOSSRESULT,
+    T::WANTEDBOARD};
+
+constexpr T ENTER_WINDOWS[] = {T::SOFTKEYBOARD, T::NOTICE};
+
+constexpr T TAB_WINDOWS[] = {T::ITEMINVENTORY, T::EQUIPINVENTORY, T::SKILLBOOK, T::QUESTLOG, T::USERLIST};
+
 }  // namespace
 
 void UIHost::toggle_fullscreen() {
@@ -475,6 +501,27 @@ void UI::textfield_gone(const Textfield* field) noexcept {
         live_ui->focused_field_ = nullptr;
 }
 
+void UI::window_removed(UIElement::Type type) {
+    if (focused_field_ && focused_field_->get_owner() == type)
+        remove_textfield();
+}
+
+Textfield* UI::keyboard_field() {
+    if (focused_field_ && focused_field_->get_state() != Textfield::FOCUSED)
+        focused_field_ = nullptr;
+    if (!focused_field_)
+        return nullptr;
+    // However its window went away (closed, hidden, toggled or removed), its
+    // field gives the keys back to the game.
+    const UIElement::Type owner = focused_field_->get_owner();
+    if (owner != UIElement::NONE) {
+        const UIElement* window = state_->get(owner);
+        if (!window || !window->is_active())
+            remove_textfield();
+    }
+    return focused_field_;
+}
+
 bool UI::is_held(int32_t key) const {
     const auto it = held_keys_.find(key);
     return it != held_keys_.end() && it->second;
@@ -514,12 +561,11 @@ void UI::send_key(int32_t key, bool pressed) {
         }
     }
 
-    if (focused_field_ && focused_field_->get_state() != Textfield::FOCUSED)
-        focused_field_ = nullptr;
+    Textfield* const field = keyboard_field();
 
     // A character made by a key that found no text field is never typed.
     if (pressed)
-        skip_char_ = focused_field_ == nullptr;
+        skip_char_ = field == nullptr;
 
     const bool control = is_held(Keyboard::LEFT_CONTROL) || is_held(Keyboard::RIGHT_CONTROL);
 
@@ -533,7 +579,10 @@ void UI::send_key(int32_t key, bool pressed) {
         }
     }
 
-    if (Textfield* field = focused_field_) {
+    // Escape that the field has no use for goes on to the windows, as if no
+    // field held the keys: the window in front closes.
+    const bool escape_passes = key == GLFW_KEY_ESCAPE && field && !field->has_key_callback(KeyAction::ESCAPE);
+    if (field && !escape_passes) {
         if (!control || !pressed) {
             const KeyMapping mapping = keyboard_.get_text_mapping(key);
             if (mapping.type == KeyType::TEXT || mapping == KeyMapping(KeyType::ACTION, KeyAction::SPACE)) {
@@ -597,10 +646,8 @@ void UI::route_key(int32_t key, bool pressed) {
         deliver(options);
         return;
     }
-    // The storage is among them: after one of its prompts it is no longer
-    // the focused window, yet its Escape must still close it.
-    for (UIElement::Type type : {UIElement::SHOP, UIElement::STORAGE, UIElement::JOYPAD, UIElement::CHATRANK,
-                                 UIElement::QUIT, UIElement::WHISPER, UIElement::REPORT}) {
+    for (UIElement::Type type : {UIElement::SHOP, UIElement::JOYPAD, UIElement::CHATRANK, UIElement::QUIT,
+                                 UIElement::WHISPER, UIElement::REPORT}) {
         if (UIElement* element = active(type)) {
             deliver(element);
             return;
@@ -608,25 +655,13 @@ void UI::route_key(int32_t key, bool pressed) {
     }
 
     if (escape || enter || tab || arrow) {
-        std::vector<UIElement::Type> types = {UIElement::WORLDSELECT,   UIElement::CHARSELECT,
-                                              UIElement::RACESELECT,    UIElement::CLASSCREATION,
-                                              UIElement::LOGINNOTICE,   UIElement::LOGINNOTICE_CONFIRM,
-                                              UIElement::LOGINWAIT};
-        if (escape) {
-            types.insert(types.end(),
-                         {UIElement::SOFTKEYBOARD, UIElement::NOTICE,        UIElement::KEYCONFIG,
-                          UIElement::CHAT,         UIElement::EVENT,         UIElement::STATSINFO,
-                          UIElement::ITEMINVENTORY, UIElement::EQUIPINVENTORY, UIElement::SKILLBOOK,
-                          UIElement::QUESTLOG,     UIElement::USERLIST,      UIElement::NPCTALK,
-                          UIElement::CHARINFO,     UIElement::BUDDYLIST,     UIElement::STONEUPGRADE,
-                          UIElement::FLASKFILL,    UIElement::MONSTERCARD,   UIElement::OPENBOSSRESULT,
-                          UIElement::WANTEDBOARD});
-        } else if (enter) {
-            types.insert(types.end(), {UIElement::SOFTKEYBOARD, UIElement::NOTICE});
-        } else if (tab) {
-            types.insert(types.end(), {UIElement::ITEMINVENTORY, UIElement::EQUIPINVENTORY, UIElement::SKILLBOOK,
-                                       UIElement::QUESTLOG, UIElement::USERLIST});
-        }
+        std::vector<UIElement::Type> types(std::begin(LOGIN_FLOW_WINDOWS), std::end(LOGIN_FLOW_WINDOWS));
+        if (escape)
+            types.insert(types.end(), std::begin(ESCAPE_WINDOWS), std::end(ESCAPE_WINDOWS));
+        else if (enter)
+            types.insert(types.end(), std::begin(ENTER_WINDOWS), std::end(ENTER_WINDOWS));
+        else if (tab)
+            types.insert(types.end(), std::begin(TAB_WINDOWS), std::end(TAB_WINDOWS));
         if (UIElement* front = state.get_front(std::move(types))) {
             deliver(front);
             return;
@@ -653,8 +688,8 @@ void UI::send_char(uint32_t code_point) {
         skip_char_ = false;
         return;
     }
-    if (focused_field_ && focused_field_->get_state() == Textfield::FOCUSED)
-        focused_field_->send_char(code_point);
+    if (Textfield* field = keyboard_field())
+        field->send_char(code_point);
 }
 
 void UI::send_cursor(Point<int16_t> position) {

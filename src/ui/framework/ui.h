@@ -291,6 +291,9 @@ public:
     Textfield* get_focused_textfield() const { return focused_field_; }
     // A text field that is destroyed or moved from: the UI stops pointing at it.
     static void textfield_gone(const Textfield* field) noexcept;
+    // A window of the type left its state's slot: a field of its own that
+    // holds the keys lets them go.
+    void window_removed(UIElement::Type type);
 
     // Input from the program window and the gamepad.
     void send_key(int32_t glfw_key, bool pressed);
@@ -324,6 +327,9 @@ public:
 
 private:
     bool is_held(int32_t key) const;
+    // The focused field, after one that lost its focus or whose window is no
+    // longer shown let the keys go; null when none holds them.
+    Textfield* keyboard_field();
     // Routes a key that no text field takes to the windows and the state.
     void route_key(int32_t key, bool pressed);
 

@@ -38,7 +38,7 @@ void UIDragElementBase::update_screen(int16_t width, int16_t height) {
 void UIDragElementBase::make_active() {
     const Point<int16_t> screen = ui_screen_size();
     reanchor(screen.x(), screen.y());
-    active = true;
+    UIElement::make_active();
 }
 
 void UIDragElementBase::remove_cursor() {

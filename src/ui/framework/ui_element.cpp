@@ -2,12 +2,31 @@
 
 #include "app/core/constants.h"
 #include "app/core/rectangle.h"
+#include "ui/framework/ui.h"
 
 namespace pq {
+
+namespace {
+
+UIElement::Type type_being_built = UIElement::NONE;
+
+}  // namespace
 
 Point<int16_t> ui_screen_size() {
     const Constants& c = Constants::get();
     return {c.get_uiwidth(), c.get_uiheight()};
+}
+
+UIElement::Type UIElement::being_built() {
+    return type_being_built;
+}
+
+UIElement::BuildScope::BuildScope(Type type) : outer_(type_being_built) {
+    type_being_built = type;
+}
+
+UIElement::BuildScope::~BuildScope() {
+    type_being_built = outer_;
 }
 
 UIElement::UIElement() = default;
@@ -50,7 +69,14 @@ void UIElement::update() {
 void UIElement::update_screen(int16_t, int16_t) {}
 
 void UIElement::make_active() {
+    if (active)
+        return;
     active = true;
+    // Only the window its state holds moves; one being built is already in
+    // front.
+    UIState& state = UI::get().get_state();
+    if (state.get(get_type()) == this)
+        state.bring_to_front(get_type());
 }
 
 void UIElement::toggle_active() {
@@ -77,6 +103,18 @@ bool UIElement::is_in_range(Point<int16_t> cursor) const {
         return false;
     const Point<int16_t> screen = get_position();
     return Rectangle<int16_t>(screen, screen + dimension).contains(cursor);
+}
+
+bool UIElement::has_button_at(Point<int16_t> cursor) const {
+    const Point<int16_t> screen = get_position();
+    for (const auto& [id, button] : buttons) {
+        if (!button || !button->is_active())
+            continue;
+        const Rectangle<int16_t> box = button->bounds(screen);
+        if (!box.empty() && box.contains(cursor))
+            return true;
+    }
+    return false;
 }
 
 void UIElement::remove_cursor() {

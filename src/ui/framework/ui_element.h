@@ -129,12 +129,31 @@ public:
     UIElement(const UIElement&) = delete;
     UIElement& operator=(const UIElement&) = delete;
 
+    // The type of the window whose constructor runs now (the innermost one
+    // when a constructor opens another window); NONE outside the add
+    // protocol. A text field built meanwhile belongs to that window.
+    static Type being_built();
+
+    // Marks a window of a type as being built for the scope's life.
+    class BuildScope {
+    public:
+        explicit BuildScope(Type type);
+        ~BuildScope();
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        Type outer_;
+    };
+
     // Every sprite, then every button, at the screen position.
     virtual void draw(float alpha) const;
     // Steps every sprite, then every button.
     virtual void update();
     // Called with the new UI-space size after the screen size changed.
     virtual void update_screen(int16_t width, int16_t height);
+    // A hidden window that is shown comes to the front of its state, as one
+    // the player opens does.
     virtual void make_active();
     virtual void toggle_active();
     // The state the clicked button takes; the base disables it.
@@ -163,6 +182,8 @@ public:
     Point<int16_t> get_dimension() const { return dimension; }
     bool is_active() const { return active; }
     void deactivate() { active = false; }
+    // An active button of the window lies under the cursor.
+    bool has_button_at(Point<int16_t> cursor) const;
 
 protected:
     UIElement();

@@ -66,6 +66,9 @@ public:
     virtual UIElement* get_front(Point<int16_t> cursor) = 0;
     // The window of the given types that comes first by the state's order.
     virtual UIElement* get_front(std::vector<UIElement::Type> types) = 0;
+    // A hidden window of the type was shown again; a state that stacks its
+    // windows puts it in front.
+    virtual void bring_to_front(UIElement::Type) {}
 
     // The add protocol: opens a window of class T (which declares TYPE,
     // TOGGLED and FOCUSED) built from the arguments, unless the state only
@@ -73,8 +76,10 @@ public:
     template <typename T, typename... Args>
     T* emplace(Args&&... args) {
         const Slot slot = pre_add(T::TYPE, T::TOGGLED, T::FOCUSED);
-        if (slot.elements && slot.index < UIElement::NUM_TYPES)
+        if (slot.elements && slot.index < UIElement::NUM_TYPES) {
+            const UIElement::BuildScope building(T::TYPE);
             (*slot.elements)[slot.index] = std::make_unique<T>(std::forward<Args>(args)...);
+        }
         return dynamic_cast<T*>(get(T::TYPE));
     }
 

@@ -80,6 +80,15 @@ void open_status_bar(UIStateGame& state) {
         state.emplace<UIStatusBar>();
 }
 
+// The status bar's key configuration buttons open, show or hide the window;
+// a hidden one keeps its staged changes for the next showing.
+void toggle_key_config(UIStateGame& state) {
+    const Inventory* inventory = UI::get().host().player_inventory();
+    const SkillBook* skills = UI::get().host().player_skills();
+    if (inventory && skills)
+        state.emplace<UIKeyConfig>(*inventory, *skills);
+}
+
 // The key configuration key closes the open window (throwing its staged
 // changes away) and otherwise opens or shows it.
 void open_key_config(UIStateGame& state) {
@@ -87,10 +96,7 @@ void open_key_config(UIStateGame& state) {
         window->close();
         return;
     }
-    const Inventory* inventory = UI::get().host().player_inventory();
-    const SkillBook* skills = UI::get().host().player_skills();
-    if (inventory && skills)
-        state.emplace<UIKeyConfig>(*inventory, *skills);
+    toggle_key_config(state);
 }
 
 // The one shop window, hidden until a shop opens; none without a player.
@@ -237,7 +243,7 @@ const UIStateGame::LauncherEntry& launcher(uint16_t id) {
                                                       true};
     static const UIStateGame::LauncherEntry skills = {T::SKILLBOOK, "UISkillBook", MENU_TABLE[3].open, true};
     static const UIStateGame::LauncherEntry channel = {T::CHANNEL, "UIChannel", MENU_TABLE[25].open, true};
-    static const UIStateGame::LauncherEntry keys = {T::KEYCONFIG, "UIKeyConfig", open_key_config, true};
+    static const UIStateGame::LauncherEntry keys = {T::KEYCONFIG, "UIKeyConfig", toggle_key_config, true};
     // The notification list opens beside the bar and leaves the menus open.
     static const UIStateGame::LauncherEntry notices = {T::NOTIFICATIONLIST, "UINotificationList",
                                                        open_notification_list, false};
@@ -456,6 +462,8 @@ void UIStateGame::remove(UIElement::Type type) {
         UIElement* const removed = window.get();
         window->deactivate();
         pending_.push_back(std::move(window));
+        if (&UI::get().get_state() == this)
+            UI::get().window_removed(type);
         // An invitation card that nobody answered is not lost to the notice
         // taking its slot: it goes to the notification list as its time-out
         // would. The slot is already empty, so whatever that hand-over sets
@@ -491,6 +499,13 @@ UIElement* UIStateGame::active(UIElement::Type type) {
 void UIStateGame::raise(UIElement::Type type) {
     std::erase(zorder_, type);
     zorder_.push_back(type);
+}
+
+void UIStateGame::bring_to_front(UIElement::Type type) {
+    // The bars and panels that live at fixed places keep their layer.
+    if (type != T::STATUSMESSENGER && type != T::STATUSBAR && type != T::CHATBAR && type != T::BUFFLIST &&
+        type != T::QUESTTRACKER)
+        raise(type);
 }
 
 UIElement* UIStateGame::get_front(Point<int16_t> cursor) {
@@ -700,11 +715,7 @@ Cursor::State UIStateGame::send_cursor(Cursor::State state, Point<int16_t> curso
                 if (!window || !window->is_in_range(cursor))
                     continue;
                 grabbed_ = window;
-                const UIElement::Type type = *it;
-                // The bars and panels that live at fixed places keep their layer.
-                if (type != T::STATUSMESSENGER && type != T::STATUSBAR && type != T::CHATBAR &&
-                    type != T::BUFFLIST && type != T::QUESTTRACKER)
-                    raise(type);
+                bring_to_front(*it);
                 break;
             }
         }

@@ -111,13 +111,20 @@ public:
     UIElement* get(UIElement::Type type) override;
     UIElement* get_front(Point<int16_t> cursor) override;
     UIElement* get_front(std::vector<UIElement::Type> types) override;
+    // A window shown again goes to the top of the stacking order, as a
+    // toggled opening puts it; the bars and panels at fixed places keep
+    // their layer.
+    void bring_to_front(UIElement::Type type) override;
 
     // The add protocol with this state's opening sound and cursor refresh.
     template <typename T, typename... Args>
     T* emplace(Args&&... args) {
         const Slot slot = pre_add(T::TYPE, T::TOGGLED, T::FOCUSED);
         if (slot.elements && slot.index < UIElement::NUM_TYPES) {
-            (*slot.elements)[slot.index] = std::make_unique<T>(std::forward<Args>(args)...);
+            {
+                const UIElement::BuildScope building(T::TYPE);
+                (*slot.elements)[slot.index] = std::make_unique<T>(std::forward<Args>(args)...);
+            }
             opened(T::TYPE);
         }
         return dynamic_cast<T*>(get(T::TYPE));

@@ -1,5 +1,6 @@
 #include "ui/framework/ui_state_login.h"
 
+#include "ui/framework/notifications.h"
 #include "ui/framework/ui.h"
 
 #include <utility>
@@ -29,6 +30,9 @@ void UIStateLogin::set_windows(Windows w) {
 }
 
 UIStateLogin::UIStateLogin() {
+    // The login screen begins a new session: questions of the one that
+    // ended are not answered to the next server.
+    Notifications::get().clear();
     // A copy, so an opener that installs other openers cannot pull itself away.
     const auto open_login = windows().open_login;
     if (open_login)
@@ -158,6 +162,8 @@ void UIStateLogin::remove(UIElement::Type type) {
     if (std::unique_ptr<UIElement>& element = elements_[static_cast<size_t>(type)]) {
         element->deactivate();
         removed_.push_back(std::move(element));
+        if (&UI::get().get_state() == this)
+            UI::get().window_removed(type);
     }
 }
 

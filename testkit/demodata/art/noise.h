@@ -23,8 +23,10 @@ inline float lattice(int32_t x, int32_t y, uint32_t seed) {
     return static_cast<float>(h & 0xFFFFFF) / static_cast<float>(0xFFFFFF);
 }
 
-// Smooth 2D value noise, 0..1.
-inline float value_noise(float x, float y, uint32_t seed) {
+// Smooth 2D value noise, 0..1. With a period above 0 it repeats every
+// period lattice cells on both axes, so that a tile drawn with it joins its
+// neighbours without a seam.
+inline float value_noise(float x, float y, uint32_t seed, int32_t period = 0) {
     float fx = std::floor(x);
     float fy = std::floor(y);
     auto ix = static_cast<int32_t>(fx);
@@ -33,10 +35,11 @@ inline float value_noise(float x, float y, uint32_t seed) {
     float ty = y - fy;
     tx = tx * tx * (3 - 2 * tx);
     ty = ty * ty * (3 - 2 * ty);
-    float a = lattice(ix, iy, seed);
-    float b = lattice(ix + 1, iy, seed);
-    float c = lattice(ix, iy + 1, seed);
-    float d = lattice(ix + 1, iy + 1, seed);
+    const auto wrap = [period](int32_t v) { return period > 0 ? ((v % period) + period) % period : v; };
+    float a = lattice(wrap(ix), wrap(iy), seed);
+    float b = lattice(wrap(ix + 1), wrap(iy), seed);
+    float c = lattice(wrap(ix), wrap(iy + 1), seed);
+    float d = lattice(wrap(ix + 1), wrap(iy + 1), seed);
     float top = a + (b - a) * tx;
     float bottom = c + (d - c) * tx;
     return top + (bottom - top) * ty;

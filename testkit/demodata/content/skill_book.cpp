@@ -2,9 +2,13 @@
 // its row backgrounds, separators, the five job tabs, the "+" buttons and
 // the macro button; the five macro icons (UIWindow.img/SkillMacro); the job
 // books 0, 100, 110, 120 and 130 (Skill.nx info/icon, String.nx bookName);
-// and icons and names for the first-job warrior skills the book lists
-// beside the heavy strike, whose art demo_skills draws.
+// and icons and names for the skills the book lists on the demo
+// character's path: the first-job warrior skills beside the heavy strike,
+// whose art demo_skills draws, and the fighter's second-job skills (the
+// book opens on that tab for a sword) beside the two buffs that
+// autoplay_skills draws.
 
+#include <span>
 #include <string>
 
 #include "demodata/art/block_font.h"
@@ -53,6 +57,27 @@ constexpr DemoSkill kFirstJobSkills[] = {
     {1000002, "Iron Shins", "IS", 0x6A6A9A}, {1001003, "Stone Skin", "SS", 0x8A7A4A},
     {1001005, "Twin Sweep", "TS", 0xB05A30},
 };
+
+constexpr DemoSkill kFighterSkills[] = {
+    {1100000, "Blade Mastery", "BM", 0x6A7AA0}, {1100001, "Axe Mastery", "AM", 0x8A6A4A},
+    {1100002, "Follow-up Blade", "FB", 0xB05A30}, {1100003, "Follow-up Axe", "FA", 0xA0603A},
+    {1101005, "Axe Haste", "AH", 0x3A8CA0},     {1101007, "Thorn Guard", "TG", 0x5A8A3A},
+};
+
+// Icons, three levels and a name for each skill of a job's book.
+void add_book_skills(DemoArchiveSet& set, const std::string& book, std::span<const DemoSkill> skills) {
+    for (const DemoSkill& skill : skills) {
+        const std::string id = std::to_string(skill.id);
+        const std::string node = book + "/skill/" + id;
+        const NxBitmapRef normal = set.picture("Skill.nx", skill_icon(rgb(skill.colour), skill.mark, false));
+        set.image("Skill.nx", node + "/icon", normal, {0, 32});
+        set.image("Skill.nx", node + "/iconMouseOver", normal, {0, 32});
+        set.image("Skill.nx", node + "/iconDisabled", skill_icon(rgb(skill.colour), skill.mark, true), {0, 32});
+        for (int level = 1; level <= 3; ++level)
+            set.node("Skill.nx", node + "/level/" + std::to_string(level) + "/damage") = 100;
+        set.node("String.nx", "Skill.img/" + id + "/name") = skill.name;
+    }
+}
 
 struct DemoJob {
     int32_t id;
@@ -111,17 +136,8 @@ void add_skill_book(DemoArchiveSet& set) {
         set.node("String.nx", "Skill.img/" + key + "/bookName") = job.name;
     }
 
-    for (const DemoSkill& skill : kFirstJobSkills) {
-        const std::string id = std::to_string(skill.id);
-        const std::string node = "100.img/skill/" + id;
-        const NxBitmapRef normal = set.picture("Skill.nx", skill_icon(rgb(skill.colour), skill.mark, false));
-        set.image("Skill.nx", node + "/icon", normal, {0, 32});
-        set.image("Skill.nx", node + "/iconMouseOver", normal, {0, 32});
-        set.image("Skill.nx", node + "/iconDisabled", skill_icon(rgb(skill.colour), skill.mark, true), {0, 32});
-        for (int level = 1; level <= 3; ++level)
-            set.node("Skill.nx", node + "/level/" + std::to_string(level) + "/damage") = 100;
-        set.node("String.nx", "Skill.img/" + id + "/name") = skill.name;
-    }
+    add_book_skills(set, "100.img", kFirstJobSkills);
+    add_book_skills(set, "110.img", kFighterSkills);
 }
 
 }  // namespace pq::demo

@@ -212,6 +212,8 @@ private:
 class BountyPanels : public BountyBoardFixture {};
 class BountyClaims : public BountyBoardFixture {};
 class BountyActions : public BountyBoardFixture {};
+// The board's names, each cut once per change.
+class TextCut : public BountyBoardFixture {};
 
 // ---- list and details ----
 
@@ -315,6 +317,59 @@ TEST_F(BountyPanels, LongNameIsCutButKeepsFortyPixels) {
     ASSERT_GE(name.size(), 4u);
     EXPECT_EQ(name.substr(name.size() - 3), "...");
     EXPECT_EQ(name.rfind("Max", 0), 0u) << "some of the name stays: " << name;
+}
+
+TEST_F(TextCut, WantedBoardNamesFollowTheSelectionAndTheList) {
+    BountyEntry first = bounty_panels_entry(1, "Maximiliana of the Seven Long Harbors", 800);
+    first.posts = {{"Alexandrina of the Northern Reaches", 10}, {"Bob", 20}, {"Bartholomew of the Western Shore", 30}};
+    BountyEntry second = bounty_panels_entry(2, "Zed", 900);
+    second.posts = {{"Constantinople Ironbeard the Elder", 40}};
+    open_board();
+    list({first, second});
+    // The text drawn at a place of the window, or "" when none is.
+    const auto text_at = [this](Point<int16_t> at) {
+        for (const auto& item : drawn_) {
+            if (item.at == at)
+                return item.what;
+        }
+        return std::string();
+    };
+    const auto cut_from = [](const std::string& shown, const std::string& whole) {
+        return shown.size() > 3 && shown.ends_with("...") && whole.starts_with(shown.substr(0, shown.size() - 3));
+    };
+
+    struct Step {
+        int32_t selected;
+        const char* lines[3];  // the poster lines from the top; "" for none
+    };
+    const Step steps[] = {
+        {1, {"Alexandrina of the Northern Reaches", "Bob", "Bartholomew of the Western Shore"}},
+        {2, {"Constantinople Ironbeard the Elder", "", ""}},
+        {1, {"Alexandrina of the Northern Reaches", "Bob", "Bartholomew of the Western Shore"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.selected);
+        board_->select_target(step.selected);
+        frame();
+        for (int16_t i = 0; i < 3; ++i) {
+            const std::string shown = text_at({402, static_cast<int16_t>(111 + 15 * i)});
+            const std::string whole = step.lines[i];
+            if (whole.size() > 3 && whole != "Bob")
+                EXPECT_TRUE(cut_from(shown, whole)) << shown;
+            else
+                EXPECT_EQ(shown, whole);
+        }
+        const std::string& name = step.selected == 1 ? first.name : second.name;
+        const std::string title = text_at({408, 33});
+        EXPECT_TRUE(title == "Bounty on " + name || cut_from(title, "Bounty on " + name)) << title;
+    }
+
+    // A new list shows in the rows and the title.
+    first.name = "Bo";
+    list({first, second});
+    frame();
+    EXPECT_EQ(text_at({66, 31}), "Bo");
+    EXPECT_EQ(text_at({408, 33}), "Bounty on Bo");
 }
 
 TEST_F(BountyPanels, WeaponIconOfACharacterOffTheMapComesFromTheStoredType) {

@@ -1,8 +1,8 @@
 #pragma once
 
 // The open boss's displays on a renderer that records quads, with their art
-// in a generated UI.nx: every piece of its own size, so a quad's size tells
-// which piece it is.
+// (and the outposts' bonus pill) in a generated UI.nx: every piece of its own
+// size, so a quad's size tells which piece it is.
 
 #include "../../support/map_ground_archive.h"
 #include "../../support/ui_frame_fixture.h"
@@ -41,6 +41,11 @@ protected:
         art["pill"]["left"] = NxPixels::solid(26, 22, 10, 10, 10);
         art["pill"]["mid"] = NxPixels::solid(1, 23, 11, 11, 11);
         art["pill"]["right"] = NxPixels::solid(16, 24, 12, 12, 12);
+        // The outposts' bonus pill, which shares the corner.
+        auto& outpost_pill = ui.root()["UIWindow2.img"]["QuillOutpost"]["pill"];
+        outpost_pill["left"] = NxPixels::solid(28, OUTPOST_PILL_HEIGHT, 13, 13, 13);
+        outpost_pill["mid"] = NxPixels::solid(2, OUTPOST_PILL_HEIGHT, 14, 14, 14);
+        outpost_pill["right"] = NxPixels::solid(10, OUTPOST_PILL_HEIGHT, 15, 15, 15);
         nx_ui = archives.open(ui, "UI.nx");
         display() = BossClockDisplay();
     }
@@ -48,6 +53,8 @@ protected:
         display() = BossClockDisplay();
         nx_ui = NxNode();
     }
+
+    static constexpr uint16_t OUTPOST_PILL_HEIGHT = 22;
 
     static BossClockDisplay& display() { return boss_clock_display(); }
     static int16_t screen_width() { return ui_screen_size().x(); }

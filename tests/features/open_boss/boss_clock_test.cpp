@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,28 @@ TEST_F(BossClock, TheRestingCountdownTicksOncePerSecondAndStopsAtZero) {
     display().take_state(boss_clock(2, true, 1));
     steps(250);
     EXPECT_EQ(display().altar_text.get_text(), "Grimmaw wakes in 0");
+}
+
+TEST_F(BossClock, TheCountHoldsAfterWeeksWithoutAPacket) {
+    // 2^28 steps are 24.9 days: their milliseconds pass the 32-bit range.
+    const struct {
+        int32_t steps_before;
+        int32_t seconds;
+    } cases[] = {
+        {268435454, 2147483},
+        {268435455, 2147483},
+        // The count holds at its top instead of wrapping.
+        {std::numeric_limits<int32_t>::max() - 1, 17179869},
+        {std::numeric_limits<int32_t>::max(), 17179869},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.steps_before);
+        display().take_state(boss_clock(1, true, 3725));
+        display().steps = c.steps_before;
+        steps(1);
+        EXPECT_EQ(display().elapsed_seconds(), c.seconds);
+        EXPECT_EQ(display().altar_text.get_text(), "Ready in 0:00");
+    }
 }
 
 TEST_F(BossClock, TheChannelIsShownAsSent) {

@@ -5,6 +5,8 @@
 #include <GLFW/glfw3.h>
 
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "../../support/auto_play_fixture.h"
 #include "../../support/process_state.h"
@@ -214,6 +216,55 @@ TEST_F(AutoPlayController, AMonsterAfterALongWaitIsChasedByItsEdge) {
     EXPECT_EQ(play.decision, "climb up ladder x 1870");
     EXPECT_TRUE(play.climb.active);
     EXPECT_TRUE(play.blocked_edges.empty());
+}
+
+// Off and on again forgets the move that was under way: with the monster
+// gone, the first step waits, and nothing walks back to the ladder, holds
+// down for a drop or counts down a ladder exit.
+TEST_F(AutoPlayController, OffAndOnForgetsAStartedClimbDropOrLadderExit) {
+    struct Case {
+        const char* what;
+        std::function<void(AutoPlay&)> start;
+    };
+    const std::vector<Case> cases = {
+        {"a climb toward the perch",
+         [this](AutoPlay& play) {
+             spawn_mob(1, 2000, -450);
+             step(3);
+             ASSERT_EQ(play.decision, "climb up ladder x 1870");
+             ASSERT_TRUE(play.climb.active);
+             stage().get_mobs().kill(1, 0);
+             stage().get_mobs().update(stage().get_physics());
+         }},
+        {"a drop", [](AutoPlay& play) { play.jump_down_steps = 6; }},
+        {"a ladder exit", [](AutoPlay& play) { play.key_release_steps = 3; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        enter(demo::AUTOPLAY_FIELD_MAP);
+        step(30);
+        player().respawn({1600, 0}, false);
+        AutoPlay& play = autoplay();
+        play.toggle();
+        c.start(play);
+        play.toggle();
+        play.toggle();
+        take_sent();
+        step();
+        EXPECT_EQ(play.decision, "wait: no reachable monster (0 ignored)");
+        EXPECT_TRUE(take_sent().empty());
+        EXPECT_FALSE(play.climb.active);
+        EXPECT_EQ(play.jump_down_steps, 0);
+        EXPECT_EQ(play.key_release_steps, 0);
+        // Past the slide of the walk that was let go, the player stands.
+        step(30);
+        const int16_t x = player().get_position().x();
+        step(60);
+        EXPECT_EQ(player().get_position().x(), x);
+        EXPECT_FALSE(player().is_climbing());
+        play.toggle();
+        Stage::get().clear();
+    }
 }
 
 TEST_F(AutoPlayController, AttacksFaceTheNearestMobOrThePlannedCharacter) {

@@ -5,7 +5,6 @@
 
 #include "../../support/demo_set_fixture.h"
 #include "../../support/stage_handler_fixture.h"
-#include "data/cache/item_data.h"
 #include "data/nx/nx_files.h"
 #include "features/open_boss/boss_clock_display.h"
 #include "features/open_boss/ui_open_boss_result.h"
@@ -41,9 +40,12 @@ TEST_F(DemoOpenBoss, HasEveryPictureAndBothPrizes) {
     }
     // The fight panel's board is as wide as the panel's layout needs.
     EXPECT_EQ(Texture(art["board"]["top"]).width(), 234);
-    EXPECT_EQ(ItemData::get(4032101).get_name(), "Gold Chest");
-    EXPECT_EQ(ItemData::get(4032102).get_name(), "Safe Stone");
-    EXPECT_GT(ItemData::get(4032101).get_icon(false).width(), 0);
+    // The prizes straight from the archives: the item records live for the
+    // process, and a case before this one may have built them without the set.
+    const NxNode prizes = nx_string["Etc.img"]["Etc"];
+    EXPECT_EQ(prizes["4032101"]["name"].to_string(), "Gold Chest");
+    EXPECT_EQ(prizes["4032102"]["name"].to_string(), "Safe Stone");
+    EXPECT_GT(Texture(nx_item["Etc"]["0403.img"]["04032101"]["info"]["icon"]).width(), 0);
 }
 
 class DemoOpenBossScenario : public test::StageHandlerTest {

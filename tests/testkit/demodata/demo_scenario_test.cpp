@@ -319,11 +319,13 @@ TEST_F(DemoScenario, MakesTheDemoMapLiveWithBodiesTheClientReadsWhole) {
             live.insert(live.end(), step.packets.begin(), step.packets.end());
     }
     // The guide's talk, the grocer's shop, the keeper's storage and the
-    // wanted board's bounty list for a talk to them; each answer of the guide's talk brings its next step,
+    // wanted board's bounty list (with a ping after it, whose answer tells
+    // the demo that the client handled the list) for a talk to them; each
+    // answer of the guide's talk brings its next step,
     // "guide" in the chat its list, "trade" Maren's trade invitation (before
     // the chat's megaphone answer), "invite" Tobin's party invitation, and
     // the storage answers its requests.
-    EXPECT_EQ(answers[58], (std::vector<uint16_t>{304, 305, 309, 427}));
+    EXPECT_EQ(answers[58], (std::vector<uint16_t>{304, 305, 309, 427, 17}));
     EXPECT_EQ(answers[60], (std::vector<uint16_t>{304, 304, 304, 304}));
     EXPECT_EQ(answers[49], (std::vector<uint16_t>{304, 314, 68, 62}));
     EXPECT_EQ(answers[62], (std::vector<uint16_t>{309, 29, 309, 29, 309, 309}));

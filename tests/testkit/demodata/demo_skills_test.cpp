@@ -1,6 +1,9 @@
-// The demo character's attack skill read back as the client's own move.
+// The demo character's attack skill read back as the client's own move, and
+// the skills its book lists.
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "../../support/demo_set_fixture.h"
 #include "audio/sound.h"
@@ -54,6 +57,23 @@ TEST_F(DemoSkills, EmberHawkIsASummonThatAttacks) {
     EXPECT_EQ(hawk.get_attack_duration(), 600);
     EXPECT_EQ(hawk.get_attack_after(), 300);
     EXPECT_EQ(hawk.get_range(true), Rectangle<int16_t>(-180, 30, -120, 60));
+}
+
+// Rowan is a warrior with a sword: his book opens on the fighter's tab and
+// also lists the warrior's; every row there has a name and an icon.
+TEST_F(DemoSkills, TheBookNamesAndDrawsEverySkillOfTheDemoPath) {
+    int32_t fighter_rows = 0;
+    for (const SkillPoolEntry& entry : builtin_skill_pool()) {
+        const int32_t job = entry.skill_id / 10000;
+        if (job != 100 && job != 110)
+            continue;
+        fighter_rows += job == 110 ? 1 : 0;
+        const std::string id = std::to_string(entry.skill_id);
+        SCOPED_TRACE(id);
+        EXPECT_NE(nx_string.resolve("Skill.img/" + id + "/name").to_string(), "");
+        EXPECT_TRUE(nx_skill.resolve(std::to_string(job) + ".img/skill/" + id + "/icon").exists());
+    }
+    EXPECT_GT(fighter_rows, 0) << "the pool lists the fighter's skills";
 }
 
 }  // namespace

@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include "../../support/demo_archive_copy.h"
 #include "../../support/stage_handler_fixture.h"
+#include "data/nx/nx_files.h"
 #include "gameplay/custom_skills/skill_zone_manager.h"
 #include "gameplay/stage/stage.h"
 #include "net/handlers/login/login_records.h"
 #include "testserver/scenario.h"
 #include "testserver/zone_wire.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -21,16 +24,32 @@ namespace {
 using testserver::Packet;
 using testserver::Scenario;
 
+// The demo's skill archive, opened once: another character's charge and
+// hammer show only for skills the archive describes, and the skill records
+// built from it are kept for the process.
+NxNode demo_skills() {
+    static const NxNode root = [] {
+        const std::filesystem::path folder = std::filesystem::current_path() / "demo-skills";
+        test::put_demo_archives(folder);
+        return nx_add_file((folder / "Skill.nx").string());
+    }();
+    return root;
+}
+
 class DemoZoneScenario : public test::StageHandlerTest {
 protected:
     DemoZoneScenario() {
         SkillZoneManager::get().reset();
+        nx_skill = demo_skills();
         CharEntry rowan;
         rowan.id = 101;
         rowan.stats.name = "Rowan";
         Stage::get().load_player(rowan);
     }
-    ~DemoZoneScenario() override { SkillZoneManager::get().reset(); }
+    ~DemoZoneScenario() override {
+        SkillZoneManager::get().reset();
+        nx_skill = NxNode();
+    }
 };
 
 TEST_F(DemoZoneScenario, MarksTrapsAndThrowsReadWhole) {

@@ -288,10 +288,12 @@ TEST(UIStateGame, FrontWindowLookups) {
     EXPECT_EQ(state.get_front(Types{UIElement::NPCTALK, UIElement::SHOP}), shop);
     shop->deactivate();
     EXPECT_EQ(state.get_front(Types{UIElement::NPCTALK, UIElement::SHOP}), nullptr);
-    // The order of the z-order decides, not the order of the list.
-    shop->make_active();
+    // The z-order decides, not the order of the list; a window shown again
+    // comes to the front.
     npctalk->make_active();
+    shop->make_active();
     EXPECT_EQ(state.get_front(Types{UIElement::SHOP, UIElement::NPCTALK}), shop);
+    EXPECT_EQ(state.get_front(Types{UIElement::NPCTALK, UIElement::SHOP}), shop);
 }
 
 TEST(UIStateGame, RemovingTheOwnerClearsItsTooltipOnly) {

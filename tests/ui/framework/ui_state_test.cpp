@@ -39,9 +39,14 @@ protected:
     EventLog log;
 };
 
-TEST(NullStateTest, OpensNothingAndAnswersNothing) {
-    UIStateNull state;
+// The null state; the log outlives every state a case builds.
+class NullStateTest : public ::testing::Test {
+protected:
     EventLog log;
+};
+
+TEST_F(NullStateTest, OpensNothingAndAnswersNothing) {
+    UIStateNull state;
     EXPECT_EQ(state.pre_add(UIElement::LOGIN, false, false).index, size_t{UIElement::NUM_TYPES});
     EXPECT_EQ(state.emplace<LoginWindow>(&log), nullptr);
     EXPECT_TRUE(log.empty());

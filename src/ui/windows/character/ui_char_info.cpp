@@ -13,6 +13,7 @@
 #include "ui/framework/ui.h"
 #include "ui/windows/character/char_info_requests.h"
 #include "ui/windows/chat/report_result.h"
+#include "ui/windows/chat/ui_report.h"
 #include "ui/windows/chat/ui_chat_bar.h"
 #include "ui/windows/party/party_rows.h"
 
@@ -311,12 +312,17 @@ Button::State UICharInfo::button_pressed(uint16_t id) {
         }
         return Button::DISABLED;
     }
-    case BT_REPORT:
-        // The report window opens here for a character on the map once it
-        // is written; until then such a press does nothing.
-        if (!host.map_character(character_id_) || character_id_ == host.player_oid())
+    case BT_REPORT: {
+        const std::optional<MapCharacter> shown = host.map_character(character_id_);
+        if (!shown || character_id_ == host.player_oid()) {
             show_report_result(NOT_ON_MAP);
+            return Button::NORMAL;
+        }
+        // A new window for this character, never one left open for another.
+        UI::get().remove(UIReport::TYPE);
+        UI::get().emplace<UIReport>(shown->name);
         return Button::NORMAL;
+    }
     default:
         if (id >= BT_TAB_FIRST && id <= BT_TAB_LAST) {
             tab_ = static_cast<uint8_t>(id - BT_TAB_FIRST);

@@ -3,6 +3,7 @@
 #include "data/nx/nx_files.h"
 #include "ui/framework/ui.h"
 #include "ui/widgets/chat_balloon.h"
+#include "ui/widgets/ellipsized_text.h"
 
 #include <algorithm>
 #include <iterator>
@@ -143,57 +144,11 @@ void UIChatBar::add_line(std::string text, ChatLineType type) {
     update_preview(log_.lines().back());
 }
 
-// The longest start of the line, cut before a character, that fits with
-// "..." after it. Any player's line can be thousands of characters long, so
-// the cut is never sought by dropping one character per layout: the laid-out
-// line gives a guess, two layouts of short starts confirm it, and when they
-// do not (an early line break, text read right to left) a binary search over
-// the character starts finds the cut in a dozen layouts.
+// Any player's line can be thousands of characters long; the cutter finds
+// its longest start that fits with "..." in a few layouts.
 void UIChatBar::update_preview(const Line& line) {
-    preview_ = Text(Text::REGULAR_12, Text::LEFT, chat_line_color(line.type), line.text);
-    if (preview_.width() <= PREVIEW_WIDTH)
-        return;
-    const std::string& text = line.text;
-    std::vector<size_t> cuts{0};
-    for (size_t i = 1; i < text.size(); ++i)
-        if ((static_cast<uint8_t>(text[i]) & 0xC0) != 0x80)
-            cuts.push_back(i);
-
-    // The guess: the last cut whose pen position on the first row leaves
-    // room for the dots.
-    const int32_t dots = Text(Text::REGULAR_12, Text::LEFT, Text::WHITE, "...").width();
-    size_t guess = 0;
-    for (size_t i = 1; i < cuts.size(); ++i) {
-        const int32_t x = preview_.advance(cuts[i]);
-        if (x < preview_.advance(cuts[i - 1]) || x + dots > PREVIEW_WIDTH)
-            break;
-        guess = i;
-    }
-
-    Text candidate = preview_;
-    const auto fits = [&](size_t cut) {
-        candidate.change_text(text.substr(0, cut) + "...");
-        return candidate.width() <= PREVIEW_WIDTH;
-    };
-    // cuts[fitting] fits (nothing but "..." always does); cuts[too_long]
-    // does not, or is past the last cut.
-    size_t fitting = 0;
-    size_t too_long = cuts.size();
-    if (!fits(cuts[guess])) {
-        too_long = guess;
-    } else {
-        fitting = guess;
-        if (guess + 1 < cuts.size() && !fits(cuts[guess + 1]))
-            too_long = guess + 1;
-    }
-    while (too_long - fitting > 1) {
-        const size_t middle = fitting + (too_long - fitting) / 2;
-        if (fits(cuts[middle]))
-            fitting = middle;
-        else
-            too_long = middle;
-    }
-    preview_.change_text(text.substr(0, cuts[fitting]) + "...");
+    preview_ = Text(Text::REGULAR_12, Text::LEFT, chat_line_color(line.type));
+    set_text_ellipsized(preview_, line.text, PREVIEW_WIDTH);
 }
 
 // The slider counts from the oldest kept line, so its 16-bit rows never

@@ -25,9 +25,12 @@ bool UIChatBar::is_in_range(Point<int16_t> cursor) const {
     const int32_t py = position.y();
     if (emoticons_shown_ && x >= px - 114 && x <= px + 70 && y >= py - 220 && y <= py - 64)
         return true;
-    if (x < 0 || x > CHAT_LOG_RIGHT)
+    if (x < 0 || x > CHAT_LOG_RIGHT || y < py - rows_ * ROW_HEIGHT - 81 || y > py)
         return false;
-    return y >= py - rows_ * ROW_HEIGHT - 81 && y <= py;
+    // The status bar is drawn over this box; its buttons take their own
+    // clicks (the classic bar's row reaches under the log on a narrow screen).
+    const UIElement* bar = UI::get().get_state().get(STATUSBAR);
+    return !(bar && bar->is_active() && bar->has_button_at(cursor));
 }
 
 Cursor::State UIChatBar::send_cursor_to_picker(bool clicked, Point<int16_t> cursor) {

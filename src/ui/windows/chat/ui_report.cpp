@@ -1,12 +1,13 @@
 #include "ui/windows/chat/ui_report.h"
 
 #include "app/core/rectangle.h"
+#include "app/string_utils.h"
 #include "data/nx/nx_files.h"
 #include "render/draw_params.h"
 #include "ui/framework/ui.h"
 #include "ui/widgets/button_sound.h"
+#include "ui/widgets/ellipsized_text.h"
 #include "ui/widgets/key_mapping.h"
-#include "ui/windows/chat/chat_log.h"
 #include "ui/windows/chat/messaging_requests.h"
 
 #include <memory>
@@ -27,16 +28,6 @@ Rectangle<int16_t> report_reason_area(size_t i) {
     return {Point<int16_t>(12, top), Point<int16_t>(288, static_cast<int16_t>(top + 24))};
 }
 const Rectangle<int16_t> REPORT_DETAILS_AREA(Point<int16_t>(12, 186), Point<int16_t>(288, 240));
-
-// The byte length of the first UTF-8 character of a text (0 when empty).
-size_t report_first_character_length(const std::string& text) {
-    if (text.empty())
-        return 0;
-    size_t length = 1;
-    while (length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
-        ++length;
-    return length;
-}
 
 }  // namespace
 
@@ -62,15 +53,13 @@ UIReport::UIReport(const std::string& name)
     buttons[REPORT_CANCEL] = std::make_unique<PelkoButton>(report["BtCancel"], Point<int16_t>(154, 270));
     buttons[REPORT_CLOSE] = std::make_unique<PelkoButton>(nx_ui["Basic.img"]["BtClose3"], Point<int16_t>(278, 6));
 
-    // The title keeps "Report " and the name's first character; whole
-    // characters go from its end until it fits, so none is ever split.
-    std::string base = name.empty() ? REPORT_TITLE_BASE : std::string(REPORT_TITLE_BASE) + " " + name;
-    const size_t shortest = name.empty() ? base.size() : 7 + report_first_character_length(name);
-    title_.change_text(base);
-    while (title_.width() > TITLE_WIDTH && base.size() > shortest) {
-        drop_last_utf8_character(base);
-        title_.change_text(base + "..");
-    }
+    // The title keeps "Report", the space and the name's first character;
+    // the rest of the name is cut to fit, never inside a character.
+    if (name.empty())
+        title_.change_text(REPORT_TITLE_BASE);
+    else
+        set_text_cut(title_, std::string(REPORT_TITLE_BASE) + " " + name, TITLE_WIDTH,
+                     CutStyle{"..", utf8_length(REPORT_TITLE_BASE) + 2});
 
     // Escape closes the window also while the player types; the window is
     // looked up when the key comes.

@@ -4,6 +4,7 @@
 #include "data/nx/nx_files.h"
 #include "render/draw_params.h"
 #include "ui/framework/ui.h"
+#include "ui/widgets/key_mapping.h"
 #include "ui/windows/chat/messaging_requests.h"
 #include "ui/windows/chat/ui_chat_bar.h"
 
@@ -44,6 +45,10 @@ UIWhisper::UIWhisper(const std::string& target)
         if (auto* whisper = UI::get().get_element<UIWhisper>())
             whisper->send_message();
     });
+    // Escape while typing leaves the window open; only the window's own
+    // Escape closes it.
+    for (Textfield* field : {&recipient_field_, &message_field_})
+        field->set_key_callback(KeyAction::ESCAPE, [] {});
     if (!target.empty()) {
         target_ = target;
         recipient_field_.change_text(target);

@@ -39,6 +39,12 @@ constexpr int32_t ROOM_BUNDLE_MAX = 2000;
 constexpr int32_t ROOM_PRICE_MAX = 999999999;
 constexpr uint8_t ROOM_EQUIP_TYPE = 1;
 
+// The pixels a chat line takes in the view: its laid-out height, wrapped
+// rows included, and never less than the minimum.
+int32_t room_chat_line_height(const Text& line) {
+    return std::max<int32_t>(line.height(), ROOM_CHAT_LINE_MIN);
+}
+
 Text::Color room_chat_color(uint8_t kind) {
     switch (kind) {
         case 1:
@@ -81,7 +87,7 @@ UIShopRoom::UIShopRoom(SettingAccess setting, Text::Color title_color) : UIDragE
     chat_field_ = Textfield(Text::REGULAR_11, Text::LEFT, Text::BLACK, Rectangle<int16_t>(233, 425, 516, 534),
                             ROOM_CHAT_FIELD_LIMIT);
     chat_field_.set_enter_callback([this](std::string text) { send_chat(text); });
-    chat_slider_ = Slider(16, Range(279, 500), 503, CHAT_ROWS_SHOWN, 1,
+    chat_slider_ = Slider(16, Range(279, 500), 503, 1, 1,
                           [this](bool upwards) { scroll_chat(upwards ? -1 : 1); });
     item_slider_ = Slider(16, Range(184, 388), 198, ITEM_ROWS_SHOWN, 1,
                           [this](bool upwards) { scroll_items(upwards ? -1 : 1); });
@@ -139,7 +145,8 @@ void UIShopRoom::add_chat(const std::string& text, uint8_t kind) {
     chat_lines_.emplace_back(Text::REGULAR_11, Text::LEFT, room_chat_color(kind), text, ROOM_CHAT_WIDTH);
     if (chat_lines_.size() > CHAT_LIMIT)
         chat_lines_.erase(chat_lines_.begin());
-    chat_offset_ = max_chat_offset();
+    chat_last_view_ = max_chat_offset();
+    chat_offset_ = chat_last_view_;
     rebuild_chat_slider();
     rebuild_item_slider();
 }
@@ -170,7 +177,21 @@ void UIShopRoom::mark_sold_out(uint8_t row) {
 }
 
 int16_t UIShopRoom::max_chat_offset() const {
-    return static_cast<int16_t>(std::max<int32_t>(static_cast<int32_t>(chat_lines_.size()) - CHAT_ROWS_SHOWN, 0));
+    // The first of the newest lines that fit the view together; the newest
+    // itself always counts, however tall.
+    size_t first = chat_lines_.size();
+    int32_t used = 0;
+    while (first > 0) {
+        used += room_chat_line_height(chat_lines_[first - 1]);
+        if (used > ROOM_CHAT_BOTTOM - ROOM_CHAT_TOP && first < chat_lines_.size())
+            break;
+        --first;
+    }
+    return static_cast<int16_t>(first);
+}
+
+bool UIShopRoom::chat_scrolls() const {
+    return chat_last_view_ > 0;
 }
 
 int16_t UIShopRoom::max_item_offset() const {
@@ -180,7 +201,8 @@ int16_t UIShopRoom::max_item_offset() const {
 // The bars start where the lists stand, so the thumb shows the rows in view.
 void UIShopRoom::rebuild_chat_slider() {
     const auto lines = static_cast<int16_t>(std::max<size_t>(chat_lines_.size(), 1));
-    chat_slider_.set_rows_from(chat_offset_, CHAT_ROWS_SHOWN, lines);
+    // The bar scrolls as many steps as the view has places above the newest lines.
+    chat_slider_.set_rows_from(chat_offset_, static_cast<int16_t>(lines - chat_last_view_), lines);
 }
 
 void UIShopRoom::rebuild_item_slider() {
@@ -189,7 +211,7 @@ void UIShopRoom::rebuild_item_slider() {
 }
 
 void UIShopRoom::scroll_chat(int32_t step) {
-    chat_offset_ = static_cast<int16_t>(std::clamp<int32_t>(chat_offset_ + step, 0, max_chat_offset()));
+    chat_offset_ = static_cast<int16_t>(std::clamp<int32_t>(chat_offset_ + step, 0, chat_last_view_));
 }
 
 void UIShopRoom::scroll_items(int32_t step) {
@@ -217,7 +239,7 @@ void UIShopRoom::draw(float alpha) const {
         name_texts_[slot].draw(DrawParams(at + room_point(x, 129)));
     }
     draw_chat(at);
-    if (chat_lines_.size() > static_cast<size_t>(CHAT_ROWS_SHOWN))
+    if (chat_scrolls())
         chat_slider_.draw(at);
     if (item_count_ > ITEM_ROWS_SHOWN)
         item_slider_.draw(at);
@@ -237,8 +259,9 @@ void UIShopRoom::draw_chat(Point<int16_t> at) const {
     int32_t y = ROOM_CHAT_TOP;
     for (size_t i = static_cast<size_t>(chat_offset_); i < chat_lines_.size(); ++i) {
         const Text& line = chat_lines_[i];
-        const int32_t height = std::max<int32_t>(line.height(), ROOM_CHAT_LINE_MIN);
-        if (y + height > ROOM_CHAT_BOTTOM)
+        const int32_t height = room_chat_line_height(line);
+        // A line taller than the whole view still shows from its top.
+        if (y + height > ROOM_CHAT_BOTTOM && i > static_cast<size_t>(chat_offset_))
             break;
         line.draw(DrawParams(at + room_point(ROOM_CHAT_X, y)));
         y += height;
@@ -366,7 +389,7 @@ void UIShopRoom::doubleclick(Point<int16_t> cursor) {
 
 Cursor::State UIShopRoom::send_cursor(bool clicked, Point<int16_t> cursor) {
     const Point<int16_t> relative = cursor - get_position();
-    if (chat_lines_.size() > static_cast<size_t>(CHAT_ROWS_SHOWN)) {
+    if (chat_scrolls()) {
         if (const Cursor::State state = chat_slider_.send_cursor(relative, clicked); state != Cursor::IDLE)
             return state;
     }

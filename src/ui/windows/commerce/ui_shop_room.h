@@ -28,7 +28,6 @@ public:
     static constexpr size_t SLOTS = 4;
     static constexpr uint8_t ROWS = 16;
     static constexpr size_t CHAT_LIMIT = 60;
-    static constexpr int16_t CHAT_ROWS_SHOWN = 16;
     static constexpr int16_t ITEM_ROWS_SHOWN = 5;
 
     struct ItemRow {
@@ -54,8 +53,9 @@ public:
     void set_visitor(uint8_t slot, const LookEntry& look, const std::string& name);
     // Only visitors (1 to 3) leave; their look stays, unseen.
     void remove_visitor(uint8_t slot);
-    // Kind 1 light blue, 2 green, 3 orange, others black; the newest 16 come
-    // into view and the oldest goes beyond 60 lines.
+    // Kind 1 light blue, 2 green, 3 orange, others black; the view moves to
+    // the newest lines, as many as fit by their heights, and the oldest goes
+    // beyond 60 lines.
     void add_chat(const std::string& text, uint8_t kind);
     void clear_items();
     // Rows above 15 are ignored; the selection and the offset stay.
@@ -125,7 +125,10 @@ private:
     void rebuild_item_slider();
     void scroll_chat(int32_t step);
     void scroll_items(int32_t step);
+    // The offset that shows the newest lines, as many as fit the view.
     int16_t max_chat_offset() const;
+    // More lines than the view holds: the bar shows and takes the cursor.
+    bool chat_scrolls() const;
     int16_t max_item_offset() const;
     // The row under a window-relative point of the list; -1 off the rows.
     int32_t row_at(Point<int16_t> relative) const;
@@ -141,6 +144,8 @@ private:
     Textfield chat_field_;
     Slider chat_slider_;
     int16_t chat_offset_ = 0;
+    // max_chat_offset() of the lines as they are, kept since they last changed.
+    int16_t chat_last_view_ = 0;
     Slider item_slider_;
     int16_t item_offset_ = 0;
     std::array<ItemRow, ROWS> items_{};

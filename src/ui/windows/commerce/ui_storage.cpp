@@ -192,6 +192,7 @@ void UIStorage::load_npc(int32_t npc_id) {
 }
 
 void UIStorage::reset(int32_t npc_id, uint8_t slot_count, int32_t gold) {
+    ++visit_;
     npc_id_ = npc_id;
     slot_count_ = slot_count;
     gold_ = gold;
@@ -277,11 +278,13 @@ void UIStorage::ask_gold(bool store) {
     if (store)
         UI::get().emplace<UIEnterNumber>(
             "How much gold would you like to store?",
-            [](int32_t amount) { send_storage_request(storage_gold_packet(-amount)); }, maximum, 1);
+            visit_answer([](UIStorage&, int32_t amount) { send_storage_request(storage_gold_packet(-amount)); }),
+            maximum, 1);
     else
         UI::get().emplace<UIEnterNumber>(
             "How much gold would you like to take out?",
-            [](int32_t amount) { send_storage_request(storage_gold_packet(amount)); }, maximum, 1);
+            visit_answer([](UIStorage&, int32_t amount) { send_storage_request(storage_gold_packet(amount)); }),
+            maximum, 1);
 }
 
 void UIStorage::close() {

@@ -8,6 +8,7 @@
 #include "ui/widgets/icon.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -198,6 +199,10 @@ private:
     void press_get();
     void press_put();
     void ask_take_out(int16_t list_index);
+    // A prompt's answer that acts on the storage only while the visit it was
+    // asked in lasts: after the storage closed, or another visit began, the
+    // answer sends nothing. The answer finds the window again by its type.
+    std::function<void(int32_t)> visit_answer(std::function<void(UIStorage&, int32_t)> act) const;
     bool in_shown_list(int16_t list_index) const;
     void settle_give_backs(uint8_t type);
     int32_t held_count(uint8_t type, int32_t item_id) const;
@@ -242,6 +247,8 @@ private:
     int32_t gold_ = 0;
     uint8_t slot_count_ = 0;
     int32_t npc_id_ = 0;
+    // Counts the visits: each reset begins another.
+    uint32_t visit_ = 0;
 
     Point<int16_t> storage_origin_{11, 102};
     Point<int16_t> player_origin_{186, 100};

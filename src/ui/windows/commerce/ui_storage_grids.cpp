@@ -11,6 +11,7 @@
 #include "ui/windows/notice/ui_enter_number.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -200,12 +201,20 @@ void UIStorage::ask_take_out(int16_t list_index) {
     // changed meanwhile, the index names another stack and nothing is sent.
     UI::get().emplace<UIEnterNumber>(
         "How many would you like to take out?",
-        [this, list_index, tab, item_id](int32_t count) {
-            if (tab == shown_tab_ && in_shown_list(list_index) &&
-                items_of(tab)[static_cast<size_t>(list_index)].item_id == item_id)
-                take_out_count(list_index, grid_count_bits(count));
-        },
+        visit_answer([list_index, tab, item_id](UIStorage& storage, int32_t count) {
+            if (tab == storage.shown_tab_ && storage.in_shown_list(list_index) &&
+                storage.items_of(tab)[static_cast<size_t>(list_index)].item_id == item_id)
+                storage.take_out_count(list_index, grid_count_bits(count));
+        }),
         item.count, item.count);
+}
+
+std::function<void(int32_t)> UIStorage::visit_answer(std::function<void(UIStorage&, int32_t)> act) const {
+    return [visit = visit_, act = std::move(act)](int32_t count) {
+        UIStorage* storage = UI::get().get_element<UIStorage>();
+        if (storage != nullptr && storage->is_active() && storage->visit_ == visit)
+            act(*storage, count);
+    };
 }
 
 int32_t UIStorage::held_count(uint8_t type, int32_t item_id) const {
@@ -267,7 +276,10 @@ void UIStorage::store(int16_t slot, int32_t item_id, int16_t count) {
         send_storage_request(storage_store_packet(slot, item_id, 1));
         return;
     }
-    UI::get().emplace<UIEnterNumber>("How many would you like to store?", StoreAmount{slot, item_id}, count, 1);
+    UI::get().emplace<UIEnterNumber>(
+        "How many would you like to store?",
+        visit_answer([amount = StoreAmount{slot, item_id}](UIStorage&, int32_t entered) { amount(entered); }), count,
+        1);
 }
 
 void UIStorage::press_get() {

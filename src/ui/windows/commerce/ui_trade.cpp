@@ -72,9 +72,14 @@ Point<int16_t> trade_icon_point(int16_t left, size_t cell) {
                        182 + TRADE_CELL_PITCH * static_cast<int32_t>(cell / 3));
 }
 
+uint64_t next_room_serial() {
+    static uint64_t rooms_built = 0;
+    return ++rooms_built;
+}
+
 }  // namespace
 
-UITrade::UITrade() {
+UITrade::UITrade() : serial_(next_room_serial()) {
     const NxNode art = trade_art();
     if (const NxNode backgrnd = art["backgrnd"]) {
         background_ = Texture(backgrnd);
@@ -269,9 +274,9 @@ void UITrade::ask_confirm() {
     }
     if (own_confirmed_)
         return;
-    UI::get().emplace<UIYesNo>("Are you sure you want to trade?", [this](bool yes) {
-        if (yes)
-            confirm();
+    UI::get().emplace<UIYesNo>("Are you sure you want to trade?", [room = serial_](bool yes) {
+        if (UITrade* trade = yes ? asked_room(room) : nullptr)
+            trade->confirm();
     });
 }
 
@@ -285,7 +290,26 @@ void UITrade::offer_gold() {
         return;
     UI::get().emplace<UIEnterNumber>(
         "How much gold would you like to trade?",
-        [](int32_t amount) { send_trade_request(trade_gold_packet(amount)); }, most, 1);
+        [room = serial_](int32_t amount) {
+            if (asked_room(room) != nullptr)
+                send_trade_request(trade_gold_packet(amount));
+        },
+        most, 1);
+}
+
+UITrade* UITrade::asked_room(uint64_t serial) {
+    UITrade* room = UI::get().get_element<UITrade>();
+    return room != nullptr && room->serial_ == serial && room->is_active() ? room : nullptr;
+}
+
+void UITrade::open_report() {
+    // A report left open for someone else is not the partner's: it goes,
+    // and the partner's is built in its place. The partner's own report is
+    // shown or hidden again, as the button toggles.
+    UI& ui = UI::get();
+    if (const UIReport* shown = ui.get_element<UIReport>(); shown != nullptr && shown->get_name() != partner_name_)
+        ui.remove(UIReport::TYPE);
+    ui.emplace<UIReport>(partner_name_);
 }
 
 Button::State UITrade::button_pressed(uint16_t buttonid) {
@@ -294,16 +318,16 @@ Button::State UITrade::button_pressed(uint16_t buttonid) {
             ask_confirm();
             return partner_joined_ && !own_confirmed_ ? Button::NORMAL : Button::DISABLED;
         case BT_RESET:
-            UI::get().emplace<UIYesNo>("Are you sure you want to cancel?", [this](bool yes) {
-                if (yes)
-                    cancel();
+            UI::get().emplace<UIYesNo>("Are you sure you want to cancel?", [room = serial_](bool yes) {
+                if (UITrade* trade = yes ? asked_room(room) : nullptr)
+                    trade->cancel();
             });
             break;
         case BT_ENTER:
             send_chat();
             break;
         case BT_CLAME:
-            UI::get().emplace<UIReport>("");
+            open_report();
             break;
         case BT_COIN:
             offer_gold();
@@ -345,8 +369,9 @@ bool UITrade::send_icon(const Icon& icon, Point<int16_t> cursor) {
     }
     UI::get().emplace<UIEnterNumber>(
         "How many would you like to trade?",
-        [type, slot, cell](int32_t amount) {
-            send_trade_request(trade_put_item_packet(type, slot, static_cast<int16_t>(amount), cell));
+        [room = serial_, type, slot, cell](int32_t amount) {
+            if (asked_room(room) != nullptr)
+                send_trade_request(trade_put_item_packet(type, slot, static_cast<int16_t>(amount), cell));
         },
         count, 1);
     return true;

@@ -109,13 +109,22 @@ public:
     const Button* get_button(uint16_t id) const;
 
 private:
+    // The room a question was asked in, when it is still the open room: an
+    // answer that comes after its room ended or a new room replaced it goes
+    // nowhere. The question holds the room's serial, never the room.
+    static UITrade* asked_room(uint64_t serial);
+
     void add_button(uint16_t id, const char* node, Point<int16_t> fallback, Point<int16_t> fallback_size);
     void offer_gold();
     void ask_confirm();
+    // The report window on the partner (on no one before a partner joined).
+    void open_report();
     static void update_gold_text(Text& text, int32_t gold, int32_t& shown);
     // The cell with its icon and texts laid out.
     static const TradeSlot& laid_out(TradeSlot& slot);
 
+    // Tells this room from every other built in the process.
+    uint64_t serial_;
     mutable std::array<TradeSlot, CELLS> own_cells_;
     mutable std::array<TradeSlot, CELLS> partner_cells_;
     int32_t own_gold_ = 0;

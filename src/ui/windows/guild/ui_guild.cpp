@@ -97,9 +97,9 @@ UIGuild::UIGuild() : UIDragElement<PosGUILD>({WIDTH, 20}) {
     invite_field_.set_key_callback(KeyAction::ESCAPE, [this] { invite_field_.set_state(Textfield::NORMAL); });
     member_slider_ = Slider(9, Range(80, 326), 298, VISIBLE_ROWS, VISIBLE_ROWS, [this](bool up) { move_rows(up); });
 
-    guild_name_text_ = Text(Text::BOLD_13, Text::LEFT, Text::WHITE);
+    guild_name_text_ = EllipsizedText(Text(Text::BOLD_13, Text::LEFT, Text::WHITE));
     member_count_text_ = Text(Text::REGULAR_12, Text::RIGHT, Text::WHITE);
-    member_name_text_ = Text(Text::BOLD_12, Text::LEFT, Text::CHARCOAL);
+    member_name_texts_.fill(EllipsizedText(Text(Text::BOLD_12, Text::LEFT, Text::CHARCOAL)));
     level_text_ = Text(Text::REGULAR_11, Text::RIGHT, Text::DIM_GREY);
     status_text_ = Text(Text::REGULAR_11, Text::LEFT, Text::DIM_GREY);
     free_text_ = Text(Text::REGULAR_11, Text::LEFT, Text::DIM_GREY, "Free place");
@@ -109,7 +109,7 @@ UIGuild::UIGuild() : UIDragElement<PosGUILD>({WIDTH, 20}) {
     name_label_text_ = Text(Text::REGULAR_11, Text::LEFT, Text::DIM_GREY, "Alliance name");
     click_here_text_ = Text(Text::REGULAR_11, Text::LEFT, Text::DIM_GREY, "Click here and type");
     player_name_text_ = Text(Text::REGULAR_11, Text::LEFT, Text::DIM_GREY, "Player name");
-    bottom_text_ = Text(Text::REGULAR_11, Text::LEFT, Text::DIM_GREY);
+    bottom_text_ = EllipsizedText(Text(Text::REGULAR_11, Text::LEFT, Text::DIM_GREY));
     load_city_art(art);
     load_balance();
 
@@ -394,7 +394,7 @@ void UIGuild::draw(float alpha) const {
                                     &background_towns_};
     backgrounds[std::min<uint8_t>(tab_, TAB_TOWNS)]->draw(DrawParams(at));
     EmblemImages::get().draw(guild_at(at, 26, 61), guild_emblem_symbol(), guild_emblem_colour(), 1, 1.0f, 1.0f);
-    set_text_ellipsized(guild_name_text_, guild_name(), 200);
+    guild_name_text_.set(guild_name(), 200);
     guild_name_text_.draw(DrawParams(guild_at(at, 40, 52)));
     member_count_text_.change_text(std::to_string(guild_members().size()) + " / " +
                                    std::to_string(guild_shown_capacity()));
@@ -445,11 +445,12 @@ void UIGuild::draw_members_tab(Point<int16_t> at) const {
         as_row.id = member.id;
         as_row.job = member.job;
         weapon_art_[weapon_kind_of_member(as_row)].draw(DrawParams(guild_at(at, 17, y + 5)));
-        set_text_ellipsized(member_name_text_, member.name, 120);
-        member_name_text_.change_color(member.online ? Text::CHARCOAL : Text::DIM_GREY);
-        member_name_text_.draw(DrawParams(guild_at(at, 36, y + 4)));
+        EllipsizedText& name = member_name_texts_[static_cast<size_t>(i)];
+        name.set(member.name, 120);
+        name.change_color(member.online ? Text::CHARCOAL : Text::DIM_GREY);
+        name.draw(DrawParams(guild_at(at, 36, y + 4)));
         if (member.id == master)
-            leader_art_.draw(DrawParams(guild_at(at, 40 + member_name_text_.width(), y + 6)));
+            leader_art_.draw(DrawParams(guild_at(at, 40 + name.width(), y + 6)));
         if (member.level > 0) {
             level_text_.change_text("Lv " + std::to_string(member.level));
             level_text_.draw(DrawParams(guild_at(at, 208, y + 5)));
@@ -471,7 +472,7 @@ void UIGuild::draw_members_tab(Point<int16_t> at) const {
         player_name_text_.draw(DrawParams(guild_at(at, 17, 355)));
     invite_field_.draw(at);
 
-    set_text_ellipsized(bottom_text_, result_text_.empty() ? bottom_hint() : result_text_, 296);
+    bottom_text_.set(result_text_.empty() ? bottom_hint() : result_text_, 296);
     bottom_text_.change_color(result_is_error_ ? Text::BROWN : Text::DIM_GREY);
     bottom_text_.draw(DrawParams(guild_at(at, 12, 412)));
 }
@@ -495,7 +496,7 @@ void UIGuild::draw_create_view(Point<int16_t> at) const {
     if (name_field_.empty() && name_field_.get_state() != Textfield::FOCUSED)
         click_here_text_.draw(DrawParams(guild_at(at, 17, 125)));
     name_field_.draw(at);
-    bottom_text_.change_text(result_text_.empty() ? std::string("3 to 12 letters or digits.") : result_text_);
+    bottom_text_.set_whole(result_text_.empty() ? std::string("3 to 12 letters or digits.") : result_text_);
     bottom_text_.change_color(result_is_error_ ? Text::BROWN : Text::DIM_GREY);
     bottom_text_.draw(DrawParams(guild_at(at, 12, 150)));
 }

@@ -6,6 +6,7 @@
 #include "render/texture.h"
 #include "ui/framework/textfield.h"
 #include "ui/framework/ui_drag_element.h"
+#include "ui/widgets/ellipsized_text.h"
 #include "ui/widgets/slider.h"
 #include "ui/windows/guild/guild_city_rules.h"
 #include "ui/windows/guild/guild_request_slots.h"
@@ -107,7 +108,7 @@ public:
     // not drawn), the member count and the bottom line.
     const std::string& get_row_status(int16_t row) const { return row_status_.at(static_cast<size_t>(row)); }
     const Text& get_member_count() const { return member_count_text_; }
-    const Text& get_bottom_line() const { return bottom_text_; }
+    const Text& get_bottom_line() const { return bottom_text_.text(); }
 
     // Bank and Siege tab.
     // The balance limits of Etc.nx QuillBalance.img, read once.
@@ -165,29 +166,29 @@ public:
     // What the last draw of a city tab showed.
     const Text& get_bank_gold() const { return bank_gold_text_; }
     const Text& get_siege_level_text() const { return siege_level_text_; }
-    const Text& get_monument_line() const { return monument_text_; }
+    const Text& get_monument_line() const { return monument_text_.text(); }
     const Text& get_siege_label() const { return siege_label_text_; }
-    const Text& get_owned_towns() const { return owned_towns_text_; }
+    const Text& get_owned_towns() const { return owned_towns_text_.text(); }
     int16_t get_lit_pips() const { return lit_pips_; }
     // Givers drawn; each one's name, amount and the place of its rank.
     int16_t get_givers_drawn() const { return givers_drawn_; }
-    const Text& get_giver_name(int16_t k) const { return giver_name_texts_.at(static_cast<size_t>(k)); }
+    const Text& get_giver_name(int16_t k) const { return giver_name_texts_.at(static_cast<size_t>(k)).text(); }
     const Text& get_giver_amount(int16_t k) const { return giver_amount_texts_.at(static_cast<size_t>(k)); }
     Point<int16_t> get_giver_rank_at(int16_t k) const { return giver_rank_at_.at(static_cast<size_t>(k)); }
-    const Text& get_emblem_name() const { return emblem_name_text_; }
-    const Text& get_emblem_status() const { return emblem_status_text_; }
-    const Text& get_emblem_price() const { return emblem_price_text_; }
-    const Text& get_emblem_gold() const { return emblem_gold_text_; }
+    const Text& get_emblem_name() const { return emblem_name_text_.text(); }
+    const Text& get_emblem_status() const { return emblem_status_text_.text(); }
+    const Text& get_emblem_price() const { return emblem_price_text_.text(); }
+    const Text& get_emblem_gold() const { return emblem_gold_text_.text(); }
     int16_t get_towns_drawn() const { return towns_drawn_; }
-    const Text& get_town_name(int16_t r) const { return town_name_texts_.at(static_cast<size_t>(r)); }
-    const Text& get_town_payment(int16_t r) const { return town_payment_texts_.at(static_cast<size_t>(r)); }
-    const Text& get_town_safe_area(int16_t r) const { return town_safe_texts_.at(static_cast<size_t>(r)); }
+    const Text& get_town_name(int16_t r) const { return town_name_texts_.at(static_cast<size_t>(r)).text(); }
+    const Text& get_town_payment(int16_t r) const { return town_payment_texts_.at(static_cast<size_t>(r)).text(); }
+    const Text& get_town_safe_area(int16_t r) const { return town_safe_texts_.at(static_cast<size_t>(r)).text(); }
     int16_t get_citizens_drawn() const { return citizens_drawn_; }
-    const Text& get_citizen_name(int16_t j) const { return citizen_name_texts_.at(static_cast<size_t>(j)); }
+    const Text& get_citizen_name(int16_t j) const { return citizen_name_texts_.at(static_cast<size_t>(j)).text(); }
     const Text& get_citizen_paid(int16_t j) const { return citizen_paid_texts_.at(static_cast<size_t>(j)); }
     int16_t get_citizen_paid_x(int16_t j) const { return citizen_paid_x_.at(static_cast<size_t>(j)); }
     const Text& get_citizen_count() const { return citizen_count_text_; }
-    const Text& get_fee_note() const { return fee_note_text_; }
+    const Text& get_fee_note() const { return fee_note_text_.text(); }
     const Text& get_fee_value() const { return fee_value_text_; }
     const Text& get_field_hint() const { return field_hint_text_; }
 
@@ -268,9 +269,9 @@ private:
     Texture leader_art_;
     std::array<Texture, 4> weapon_art_;
 
-    mutable Text guild_name_text_;
+    mutable EllipsizedText guild_name_text_;
     mutable Text member_count_text_;
-    mutable Text member_name_text_;
+    mutable std::array<EllipsizedText, VISIBLE_ROWS> member_name_texts_;
     mutable Text level_text_;
     mutable Text status_text_;
     Text free_text_;
@@ -279,7 +280,7 @@ private:
     Text name_label_text_;
     Text click_here_text_;
     Text player_name_text_;
-    mutable Text bottom_text_;
+    mutable EllipsizedText bottom_text_;
     mutable std::array<std::string, VISIBLE_ROWS> row_status_;
 
     // Shared by the city tabs.
@@ -299,14 +300,14 @@ private:
     mutable Text bank_gold_text_;
     Text rule_text_;
     mutable Text siege_level_text_;
-    mutable Text monument_text_;
+    mutable EllipsizedText monument_text_;
     mutable Text siege_label_text_;
     mutable std::array<Text, GIVER_ROWS> giver_rank_texts_;
-    mutable std::array<Text, GIVER_ROWS> giver_name_texts_;
+    mutable std::array<EllipsizedText, GIVER_ROWS> giver_name_texts_;
     mutable std::array<Text, GIVER_ROWS> giver_amount_texts_;
     mutable std::array<Point<int16_t>, GIVER_ROWS> giver_rank_at_;
     mutable Text givers_empty_text_;
-    mutable Text owned_towns_text_;
+    mutable EllipsizedText owned_towns_text_;
     mutable int16_t givers_drawn_ = 0;
     mutable int16_t lit_pips_ = 0;
 
@@ -321,11 +322,11 @@ private:
     bool emblem_line_is_error_ = false;
     std::array<Texture, 3> cell_art_;  // normal, hover, picked
     std::array<Texture, 3> swatch_art_;
-    mutable Text emblem_name_text_;
-    mutable Text emblem_status_text_;
+    mutable EllipsizedText emblem_name_text_;
+    mutable EllipsizedText emblem_status_text_;
     Text price_label_text_;
-    mutable Text emblem_price_text_;
-    mutable Text emblem_gold_text_;
+    mutable EllipsizedText emblem_price_text_;
+    mutable EllipsizedText emblem_gold_text_;
     Text emblem_note_text_;
 
     // Towns tab.
@@ -345,15 +346,15 @@ private:
     Texture citizenship_empty_art_;
     Texture citizen_row_art_;
     Texture citizen_empty_art_;
-    mutable std::array<Text, TOWN_ROWS> town_name_texts_;
-    mutable std::array<Text, TOWN_ROWS> town_payment_texts_;
-    mutable std::array<Text, TOWN_ROWS> town_safe_texts_;
-    mutable std::array<Text, CITIZEN_ROWS> citizen_name_texts_;
+    mutable std::array<EllipsizedText, TOWN_ROWS> town_name_texts_;
+    mutable std::array<EllipsizedText, TOWN_ROWS> town_payment_texts_;
+    mutable std::array<EllipsizedText, TOWN_ROWS> town_safe_texts_;
+    mutable std::array<EllipsizedText, CITIZEN_ROWS> citizen_name_texts_;
     mutable std::array<Text, CITIZEN_ROWS> citizen_level_texts_;
     mutable std::array<Text, CITIZEN_ROWS> citizen_paid_texts_;
     mutable std::array<int16_t, CITIZEN_ROWS> citizen_paid_x_{};
     mutable Text citizen_count_text_;
-    mutable Text fee_note_text_;
+    mutable EllipsizedText fee_note_text_;
     mutable Text fee_value_text_;
     mutable int16_t towns_drawn_ = 0;
     mutable int16_t citizens_drawn_ = 0;

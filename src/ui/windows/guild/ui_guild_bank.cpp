@@ -67,16 +67,16 @@ void UIGuild::load_city_art(NxNode art) {
     rule_text_ = Text(Text::REGULAR_11, Text::LEFT, Text::DIM_GREY,
                       "Any member can put gold in. Nobody can take it out.");
     siege_level_text_ = Text(Text::BOLD_13, Text::LEFT, Text::CHARCOAL);
-    monument_text_ = Text(Text::REGULAR_11, Text::LEFT, Text::DIM_GREY);
+    monument_text_ = EllipsizedText(Text(Text::REGULAR_11, Text::LEFT, Text::DIM_GREY));
     siege_label_text_ = Text(Text::BOLD_12, Text::CENTER, Text::CHARCOAL);
     for (int16_t k = 0; k < GIVER_ROWS; ++k) {
         giver_rank_texts_[static_cast<size_t>(k)] =
             Text(Text::BOLD_11, Text::RIGHT, Text::DIM_GREY, std::to_string(k + 1) + ".");
-        giver_name_texts_[static_cast<size_t>(k)] = Text(Text::REGULAR_11, Text::LEFT, Text::CHARCOAL);
+        giver_name_texts_[static_cast<size_t>(k)] = EllipsizedText(Text(Text::REGULAR_11, Text::LEFT, Text::CHARCOAL));
         giver_amount_texts_[static_cast<size_t>(k)] = Text(Text::BOLD_11, Text::RIGHT, Text::BROWN);
     }
     givers_empty_text_ = Text(Text::REGULAR_11, Text::LEFT, Text::DIM_GREY);
-    owned_towns_text_ = Text(Text::REGULAR_12, Text::LEFT, Text::CHARCOAL);
+    owned_towns_text_ = EllipsizedText(Text(Text::REGULAR_12, Text::LEFT, Text::CHARCOAL));
 
     load_emblem_page(art);
     load_towns_page(art);
@@ -103,7 +103,7 @@ void UIGuild::ask(const std::string& question, std::function<void(UIGuild&)> on_
 }
 
 void UIGuild::draw_bottom_line(Point<int16_t> at, int16_t y, const std::string& text, Text::Color color) const {
-    set_text_ellipsized(bottom_text_, text, 296);
+    bottom_text_.set(text, 296);
     bottom_text_.change_color(color);
     bottom_text_.draw(DrawParams(bank_at(at, 12, y)));
 }
@@ -304,14 +304,14 @@ void UIGuild::draw_bank_tab(Point<int16_t> at) const {
         monument = "Your members' hits on town monuments count.";
         monument_color = Text::DARK_GREEN;
     }
-    set_text_ellipsized(monument_text_, monument, 296);
+    monument_text_.set(monument, 296);
     monument_text_.change_color(monument_color);
     monument_text_.draw(DrawParams(bank_at(at, 12, 205)));
 
     draw_givers(at);
 
     if (city.held_towns.empty()) {
-        owned_towns_text_.change_text("None yet");
+        owned_towns_text_.set_whole("None yet");
         owned_towns_text_.change_color(Text::DIM_GREY);
     } else {
         std::string names;
@@ -320,7 +320,7 @@ void UIGuild::draw_bank_tab(Point<int16_t> at) const {
                 names += ", ";
             names += UI::get().host().map_name_or_town(town);
         }
-        set_text_ellipsized(owned_towns_text_, names, 248);
+        owned_towns_text_.set(names, 248);
         owned_towns_text_.change_color(Text::CHARCOAL);
     }
     owned_towns_text_.draw(DrawParams(bank_at(at, 60, 374)));
@@ -352,8 +352,8 @@ void UIGuild::draw_givers(Point<int16_t> at) const {
         Text& amount = giver_amount_texts_[k];
         amount.change_text(format_gold_millions(giver.gold));
         amount.draw(DrawParams(bank_at(at, right ? 302 : 151, y)));
-        Text& name = giver_name_texts_[k];
-        set_text_ellipsized(name, giver.name, static_cast<int16_t>(std::max(113 - amount.width(), 30)));
+        EllipsizedText& name = giver_name_texts_[k];
+        name.set(giver.name, static_cast<int16_t>(std::max(113 - amount.width(), 30)));
         name.draw(DrawParams(bank_at(at, right ? 183 : 32, y)));
     }
     givers_drawn_ = static_cast<int16_t>(shown);

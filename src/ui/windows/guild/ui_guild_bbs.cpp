@@ -99,12 +99,30 @@ void UIGuildBBS::request_page() { UI::get().host().send_packet(GuildBoardPagePac
 
 void UIGuildBBS::clear_posts(int32_t total) {
     posts_.clear();
+    row_texts_.clear();
     set_post_count(total);
 }
 
 void UIGuildBBS::add_post(int32_t id, const std::string& author, const std::string& title, int64_t time,
                           int32_t extra, bool notice) {
     posts_.push_back({id, author, title, format_board_date(time), extra, notice});
+    if (row_texts_.size() >= ROWS_PER_PAGE)
+        return;
+    const Post& post = posts_.back();
+    RowTexts row{title_text_, author_text_, date_text_};
+    row.title.change_text(post.notice ? "[Notice] " + post.title : post.title);
+    row.author.change_text(post.author);
+    row.date.change_text(post.date);
+    row_texts_.push_back(std::move(row));
+    refresh_row_colours();
+}
+
+void UIGuildBBS::refresh_row_colours() {
+    for (size_t r = 0; r < row_texts_.size(); ++r) {
+        const Text::Color colour = post_shown_ && posts_[r].id == shown_post_id_ ? Text::ORANGE : Text::WHITE;
+        for (Text* column : {&row_texts_[r].title, &row_texts_[r].author, &row_texts_[r].date})
+            column->change_color(colour);
+    }
 }
 
 void UIGuildBBS::set_post_count(int32_t total) {
@@ -121,11 +139,26 @@ void UIGuildBBS::show_post(int32_t id, const std::string& author, const std::str
     shown_body_ = body;
     shown_date_ = format_board_date(time);
     replies_.clear();
+    reply_texts_.clear();
     post_shown_ = true;
+
+    shown_title_text_ = title_text_;
+    shown_title_text_.change_color(Text::BLACK);
+    shown_title_text_.change_text(shown_title_);
+    shown_byline_text_ = author_text_;
+    shown_byline_text_.change_color(Text::MEDIUM_GREY);
+    shown_byline_text_.change_text(shown_author_ + "  " + shown_date_);
+    shown_body_text_ = body_text_;
+    shown_body_text_.change_text(shown_body_);
+    refresh_row_colours();
 }
 
 void UIGuildBBS::add_reply(int32_t id, const std::string& author, const std::string& text, int64_t time) {
     replies_.push_back({id, author, text, format_board_date(time)});
+    ReplyTexts texts{author_text_, body_text_};
+    texts.author.change_text(author);
+    texts.text.change_text(text);
+    reply_texts_.push_back(std::move(texts));
 }
 
 void UIGuildBBS::set_write_mode(bool writing, bool notice) {
@@ -163,6 +196,7 @@ void UIGuildBBS::delete_post() {
         return;
     UI::get().host().send_packet(GuildBoardDeletePacket(shown_post_id_));
     post_shown_ = false;
+    refresh_row_colours();
     request_page();
 }
 
@@ -266,20 +300,13 @@ void UIGuildBBS::draw(float alpha) const {
     if (posts_.empty()) {
         empty_text_.draw(DrawParams(guild_board_at(at, 197, 165)));
     } else {
-        const size_t rows = std::min(posts_.size(), ROWS_PER_PAGE);
-        for (size_t r = 0; r < rows; ++r) {
-            const Post& post = posts_[r];
+        for (size_t r = 0; r < row_texts_.size(); ++r) {
+            const RowTexts& row = row_texts_[r];
             const int32_t y = 93 + GUILD_BOARD_ROW_STEP * static_cast<int32_t>(r);
-            const Text::Color colour = post_shown_ && post.id == shown_post_id_ ? Text::ORANGE : Text::WHITE;
-            for (Text* column : {&title_text_, &author_text_, &date_text_})
-                column->change_color(colour);
-            title_text_.change_text(post.notice ? "[Notice] " + post.title : post.title);
-            title_text_.draw(DrawParams(guild_board_at(at, 20, y)));
-            author_text_.change_text(post.author);
-            author_text_.draw(DrawParams(guild_board_at(at, 285, y)));
-            date_text_.change_text(post.date);
-            date_text_.draw(DrawParams(guild_board_at(at, 352, y)));
-            drawn_rows_.push_back(title_text_.get_text());
+            row.title.draw(DrawParams(guild_board_at(at, 20, y)));
+            row.author.draw(DrawParams(guild_board_at(at, 285, y)));
+            row.date.draw(DrawParams(guild_board_at(at, 352, y)));
+            drawn_rows_.push_back(row.title.get_text());
         }
     }
     page_label_.change_text(std::to_string(page_ + 1) + " / " + std::to_string(page_count_));
@@ -288,23 +315,15 @@ void UIGuildBBS::draw(float alpha) const {
     if (!post_shown_ && !writing_)
         select_hint_.draw(DrawParams(guild_board_at(at, 560, 140)));
     if (post_shown_) {
-        title_text_.change_color(Text::BLACK);
-        title_text_.change_text(shown_title_);
-        title_text_.draw(DrawParams(guild_board_at(at, 400, 15)));
-        author_text_.change_color(Text::MEDIUM_GREY);
-        author_text_.change_text(shown_author_ + "  " + shown_date_);
-        author_text_.draw(DrawParams(guild_board_at(at, 490, 33)));
-        body_text_.change_text(shown_body_);
-        body_text_.draw(DrawParams(guild_board_at(at, 400, 55)));
-        const size_t first = replies_.size() > REPLIES_SHOWN ? replies_.size() - REPLIES_SHOWN : 0;
-        author_text_.change_color(Text::WHITE);
-        for (size_t i = first; i < replies_.size(); ++i) {
+        shown_title_text_.draw(DrawParams(guild_board_at(at, 400, 15)));
+        shown_byline_text_.draw(DrawParams(guild_board_at(at, 490, 33)));
+        shown_body_text_.draw(DrawParams(guild_board_at(at, 400, 55)));
+        const size_t first = reply_texts_.size() > REPLIES_SHOWN ? reply_texts_.size() - REPLIES_SHOWN : 0;
+        for (size_t i = first; i < reply_texts_.size(); ++i) {
             const int32_t y = 330 + GUILD_BOARD_ROW_STEP * static_cast<int32_t>(i - first);
-            author_text_.change_text(replies_[i].author);
-            author_text_.draw(DrawParams(guild_board_at(at, 438, y)));
-            body_text_.change_text(replies_[i].text);
-            body_text_.draw(DrawParams(guild_board_at(at, 483, y)));
-            drawn_replies_.push_back(replies_[i].text);
+            reply_texts_[i].author.draw(DrawParams(guild_board_at(at, 438, y)));
+            reply_texts_[i].text.draw(DrawParams(guild_board_at(at, 483, y)));
+            drawn_replies_.push_back(reply_texts_[i].text.get_text());
         }
     }
     const Point<int16_t> field_offset(0, -5);

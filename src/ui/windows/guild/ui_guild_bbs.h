@@ -95,7 +95,21 @@ public:
     const std::vector<std::string>& get_drawn_replies() const { return drawn_replies_; }
 
 private:
+    // The laid-out texts of a list row and of a reply, made when they arrive
+    // so that a frame only draws them.
+    struct RowTexts {
+        Text title;
+        Text author;
+        Text date;
+    };
+    struct ReplyTexts {
+        Text author;
+        Text text;
+    };
+
     void request_page();
+    // The list rows in orange for the open post, white for the others.
+    void refresh_row_colours();
     void set_write_mode(bool writing, bool notice);
     void submit_post();
     void delete_post();
@@ -125,10 +139,16 @@ private:
     mutable Text page_label_;
     Text select_hint_;
     Text notice_hint_;
-    mutable Text title_text_;
-    mutable Text author_text_;
-    mutable Text date_text_;
-    mutable Text body_text_;
+    // The styles the texts below are made from.
+    Text title_text_;
+    Text author_text_;
+    Text date_text_;
+    Text body_text_;
+    std::vector<RowTexts> row_texts_;  // of the posts drawn, at most ROWS_PER_PAGE
+    Text shown_title_text_;
+    Text shown_byline_text_;
+    Text shown_body_text_;
+    std::vector<ReplyTexts> reply_texts_;  // one a reply
     Text empty_text_;
     mutable std::vector<std::string> drawn_rows_;
     mutable std::vector<std::string> drawn_replies_;

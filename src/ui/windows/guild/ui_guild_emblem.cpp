@@ -44,11 +44,11 @@ void UIGuild::load_emblem_page(NxNode art) {
         swatch_art_[i] = Texture(art["emSwatch"][looks[i]]);
     }
     buttons[BT_EMBLEM] = std::make_unique<PelkoButton>(art["BtEmblem"], Point<int16_t>(12, 354));
-    emblem_name_text_ = Text(Text::BOLD_13, Text::LEFT, Text::CHARCOAL);
-    emblem_status_text_ = Text(Text::REGULAR_11, Text::LEFT, Text::DIM_GREY);
+    emblem_name_text_ = EllipsizedText(Text(Text::BOLD_13, Text::LEFT, Text::CHARCOAL));
+    emblem_status_text_ = EllipsizedText(Text(Text::REGULAR_11, Text::LEFT, Text::DIM_GREY));
     price_label_text_ = Text(Text::REGULAR_11, Text::LEFT, Text::DIM_GREY, "Price");
-    emblem_price_text_ = Text(Text::BOLD_12, Text::LEFT, Text::CHARCOAL);
-    emblem_gold_text_ = Text(Text::REGULAR_11, Text::LEFT, Text::DIM_GREY);
+    emblem_price_text_ = EllipsizedText(Text(Text::BOLD_12, Text::LEFT, Text::CHARCOAL));
+    emblem_gold_text_ = EllipsizedText(Text(Text::REGULAR_11, Text::LEFT, Text::DIM_GREY));
     emblem_note_text_ =
         Text(Text::REGULAR_11, Text::LEFT, Text::DIM_GREY, "Shown over heads, on monuments, town flags and maps.");
 }
@@ -150,10 +150,9 @@ void UIGuild::draw_emblem_tab(Point<int16_t> at) const {
     EmblemImages& emblems = EmblemImages::get();
     emblems.draw(emblem_at(at, 66, 135), symbol, colour, 4, 1.0f, 1.0f);
 
-    set_text_ellipsized(emblem_name_text_,
-                        symbol != 0 ? emblem_symbol_name(symbol) + " on " + emblem_colour_name(colour)
-                                    : std::string("No emblem yet"),
-                        EMBLEM_TEXT_WIDTH);
+    emblem_name_text_.set(symbol != 0 ? emblem_symbol_name(symbol) + " on " + emblem_colour_name(colour)
+                                      : std::string("No emblem yet"),
+                          EMBLEM_TEXT_WIDTH);
     emblem_name_text_.draw(DrawParams(emblem_at(at, 130, 84)));
 
     std::string status;
@@ -168,7 +167,7 @@ void UIGuild::draw_emblem_tab(Point<int16_t> at) const {
     } else {
         status = master ? "Pick a symbol below." : "The leader has not picked one.";
     }
-    set_text_ellipsized(emblem_status_text_, status, EMBLEM_TEXT_WIDTH);
+    emblem_status_text_.set(status, EMBLEM_TEXT_WIDTH);
     emblem_status_text_.change_color(status_color);
     emblem_status_text_.draw(DrawParams(emblem_at(at, 130, 104)));
     price_label_text_.draw(DrawParams(emblem_at(at, 130, 128)));
@@ -187,13 +186,12 @@ void UIGuild::draw_emblem_tab(Point<int16_t> at) const {
         price = "Free (first pick)";
         price_color = Text::DARK_GREEN;
     }
-    set_text_ellipsized(emblem_price_text_, price, EMBLEM_TEXT_WIDTH);
+    emblem_price_text_.set(price, EMBLEM_TEXT_WIDTH);
     emblem_price_text_.change_color(price_color);
     emblem_price_text_.draw(DrawParams(emblem_at(at, 130, 143)));
 
-    set_text_ellipsized(emblem_gold_text_,
-                        "Alliance gold: " + (city.alliance_known ? format_thousands(city.alliance_gold) : "..."),
-                        EMBLEM_TEXT_WIDTH);
+    emblem_gold_text_.set("Alliance gold: " + (city.alliance_known ? format_thousands(city.alliance_gold) : "..."),
+                          EMBLEM_TEXT_WIDTH);
     emblem_gold_text_.draw(DrawParams(emblem_at(at, 130, 168)));
 
     emblems.load();

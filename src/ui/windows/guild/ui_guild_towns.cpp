@@ -73,17 +73,17 @@ void UIGuild::load_towns_page(NxNode art) {
         Slider(9, Range(162, 388), 298, CITIZEN_ROWS, CITIZEN_ROWS, [this](bool up) { move_citizens(up); });
 
     for (size_t r = 0; r < town_name_texts_.size(); ++r) {
-        town_name_texts_[r] = Text(Text::BOLD_12, Text::LEFT, Text::CHARCOAL);
-        town_payment_texts_[r] = Text(Text::REGULAR_11, Text::LEFT, Text::CHARCOAL);
-        town_safe_texts_[r] = Text(Text::REGULAR_11, Text::LEFT, Text::DIM_GREY);
+        town_name_texts_[r] = EllipsizedText(Text(Text::BOLD_12, Text::LEFT, Text::CHARCOAL));
+        town_payment_texts_[r] = EllipsizedText(Text(Text::REGULAR_11, Text::LEFT, Text::CHARCOAL));
+        town_safe_texts_[r] = EllipsizedText(Text(Text::REGULAR_11, Text::LEFT, Text::DIM_GREY));
     }
     for (size_t j = 0; j < citizen_name_texts_.size(); ++j) {
-        citizen_name_texts_[j] = Text(Text::BOLD_11, Text::LEFT, Text::CHARCOAL);
+        citizen_name_texts_[j] = EllipsizedText(Text(Text::BOLD_11, Text::LEFT, Text::CHARCOAL));
         citizen_level_texts_[j] = Text(Text::REGULAR_11, Text::RIGHT, Text::DIM_GREY);
         citizen_paid_texts_[j] = Text(Text::BOLD_11, Text::RIGHT, Text::BROWN);
     }
     citizen_count_text_ = Text(Text::REGULAR_11, Text::RIGHT, Text::DIM_GREY);
-    fee_note_text_ = Text(Text::REGULAR_11, Text::LEFT, Text::DIM_GREY);
+    fee_note_text_ = EllipsizedText(Text(Text::REGULAR_11, Text::LEFT, Text::DIM_GREY));
     fee_value_text_ = Text(Text::REGULAR_12, Text::LEFT, Text::DIM_GREY);
 }
 
@@ -360,13 +360,13 @@ void UIGuild::draw_citizenships(Point<int16_t> at) const {
     const std::vector<CityTown>& towns = city_towns();
     if (!city_data_received() || towns.empty()) {
         citizenship_empty_art_.draw(DrawParams(towns_at(at, 12, 68)));
-        Text& title = town_name_texts_[0];
-        set_text_ellipsized(title, city_data_received() ? "You are not a citizen anywhere." : "Loading...", 262);
+        EllipsizedText& title = town_name_texts_[0];
+        title.set(city_data_received() ? "You are not a citizen anywhere." : "Loading...", 262);
         title.change_color(Text::DIM_GREY);
         title.draw(DrawParams(towns_at(at, 22, 77)));
         if (city_data_received()) {
-            Text& hint = town_safe_texts_[0];
-            set_text_ellipsized(hint, "Become one at the Town Flag of an owned town.", 262);
+            EllipsizedText& hint = town_safe_texts_[0];
+            hint.set("Become one at the Town Flag of an owned town.", 262);
             hint.draw(DrawParams(towns_at(at, 22, 97)));
         }
         return;
@@ -385,8 +385,8 @@ void UIGuild::draw_citizenships(Point<int16_t> at) const {
         const uint8_t disc = town.symbol != 0 ? town.colour : towns_id_colour(town.id);
         EmblemImages::get().draw(towns_at(at, 28, y + 15), town.symbol, disc, 1, 1.0f, 1.0f);
 
-        Text& name = town_name_texts_[static_cast<size_t>(r)];
-        set_text_ellipsized(name, town.name, 182);
+        EllipsizedText& name = town_name_texts_[static_cast<size_t>(r)];
+        name.set(town.name, 182);
         name.change_color(Text::CHARCOAL);
         name.draw(DrawParams(towns_at(at, 44, y + 4)));
 
@@ -408,8 +408,8 @@ void UIGuild::draw_citizenships(Point<int16_t> at) const {
         } else {
             payment = "No city: free. New game day " + when;
         }
-        Text& line = town_payment_texts_[static_cast<size_t>(r)];
-        set_text_ellipsized(line, payment, 242);
+        EllipsizedText& line = town_payment_texts_[static_cast<size_t>(r)];
+        line.set(payment, 242);
         line.change_color(payment_color);
         line.draw(DrawParams(towns_at(at, 44, y + 22)));
 
@@ -420,8 +420,8 @@ void UIGuild::draw_citizenships(Point<int16_t> at) const {
             for (size_t a = 0; a < town.areas.size(); ++a)
                 safe += (a > 0 ? ", " : "") + host.map_name_or_town(town.areas[a]);
         }
-        Text& area = town_safe_texts_[static_cast<size_t>(r)];
-        set_text_ellipsized(area, safe, 242);
+        EllipsizedText& area = town_safe_texts_[static_cast<size_t>(r)];
+        area.set(safe, 242);
         area.draw(DrawParams(towns_at(at, 44, y + 37)));
         towns_drawn_ = static_cast<int16_t>(r + 1);
     }
@@ -449,7 +449,7 @@ void UIGuild::draw_citizens(Point<int16_t> at) const {
         note = "Now " + format_thousands(city_fee()) + ". A higher fee starts one payment later.";
     else
         note = "Only the leader can change the fee.";
-    set_text_ellipsized(fee_note_text_, note, 296);
+    fee_note_text_.set(note, 296);
     fee_note_text_.draw(DrawParams(towns_at(at, 12, 121)));
 
     const std::vector<CityCitizen>& citizens = city_citizens();
@@ -459,8 +459,8 @@ void UIGuild::draw_citizens(Point<int16_t> at) const {
 
     if (citizens.empty()) {
         citizen_empty_art_.draw(DrawParams(towns_at(at, 12, 162)));
-        Text& empty = citizen_name_texts_[0];
-        empty.change_text(received ? "No citizens yet." : "...");
+        EllipsizedText& empty = citizen_name_texts_[0];
+        empty.set_whole(received ? "No citizens yet." : "...");
         empty.change_color(Text::DIM_GREY);
         empty.draw(DrawParams(towns_at(at, 22, 165)));
     }
@@ -474,8 +474,8 @@ void UIGuild::draw_citizens(Point<int16_t> at) const {
         const size_t slot = static_cast<size_t>(j);
         citizen_row_art_.draw(DrawParams(towns_at(at, 12, y)));
         (citizen.online ? online_art_ : offline_art_).draw(DrawParams(towns_at(at, 19, y + 7)));
-        Text& name = citizen_name_texts_[slot];
-        set_text_ellipsized(name, citizen.name, 80);
+        EllipsizedText& name = citizen_name_texts_[slot];
+        name.set(citizen.name, 80);
         name.change_color(citizen.online ? Text::CHARCOAL : Text::DIM_GREY);
         name.draw(DrawParams(towns_at(at, 32, y + 3)));
         if (citizen.level > 0) {

@@ -255,13 +255,17 @@ void UIAutoPlayBar::draw(float) const {
     const Point<int16_t> p = position;
     ColorBox(WIDTH + 2, HEIGHT + 2, Text::NAVY_BLUE, 0.95f).draw(DrawParams(p - Point<int16_t>(1, 1)));
     ColorBox(WIDTH, HEIGHT, Text::DARK_SLATE, 0.92f).draw(DrawParams(p));
+    UIHost& host = UI::get().host();
     for (uint8_t id = 0; id < NUM_SEGMENTS; ++id) {
         const AutoBarRect& segment = segments_[id];
         const bool hovered = hovered_ == id;
         Text::Color color = Text::NAVY_BLUE;
         float opacity = 0.9f;
         if (id == MODE) {
-            color = UI::get().host().auto_play_enabled() ? Text::GREEN : Text::MEDIUM_GREY;
+            // Yellow while the player steers and auto-play only assists.
+            color = !host.auto_play_enabled()  ? Text::MEDIUM_GREY
+                    : host.auto_play_assisting() ? Text::YELLOW
+                                                 : Text::GREEN;
             opacity = hovered ? 0.9f : 0.7f;
         } else if (hovered) {
             color = Text::ORANGE;
@@ -278,7 +282,7 @@ void UIAutoPlayBar::draw(float) const {
     minus_text_.draw(DrawParams(p + Point<int16_t>(269, 8)));
     mp_text_.draw(DrawParams(p + Point<int16_t>(294, 9)));
     plus_text_.draw(DrawParams(p + Point<int16_t>(319, 8)));
-    if (UI::get().host().player_has_pet())
+    if (host.player_has_pet())
         draw_pet_panel();
 }
 

@@ -96,6 +96,9 @@ public:
     void rightclick(Point<int16_t> cursor) override;
     // An icon dropped on a quick slot counts as dropped on the map.
     bool send_icon(const Icon& icon, Point<int16_t> cursor) override;
+    // The slots lie over the map: a double click on a slot over a monster
+    // opens that monster's card, as on the map itself.
+    void doubleclick(Point<int16_t> cursor) override;
     // The buttons and menu entries: the menus, the quick slots or a window.
     Button::State button_pressed(uint16_t id) override;
     // Escape closes both menus; the UI offers keys while one is open.

@@ -9,10 +9,12 @@
 #include "data/cache/item_data.h"
 #include "data/cache/skill_data.h"
 #include "features/flask/flask_state.h"
+#include "features/monster_card/ui_monster_card.h"
 #include "render/draw_params.h"
 #include "render/solid_shapes.h"
 #include "ui/framework/tooltip.h"
 #include "ui/framework/ui.h"
+#include "ui/framework/ui_state_game.h"
 #include "ui/widgets/icon.h"
 #include "ui/widgets/key_mapping.h"
 #include "ui/windows/inventory/ui_item_inventory.h"
@@ -21,6 +23,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 namespace pq {
@@ -229,6 +232,17 @@ bool UIStatusBar::send_icon(const Icon& icon, Point<int16_t> cursor) {
     if (quick_slot_at(cursor) >= 0)
         icon.drop_on_stage();
     return true;
+}
+
+void UIStatusBar::doubleclick(Point<int16_t> cursor) {
+    if (quick_slot_at(cursor) < 0)
+        return;
+    auto* game = dynamic_cast<UIStateGame*>(&UI::get().get_state());
+    if (game == nullptr)
+        return;
+    // A new card replaces an open one.
+    if (const std::optional<StageMob> mob = UI::get().host().find_mob_at(cursor))
+        game->emplace<UIMonsterCard>(mob->id, mob->name, cursor);
 }
 
 void UIStatusBar::draw_quick_slots() const {

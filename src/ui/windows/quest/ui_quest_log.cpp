@@ -33,6 +33,8 @@ UIQuestLog::UIQuestLog(const QuestLog& quests) : UIDragElement<PosQUEST>({280, 2
         helper = ui.emplace<UIQuestHelper>(quests);
     if (helper && !helper->is_active())
         helper->toggle_active();
+    // The log the player opened stays in front of the helper that came with it.
+    ui.get_state().bring_to_front(TYPE);
 
     const NxNode window2 = nx_ui["UIWindow2.img"]["Quest"];
     const NxNode list = window2["list"];

@@ -5,6 +5,7 @@
 #include "gameplay/custom_skills/aura_manager.h"
 #include "gameplay/stage/stage.h"
 #include "testserver/zone_wire.h"
+#include "ui/framework/ui_state_game.h"
 #include "ui/windows/hud/ui_buff_list.h"
 #include "ui/windows/hud/ui_clock.h"
 #include "ui/windows/hud/ui_combo_counter.h"
@@ -12,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <vector>
 
 namespace pq {
@@ -88,6 +91,24 @@ TEST_F(HudMapHandlers, EachCountdownBuildsAFreshClockAndStopLeavesIt) {
     EXPECT_FALSE(Stage::get().is_clock_shown());
     send(std::move(Packet(147).i8(3)));
     EXPECT_EQ(ui.ui().get_element<UIClock>(), third) << "kind 3 only clears the stage's clock";
+}
+
+TEST_F(HudMapHandlers, TheClockAndTheComboCounterOpenWithoutASound) {
+    // The game's own window state, which plays the opening sound of the
+    // windows it opens.
+    auto& recording = dynamic_cast<test::RecordingHost&>(ui.ui().host());
+    recording.game_state = [] { return std::make_unique<UIStateGame>(std::span<const UIStateGame::StartWindow>()); };
+    ui.ui().change_state(1);
+    ASSERT_NE(dynamic_cast<UIStateGame*>(&ui.ui().get_state()), nullptr);
+    ui.host.sounds.clear();
+
+    const Packet packets[] = {Packet(147).i8(1).i8(9).i8(5).i8(3), Packet(147).i8(2).i32(120),
+                              Packet(147).i8(2).i32(90), Packet(225).i32(5)};
+    for (const Packet& packet : packets)
+        send(packet);
+    EXPECT_NE(ui.ui().get_element<UIClock>(), nullptr);
+    EXPECT_NE(ui.ui().get_element<UIComboCounter>(), nullptr);
+    EXPECT_TRUE(ui.host.sounds.empty());
 }
 
 TEST_F(HudMapHandlers, APositiveComboOpensTheCounterOnce) {

@@ -1,7 +1,10 @@
 // The custom skills' zone packet (416) read into the skill zone manager.
 #include "world_fixture.h"
 
+#include "data/cache/skill_data.h"
+#include "data/nx/nx_files.h"
 #include "gameplay/custom_skills/skill_zone_manager.h"
+#include "nxwrite/nx_writer.h"
 #include "testserver/zone_wire.h"
 
 #include <numeric>
@@ -17,10 +20,30 @@ constexpr int32_t HEX = 10001;
 constexpr int32_t TRAP = 10002;
 constexpr int32_t HAMMER = 10003;
 
+// The three custom skills above, with nothing but a first level, in a skill
+// archive opened once: the skill records built from it are kept for the
+// process.
+NxNode zone_skills() {
+    static const NxNode root = [] {
+        NxWriter skills;
+        for (const char* id : {"0010001", "0010002", "0010003"})
+            skills.root()["001.img"]["skill"][id]["level"]["1"]["mpCon"] = 0;
+        skills.save("Skill.nx");
+        return nx_add_file("Skill.nx");
+    }();
+    return root;
+}
+
 class ZonePacket : public test::WorldHandlerTest {
 protected:
-    ZonePacket() { zone().reset(); }
-    ~ZonePacket() override { zone().reset(); }
+    ZonePacket() {
+        zone().reset();
+        nx_skill = zone_skills();
+    }
+    ~ZonePacket() override {
+        zone().reset();
+        nx_skill = NxNode();
+    }
 
     static SkillZoneManager& zone() { return SkillZoneManager::get(); }
     int32_t me() { return player().get_oid(); }
@@ -264,6 +287,41 @@ TEST_F(ZonePacket, ChargesAndSweepsOfThePlayerAreIgnored) {
     ASSERT_EQ(zone().get_sweeps().size(), 1u);
     EXPECT_EQ(zone().get_sweeps()[0].direction, -1);
     EXPECT_EQ(zone().get_sweeps()[0].out, 100);
+}
+
+// Ids that name no skill of the archive: in the custom range without a node,
+// and outside it (a skill of a class, which zones never use, and nonsense).
+using SkillZoneUnknownIds = ZonePacket;
+
+TEST_F(SkillZoneUnknownIds, TheyChangeNothingAndCacheNothing) {
+    const std::string before = records();
+    const size_t cached = SkillData::cached_count();
+    for (int32_t i = 0; i < 2000; ++i) {
+        const int32_t skill = i % 2 == 0 ? 10100 + i : 5000000 + i * 7919;
+        switch (i % 3) {
+        case 0:
+            send(ts::zone_charge(OTHER, skill));
+            break;
+        case 1:
+            send(ts::zone_hammer({OTHER, skill, 500, 0, -40, 300, 0, 100, 120, {{400, 0, 90}}, -1}));
+            break;
+        default:
+            send(ts::zone_sweep({OTHER, skill, 1, 0, 0, false, 200, 50, 50, 50}));
+            break;
+        }
+    }
+    for (const int32_t skill : {0, -1, INT32_MIN, INT32_MAX, 1001004})
+        send(ts::zone_charge(OTHER, skill));
+    EXPECT_EQ(records(), before);
+    EXPECT_EQ(SkillData::cached_count(), cached);
+
+    // A running charge stays: an unknown hammer or sweep does not end it.
+    send(ts::zone_charge(OTHER, HAMMER));
+    send(ts::zone_hammer({OTHER, 10999, 500, 0, -40, 300, 0, 100, 120, {}, -1}));
+    send(ts::zone_sweep({OTHER, 10999, 1, 0, 0, false, 200, 50, 50, 50}));
+    EXPECT_EQ(zone().get_charges().count(OTHER), 1u);
+    EXPECT_TRUE(zone().get_hammers().empty());
+    EXPECT_TRUE(zone().get_sweeps().empty());
 }
 
 TEST_F(ZonePacket, APushReachesTheMonster) {

@@ -1,6 +1,8 @@
 // The character information window: the request it sends, the name and
-// equipment labels it shortens, its party, sighting and report buttons and
-// the weapon row, over characters the recording host puts on the map.
+// equipment labels it shortens, its party, sighting and report buttons, the
+// report window it opens, and the weapon row, over characters the recording
+// host puts on the map.
+#include "app/core/rectangle.h"
 #include "app/game_clock.h"
 #include "character/look/char_look.h"
 #include "character/quill_bounty_state.h"
@@ -10,6 +12,7 @@
 #include "ui/framework/ui.h"
 #include "ui/windows/character/ui_char_info.h"
 #include "ui/windows/chat/ui_chat_bar.h"
+#include "ui/windows/chat/ui_report.h"
 #include "ui/windows/notice/ui_notice.h"
 #include "ui/windows/party/party_rows.h"
 
@@ -416,6 +419,90 @@ TEST_F(CharInfo, EscapeAndTheCloseButtonHideTheWindow) {
     window->make_active();
     EXPECT_EQ(window->button_pressed(UICharInfo::BT_CLOSE), Button::NORMAL);
     EXPECT_FALSE(window->is_active());
+}
+
+// The report button: a report window on the character shown, built anew.
+class ReportOpener : public CharInfo {
+protected:
+    UIReport* report() { return UI::get().get_element<UIReport>(); }
+    const UINotice* notice() { return dynamic_cast<const UINotice*>(fx->state().get(UIElement::NOTICE)); }
+    void click_report() {
+        const Button* button = window->get_button(UICharInfo::BT_REPORT);
+        ASSERT_NE(button, nullptr);
+        const Rectangle<int16_t> box = button->bounds(Point<int16_t>());
+        click({static_cast<int16_t>((box.left() + box.right()) / 2),
+               static_cast<int16_t>((box.top() + box.bottom()) / 2)});
+    }
+};
+
+TEST_F(ReportOpener, ACharacterOnTheMapGetsANewReportWhateverReportWasOpen) {
+    struct Case {
+        const char* label;
+        const char* open_before;  // null: no report window before
+        bool shown_before;
+    };
+    const Case cases[] = {
+        {"none open", nullptr, false},
+        {"another's shown", "Kim", true},
+        {"another's hidden", "Kim", false},
+        // A second press keeps the character's report open: it is built
+        // again, not toggled away.
+        {"the same one shown", "Bob", true},
+    };
+    on_map(BOB, "Bob");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        fx->state().remove(UIElement::REPORT);
+        fx->state().remove(UIElement::NOTICE);
+        if (c.open_before != nullptr) {
+            UIReport* before = fx->state().put<UIReport>(c.open_before);
+            if (!c.shown_before)
+                before->deactivate();
+        }
+        open_on(BOB);
+        step();
+        click_report();
+        UIReport* opened = report();
+        ASSERT_NE(opened, nullptr);
+        EXPECT_TRUE(opened->is_active());
+        EXPECT_EQ(opened->get_name(), "Bob");
+        EXPECT_EQ(notice(), nullptr);
+    }
+
+    // The window can report: a reason chosen, Send sends the name.
+    UIReport& opened = *report();
+    const Point<int16_t> first_reason = opened.get_position() + Point<int16_t>(20, 60);
+    opened.send_cursor(true, first_reason);
+    opened.send_cursor(false, first_reason);
+    EXPECT_EQ(opened.button_pressed(0), Button::NORMAL);
+    const auto reports = packets_of(106);
+    ASSERT_EQ(reports.size(), 1u);
+    const std::string sent(reports[0].begin(), reports[0].end());
+    EXPECT_NE(sent.find("Bob"), std::string::npos);
+}
+
+TEST_F(ReportOpener, ACharacterOffTheMapGetsTheNoticeAndAnOpenReportStays) {
+    fx->state().put<UIReport>("Kim");
+    open_on(BOB);
+    step();
+    click_report();
+    ASSERT_NE(notice(), nullptr);
+    EXPECT_EQ(notice()->get_message(), "That hero is not on your map.");
+    ASSERT_NE(report(), nullptr);
+    EXPECT_EQ(report()->get_name(), "Kim");
+
+    // One's own window never reaches the report: the button is not offered,
+    // and a press that came anyway gets the notice.
+    fx->state().remove(UIElement::NOTICE);
+    fx->state().remove(UIElement::REPORT);
+    on_map(PLAYER, "Rowan");
+    open_on(PLAYER);
+    step();
+    EXPECT_FALSE(window->get_button(UICharInfo::BT_REPORT)->is_active());
+    EXPECT_EQ(window->button_pressed(UICharInfo::BT_REPORT), Button::NORMAL);
+    EXPECT_EQ(report(), nullptr);
+    ASSERT_NE(notice(), nullptr);
+    EXPECT_EQ(notice()->get_message(), "That hero is not on your map.");
 }
 
 }  // namespace pq::char_info_test

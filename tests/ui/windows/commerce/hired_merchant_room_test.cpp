@@ -30,19 +30,22 @@ TEST_F(HiredMerchantRoom, TheChatKeepsSixtyLinesAndShowsTheNewest) {
     UIHiredMerchant& room = open_merchant(*ui, false);
     for (int i = 0; i < 60; ++i)
         room.add_chat("line " + std::to_string(i), 0);
-    EXPECT_EQ(room.get_chat_offset(), 44);
+    // Lines of one height: the view shows the same number of newest lines
+    // after each one.
+    const int16_t bottom = room.get_chat_offset();
+    EXPECT_GT(bottom, 0);
     room.add_chat("line 60", 0);
     ASSERT_EQ(room.get_chat_lines().size(), 60u);
     EXPECT_EQ(room.get_chat_lines().front().get_text(), "line 1");
     EXPECT_EQ(room.get_chat_lines().back().get_text(), "line 60");
-    EXPECT_EQ(room.get_chat_offset(), 44);
+    EXPECT_EQ(room.get_chat_offset(), bottom);
 
-    // Scrolled up by the wheel over the chat, a new line brings the newest 16 back.
+    // Scrolled up by the wheel over the chat, a new line brings the newest back.
     wheel(room, {300, 300}, true);
     wheel(room, {300, 300}, true);
-    EXPECT_EQ(room.get_chat_offset(), 42);
+    EXPECT_EQ(room.get_chat_offset(), bottom - 2);
     room.add_chat("line 61", 2);
-    EXPECT_EQ(room.get_chat_offset(), 44);
+    EXPECT_EQ(room.get_chat_offset(), bottom);
     EXPECT_EQ(room.get_chat_lines().back().get_color(), Text::DARK_GREEN);
 }
 

@@ -106,12 +106,41 @@ TEST_F(OmokRoom, StartClearsTheResultPictures) {
 }
 
 TEST_F(OmokRoom, ReadyIsNeverOffered) {
-    EXPECT_FALSE(offered(UIMinigame::BT_READY));
-    room().button_pressed(UIMinigame::BT_START);
-    EXPECT_FALSE(offered(UIMinigame::BT_READY));
-    for (const int8_t result : {0, 1, 2, 5}) {
-        room().set_result(result);
-        EXPECT_FALSE(offered(UIMinigame::BT_READY)) << int{result};
+    // Start and ready share one place in the room's art: a click there is
+    // start while start is offered and must never be ready, in any phase.
+    const NxNode common = nx_ui["UIWindow.img"]["Minigame"]["Common"];
+    for (const NxNode look : common["btReady"])
+        for (const NxNode frame : look)
+            name(frame, "ready");
+    const Point<int16_t> shared_place = room().get_position() + Point<int16_t>(16 + 30, 212 + 9);
+    ASSERT_TRUE(room().get_button(UIMinigame::BT_START)->bounds(room().get_position()).contains(shared_place));
+    ASSERT_TRUE(room().get_button(UIMinigame::BT_READY)->bounds(room().get_position()).contains(shared_place));
+    const auto click_shared_place = [&] {
+        room().send_cursor(false, shared_place);
+        room().send_cursor(true, shared_place);
+        room().send_cursor(false, shared_place);
+        return take_packets();
+    };
+    const auto ready_drawn = [&] {
+        new_frame();
+        room().draw(1.0f);
+        const std::vector<std::string> names = drawn_names();
+        return std::count(names.begin(), names.end(), "ready");
+    };
+    const std::vector<std::vector<uint8_t>> start = {action(41)};
+    const std::vector<std::vector<uint8_t>> nothing;
+
+    // A new room, then every way a game ends; after each, the click starts
+    // the next game and, during it, sends nothing.
+    const std::vector<int8_t> game_ends = {0, 1, 2, 5, -1};
+    for (size_t game = 0; game <= game_ends.size(); ++game) {
+        SCOPED_TRACE(game == 0 ? std::string("a new room") : "after result " + std::to_string(game_ends[game - 1]));
+        if (game > 0)
+            room().set_result(game_ends[game - 1]);
+        EXPECT_EQ(ready_drawn(), 0);
+        EXPECT_EQ(click_shared_place(), start);
+        EXPECT_EQ(ready_drawn(), 0) << "during the game";
+        EXPECT_EQ(click_shared_place(), nothing) << "during the game";
     }
 }
 

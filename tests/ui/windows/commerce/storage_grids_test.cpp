@@ -1,9 +1,13 @@
 // The storage window's two grids with the requests they send: cells and
 // their memory, selections, take-outs and stores with their prompts, the
-// give-back of partial take-outs and icon drops.
+// give-back of partial take-outs, icon drops, and prompts answered after
+// the storage closed.
 #include "storage_window_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <iterator>
+#include <string>
 
 namespace pq::test {
 namespace {
@@ -158,6 +162,53 @@ TEST_F(StorageGrids, CloseResetAndARefusalDropPendingGiveBacks) {
         add_item(InventoryType::USE, 1, storage_items::TONIC, 100);
         storage().refresh_inventory(GRIDS_USE);
         EXPECT_TRUE(take_packets().empty());
+    }
+}
+
+TEST_F(StorageGrids, APromptAnsweredAfterItsStorageClosedSendsNothing) {
+    struct Prompt {
+        const char* asked;
+        const char* answer;
+    };
+    const Prompt prompts[] = {
+        {"How many would you like to take out?", "30"},
+        {"How many would you like to store?", "15"},
+        {"How much gold would you like to store?", "500"},
+        {"How much gold would you like to take out?", "1"},
+    };
+    const auto ask = [this](size_t prompt) {
+        switch (prompt) {
+            case 0:
+                double_click(storage_cell(0));
+                break;
+            case 1:
+                right_click(player_cell(0));
+                click_button(UIStorage::BT_PUT);
+                break;
+            default:
+                click_button(prompt == 2 ? UIStorage::BT_IN_COIN : UIStorage::BT_OUT_COIN);
+                break;
+        }
+    };
+    for (size_t prompt = 0; prompt < std::size(prompts); ++prompt) {
+        // Closed, or closed and opened again: either way another visit's.
+        for (const bool reopened : {false, true}) {
+            SCOPED_TRACE(std::string(prompts[prompt].asked) + (reopened ? " reopened" : " closed"));
+            inventory = Inventory();
+            inventory.set_slotmax(InventoryType::USE, 96);
+            inventory.set_gold(5000);
+            add_item(InventoryType::USE, 5, storage_items::BLUE_TONIC, 40);
+            open_with({{storage_items::TONIC, 100}}, GRIDS_USE, {}, 700);
+            ask(prompt);
+            ASSERT_EQ(notice_text(), prompts[prompt].asked);
+            click_button(UIStorage::BT_EXIT);
+            if (reopened)
+                open_with({{storage_items::TONIC, 100}}, GRIDS_USE, {}, 700);
+            take_packets();
+            enter(prompts[prompt].answer);
+            EXPECT_TRUE(take_packets().empty());
+            EXPECT_TRUE(storage().give_backs().empty());
+        }
     }
 }
 

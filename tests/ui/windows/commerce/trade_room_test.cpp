@@ -1,6 +1,6 @@
 // The trade room: offers on the wire, prompts, confirmation and the wait
-// notice, chat colours and limit, the entry's caret, the end messages, and
-// the window without art.
+// notice, chat colours and limit, the entry's caret, the end messages, the
+// report on the partner, and the window without art.
 #include "../../../support/ui_frame_fixture.h"
 #include "../../../support/ui_widget_fixture.h"
 
@@ -9,6 +9,7 @@
 #include "data/nx/nx_files.h"
 #include "ui/widgets/icon.h"
 #include "ui/windows/chat/ui_chat_bar.h"
+#include "ui/windows/chat/ui_report.h"
 #include "ui/windows/commerce/ui_trade.h"
 #include "ui/windows/notice/ui_enter_number.h"
 #include "ui/windows/notice/ui_wait_notice.h"
@@ -429,6 +430,36 @@ TEST_F(TradeRoom, MissingArtGivesTheDefaultSizeAndInvisibleButtons) {
     new_frame();
     trade->draw(1.0f);
     EXPECT_FALSE(drawn().empty()) << "the fallback labels";
+}
+
+// The trade room's report button: a report on the partner, toggled.
+using ReportOpener = TradeRoom;
+
+TEST_F(ReportOpener, TheTradeRoomReportsThePartnerAndTogglesItsReport) {
+    const auto shown_report = [] {
+        UIReport* report = UI::get().get_element<UIReport>();
+        return report == nullptr ? std::string("none")
+                                 : (report->is_active() ? "shown " : "hidden ") + report->get_name();
+    };
+    UITrade* trade = open_trade();
+    // Before a partner joined there is no one to report: the window cannot send.
+    click(*trade, UITrade::BT_CLAME);
+    EXPECT_EQ(shown_report(), "shown ");
+    click(*trade, UITrade::BT_CLAME);
+    EXPECT_EQ(shown_report(), "hidden ");
+
+    trade->set_partner(1, "Maren", LookEntry{});
+    click(*trade, UITrade::BT_CLAME);
+    EXPECT_EQ(shown_report(), "shown Maren");
+    click(*trade, UITrade::BT_CLAME);
+    EXPECT_EQ(shown_report(), "hidden Maren");
+    click(*trade, UITrade::BT_CLAME);
+    EXPECT_EQ(shown_report(), "shown Maren");
+
+    // A report left open on someone else gives way to the partner's.
+    ui->state().put<UIReport>("Kim");
+    click(*trade, UITrade::BT_CLAME);
+    EXPECT_EQ(shown_report(), "shown Maren");
 }
 
 }  // namespace

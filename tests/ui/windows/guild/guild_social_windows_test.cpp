@@ -19,10 +19,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -188,6 +190,39 @@ TEST_F(GuildBoard, APostWithSixRepliesShowsTheThirdToTheSixth) {
     window.add_reply(1, "Ben", "Only", 0);
     frame(window);
     EXPECT_EQ(window.get_drawn_replies(), std::vector<std::string>{"Only"});
+}
+
+// The board's rows, laid out when they arrive and coloured when the open post
+// changes.
+class TextCut : public GuildBoard {};
+
+TEST_F(TextCut, GuildBoardRowOfTheOpenPostIsOrangeUntilAnotherOpensOrItIsDeleted) {
+    UIGuildBBS& window = board();
+    // The rows whose glyphs are orange, counted from the top.
+    const auto orange_rows = [&] {
+        frame(window);
+        std::set<int32_t> rows;
+        for (const test::DrawnQuad& q : drawn()) {
+            if (q.name == "glyph" && std::abs(q.color.g() - 0.5f) < 0.01f && q.color.b() < 0.01f)
+                rows.insert((q.top - (100 + 93 - 15)) / 30);
+        }
+        return rows;
+    };
+    window.clear_posts(3);
+    for (int32_t i = 0; i < 3; ++i) window.add_post(10 + i, "Ben", "Post " + std::to_string(i), 0, 0, false);
+    EXPECT_EQ(orange_rows(), std::set<int32_t>{});
+    window.show_post(11, "Ben", "Post 1", "Body", 0);
+    EXPECT_EQ(orange_rows(), std::set<int32_t>{1});
+    window.show_post(12, "Ben", "Post 2", "Body", 0);
+    EXPECT_EQ(orange_rows(), std::set<int32_t>{2});
+    // A new page colours its rows as they come.
+    window.clear_posts(2);
+    window.add_post(12, "Ben", "Post 2", 0, 0, false);
+    window.add_post(13, "Ben", "Post 3", 0, 0, false);
+    EXPECT_EQ(orange_rows(), std::set<int32_t>{0});
+    EXPECT_EQ(window.get_drawn_rows(), (std::vector<std::string>{"Post 2", "Post 3"}));
+    window.button_pressed(UIGuildBBS::BT_DELETE);
+    EXPECT_EQ(orange_rows(), std::set<int32_t>{});
 }
 
 TEST_F(GuildBoard, RegisterNeedsBothTextsAndSendsTheWriteThenThePage) {

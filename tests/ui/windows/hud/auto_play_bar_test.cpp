@@ -103,6 +103,37 @@ TEST_F(AutoPlayBar, TheModeSegmentTogglesAutoPlayAndSendsNothing) {
     EXPECT_EQ(bar().get_mode_text().get_text(), "AUTO: OFF");
 }
 
+TEST_F(AutoPlayBar, TheModeSegmentIsGreyOffYellowWhileThePlayerSteersGreenOtherwise) {
+    struct Case {
+        bool on;
+        bool assisting;
+        Text::Color colour;
+    };
+    const Case cases[] = {
+        {false, false, Text::MEDIUM_GREY},
+        {false, true, Text::MEDIUM_GREY},
+        {true, true, Text::YELLOW},
+        {true, false, Text::GREEN},
+    };
+    const Rectangle<int16_t> mode = bar().segment_bounds(UIAutoPlayBar::MODE);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.on) + std::to_string(c.assisting));
+        host().auto_play_on = c.on;
+        host().auto_play_assist = c.assisting;
+        new_frame();
+        bar().draw(1.0f);
+        std::vector<DrawnQuad> fills;
+        for (const DrawnQuad& quad : drawn())
+            if (quad.name == "box" && quad.left_top() == mode.get_left_top() && quad.width() == mode.width())
+                fills.push_back(quad);
+        ASSERT_EQ(fills.size(), 1u);
+        const Text::Rgb& expected = Text::rgb(c.colour);
+        EXPECT_FLOAT_EQ(fills[0].color.r(), expected.r);
+        EXPECT_FLOAT_EQ(fills[0].color.g(), expected.g);
+        EXPECT_FLOAT_EQ(fills[0].color.b(), expected.b);
+    }
+}
+
 TEST_F(AutoPlayBar, HoveringMarksASegmentAndOutsideIsIdle) {
     const Rectangle<int16_t> r = bar().segment_bounds(UIAutoPlayBar::AIM);
     EXPECT_EQ(bar().send_cursor(false, r.get_left_top()), Cursor::CANCLICK);

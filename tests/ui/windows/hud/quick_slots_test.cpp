@@ -1,6 +1,6 @@
 // The quick slots above the status bar: which keys become slots, their rows
 // and places at different widths, the rebuild pace, counts, cooldowns, the
-// right-click and what an open menu blocks.
+// right-click, the double click over a monster and what an open menu blocks.
 #include "ui/windows/hud/ui_status_bar.h"
 
 #include "../../../support/app_temp_dir.h"
@@ -14,13 +14,17 @@
 #include "character/social/skill_book.h"
 #include "data/nx/nx_files.h"
 #include "features/flask/flask_state.h"
+#include "features/monster_card/ui_monster_card.h"
 #include "gameplay/stage/stage.h"
+#include "ui/framework/ui_state_game.h"
 #include "ui/widgets/icon.h"
 #include "ui/windows/keys/quick_bar_layout.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 
 namespace pq {
@@ -275,6 +279,99 @@ TEST_F(QuickSlots, KeyLabelsNameTheKeys) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(UIStatusBar::key_label(c.code), c.label) << int(c.code);
+}
+
+// A double click on a quick slot over a monster, through the game state.
+class QuickSlotCard : public QuickSlots {
+protected:
+    // The monster under one point of the screen.
+    class MobHost : public test::RecordingHost {
+    public:
+        using RecordingHost::RecordingHost;
+        std::optional<StageMob> find_mob_at(Point<int16_t> at) override {
+            return at == mob_at ? mob : std::nullopt;
+        }
+        Point<int16_t> mob_at;
+        std::optional<StageMob> mob;
+    };
+
+    void SetUp() override {
+        QuickSlots::SetUp();
+        auto made = std::make_unique<MobHost>(ui->host);
+        made->game_state = [] {
+            return std::make_unique<UIStateGame>(std::span<const UIStateGame::StartWindow>());
+        };
+        made->oid = PLAYER;
+        made->inventory = &inventory;
+        made->skills = &skills;
+        mobs = made.get();
+        UI::get().set_host(std::move(made));
+        UI::get().change_state(1);
+        bind(2, KeyType::ITEM, TONIC);
+        bind(3, KeyType::ITEM, TONIC_2);
+        bar = UI::get().emplace<UIStatusBar>();
+        ASSERT_NE(bar, nullptr);
+        ASSERT_EQ(bar->get_quick_slots().size(), 2u);
+    }
+
+    Point<int16_t> over_slot(size_t index) const { return bar->quick_slot_position(index) + Point<int16_t>(18, 18); }
+    static void double_click(Point<int16_t> at) {
+        UI::get().send_cursor(at);
+        UI::get().doubleclick();
+    }
+    static UIMonsterCard* card() { return UI::get().get_element<UIMonsterCard>(); }
+
+    MobHost* mobs = nullptr;
+    UIStatusBar* bar = nullptr;
+};
+
+TEST_F(QuickSlotCard, OnlyASlotOverAMonsterOpensItsCard) {
+    struct Case {
+        const char* label;
+        bool on_slot;   // else on the bar beside the slots
+        bool mob_there;
+        bool menu_open;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"a monster under a slot", true, true, false, true},
+        {"a slot over no monster", true, false, false, false},
+        {"the bar beside the slots", false, true, false, false},
+        {"a slot while a menu is open", true, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        UI::get().remove(UIElement::MONSTERCARD);
+        if (bar->is_menu_open() != c.menu_open)
+            bar->toggle_menu();
+        const Point<int16_t> at =
+            c.on_slot ? over_slot(0) : Point<int16_t>(5, static_cast<int16_t>(ui_screen_size().y() - 5));
+        mobs->mob_at = c.mob_there ? at : Point<int16_t>(1, 1);
+        mobs->mob = StageMob{100100, "Stone Golem"};
+        ASSERT_EQ(UI::get().get_state().get_front(at), bar) << "the bar takes the double click";
+        double_click(at);
+        ASSERT_EQ(card() != nullptr, c.opens);
+        if (c.opens) {
+            EXPECT_TRUE(card()->is_active());
+            EXPECT_EQ(card()->get_name_text().get_text(), "Stone Golem");
+            // Beside the cursor it was opened at: the slots stand at the
+            // right edge, so the card opens to the cursor's left.
+            EXPECT_EQ(card()->get_position().x() + card()->get_dimension().x() + 28, at.x());
+        }
+    }
+}
+
+TEST_F(QuickSlotCard, ANewCardReplacesTheOpenOne) {
+    mobs->mob_at = over_slot(0);
+    mobs->mob = StageMob{100100, "Stone Golem"};
+    double_click(over_slot(0));
+    ASSERT_NE(card(), nullptr);
+    mobs->mob_at = over_slot(1);
+    mobs->mob = StageMob{100200, "Snail"};
+    double_click(over_slot(1));
+    ASSERT_NE(card(), nullptr);
+    EXPECT_TRUE(card()->is_active());
+    EXPECT_EQ(card()->get_name_text().get_text(), "Snail");
 }
 
 }  // namespace quick_slot_cases

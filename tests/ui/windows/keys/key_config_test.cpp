@@ -17,6 +17,7 @@
 #include "data/nx/nx_files.h"
 #include "ui/framework/ui_state_game.h"
 #include "ui/windows/inventory/item_icon.h"
+#include "ui/windows/hud/ui_status_bar.h"
 #include "ui/windows/inventory/ui_item_inventory.h"
 #include "ui/windows/keys/quick_bar_layout.h"
 #include "ui/windows/notice/ui_yes_no.h"
@@ -352,6 +353,28 @@ TEST_F(KeyConfig, TheKeyOfAnOpenWindowClosesIt) {
     open();
     EXPECT_TRUE(w.is_active());
     EXPECT_FALSE(w.get_staged_keys().count(KEY_I)) << "closing threw the change away";
+}
+
+// The status bar's key buttons only hide and show the window, unlike its
+// key: a change staged before hiding is there when it shows again.
+using DialogKeys = KeyConfig;
+
+TEST_F(DialogKeys, TheStatusBarsKeyButtonsHideTheKeyConfigurationWithItsChange) {
+    for (uint16_t id : {UIStatusBar::BT_KEYS, UIStatusBar::SYSTEM_KEYS}) {
+        SCOPED_TRACE(id);
+        const UIStateGame::LauncherEntry& button = UIStateGame::launcher_entry(id);
+        button.open(state());
+        UIKeyConfig& w = window();
+        ASSERT_TRUE(w.is_active());
+        drag(cell_centre(1), key_centre(KEY_I));
+        button.open(state());
+        EXPECT_FALSE(w.is_active());
+        button.open(state());
+        EXPECT_TRUE(w.is_active());
+        EXPECT_TRUE(w.is_dirty());
+        EXPECT_EQ(staged(w, KEY_I), KeyMapping(KeyType::MENU, 1));
+        w.close();
+    }
 }
 
 TEST_F(KeyConfig, TheLaptopTabNarrowsTheWindowAroundItsMiddle) {

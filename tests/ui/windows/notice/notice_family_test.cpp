@@ -149,7 +149,9 @@ TEST_F(NoticeFamily, KeysAnswerOnThePressOnly) {
 }
 
 TEST_F(NoticeFamily, AClickOnTheMapReachesOnlyTheNotice) {
-    test::EventLog events;
+    // The window outlives this body (the fixture's teardown removes it), so
+    // it logs into the fixture's log.
+    test::EventLog& events = ui->events;
     game().emplace<test::TypedWindow<UIElement::ITEMINVENTORY>>(&events, Point<int16_t>(0, 0),
                                                                  Point<int16_t>(200, 200));
     Answers answers;

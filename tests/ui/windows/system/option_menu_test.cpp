@@ -105,17 +105,20 @@ TEST_F(OptionMenu, OkTogglesTheWindowModeOnlyWhenTheBoxDisagrees) {
 }
 
 int minimap_openings = 0;
+// The log of the case that opens the minimap: its fixture's, which outlives
+// the game state the minimap lives in.
+test::EventLog* minimap_log = nullptr;
 
 void open_test_minimap(UIStateGame& state) {
-    static test::EventLog log;
     ++minimap_openings;
-    state.emplace<test::TypedWindow<UIElement::MINIMAP>>(&log);
+    state.emplace<test::TypedWindow<UIElement::MINIMAP>>(minimap_log);
 }
 
 constexpr UIStateGame::StartWindow MINIMAP_ONLY[] = {{UIElement::MINIMAP, "UIMiniMap", open_test_minimap}};
 
 TEST_F(OptionMenu, AMinimapModeChangeReopensTheMinimapFromTheStartList) {
     minimap_openings = 0;
+    minimap_log = &ui->events;
     host().game_state = [] { return std::make_unique<UIStateGame>(std::span<const UIStateGame::StartWindow>(MINIMAP_ONLY)); };
     UI::get().change_state(1);
     ASSERT_EQ(minimap_openings, 1);

@@ -1,0 +1,140 @@
+// The top right corner of the screen, shared by the outposts' bonus pill and
+// the open boss's pill or fight panel: each stands clear of the other, and
+// the quest tracker starts below whatever shows.
+#include "boss_clock_fixture.h"
+
+#include "features/outposts/outpost_display.h"
+#include "ui/windows/quest/quest_tracker_data.h"
+#include "ui/windows/quest/ui_quest_tracker.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace pq::test {
+namespace {
+
+class TopRightPills : public BossClockFixture {
+protected:
+    TopRightPills() {
+        outpost_display().reset();
+        reset_quest_tracker_data();
+    }
+    ~TopRightPills() override {
+        outpost_display().reset();
+        reset_quest_tracker_data();
+    }
+
+    // An outpost whose bonus the player enjoys, far off the screen, so that
+    // only its pill shows in the corner.
+    static void show_outpost_pill() {
+        OutpostDisplay& outposts = outpost_display();
+        outposts.load_art();
+        OutpostRecord record;
+        record.id = 1;
+        record.position = P(-5000, -5000);
+        record.bonus_applies = true;
+        record.hud_text = Text(Text::REGULAR_12, Text::LEFT, Text::WHITE, "Outpost: +20% EXP");
+        outposts.outposts.push_back(std::move(record));
+    }
+
+    // The outline (top and bottom) of the quads of the given sizes.
+    struct Span {
+        int top = 0;
+        int bottom = 0;
+        bool found = false;
+    };
+    static Span span_of(const std::vector<Quad>& quads, const std::vector<std::pair<int, int>>& sizes) {
+        Span span;
+        for (const Quad& q : quads) {
+            const bool wanted = std::any_of(sizes.begin(), sizes.end(), [&](const std::pair<int, int>& s) {
+                return width_of(q) == s.first && height_of(q) == s.second;
+            });
+            if (!wanted)
+                continue;
+            const int top = corner(q).y();
+            const int bottom = top + height_of(q);
+            span.top = span.found ? std::min(span.top, top) : top;
+            span.bottom = span.found ? std::max(span.bottom, bottom) : bottom;
+            span.found = true;
+        }
+        return span;
+    }
+
+    std::vector<Quad> corner_frame() {
+        return drawn([] {
+            outpost_display().draw_labels(0.0, 0.0);
+            display().draw_panel();
+        });
+    }
+    static int16_t tracker_top() {
+        UIQuestTracker tracker;
+        tracker.update();
+        return tracker.get_position().y();
+    }
+};
+
+TEST_F(TopRightPills, TheBossStandsBelowTheOutpostPillAndTheTrackerBelowBoth) {
+    enum Boss { NONE, PILL, FIGHT };
+    struct Case {
+        const char* name;
+        bool outpost;
+        Boss boss;
+    };
+    const Case cases[] = {
+        {"outpost alone", true, NONE},
+        {"boss pill alone", false, PILL},
+        {"fight panel alone", false, FIGHT},
+        {"outpost and boss pill", true, PILL},
+        {"outpost and fight panel", true, FIGHT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        outpost_display().reset();
+        if (c.outpost)
+            show_outpost_pill();
+        display().take_state(c.boss == NONE ? BossClockState() : c.boss == PILL ? boss_clock(3, true) : boss_fight(2, 7));
+
+        const std::vector<Quad> frame = corner_frame();
+        const Span outpost = span_of(frame, {{28, OUTPOST_PILL_HEIGHT}, {10, OUTPOST_PILL_HEIGHT}});
+        ASSERT_EQ(outpost.found, c.outpost);
+        const int w = display().status_text.width();
+        // The pill by its left end, which the art makes as tall as the pill.
+        const Span boss = c.boss == PILL    ? span_of(frame, {{26, 22}})
+                          : c.boss == FIGHT ? span_of(frame, {{232, 14}, {232, 12}})
+                                            : Span{};
+        ASSERT_EQ(boss.found, c.boss != NONE);
+
+        if (c.outpost && c.boss != NONE) {
+            EXPECT_GT(boss.top, outpost.bottom);
+            // The pill's text stands clear of the outpost pill too.
+            if (c.boss == PILL) {
+                const int16_t right = screen_width();
+                EXPECT_TRUE(shows_text(frame, display().status_text, P(right - w - 18, boss.top - 4)));
+                EXPECT_GE(boss.top - 4, outpost.bottom);
+            }
+        } else if (c.boss != NONE) {
+            // Alone the boss keeps its own place.
+            EXPECT_EQ(boss.top, 62);
+        }
+        const int lowest = std::max(outpost.bottom, boss.bottom);
+        EXPECT_GE(display().panel_bottom(), boss.bottom);
+        EXPECT_GE(tracker_top(), lowest + 6);
+    }
+}
+
+TEST_F(TopRightPills, TheBossMovesBackUpWhenTheOutpostPillGoes) {
+    show_outpost_pill();
+    display().take_state(boss_clock(1, true, 70));
+    const int moved = span_of(corner_frame(), {{26, 22}}).top;
+    outpost_display().clear();
+    const Span alone = span_of(corner_frame(), {{26, 22}});
+    EXPECT_GT(moved, alone.top);
+    EXPECT_EQ(alone.top, 62);
+    EXPECT_EQ(tracker_top(), 90);
+}
+
+}  // namespace
+}  // namespace pq::test
