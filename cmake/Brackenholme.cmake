@@ -51,11 +51,21 @@ function(pq_collect_sources out dir)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-# A static library made of every source file under a folder.
+# A library made of every source file under a folder: shared with
+# PQ_SHARED_LIBS, else static.
 # An empty folder still gives a library, so dependants link before the code lands.
 function(pq_add_library name dir)
   pq_collect_sources(sources ${dir} ${ARGN})
-  add_library(${name} STATIC ${sources} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  if(PQ_SHARED_LIBS)
+    add_library(${name} SHARED ${sources} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+    # Calls between the library's own functions bind inside it, as in a
+    # static link: the compiler may inline them and the loader resolves no
+    # symbol for them at each start of a program (the tests start thousands).
+    target_compile_options(${name} PRIVATE -fno-semantic-interposition)
+    target_link_options(${name} PRIVATE -Wl,-Bsymbolic-functions)
+  else()
+    add_library(${name} STATIC ${sources} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  endif()
   pq_target_options(${name})
   target_compile_options(${name} PRIVATE ${PQ_FUZZ_COVERAGE_FLAGS})
 endfunction()
@@ -65,4 +75,30 @@ function(pq_add_sources name)
     pq_collect_sources(sources ${dir})
     target_sources(${name} PRIVATE ${sources})
   endforeach()
+endfunction()
+
+# Compiles a target's files in batches of `batch` files, the files of each
+# APART group (one string of paths under the source folder, separated by
+# spaces) in a batch of their own.
+function(pq_unity_batches target batch)
+  cmake_parse_arguments(ARG "" "" "APART" ${ARGN})
+  set(apart "")
+  set(k 0)
+  foreach(group IN LISTS ARG_APART)
+    separate_arguments(files UNIX_COMMAND "${group}")
+    list(TRANSFORM files PREPEND "${PROJECT_SOURCE_DIR}/")
+    set_source_files_properties(${files} PROPERTIES UNITY_GROUP apart_${k})
+    list(APPEND apart ${files})
+    math(EXPR k "${k} + 1")
+  endforeach()
+  get_target_property(sources ${target} SOURCES)
+  set(i 0)
+  foreach(source IN LISTS sources)
+    if(NOT source IN_LIST apart AND source MATCHES "[.]cpp$")
+      math(EXPR b "${i} / ${batch}")
+      set_source_files_properties(${source} PROPERTIES UNITY_GROUP batch_${b})
+      math(EXPR i "${i} + 1")
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
 endfunction()
