@@ -1,5 +1,9 @@
 #include "platform/crash_handler.h"
 
+#include <cstdlib>
+
+#include <cxxabi.h>
+
 namespace pq::platform {
 
 void SafeWriter::put(char c) {
@@ -40,6 +44,21 @@ SafeWriter& SafeWriter::dec(uint64_t value, int min_digits) {
     while (n > 0)
         put(digits[--n]);
     return *this;
+}
+
+void set_frame_name(const char* name, bool allow_demangle, FrameSymbol& out) {
+    char* demangled = nullptr;
+    if (allow_demangle && name[0] == '_' && name[1] == 'Z') {
+        int status = 0;
+        demangled = abi::__cxa_demangle(name, nullptr, nullptr, &status);
+        if (status == 0 && demangled)
+            name = demangled;
+    }
+    size_t i = 0;
+    for (; name[i] && i + 1 < sizeof out.name; ++i)
+        out.name[i] = name[i];
+    out.name[i] = '\0';
+    std::free(demangled);
 }
 
 }  // namespace pq::platform

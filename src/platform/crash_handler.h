@@ -69,6 +69,10 @@ struct FrameSymbol {
 // allow_demangle is true. False when no symbol is known.
 bool describe_address(const void* address, bool allow_demangle, FrameSymbol& out);
 
+// Copies a symbol's name into out.name (cut to fit), demangled first when
+// allow_demangle is true and the name is a mangled C++ one.
+void set_frame_name(const char* name, bool allow_demangle, FrameSymbol& out);
+
 // The descriptor of standard error, where a report goes when no file can be made.
 inline constexpr int standard_error_fd = 2;
 

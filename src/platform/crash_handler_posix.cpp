@@ -165,18 +165,7 @@ bool describe_address(const void* address, bool allow_demangle, FrameSymbol& out
         return false;
     out.offset = reinterpret_cast<uint64_t>(address) - reinterpret_cast<uint64_t>(info.dli_saddr);
     const char* name = info.dli_sname;
-    char* demangled = nullptr;
-    if (allow_demangle && name[0] == '_' && name[1] == 'Z') {
-        int status = 0;
-        demangled = abi::__cxa_demangle(name, nullptr, nullptr, &status);
-        if (status == 0 && demangled)
-            name = demangled;
-    }
-    size_t i = 0;
-    for (; name[i] && i + 1 < sizeof out.name; ++i)
-        out.name[i] = name[i];
-    out.name[i] = '\0';
-    std::free(demangled);
+    set_frame_name(name, allow_demangle, out);
     return true;
 }
 

@@ -191,18 +191,7 @@ bool describe_address(const void* address, bool allow_demangle, FrameSymbol& out
     out.offset = displacement;
 
     const char* name = symbol->Name;
-    char* demangled = nullptr;
-    if (allow_demangle && name[0] == '_' && name[1] == 'Z') {
-        int status = 0;
-        demangled = abi::__cxa_demangle(name, nullptr, nullptr, &status);
-        if (status == 0 && demangled)
-            name = demangled;
-    }
-    size_t i = 0;
-    for (; name[i] && i + 1 < sizeof out.name; ++i)
-        out.name[i] = name[i];
-    out.name[i] = '\0';
-    std::free(demangled);
+    set_frame_name(name, allow_demangle, out);
 
     IMAGEHLP_LINE64 line{};
     line.SizeOfStruct = sizeof line;
