@@ -19,25 +19,20 @@ SafeWriter& SafeWriter::text(const char* s) {
 }
 
 SafeWriter& SafeWriter::hex(uint64_t value, int min_digits) {
-    char digits[16];
-    int n = 0;
-    do {
-        digits[n++] = "0123456789abcdef"[value & 0xF];
-        value >>= 4;
-    } while (value != 0);
-    for (int i = n; i < min_digits; ++i)
-        put('0');
-    while (n > 0)
-        put(digits[--n]);
-    return *this;
+    return number(value, 16, min_digits);
 }
 
 SafeWriter& SafeWriter::dec(uint64_t value, int min_digits) {
+    return number(value, 10, min_digits);
+}
+
+SafeWriter& SafeWriter::number(uint64_t value, unsigned base, int min_digits) {
+    // 64 bits take at most 20 decimal or 16 hexadecimal digits.
     char digits[20];
     int n = 0;
     do {
-        digits[n++] = static_cast<char>('0' + value % 10);
-        value /= 10;
+        digits[n++] = "0123456789abcdef"[value % base];
+        value /= base;
     } while (value != 0);
     for (int i = n; i < min_digits; ++i)
         put('0');

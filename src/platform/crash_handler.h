@@ -99,6 +99,8 @@ public:
 
 private:
     void put(char c);
+    // value in base 10 or 16, zero-padded to at least min_digits.
+    SafeWriter& number(uint64_t value, unsigned base, int min_digits);
 
     int fd_;
     char buffer_[512];
