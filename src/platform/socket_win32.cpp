@@ -1,4 +1,5 @@
 #include "platform/socket.h"
+#include "platform/socket_address.h"
 
 #include <winsock2.h>
 #include <ws2tcpip.h>
@@ -208,21 +209,10 @@ bool TcpListener::listen(const std::string& host, uint16_t port) {
     close();
     if (!winsock_ready())
         return false;
-    sockaddr_storage address{};
-    int size = 0;
-    auto* v4 = reinterpret_cast<sockaddr_in*>(&address);
-    auto* v6 = reinterpret_cast<sockaddr_in6*>(&address);
-    if (::inet_pton(AF_INET, host.c_str(), &v4->sin_addr) == 1) {
-        v4->sin_family = AF_INET;
-        v4->sin_port = htons(port);
-        size = sizeof(sockaddr_in);
-    } else if (::inet_pton(AF_INET6, host.c_str(), &v6->sin6_addr) == 1) {
-        v6->sin6_family = AF_INET6;
-        v6->sin6_port = htons(port);
-        size = sizeof(sockaddr_in6);
-    } else {
+    sockaddr_storage address;
+    const int size = numeric_socket_address(host, port, address);
+    if (size == 0)
         return false;
-    }
 
     SOCKET socket = new_socket(address.ss_family, SOCK_STREAM, IPPROTO_TCP);
     if (socket == INVALID_SOCKET)
