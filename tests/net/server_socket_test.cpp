@@ -38,7 +38,9 @@ TEST(ServerSocket, OpenTakesTheHandshakeIntoTheBuffer) {
 
 TEST(ServerSocket, UnresolvableOrRefusedAddressesFail) {
     ServerSocket socket;
-    EXPECT_FALSE(socket.open("no-such-host.invalid", "9484", 100ms));
+    // A name with an empty label cannot be put into a query, so the resolver
+    // fails without asking the machine's name server.
+    EXPECT_FALSE(socket.open("no-such-host..invalid", "9484", 100ms));
     EXPECT_FALSE(socket.open("127.0.0.1", "not-a-port", 100ms));
     uint16_t port;
     {
