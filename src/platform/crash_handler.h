@@ -48,6 +48,10 @@ using CrashReporter = void (*)(const CrashInfo& info);
 // the process at once; a reporter that hangs is ended after ten seconds (a
 // minute on Windows, where naming the frames first reads the program's debug
 // information).
+// Where the pointer speed and the cursor clip outlive the process (Windows),
+// what the process changed of them is put back before the report
+// (restore_system_input_settings); the console's end events are handled
+// alike (install_console_end_handler).
 void install_crash_handler(CrashReporter reporter, int exit_code);
 
 // True once a reporter has been installed.

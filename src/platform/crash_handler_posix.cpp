@@ -1,5 +1,7 @@
 #include "platform/crash_handler.h"
 
+#include "platform/console_control.h"
+
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -153,6 +155,7 @@ void install_crash_handler(CrashReporter reporter, int exit_code) {
         sigaction(sig, &sa, nullptr);
 
     std::set_terminate(on_terminate);
+    install_console_end_handler();
 }
 
 bool crash_handler_installed() {

@@ -1,5 +1,8 @@
 #include "platform/crash_handler.h"
 
+#include "platform/console_control.h"
+#include "platform/mouse_settings.h"
+
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
@@ -98,6 +101,9 @@ struct CrashJob {
 CrashJob job;
 
 DWORD WINAPI report_job(void*) {
+    // The session's pointer speed and cursor clip outlive the process: they
+    // go back first, before the report, which may take long or fail itself.
+    restore_system_input_settings();
     if (job.has_context)
         walk_stack(job.context, job.thread, job.info);
     if (active_reporter)
@@ -171,6 +177,7 @@ void install_crash_handler(CrashReporter reporter, int exit_code) {
     SetUnhandledExceptionFilter(crash_filter);
     std::signal(SIGABRT, on_abort);
     std::set_terminate(on_terminate);
+    install_console_end_handler();
 }
 
 bool crash_handler_installed() {

@@ -21,5 +21,9 @@ void confine_cursor(ScreenRect rect);
 void release_cursor_confinement();
 // The confinement in force, if any.
 std::optional<ScreenRect> cursor_confinement();
+// Removes the confinement while one this process set has not been released
+// since; otherwise leaves the cursor alone. Safe on a crash path: it reads
+// lock-free state only and calls the system directly.
+void release_own_cursor_confinement();
 
 }  // namespace pq::platform

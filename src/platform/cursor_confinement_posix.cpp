@@ -16,6 +16,11 @@ void release_cursor_confinement() {
     current.reset();
 }
 
+// Every recorded confinement is this process's own.
+void release_own_cursor_confinement() {
+    current.reset();
+}
+
 std::optional<ScreenRect> cursor_confinement() {
     return current;
 }

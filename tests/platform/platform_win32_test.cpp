@@ -7,13 +7,16 @@
 #include "platform/socket.h"
 #include "platform/wide_text_win32.h"
 
+#include "../support/app_process.h"
 #include "../support/app_temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <regex>
 #include <stdexcept>
 #include <string>
 
@@ -45,19 +48,63 @@ TEST(PlatformWin, DesktopSizeIsTheDesktopWindowsRectangle) {
     EXPECT_GT(size.height, 0);
 }
 
-// The system's own values are changed for the session and can be put back.
+// The reading half of the mouse speed case: this program again, printing
+// the speed it reads.
+TEST(PlatformWin, DISABLED_ReportMouseSpeed) {
+    std::printf("mouse speed=%d\n", static_cast<int>(system_mouse_speed()));
+}
+
+// The speed a process started now reads; 0 when it could not be read. A
+// process keeps its own copy of the value once read (Wine does), so only a
+// fresh process shows what the session's setting is.
+int32_t mouse_speed_in_fresh_process() {
+    const test::ProgramRun run = test::run_program(
+        executable_path(), {"--gtest_filter=PlatformWin.DISABLED_ReportMouseSpeed", "--gtest_also_run_disabled_tests"},
+        "", 120);
+    std::smatch m;
+    if (run.exit_code != 0 || !std::regex_search(run.out, m, std::regex(R"(mouse speed=(\d+))")))
+        return 0;
+    return std::stoi(m[1]);
+}
+
+// Puts the session's speed back to the machine's at the end of a case,
+// whatever the case did.
+class MachineMouseSpeed {
+public:
+    explicit MachineMouseSpeed(int32_t speed) : speed_(speed) {}
+    ~MachineMouseSpeed() {
+        if (mouse_speed_in_fresh_process() != speed_)
+            SystemParametersInfoW(SPI_SETMOUSESPEED, static_cast<UINT>(speed_),
+                                  reinterpret_cast<void*>(static_cast<intptr_t>(speed_)), 0);
+    }
+    MachineMouseSpeed(const MachineMouseSpeed&) = delete;
+    MachineMouseSpeed& operator=(const MachineMouseSpeed&) = delete;
+
+private:
+    int32_t speed_;
+};
+
+// The change is the session's: every process started after it sees it, and
+// after it has been put back (by setting the old speed, or by the platform's
+// own restore) the old one.
 TEST(PlatformWin, MouseSpeedChangesTheSystemsAndComesBack) {
-    const int32_t before = system_mouse_speed();
+    const int32_t before = mouse_speed_in_fresh_process();
     ASSERT_GE(before, 1);
     ASSERT_LE(before, 20);
+    const MachineMouseSpeed machine(before);
     const int32_t other = before == 17 ? 3 : 17;
+
     set_system_mouse_speed(other);
-    int reported = 0;
-    ASSERT_TRUE(SystemParametersInfoW(SPI_GETMOUSESPEED, 0, &reported, 0));
-    EXPECT_EQ(reported, other);
     EXPECT_EQ(system_mouse_speed(), other);
+    EXPECT_EQ(mouse_speed_in_fresh_process(), other);
     set_system_mouse_speed(before);
+    EXPECT_EQ(mouse_speed_in_fresh_process(), before);
+
+    set_system_mouse_speed(other);
+    EXPECT_EQ(mouse_speed_in_fresh_process(), other);
+    restore_system_input_settings();
     EXPECT_EQ(system_mouse_speed(), before);
+    EXPECT_EQ(mouse_speed_in_fresh_process(), before);
 }
 
 TEST(PlatformWin, DoubleClickTimeIsTheSystemsAndStaysIt) {
