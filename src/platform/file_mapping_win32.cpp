@@ -15,12 +15,15 @@ HANDLE handle_of(intptr_t handle) {
 }
 
 // Opens a file for reading; INVALID_HANDLE_VALUE when the path is not UTF-8
-// or the file does not open.
+// or the file does not open. Other programs may have the file open for
+// reading or writing meanwhile: an archive being patched or a font being
+// installed is still read, and the mapping of it stays read-only.
 HANDLE open_for_reading(const std::string& path, DWORD flags) {
     const std::optional<std::wstring> wide = platform::widen(path);
     if (!wide || wide->empty())
         return INVALID_HANDLE_VALUE;
-    return CreateFileW(wide->c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, flags, nullptr);
+    return CreateFileW(wide->c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                       flags, nullptr);
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 #include "render/embedded_fonts.h"
 #include "render/graphics_gl.h"
 
+#include "platform/file_mapping.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
+#include <limits>
+#include <memory>
 
 namespace pq {
 
@@ -72,6 +77,50 @@ struct StripGlyph {
     bool has_pixels = false;
 };
 
+// A font file mapped into memory, read by FreeType as a memory stream. The
+// stream owns the mapping: FreeType closes it when the face is done, or at
+// once when the face does not open, so the bytes live exactly as long as
+// the face that reads them. Mapping through the platform layer opens the
+// file by its wide path on Windows, where FreeType's own file access would
+// read a UTF-8 path in the ANSI code page.
+struct MappedFontStream {
+    FT_StreamRec stream{};
+    FileMapping mapping;
+};
+
+void close_mapped_font(FT_Stream stream) {
+    delete static_cast<MappedFontStream*>(stream->descriptor.pointer);
+}
+
+FT_Error open_font_file(FT_Library library, const std::string& path, FT_Face* out) {
+    auto mapped = std::make_unique<MappedFontStream>();
+    try {
+        mapped->mapping.open(path);
+    } catch (const std::exception&) {
+        // Missing, unreadable, a folder or empty: no face, as FreeType says
+        // of a file it cannot open.
+        return FT_Err_Cannot_Open_Resource;
+    }
+    if (mapped->mapping.size() > std::numeric_limits<unsigned long>::max()) {
+        return FT_Err_Invalid_Stream_Operation;
+    }
+    FT_StreamRec& stream = mapped->stream;
+    // No read function: FreeType reads the bytes at base directly and
+    // never writes them.
+    stream.base = const_cast<unsigned char*>(mapped->mapping.data());
+    stream.size = static_cast<unsigned long>(mapped->mapping.size());
+    stream.pos = 0;
+    stream.descriptor.pointer = mapped.get();
+    stream.read = nullptr;
+    stream.close = close_mapped_font;
+
+    FT_Open_Args args{};
+    args.flags = FT_OPEN_STREAM;
+    // From here on FreeType closes the stream, which deletes it.
+    args.stream = &mapped.release()->stream;
+    return FT_Open_Face(library, &args, 0, out);
+}
+
 }  // namespace
 
 int GraphicsGL::open_face(const std::string& face, FT_FaceRec_** out) {
@@ -82,7 +131,7 @@ int GraphicsGL::open_face(const std::string& face, FT_FaceRec_** out) {
     if (const EmbeddedFont* embedded = find_embedded_font(face)) {
         return FT_New_Memory_Face(library_, embedded->data, static_cast<FT_Long>(embedded->size), 0, out);
     }
-    return FT_New_Face(library_, face.c_str(), 0, out);
+    return open_font_file(library_, face, out);
 }
 
 const GraphicsGL::FontSlot& GraphicsGL::font_slot(int slot) const {

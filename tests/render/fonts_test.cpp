@@ -1,12 +1,19 @@
 #include "render/embedded_fonts.h"
 #include "render/graphics_gl.h"
 
+#include "../support/app_temp_dir.h"
 #include "../support/render_fixture.h"
+#include "nxwrite/utf8_path.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <string>
 
 namespace pq {
 namespace {
@@ -30,6 +37,12 @@ int embedded_advance(const char* key, uint32_t cp, int pixels) {
     FT_Done_Face(face);
     FT_Done_FreeType(library);
     return advance;
+}
+
+// The first bytes of an embedded face (all of it when count is larger).
+std::string embedded_bytes(const char* key, size_t count = SIZE_MAX) {
+    const EmbeddedFont* font = find_embedded_font(key);
+    return std::string(reinterpret_cast<const char*>(font->data), std::min(count, font->size));
 }
 
 TEST(EmbeddedFontTest, KeysAreExactAndCaseSensitive) {
@@ -88,6 +101,55 @@ TEST_F(RenderTest, UnknownFaceLeavesItsSlotsEmpty) {
     EXPECT_EQ(gl().font_slot(1).line_height(), 1);
     EXPECT_TRUE(gl().get_glyph(1, 'A').empty());
     EXPECT_GT(gl().font_slot(0).height, 0);
+}
+
+TEST_F(RenderTest, FontFilesOpenByTheirUtf8Path) {
+    test::AppTempDir dir;
+    const std::filesystem::path regular = dir.path() / utf8_path("Schrift \xc3\xa9.ttf");
+    const std::filesystem::path hebrew = dir.path() / utf8_path("\xe5\xad\x97\xe4\xbd\x93 \xe2\x9c\x93.ttf");
+    test::write_file(regular, embedded_bytes("ROBOTO_REGULAR"));
+    test::write_file(hebrew, embedded_bytes("NOTO_HEBREW"));
+    auto fonts = test::default_font_paths();
+    fonts.normal = utf8_text(regular);
+    fonts.hebrew = utf8_text(hebrew);
+    ASSERT_TRUE(start(fonts));
+
+    EXPECT_EQ(gl().font_slot(0).face, fonts.normal);
+    EXPECT_EQ(gl().get_glyph(0, 'W').advance_x, embedded_advance("ROBOTO_REGULAR", 'W', 11));
+    // Characters outside the strip are rendered later, from the slot's own
+    // file and from a fallback file.
+    const Glyph e_acute = gl().get_glyph(0, 0x00E9);
+    EXPECT_EQ(e_acute.advance_x, embedded_advance("ROBOTO_REGULAR", 0x00E9, 11));
+    EXPECT_GT(e_acute.width, 0);
+    const Glyph alef = gl().get_glyph(0, ALEF);
+    EXPECT_EQ(alef.advance_x, embedded_advance("NOTO_HEBREW", ALEF, 11));
+    EXPECT_GT(alef.width, 0);
+}
+
+TEST_F(RenderTest, UnreadableFontFilesLeaveTheirSlotEmpty) {
+    test::AppTempDir dir;
+    test::write_file("empty.ttf", "");
+    test::write_file("text.ttf", "not a font, only some text");
+    // The table directory promises tables whose entries are cut off.
+    test::write_file("cut.ttf", embedded_bytes("ROBOTO_REGULAR", 20));
+    std::filesystem::create_directory("folder.ttf");
+    ASSERT_TRUE(start(test::default_font_paths()));
+    for (const char* name : {"missing.ttf", "empty.ttf", "text.ttf", "cut.ttf", "folder.ttf"}) {
+        EXPECT_FALSE(gl().load_font(name, 9, 0, 11)) << name;
+        EXPECT_EQ(gl().font_slot(9).height, 0) << name;
+        EXPECT_TRUE(gl().font_slot(9).face.empty()) << name;
+        EXPECT_TRUE(gl().get_glyph(9, 'A').empty()) << name;
+    }
+    // The same files as fallbacks are passed over.
+    auto fonts = test::default_font_paths();
+    fonts.hebrew = "text.ttf";
+    fonts.cjk = "cut.ttf";
+    fonts.emoji = "empty.ttf";
+    ASSERT_TRUE(start(fonts));
+    EXPECT_FALSE(gl().has_emoji_face());
+    const Glyph alef = gl().get_glyph(0, ALEF);
+    const Glyph missing = gl().get_glyph(0, 0x05D1);
+    EXPECT_EQ(alef.advance_x, missing.advance_x);
 }
 
 TEST_F(RenderTest, HebrewComesFromTheFallbackFace) {
