@@ -39,3 +39,18 @@ if(TARGET bench_stage)
     endif()
   endforeach()
 endif()
+
+# The application manifest (per-monitor DPI awareness among others), compiled
+# by windres into the client. The platform test program carries it too: it
+# reads the desktop size as the client's start-up does, in the same pixels.
+enable_language(RC)
+set(PQ_MANIFEST_RESOURCE ${PROJECT_SOURCE_DIR}/src/app/brackenholme.rc)
+# windres finds the manifest beside the .rc file; a change to it rebuilds
+# the resource in both folders' targets.
+set_source_files_properties(${PQ_MANIFEST_RESOURCE} DIRECTORY ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests
+  PROPERTIES OBJECT_DEPENDS ${PROJECT_SOURCE_DIR}/src/app/brackenholme.manifest)
+foreach(target brackenholme test_platform)
+  if(TARGET ${target})
+    target_sources(${target} PRIVATE ${PQ_MANIFEST_RESOURCE})
+  endif()
+endforeach()

@@ -7,6 +7,7 @@
 #include "app/screenshot.h"
 #include "platform/cursor_confinement.h"
 #include "platform/executable_time.h"
+#include "platform/input_library_pin.h"
 #include "platform/mouse_settings.h"
 #include "render/graphics_gl.h"
 #include "ui/framework/gamepad.h"
@@ -126,6 +127,9 @@ InitError Window::init() {
         return InitError{init_code::GLFW, ""};
     }
     glfw_ready_ = true;
+    // Terminating GLFW (a start-up retry, the exit) must not unload the
+    // controller library while its own thread may still run in it.
+    platform::pin_input_library();
 
     fit_to_monitor();
     width_ = Constants::get().get_viewwidth();

@@ -47,8 +47,10 @@ protected:
         }
         // Xvfb resets when its last client leaves and then refuses
         // connections for a moment: a window opened right after a release
-        // would fail now and then. This connection keeps it up.
+        // would fail now and then. This connection keeps it up. Without it
+        // the case cannot start: it fails here, and the next case tries anew.
         display_ = XOpenDisplay(nullptr);
+        ASSERT_NE(display_, nullptr) << "cannot open the X display " << std::getenv("DISPLAY");
         dir_ = std::make_unique<test::AppTempDir>();
         // Settings, view and window as a fresh process has them: no fade,
         // screenshot or view of an earlier case.
@@ -67,6 +69,9 @@ protected:
         }
     }
 
+    // Starts the game window. Its ASSERT returns from here only: callers
+    // write ASSERT_NO_FATAL_FAILURE(start()) so that a failed start ends the
+    // case before anything reaches for the missing window.
     void start() {
         testing::internal::CaptureStdout();
         const InitError result = Window::get().init();
@@ -110,7 +115,7 @@ protected:
 };
 
 TEST_F(WindowGlTest, InitFitsTheMonitorAndReportsTheView) {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     GLFWmonitor* monitor = glfwGetPrimaryMonitor();
     ASSERT_NE(monitor, nullptr);
     int x = 0, y = 0, w = 0, h = 0;
@@ -139,7 +144,7 @@ TEST_F(WindowGlTest, WantedSizesAboveSixteenBitsSaturate) {
     // as 65535 like every 16-bit setting, which fits no monitor.
     Configuration::get<Width>().set_string("66536");
     Configuration::get<Height>().set_string("66236");
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     int x = 0, y = 0, w = 0, h = 0;
     glfwGetMonitorWorkarea(glfwGetPrimaryMonitor(), &x, &y, &w, &h);
     const ViewFit fit = fit_view(w, h, 65535, 65535, 1920, 1080);
@@ -149,7 +154,7 @@ TEST_F(WindowGlTest, WantedSizesAboveSixteenBitsSaturate) {
 }
 
 TEST_F(WindowGlTest, DrawnBoxTextureAndTextReadBack) {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     draw_scene();
     GraphicsGL::get().flush(1.0f);
     int fw = 0, fh = 0;
@@ -194,7 +199,7 @@ std::vector<uint8_t> atlas_texels(const GraphicsGL::Offset& rect) {
 // reads back as uploaded, and a glyph's coverage lands in the red channel
 // with no colour and full alpha, which the shader turns into the text's alpha.
 TEST_F(WindowGlTest, AtlasHoldsImagesAndGlyphsAsUploaded) {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     if (!GLEW_VERSION_4_5 && !GLEW_ARB_get_texture_sub_image) {
         GTEST_SKIP() << "the driver cannot read a texture rectangle back";
     }
@@ -228,7 +233,7 @@ TEST_F(WindowGlTest, AtlasHoldsImagesAndGlyphsAsUploaded) {
 }
 
 TEST_F(WindowGlTest, FadedFrameIsDarkened) {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     Window::get().fade_out(0.5f, [] {});
     Window::get().update_fade();
     Window::get().begin();
@@ -242,7 +247,7 @@ TEST_F(WindowGlTest, FadedFrameIsDarkened) {
 
 TEST_F(WindowGlTest, ScreenshotsMatchTheFrameAndNeverOverwrite) {
     Configuration::get<ScreenshotFolder>().set_string("shots/nested/deeper");
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     for (int shot = 0; shot < 2; ++shot) {
         Window::get().take_screenshot();
         draw_scene();
@@ -281,7 +286,7 @@ TEST_F(WindowGlTest, ScreenshotsMatchTheFrameAndNeverOverwrite) {
 
 TEST_F(WindowGlTest, EmptyFolderSettingMeansScreenshots) {
     Configuration::get<ScreenshotFolder>().set_string("");
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     Window::get().take_screenshot();
     draw_scene();
     Window::get().end();
@@ -290,7 +295,7 @@ TEST_F(WindowGlTest, EmptyFolderSettingMeansScreenshots) {
 }
 
 TEST_F(WindowGlTest, CloseButtonLeavesTheDecisionToTheUi) {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     GLFWwindow* window = Window::get().game_window();
     glfwSetWindowShouldClose(window, GLFW_TRUE);
     Window::close_callback(window);
@@ -298,7 +303,7 @@ TEST_F(WindowGlTest, CloseButtonLeavesTheDecisionToTheUi) {
 }
 
 TEST_F(WindowGlTest, FullScreenTogglesAndFollowsTheDesktop) {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     Window& window = Window::get();
     window.toggle_fullscreen();
     EXPECT_TRUE(window.is_fullscreen());
@@ -323,7 +328,7 @@ TEST_F(WindowGlTest, FullScreenTogglesAndFollowsTheDesktop) {
 }
 
 TEST_F(WindowGlTest, ViewChangeRecreatesTheWindowAndKeepsTextures) {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     const Texture block("test/keep", 2, 2, std::vector<uint8_t>(16, 255), Point<int16_t>(0, 0));
     Constants::get().set_viewwidth(1280);
     Constants::get().set_viewheight(720);
@@ -345,14 +350,14 @@ TEST_F(WindowGlTest, ViewChangeRecreatesTheWindowAndKeepsTextures) {
 }
 
 TEST_F(WindowGlTest, ClipboardRoundTrip) {
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     Window::get().set_clipboard("copied text");
     EXPECT_EQ(Window::get().get_clipboard(), "copied text");
 }
 
 TEST_F(WindowGlTest, BrokenIconIsIgnored) {
     test::write_file("Icon.png", "not a png");
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     EXPECT_TRUE(Window::get().not_closed());
 }
 
@@ -367,7 +372,7 @@ TEST_F(WindowGlTest, FontErrorCanBeRetriedAfterRelease) {
     Window::get().release();
 
     Configuration::get<FontPathNormal>().set_string("ROBOTO_REGULAR");
-    start();
+    ASSERT_NO_FATAL_FAILURE(start());
     draw_scene();
     GraphicsGL::get().flush(1.0f);
     int fw = 0, fh = 0;
