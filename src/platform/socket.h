@@ -9,7 +9,9 @@ namespace pq {
 // A connected TCP stream socket in blocking mode. The handle is invalidated
 // when the socket is closed, so closing twice is harmless and never closes a
 // descriptor that the system has meanwhile handed to someone else. Sending to
-// a peer that has gone never raises a signal.
+// a peer that has gone never raises a signal. An open socket keeps the
+// system's socket library set up until it closes (a move carries that along),
+// so it can close cleanly however late in the program's exit that happens.
 class TcpSocket {
 public:
     TcpSocket() = default;
@@ -54,12 +56,14 @@ public:
 
 private:
     friend class TcpListener;
+    // Takes over an open handle together with its hold on the socket library.
     explicit TcpSocket(intptr_t handle) : handle_(handle) {}
 
     intptr_t handle_ = -1;
 };
 
-// A listening TCP socket; the test server's side of a connection.
+// A listening TCP socket; the test server's side of a connection. Like an
+// open TcpSocket, it keeps the socket library set up while it listens.
 class TcpListener {
 public:
     TcpListener() = default;

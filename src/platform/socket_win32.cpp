@@ -11,30 +11,44 @@ namespace pq {
 
 namespace {
 
-// Windows Sockets start once, at the first socket of the process, and are
-// cleaned up when the process ends.
-class WinsockSession {
+// One start-up of Windows Sockets. Every open socket and listener holds one
+// of its own until it closes (the system counts them), so the library stays
+// up exactly as long as some socket needs it, whatever order the program's
+// objects are destroyed in at exit, and a start-up that failed is simply
+// tried again at the next open. Given back when it goes out of scope, unless
+// a socket has taken it over with keep().
+class WinsockStart {
 public:
-    WinsockSession() {
+    WinsockStart() {
         WSADATA data{};
         started_ = WSAStartup(MAKEWORD(2, 2), &data) == 0;
+        // A system that offers only an older version is no use.
+        if (started_ && (LOBYTE(data.wVersion) != 2 || HIBYTE(data.wVersion) != 2)) {
+            WSACleanup();
+            started_ = false;
+        }
     }
-    ~WinsockSession() {
+    ~WinsockStart() {
         if (started_)
             WSACleanup();
     }
-    WinsockSession(const WinsockSession&) = delete;
-    WinsockSession& operator=(const WinsockSession&) = delete;
+    WinsockStart(const WinsockStart&) = delete;
+    WinsockStart& operator=(const WinsockStart&) = delete;
 
     bool started() const { return started_; }
+    // The socket just opened now holds this start-up; its close gives it back.
+    void keep() { started_ = false; }
 
 private:
     bool started_ = false;
 };
 
-bool winsock_ready() {
-    static WinsockSession session;
-    return session.started();
+// Closes a socket that holds a start-up, then gives that back; the result is
+// the close's.
+bool close_and_stop(SOCKET socket) {
+    const bool closed = ::closesocket(socket) == 0;
+    WSACleanup();
+    return closed;
 }
 
 // How long a connect may take per address before the next one is tried.
@@ -123,7 +137,8 @@ uint16_t port_of(SOCKET socket) {
 
 bool TcpSocket::connect(const std::string& host, const std::string& service) {
     close();
-    if (!winsock_ready())
+    WinsockStart winsock;
+    if (!winsock.started())
         return false;
 
     addrinfo hints{};
@@ -149,6 +164,7 @@ bool TcpSocket::connect(const std::string& host, const std::string& service) {
         return false;
 
     set_no_delay(socket);
+    winsock.keep();
     handle_ = handle_of(socket);
     return true;
 }
@@ -160,8 +176,9 @@ bool TcpSocket::is_open() const {
 bool TcpSocket::close() {
     if (handle_ == -1)
         return true;
-    // The handle is released even when closesocket reports an error.
-    return ::closesocket(socket_of(std::exchange(handle_, -1))) == 0;
+    // The handle and its start-up are released even when closesocket
+    // reports an error.
+    return close_and_stop(socket_of(std::exchange(handle_, -1)));
 }
 
 int TcpSocket::wait_readable(int timeout_ms) const {
@@ -207,7 +224,8 @@ uint16_t TcpSocket::local_port() const {
 
 bool TcpListener::listen(const std::string& host, uint16_t port) {
     close();
-    if (!winsock_ready())
+    WinsockStart winsock;
+    if (!winsock.started())
         return false;
     sockaddr_storage address;
     const int size = numeric_socket_address(host, port, address);
@@ -224,13 +242,14 @@ bool TcpListener::listen(const std::string& host, uint16_t port) {
         ::closesocket(socket);
         return false;
     }
+    winsock.keep();
     handle_ = handle_of(socket);
     return true;
 }
 
 void TcpListener::close() {
     if (handle_ != -1)
-        ::closesocket(socket_of(std::exchange(handle_, -1)));
+        close_and_stop(socket_of(std::exchange(handle_, -1)));
 }
 
 uint16_t TcpListener::port() const {
@@ -240,10 +259,15 @@ uint16_t TcpListener::port() const {
 TcpSocket TcpListener::accept(int timeout_ms) {
     if (handle_ == -1 || select_readable(socket_of(handle_), timeout_ms) != 1)
         return TcpSocket();
+    // The accepted socket may outlive the listener: it holds a start-up of its own.
+    WinsockStart winsock;
+    if (!winsock.started())
+        return TcpSocket();
     SOCKET socket = ::accept(socket_of(handle_), nullptr, nullptr);
     if (socket == INVALID_SOCKET)
         return TcpSocket();
     set_no_delay(socket);
+    winsock.keep();
     return TcpSocket(handle_of(socket));
 }
 

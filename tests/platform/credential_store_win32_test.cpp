@@ -75,7 +75,7 @@ TEST_F(CredentialStoreWin, SettingsSaveThePasswordOutsideTheFile) {
     config.load();
     config.get<DefaultPassword>().set_string("secret word");
     ASSERT_TRUE(config.save());
-    const std::string file = read_file("Settings");
+    const std::string file = test::read_text_file("Settings");
     EXPECT_EQ(file.find("secret"), std::string::npos) << file;
     EXPECT_EQ(file.find("fromfile"), std::string::npos) << file;
     EXPECT_NE(file.find("Password = \n"), std::string::npos) << file;

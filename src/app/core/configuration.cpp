@@ -2,6 +2,7 @@
 
 #include "app/core/settings.h"
 #include "platform/credential_store.h"
+#include "platform/text_line_end.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -158,6 +159,11 @@ void Configuration::add() {
     settings_.insert_or_assign(type, EntryPtr(new T(), [](SettingEntry* e) { delete static_cast<T*>(e); }));
 }
 
+template <typename T>
+SettingEntry& Configuration::own_entry() {
+    return *settings_.at(std::type_index(typeid(T)));
+}
+
 void Configuration::register_all() {
     // Expands the typed list of settings into one registration each.
     [this]<typename... Ts>(SettingList<Ts...>) { (add<Ts>(), ...); }(RegisteredSettings{});
@@ -206,12 +212,20 @@ void Configuration::load() {
         }
     }
 
+    // A password is kept only while the login is remembered: otherwise
+    // neither the store's nor a line of an old file is taken, and the next
+    // save empties the store.
+    SettingEntry& saved_password = own_entry<DefaultPassword>();
     std::string password;
-    if (password_store_->read(password) && !password.empty())
-        get<DefaultPassword>().set_string(password);
+    if (!own_entry<SaveLogin>().get_bool())
+        saved_password.set_string("");
+    else if (password_store_->read(password) && !password.empty())
+        saved_password.set_string(password);
 }
 
 bool Configuration::save() {
+    // Every line, the last included, ends the way the system's text files do.
+    const std::string eol = platform::text_line_end();
     std::ostringstream out;
     std::vector<const SettingEntry*> entries;
     entries.reserve(settings_.size());
@@ -228,16 +242,16 @@ bool Configuration::save() {
 
     std::vector<std::string> written;
     for (const SettingSection& section : fixed_setting_sections()) {
-        out << "# " << section.name << '\n';
+        out << "# " << section.name << eol;
         for (const char* key : section.keys) {
             const SettingEntry* e = find_key(key);
             if (!e)
                 continue;
             // The password never goes into the file; the store keeps it.
-            out << e->get_name() << " = " << (e->get_name() == password_key ? "" : e->get_string()) << '\n';
+            out << e->get_name() << " = " << (e->get_name() == password_key ? "" : e->get_string()) << eol;
             written.push_back(e->get_name());
         }
-        out << '\n';
+        out << eol;
     }
 
     std::vector<const SettingEntry*> positions;
@@ -252,15 +266,15 @@ bool Configuration::save() {
     std::sort(others.begin(), others.end(), by_key);
 
     if (!others.empty()) {
-        out << "# Other\n";
+        out << "# Other" << eol;
         for (const SettingEntry* e : others)
-            out << e->get_name() << " = " << e->get_string() << '\n';
-        out << '\n';
+            out << e->get_name() << " = " << e->get_string() << eol;
+        out << eol;
     }
     if (!positions.empty()) {
-        out << "# Window Positions\n";
+        out << "# Window Positions" << eol;
         for (const SettingEntry* e : positions)
-            out << e->get_name() << " = " << e->get_string() << '\n';
+            out << e->get_name() << " = " << e->get_string() << eol;
     }
 
     // Write beside the file and rename over it: either the old or the new
@@ -287,7 +301,13 @@ bool Configuration::save() {
         return false;
     }
 
-    password_store_->write(get<DefaultPassword>().get_string());
+    // The store keeps a password only while the login is remembered; once it
+    // is not, the password is dropped here too, so remembering again later
+    // cannot bring back one the user meant to forget.
+    SettingEntry& saved_password = own_entry<DefaultPassword>();
+    if (!own_entry<SaveLogin>().get_bool())
+        saved_password.set_string("");
+    password_store_->write(saved_password.get_string());
     return true;
 }
 

@@ -83,12 +83,16 @@ public:
         return fallback;
     }
 
-    // Resets every setting to its default, then reads the Settings file.
-    // Runs once at construction; tests call it again after changing the file.
+    // Resets every setting to its default, then reads the Settings file
+    // (LF or CR LF line ends). Runs once at construction; tests call it again
+    // after changing the file. A password (from the password store, else an
+    // old file's line) is taken only while SaveLogin is true.
     void load();
     // Writes every registered setting to the Settings file through a
-    // temporary file, so a failed write leaves the old file intact.
-    // Returns false when nothing could be written.
+    // temporary file, so a failed write leaves the old file intact, with the
+    // system's text line ends. Returns false when nothing could be written.
+    // The password goes to the password store while SaveLogin is true; with
+    // it false the store is emptied.
     bool save();
 
     // Replaces the password store (nullptr restores the platform's).
@@ -140,6 +144,10 @@ private:
     template <typename T>
     void add();
     void register_all();
+    // The registered entry of T, found without get(): load() also runs while
+    // the instance is still being built, when get() must not be called.
+    template <typename T>
+    SettingEntry& own_entry();
 
     const std::string file_name_ = "Settings";
     const std::string title_ = "Brackenholme";

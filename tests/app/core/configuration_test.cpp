@@ -1,5 +1,6 @@
 #include "app/core/configuration.h"
 #include "app/core/settings.h"
+#include "platform/text_line_end.h"
 
 #include "../../support/app_temp_dir.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 using test::AppTempDir;
 using test::read_file;
+using test::read_text_file;
 using test::write_file;
 
 // A password store held in memory, so tests see what the save hands over.
@@ -157,7 +159,7 @@ TEST_F(ConfigurationTest, DefaultsWithoutAFileAndNoFileIsCreated) {
 
 TEST_F(ConfigurationTest, SaveWritesSectionsInTheirFixedLayout) {
     ASSERT_TRUE(Configuration::get().save());
-    const std::string text = read_file("Settings");
+    const std::string text = read_text_file("Settings");
     const std::vector<std::string> lines = lines_of(text);
 
     const std::vector<std::string> head = {
@@ -253,9 +255,10 @@ TEST_F(ConfigurationTest, MessyFileKeepsEveryValidValue) {
     EXPECT_EQ(Configuration::get<PosMINIMAP>().get_point(), (Point<int16_t>(12, -5)));
     EXPECT_EQ(Configuration::get<Fullscreen>().get_string(), "false");       // missing: default
 
-    // The next save writes only registered settings, each in its own section.
+    // The next save writes only registered settings, each in its own section,
+    // and no carriage return is left inside a value.
     ASSERT_TRUE(Configuration::get().save());
-    const std::string text = read_file("Settings");
+    const std::string text = read_text_file("Settings");
     EXPECT_EQ(text.find("garbage"), std::string::npos);
     EXPECT_EQ(text.find("NotASetting"), std::string::npos);
     EXPECT_EQ(text.find('\r'), std::string::npos);
@@ -289,15 +292,15 @@ TEST_F(ConfigurationTest, FailedSaveKeepsTheOldFile) {
 }
 
 TEST_F(ConfigurationTest, PasswordGoesToTheStoreNeverToTheFile) {
-    load_text("Password = fromfile\n");
+    load_text("SaveLogin = true\nPassword = fromfile\n");
     EXPECT_EQ(Configuration::get<DefaultPassword>().get_string(), "fromfile");
     ASSERT_TRUE(Configuration::get().save());
-    EXPECT_NE(read_file("Settings").find("\nPassword = \n"), std::string::npos);
+    EXPECT_NE(read_text_file("Settings").find("\nPassword = \n"), std::string::npos);
     EXPECT_EQ(read_file("Settings").find("fromfile"), std::string::npos);
     EXPECT_EQ(stored_password_, "fromfile");
 
     // The store wins over the file at the next load.
-    write_file("Settings", "Password = other\n");
+    write_file("Settings", "SaveLogin = true\nPassword = other\n");
     Configuration::get().load();
     EXPECT_EQ(Configuration::get<DefaultPassword>().get_string(), "fromfile");
 
@@ -307,12 +310,88 @@ TEST_F(ConfigurationTest, PasswordGoesToTheStoreNeverToTheFile) {
     EXPECT_EQ(stored_password_, "");
 }
 
+// Without a remembered login no password is taken from the store or an old
+// file, and a save leaves the store empty.
+TEST_F(ConfigurationTest, APasswordIsKeptOnlyWhileTheLoginIsRemembered) {
+    struct Case {
+        const char* name;
+        const char* file;
+        const char* stored_before;
+        const char* password_after_load;
+        const char* stored_after_save;
+    } cases[] = {
+        {"not remembered", "SaveLogin = false\nPassword = fromfile\n", "earlier", "", ""},
+        {"no SaveLogin line", "Password = fromfile\n", "earlier", "", ""},
+        {"not exactly true", "SaveLogin = True\nPassword = fromfile\n", "earlier", "", ""},
+        {"not remembered, empty store", "SaveLogin = false\nPassword = fromfile\n", "", "", ""},
+        {"remembered", "SaveLogin = true\nPassword = fromfile\n", "earlier", "earlier", "earlier"},
+        {"remembered, empty store", "SaveLogin = true\nPassword = fromfile\n", "", "fromfile", "fromfile"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stored_password_ = c.stored_before;
+        load_text(c.file);
+        EXPECT_EQ(Configuration::get<DefaultPassword>().get_string(), c.password_after_load);
+        ASSERT_TRUE(Configuration::get().save());
+        EXPECT_EQ(stored_password_, c.stored_after_save);
+        EXPECT_EQ(read_file("Settings").find("fromfile"), std::string::npos);
+    }
+}
+
+TEST_F(ConfigurationTest, ForgettingTheLoginDropsThePasswordForGood) {
+    stored_password_ = "earlier";
+    load_text("SaveLogin = true\n");
+    ASSERT_EQ(Configuration::get<DefaultPassword>().get_string(), "earlier");
+
+    Configuration::get<SaveLogin>().set_bool(false);
+    ASSERT_TRUE(Configuration::get().save());
+    EXPECT_EQ(stored_password_, "");
+    EXPECT_EQ(Configuration::get<DefaultPassword>().get_string(), "");
+
+    // Remembering again later does not bring the old password back.
+    Configuration::get<SaveLogin>().set_bool(true);
+    ASSERT_TRUE(Configuration::get().save());
+    EXPECT_EQ(stored_password_, "");
+}
+
 TEST_F(ConfigurationTest, UnavailableStoreKeepsThePasswordOutOfBoth) {
     Configuration::get().set_password_store(std::make_unique<MemoryPasswordStore>(&stored_password_, false));
+    Configuration::get<SaveLogin>().set_bool(true);
     Configuration::get<DefaultPassword>().set_string("secret");
     ASSERT_TRUE(Configuration::get().save());
     EXPECT_EQ(read_file("Settings").find("secret"), std::string::npos);
     EXPECT_EQ(stored_password_, "");
+}
+
+// The file is written with the system's text line end on every line, the
+// last one included.
+TEST_F(ConfigurationTest, SaveEndsEveryLineTheSystemsWay) {
+    ASSERT_TRUE(Configuration::get().save());
+    const std::string bytes = read_file("Settings");
+    const std::string eol = platform::text_line_end();
+    std::string expected;
+    for (const std::string& line : lines_of(read_text_file("Settings")))
+        expected += line + eol;
+    EXPECT_EQ(bytes, expected);
+    EXPECT_EQ(bytes.substr(bytes.size() - eol.size() - 1), ")" + eol);
+}
+
+// Files edited by hand or copied between systems: LF, CR LF, both mixed and
+// a last line without a line end all read alike.
+TEST_F(ConfigurationTest, LoadReadsAnyMixOfLineEnds) {
+    const char* files[] = {
+        "# Connection\nServerIP = 10.0.0.7\nServerPort = 8585\n\n# Misc\nScreenshotFolder = shots\n",
+        "# Connection\r\nServerIP = 10.0.0.7\r\nServerPort = 8585\r\n\r\n# Misc\r\nScreenshotFolder = shots\r\n",
+        "# Connection\r\nServerIP = 10.0.0.7\nServerPort = 8585\r\n\n# Misc\r\nScreenshotFolder = shots",
+        "# Connection\nServerIP = 10.0.0.7\r\nServerPort = 8585\n\r\n# Misc\nScreenshotFolder = shots\r\n",
+    };
+    for (const char* file : files) {
+        SCOPED_TRACE(testing::PrintToString(std::string(file)));
+        load_text(file);
+        EXPECT_EQ(Configuration::get<ServerIP>().get_string(), "10.0.0.7");
+        EXPECT_EQ(Configuration::get<ServerPort>().get_short(), 8585);
+        EXPECT_EQ(Configuration::get<ScreenshotFolder>().get_string(), "shots");
+    }
 }
 
 TEST_F(ConfigurationTest, RunTimeValues) {

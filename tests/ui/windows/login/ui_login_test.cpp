@@ -54,7 +54,7 @@ protected:
         return wait && wait->is_active();
     }
     bool settings_written() { return std::filesystem::exists("Settings"); }
-    std::string settings() { return test::read_file("Settings"); }
+    std::string settings() { return test::read_text_file("Settings"); }
 
     // The login request the server must get, as a scenario line.
     static std::string expect_request(const std::string& account, const std::string& password) {

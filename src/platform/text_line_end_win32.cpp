@@ -1,0 +1,9 @@
+#include "platform/text_line_end.h"
+
+namespace pq::platform {
+
+const char* text_line_end() {
+    return "\r\n";
+}
+
+}  // namespace pq::platform
