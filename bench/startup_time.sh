@@ -19,7 +19,7 @@ build=${PQ_BUILD:-$root/build/release}
 runs=${1:-5}
 
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$@"
+  exec xvfb-run -a -s "-noreset -screen 0 1920x1080x24" "$0" "$@"
 fi
 
 client=${PQ_CLIENT:-$build/brackenholme}
