@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iostream>
+#include <optional>
 #include <vector>
 
 namespace pq {
@@ -88,12 +89,16 @@ MainLoopHooks main_loop_hooks() {
 }
 // -----------------------------------------------------------------------------
 
+// How the main loop ended; nothing until it has run.
+std::optional<LoopEnd> loop_end;
+
 void run_main_loop() {
     SteadyLoopClock clock;
     MainLoop loop(main_loop_hooks(), clock);
     // Start-up was long work: the first lap begins here.
     Timer::get().start();
-    loop.run(Configuration::get<FPSCap>().get_byte(), [] { return Configuration::get<ShowFPS>().get_bool(); });
+    loop_end =
+        loop.run(Configuration::get<FPSCap>().get_byte(), [] { return Configuration::get<ShowFPS>().get_bool(); });
 }
 
 int start() {
@@ -116,7 +121,9 @@ int start() {
         },
     };
     StartupSequence sequence(std::move(steps), std::move(loads), run_main_loop, std::cin, std::cout, std::cerr);
-    return sequence.run();
+    const int code = sequence.run();
+    // A run that got as far as the main loop ends by how the loop ended.
+    return code == exit_normal && loop_end ? report_loop_end(*loop_end, std::cerr) : code;
 }
 
 }  // namespace

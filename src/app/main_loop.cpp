@@ -1,6 +1,9 @@
 #include "app/main_loop.h"
 
+#include "app/startup.h"
+
 #include <chrono>
+#include <ostream>
 #include <thread>
 
 namespace pq {
@@ -14,15 +17,28 @@ void SteadyLoopClock::sleep_ms(int64_t ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
+int report_loop_end(LoopEnd end, std::ostream& err) {
+    if (end != LoopEnd::CONNECTION_LOST)
+        return exit_normal;
+    err << CONNECTION_LOST_LINE << '\n' << std::flush;
+    return exit_connection_lost;
+}
+
 MainLoop::MainLoop(MainLoopHooks hooks, LoopClock& clock) : hooks_(std::move(hooks)), clock_(clock) {}
 
 int64_t MainLoop::frame_budget_us(uint8_t fps_cap) {
     return fps_cap == 0 ? 0 : 1000000 / fps_cap;
 }
 
-bool MainLoop::running() const {
+std::optional<LoopEnd> MainLoop::failed_condition() const {
     auto holds = [](const std::function<bool()>& f) { return !f || f(); };
-    return holds(hooks_.is_connected) && holds(hooks_.not_quitted) && holds(hooks_.not_closed);
+    if (!holds(hooks_.is_connected))
+        return LoopEnd::CONNECTION_LOST;
+    if (!holds(hooks_.not_quitted))
+        return LoopEnd::QUIT;
+    if (!holds(hooks_.not_closed))
+        return LoopEnd::WINDOW_CLOSED;
+    return std::nullopt;
 }
 
 int64_t MainLoop::lap() {
@@ -67,14 +83,15 @@ void MainLoop::sleep_until(int64_t target_ns) {
     }
 }
 
-void MainLoop::run(uint8_t fps_cap, const std::function<bool()>& show_fps) {
+LoopEnd MainLoop::run(uint8_t fps_cap, const std::function<bool()>& show_fps) {
     last_ns_ = clock_.now_ns();
     const int64_t budget = frame_budget_us(fps_cap);
     int64_t accumulator = step_us;
     int64_t measured_time = 0;
     int32_t measured_frames = 0;
 
-    while (running()) {
+    std::optional<LoopEnd> end = failed_condition();
+    while (!end) {
         const int64_t iteration_start = clock_.now_ns();
         const int64_t elapsed = lap();
 
@@ -104,10 +121,12 @@ void MainLoop::run(uint8_t fps_cap, const std::function<bool()>& show_fps) {
             if (spent < budget)
                 sleep_until(now + (budget - spent) * 1000);
         }
+        end = failed_condition();
     }
 
     if (hooks_.shutdown_audio)
         hooks_.shutdown_audio();
+    return *end;
 }
 
 }  // namespace pq

@@ -2,8 +2,24 @@
 
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
+#include <optional>
 
 namespace pq {
+
+// Why the main loop ended: the first of its conditions that failed.
+enum class LoopEnd { CONNECTION_LOST, QUIT, WINDOW_CLOSED };
+
+// Exit code of a run whose connection to the server was lost: the server
+// closed it, or the return to the login screen could not connect again.
+inline constexpr int exit_connection_lost = 2;
+
+// The console line of that end.
+inline constexpr const char* CONNECTION_LOST_LINE = "[Error] Lost the connection to the server.";
+
+// The program's exit code after the loop ended so; a lost connection is also
+// said on err. A quit the player chose, or a window gone, is a normal end.
+int report_loop_end(LoopEnd end, std::ostream& err);
 
 // The monotonic clock of the main loop, replaceable in tests.
 class LoopClock {
@@ -62,15 +78,18 @@ public:
     // Minimum duration of one iteration for a frame-rate cap; 0 = no cap.
     static int64_t frame_budget_us(uint8_t fps_cap);
 
-    // Runs until a loop condition fails, then shuts the audio down.
-    // fps_cap is read once, at the start; show_fps every frame.
-    void run(uint8_t fps_cap, const std::function<bool()>& show_fps);
+    // Runs until a loop condition fails, then shuts the audio down; returns
+    // the condition that failed. fps_cap is read once, at the start;
+    // show_fps every frame.
+    LoopEnd run(uint8_t fps_cap, const std::function<bool()>& show_fps);
 
     // The frame rate measured last; 0 before the first measurement.
     int32_t fps() const { return fps_; }
 
 private:
-    bool running() const;
+    // The first loop condition that fails, in the order of the hooks;
+    // nothing while all hold.
+    std::optional<LoopEnd> failed_condition() const;
     int64_t lap();
     void step();
     void draw_frame(float alpha, bool show_fps);

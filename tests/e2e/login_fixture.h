@@ -8,6 +8,7 @@
 
 #include "../support/app_temp_dir.h"
 #include "../support/demo_archive_copy.h"
+#include "app/main_loop.h"
 #include "art_probe.h"
 #include "data/nx/nx_file.h"
 #include "testserver/test_server.h"
@@ -151,15 +152,16 @@ protected:
     }
 
     // Lets the server hang up, then checks the run's end: the scenario
-    // passed, the client ended normally, and none of the secrets went
-    // anywhere but their packets (the client's output, the server's log, the
-    // files the client wrote).
-    void end_and_check(std::initializer_list<const char*> secrets = {}) {
+    // passed, the client ended with the exit code (by default the one of a
+    // connection the server closed), and none of the secrets went anywhere
+    // but their packets (the client's output, the server's log, the files
+    // the client wrote).
+    void end_and_check(std::initializer_list<const char*> secrets = {}, int exit_code = exit_connection_lost) {
         save_failure_picture();
         milestones.raise("release");
         const testserver::Result result = server.wait(std::chrono::seconds(60));
         EXPECT_TRUE(result.passed) << result.report();
-        EXPECT_EQ(client->wait_exit(std::chrono::seconds(60)), 0) << client->output();
+        EXPECT_EQ(client->wait_exit(std::chrono::seconds(60)), exit_code) << client->output();
 
         std::string server_log;
         for (const std::string& line : result.log)

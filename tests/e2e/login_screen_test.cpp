@@ -160,7 +160,8 @@ TEST_F(LoginScreenEndToEnd, ShowsTheLoginWindowChecksTheFieldsAndSendsTheTypedLo
     std::this_thread::sleep_for(500ms);
     EXPECT_GE(waiting().ratio(), 0.9);
 
-    // The server hangs up; the client's loop ends with the connection.
+    // The server hangs up; the client's loop ends with the connection, and
+    // the client says so.
     milestones.raise("release");
     const testserver::Result result = server.wait(30s);
     EXPECT_TRUE(result.passed) << result.report();
@@ -168,7 +169,8 @@ TEST_F(LoginScreenEndToEnd, ShowsTheLoginWindowChecksTheFieldsAndSendsTheTypedLo
                            [](const std::string& line) { return line.rfind("recv 35 ", 0) == 0; }),
               result.log.end())
         << result.report();
-    EXPECT_EQ(client.wait_exit(60s), 0) << client.output();
+    EXPECT_EQ(client.wait_exit(60s), exit_connection_lost) << client.output();
+    EXPECT_NE(client.output().find(CONNECTION_LOST_LINE), std::string::npos) << client.output();
 
     // The account is remembered; the password went nowhere but the request.
     const std::string settings = test::read_file("Settings");

@@ -6,6 +6,7 @@
 #include "game_fixture.h"
 
 #include "../support/app_temp_dir.h"
+#include "app/startup.h"
 
 #include <X11/keysym.h>
 
@@ -111,8 +112,10 @@ TEST_F(StatusBarMenusEndToEnd, AMusicDragAndOkSaveTheVolumeAndQuitEndsTheClient)
     click_and_wait(SYSTEM_BUTTON_X, ROW_BUTTON_Y);
     click_and_wait(SYSTEM_ENTRY_X, QUIT_ENTRY_Y);
     window.press(XK_Return);
-    EXPECT_EQ(client->wait_exit(30s), 0) << client->output();
-    end_and_check();
+    // The player's quit is a normal end, whatever the server does after it.
+    EXPECT_EQ(client->wait_exit(30s), exit_normal) << client->output();
+    EXPECT_EQ(client->output().find(CONNECTION_LOST_LINE), std::string::npos) << client->output();
+    end_and_check({}, exit_normal);
 }
 
 }  // namespace pq::status_bar_menus_e2e

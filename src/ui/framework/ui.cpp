@@ -424,6 +424,10 @@ void UI::change_state(int32_t state) {
 }
 
 void UI::update() {
+    if (fullscreen_pending_) {
+        fullscreen_pending_ = false;
+        host().toggle_fullscreen();
+    }
     state_->update();
     notice_.update();
     cursor_.update();
@@ -533,19 +537,30 @@ void UI::stage_key(KeyType type, int32_t action, bool pressed) {
     host().stage_key(type, action, pressed);
 }
 
-void UI::send_key(int32_t key, bool pressed) {
-    // Alt and Enter down together: full screen, on the first key event after
-    // both went down (normally the release of Enter).
-    if ((is_held(GLFW_KEY_LEFT_ALT) || is_held(GLFW_KEY_RIGHT_ALT)) &&
-        (is_held(GLFW_KEY_ENTER) || is_held(GLFW_KEY_KP_ENTER))) {
-        host().toggle_fullscreen();
-        for (int32_t k : {GLFW_KEY_LEFT_ALT, GLFW_KEY_RIGHT_ALT, GLFW_KEY_ENTER, GLFW_KEY_KP_ENTER})
-            held_keys_[k] = false;
-        // A release that triggered the toggle still goes where its press
-        // went, so nothing stays held on the map or in a window.
-        if (pressed)
-            return;
+bool UI::take_fullscreen_key(int32_t key, bool pressed) {
+    if (key != GLFW_KEY_ENTER && key != GLFW_KEY_KP_ENTER)
+        return false;
+    if (fullscreen_enters_.contains(key)) {
+        // The repeats and the release of the press that toggled.
+        if (!pressed)
+            fullscreen_enters_.erase(key);
+        return true;
     }
+    if (!pressed || !(is_held(GLFW_KEY_LEFT_ALT) || is_held(GLFW_KEY_RIGHT_ALT)))
+        return false;
+    fullscreen_enters_.insert(key);
+    // The toggle re-creates the program window, which must not go away
+    // while it is still handling this key press: the next update step
+    // toggles.
+    fullscreen_pending_ = true;
+    return true;
+}
+
+void UI::send_key(int32_t key, bool pressed) {
+    // Enter pressed while Alt is down is the full-screen toggle's alone: no
+    // window, text field or player sees it.
+    if (take_fullscreen_key(key, pressed))
+        return;
 
     // A key that goes up always tells the player, whoever takes it now; the
     // game state's own release of the same key is then not sent again.
@@ -732,8 +747,11 @@ void UI::focus(bool gained) {
         host().set_volumes(sfx, bgm);
     } else {
         host().set_volumes(0, 0);
-        release_all_keys();
     }
+    // A window that gains the focus never saw the keys held before go up,
+    // such as the one re-created by the full-screen toggle: they count as
+    // released, or Alt would stay down for good.
+    release_all_keys();
 }
 
 void UI::send_close() {
@@ -746,6 +764,7 @@ void UI::release_all_keys() {
         if (held)
             keys.push_back(key);
     held_keys_.clear();
+    fullscreen_enters_.clear();
     for (int32_t key : keys)
         send_key(key, false);
     mouse_pressed_ = false;

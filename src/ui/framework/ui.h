@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -231,7 +232,8 @@ public:
     // forgets the focused text field; other values change nothing else.
     void change_state(int32_t state);
 
-    // One 8 ms step: the state, the notice bar, the cursor.
+    // One 8 ms step: a full-screen toggle that Alt+Enter asked for, the
+    // state, the notice bar, the cursor.
     void update();
     // One frame: the state's windows, the notice bar, the avatar banner on
     // top, then the cursor.
@@ -305,8 +307,8 @@ public:
     void doubleclick();
     void rightclick();
     void send_scroll(double yoffset);
-    // Focus gained restores the volumes of the settings; focus lost mutes
-    // them and releases every held key.
+    // Focus gained restores the volumes of the settings, focus lost mutes
+    // them; either releases every held key.
     void focus(bool gained);
     // The window's close button: the current state decides.
     void send_close();
@@ -327,6 +329,10 @@ public:
 
 private:
     bool is_held(int32_t key) const;
+    // True when the key belongs to the full-screen toggle: Enter or Keypad
+    // Enter pressed while an Alt key is held asks for the toggle, and that
+    // press's repeats and release are taken too.
+    bool take_fullscreen_key(int32_t key, bool pressed);
     // The focused field, after one that lost its focus or whose window is no
     // longer shown let the keys go; null when none holds them.
     Textfield* keyboard_field();
@@ -339,6 +345,10 @@ private:
     ScrollingNotice notice_;
     Textfield* focused_field_ = nullptr;
     std::unordered_map<int32_t, bool> held_keys_;
+    // The Enter keys whose press toggled full screen, until they go up.
+    std::unordered_set<int32_t> fullscreen_enters_;
+    // Alt+Enter asked for the toggle, which the next update step does.
+    bool fullscreen_pending_ = false;
     // The release sent to the map for the key being routed now.
     std::optional<KeyMapping> stage_release_;
     bool enabled_ = true;

@@ -3,6 +3,7 @@
 #include "../../support/app_process.h"
 #include "../../support/app_temp_dir.h"
 #include "../../support/process_state.h"
+#include "app/main_loop.h"
 #include "data/nx/nx_files.h"
 #include "nxwrite/nx_writer.h"
 #include "testserver/test_server.h"
@@ -50,11 +51,11 @@ TEST_F(ClientWindowTest, OpensTheFittedWindowAndEndsWhenTheServerCloses) {
     start_server("accept within=60000\nwait 3000\nclose\n");
     const test::ProgramRun run = test::run_program(PQ_CLIENT_PATH, {}, "");
     ASSERT_FALSE(run.timed_out);
-    EXPECT_EQ(run.exit_code, 0) << run.out << run.err;
+    EXPECT_EQ(run.exit_code, exit_connection_lost) << run.out << run.err;
     EXPECT_NE(run.out.find("[Init] Creating window...\n[Init] Window 1600x900"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("UI scale 1.25"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("[Init] Ready.\n"), std::string::npos) << run.out;
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.err, std::string(CONNECTION_LOST_LINE) + "\n");
 }
 
 TEST_F(ClientWindowTest, NoDisplayIsTheGlfwErrorAndEndsAfterEnter) {

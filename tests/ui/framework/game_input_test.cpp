@@ -84,19 +84,6 @@ TEST_F(GameInput, AReleaseReachesTheMapOnceThroughTheWholeRoute) {
     EXPECT_EQ(fx.host.stage_keys, (std::vector<std::string>{"5:50:down", "5:50:up"}));
 }
 
-TEST_F(GameInput, TheReleaseThatTogglesFullScreenReachesTheMap) {
-    fx.ui().send_key(GLFW_KEY_LEFT_ALT, true);
-    fx.ui().send_key(GLFW_KEY_Z, true);
-    fx.ui().send_key(GLFW_KEY_ENTER, true);
-    fx.host.stage_keys.clear();
-    // Z goes up while Alt and Enter are down: the toggle, and Z is released
-    // on the map where it was pressed.
-    fx.ui().send_key(GLFW_KEY_Z, false);
-    EXPECT_EQ(fx.host.fullscreen_toggles, 1);
-    EXPECT_EQ(fx.host.stage_keys, std::vector<std::string>{"5:50:up"});
-    EXPECT_FALSE(fx.ui().is_action_key_down(KeyAction::PICKUP));
-}
-
 TEST_F(GameInput, MenuKeysOfTheWindowsThatExist) {
     auto* statusbar = state().emplace<UIStatusBar>();
     auto* chatbar = state().emplace<UIChatBar>(Point<int16_t>(512, 700));

@@ -104,30 +104,6 @@ protected:
     test::UIFixture fx;
 };
 
-TEST_F(RoutingTest, AltEnterTogglesFullScreenOnTheFirstEventAfterBothAreDown) {
-    press(GLFW_KEY_LEFT_ALT);
-    press(GLFW_KEY_ENTER);
-    EXPECT_EQ(fx.host.fullscreen_toggles, 0);
-    EXPECT_EQ(fx.events, (EventLog{"state key 53 down type 5", "state key 206 down type 5"}));
-
-    release(GLFW_KEY_ENTER);
-    EXPECT_EQ(fx.host.fullscreen_toggles, 1);
-    EXPECT_FALSE(fx.ui().is_action_key_down(KeyAction::JUMP));
-    fx.events.clear();
-
-    // Alt and Enter count as released: Enter again toggles nothing.
-    press(GLFW_KEY_ENTER);
-    release(GLFW_KEY_ENTER);
-    EXPECT_EQ(fx.host.fullscreen_toggles, 1);
-    EXPECT_EQ(fx.events, (EventLog{"state key 206 down type 5", "state key 206 up type 5"}));
-
-    // Right Alt with Keypad Enter works the same.
-    press(GLFW_KEY_RIGHT_ALT);
-    press(GLFW_KEY_KP_ENTER);
-    release(GLFW_KEY_RIGHT_ALT);
-    EXPECT_EQ(fx.host.fullscreen_toggles, 2);
-}
-
 TEST_F(RoutingTest, ReleaseOfAMappedKeyReachesTheMapOnce) {
     tap(GLFW_KEY_Z);
     tap(GLFW_KEY_X);

@@ -18,6 +18,7 @@
 #include "testserver/room_wire.h"
 #include "ui/framework/notifications.h"
 #include "ui/windows/chat/ui_chat_bar.h"
+#include "ui/windows/commerce/ui_owl.h"
 #include "ui/windows/commerce/ui_shop.h"
 #include "ui/windows/commerce/ui_storage.h"
 #include "ui/windows/hud/ui_status_bar.h"
@@ -72,6 +73,17 @@ ts::Packet bounty_board_open() {
     ts::Packet packet(427);
     packet.i8(0).i8(1).i32(0).i32(0).i32(0).i16(0);
     return packet;
+}
+
+// The owl's answer to a search: no shop sells the item.
+ts::Packet owl_search_answer() {
+    ts::Packet packet(70);
+    packet.i8(6).i32(0).i32(2000000).i32(0);
+    return packet;
+}
+
+void open_owl(DispatchedGame&) {
+    UI::get().emplace<UIOwl>(int16_t{2}, int32_t{5230000});
 }
 
 ts::Packet npc_dialogue() {
@@ -174,6 +186,13 @@ TEST_F(WindowFront, AWindowAPacketShowsComesToTheFront) {
          [] { return ts::personal_shop_room(ts::WirePersonalShop{}); }},
         {"hired merchant room", UIElement::HIREDMERCHANT, [](DispatchedGame&) {},
          [] { return ts::merchant_room(ts::WireMerchantRoom{}); }},
+        {"owl search answered", UIElement::OWL, open_owl, owl_search_answer},
+        {"owl search answered after the owl was closed", UIElement::OWL,
+         [](DispatchedGame& game) {
+             open_owl(game);
+             hide(UIElement::OWL);
+         },
+         owl_search_answer},
     };
     for (const ShownCase& c : cases) {
         SCOPED_TRACE(c.name);

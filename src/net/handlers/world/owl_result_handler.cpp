@@ -46,8 +46,13 @@ void OwlResultHandler::handle(PacketReader& reader) {
         reader.skip_int();
         const int32_t item_id = reader.read_int();
         // Without the window the rows are left unread.
-        if (UIOwl* owl = UI::get().get_element<UIOwl>())
+        if (UIOwl* owl = UI::get().get_element<UIOwl>()) {
             owl->read_results(item_id, reader);
+            // The answer comes to the front like every window the server
+            // shows, over those opened since the search.
+            owl->make_active();
+            UI::get().get_state().bring_to_front(UIOwl::TYPE);
+        }
     } else if (mode == ITEM_LIST) {
         const std::vector<int32_t> ids = read_owl_item_list(reader);
         if (UIOwl* owl = UI::get().get_element<UIOwl>())
