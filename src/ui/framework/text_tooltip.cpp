@@ -16,6 +16,18 @@ DrawParams at(int32_t x, int32_t y) {
     return DrawParams(Point<int16_t>(static_cast<int16_t>(x), static_cast<int16_t>(y)));
 }
 
+int16_t clamp16(int32_t value) {
+    return static_cast<int16_t>(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
+}
+
+// Where the glyphs of the tooltip's 12-pixel font lie around the text's
+// box: the first line's accents and inline icons reach 3 pixels below its
+// top, the last line's descenders 4 pixels below its height. The frame
+// keeps a pixel of room beyond them on every side.
+constexpr int32_t INK_TOP = 3;
+constexpr int32_t INK_BELOW = 4;
+constexpr int32_t ROOM = 1;
+
 }  // namespace
 
 TextTooltip::TextTooltip() {
@@ -54,21 +66,24 @@ void TextTooltip::draw(Point<int16_t> position) const {
         y -= over_y;
     const auto px = static_cast<int16_t>(x);
     const auto py = static_cast<int16_t>(y);
-    const auto c = static_cast<int16_t>(px + w / 2);
 
-    if (f == 18) {
-        frame_.draw({c, static_cast<int16_t>(py + f - 7)}, static_cast<int16_t>(w - 19), static_cast<int16_t>(f - 18));
-        cover_.draw(at(px - 5, py - 2), Range(0, static_cast<int16_t>(f + 2)));
-        shown_.draw(at(px - 1, py - 2));
-    } else {
-        frame_.draw({c, static_cast<int16_t>(py + f - 6)}, static_cast<int16_t>(w - 19), static_cast<int16_t>(f - 17));
-        const DrawParams cover_at = at(px - 5, py - 2);
-        if (cover_.height() < f)
-            cover_.draw(cover_at);
-        else
-            cover_.draw(cover_at, Range(0, static_cast<int16_t>(f / 2 - 12)));
-        shown_.draw(at(px, py + 1));
-    }
+    // The text sits by the number of lines; the frame is placed from the
+    // text's real extent, not from its height rounded to whole tiles, so
+    // every line stands inside it whatever the art's tile size.
+    const bool one_line = f == 18;
+    const int32_t tx = one_line ? px - 1 : px;
+    const int32_t ty = one_line ? py - 2 : py + 1;
+    frame_.draw_around(Rectangle<int16_t>(clamp16(tx - ROOM), clamp16(tx + w + ROOM), clamp16(ty + INK_TOP - ROOM),
+                                          clamp16(ty + h + INK_BELOW + ROOM)));
+
+    const DrawParams cover_at = at(px - 5, py - 2);
+    if (one_line)
+        cover_.draw(cover_at, Range(0, static_cast<int16_t>(f + 2)));
+    else if (cover_.height() < f)
+        cover_.draw(cover_at);
+    else
+        cover_.draw(cover_at, Range(0, static_cast<int16_t>(f / 2 - 12)));
+    shown_.draw(at(tx, ty));
 }
 
 }  // namespace pq

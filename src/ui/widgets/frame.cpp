@@ -12,6 +12,15 @@ void draw_at(const Texture& texture, int32_t x, int32_t y) {
     texture.draw(DrawParams(Point<int16_t>(static_cast<int16_t>(x), static_cast<int16_t>(y))));
 }
 
+int16_t clamp16(int32_t value) {
+    return static_cast<int16_t>(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
+}
+
+// The length in whole tiles that reaches over length, at least minimum tiles.
+int32_t whole_tiles(int32_t length, int32_t tile, int32_t minimum) {
+    return tile * std::max((std::max(length, 0) + tile - 1) / tile, minimum);
+}
+
 }  // namespace
 
 NineFrame::NineFrame() = default;
@@ -53,6 +62,19 @@ void NineFrame::draw(Point<int16_t> position, int16_t width, int16_t height) con
     }
     draw_at(pieces_[NORTH_EAST], right, top);
     draw_at(pieces_[SOUTH_EAST], right, py);
+}
+
+void NineFrame::draw_around(Rectangle<int16_t> content) const {
+    const int32_t tw = tile_width_;
+    const int32_t th = tile_height_;
+    const int32_t width = content.right() - content.left();
+    const int32_t height = content.bottom() - content.top();
+    const int32_t box_width = whole_tiles(width, tw, 2);
+    const int32_t box_height = whole_tiles(height, th, 0);
+    // The room the whole tiles add is shared by both sides.
+    const int32_t left = content.left() - (box_width - std::max(width, 0)) / 2;
+    const int32_t top = content.top() - (box_height - std::max(height, 0)) / 2;
+    draw({clamp16(left + box_width / 2), clamp16(top + box_height)}, clamp16(box_width - 2 * tw), clamp16(box_height));
 }
 
 ContextMenuFrame::ContextMenuFrame(NxNode source)

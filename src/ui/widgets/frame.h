@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/point.h"
+#include "app/core/rectangle.h"
 #include "data/nx/nx_node.h"
 #include "render/texture.h"
 
@@ -22,6 +23,11 @@ public:
     // wider than width rounded down to whole tiles and height rounded down to
     // whole tiles high, growing upward and to both sides.
     void draw(Point<int16_t> position, int16_t width, int16_t height) const;
+    // The smallest box of whole tiles whose centre covers content, centred
+    // on it: where draw rounds a size down and can leave the last rows of a
+    // text outside, this box holds every pixel of content. It is at least
+    // two tiles wide, as draw's boxes are.
+    void draw_around(Rectangle<int16_t> content) const;
 
     int16_t tile_width() const { return tile_width_; }
     int16_t tile_height() const { return tile_height_; }

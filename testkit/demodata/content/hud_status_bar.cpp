@@ -2,7 +2,8 @@
 // StatusBar2.img/mainBar), the energy bar above it (UIWindow.img/EnergyBar)
 // and the toast card (UIWindow.img/FadeYesNo: background, icon and the OK
 // and Cancel buttons). The bar's pictures are placed from its anchor, the
-// bottom edge 512 pixels from the left: the level panel from x -488, the HP
+// bottom edge 512 pixels from the left: the body 36 pixels high, the level
+// panel from x -490 to -276 and 36 pixels up to 2 above the edge, the HP
 // gauge at (-261, -31), the MP gauge at (-90, -31), both 137 long, the EXP
 // gauge at (-261, -15), 308 long, the numbers ending at x -124 and +47.
 
@@ -25,6 +26,8 @@ const Rgba kBarBody = rgb(0x1F2535);
 const Rgba kBarEdge = rgb(0xC8B48C);
 const Rgba kTrough = rgb(0x0E121C);
 const Rgba kDigit = rgb(0xF6F0DC);
+// The height of the bar's body above the bottom edge.
+constexpr int kBodyHeight = 36;
 
 TextStyle bar_text(float cell, Rgba colour) {
     TextStyle style;
@@ -99,10 +102,15 @@ constexpr Vec2 kPanelOrigin = {267, 35};
 void add_main_bar(DemoArchiveSet& set) {
     const std::string base = "StatusBar2.img/mainBar/";
 
-    Canvas background(64, 84);
-    background.rect(0, 0, 64, 84, vertical(0, rgb(0x2A3348, 0.0f), 84, rgb(0x161B28, 0.95f)));
-    background.rect(0, 37, 64, 38, solid(kBarEdge));
-    set.image("UI.nx", base + "backgrnd", background, {512, 84});
+    // The bar's body takes the bottom 36 pixels, under the chat bar's input
+    // row (39 to 59 above the bottom edge, its text's descenders to 38),
+    // which the chat bar draws inside the bar's 84-pixel strip and the bar
+    // paints over: nothing of the bar may reach into that row at the chat's
+    // side of the screen.
+    Canvas background(64, kBodyHeight);
+    background.rect(0, 0, 64, kBodyHeight, vertical(0, rgb(0x2A3348, 0.45f), kBodyHeight, rgb(0x161B28, 0.95f)));
+    background.rect(0, 0, 64, 1, solid(kBarEdge));
+    set.image("UI.nx", base + "backgrnd", background, {512, kBodyHeight});
 
     set.image("UI.nx", base + "gaugeBackgrd", gauge_panel(kBarBody, rgb(0x5A6478)), kPanelOrigin);
     Canvas cover(324, 32);
@@ -111,13 +119,13 @@ void add_main_bar(DemoArchiveSet& set) {
     BlockFont::draw(cover, 159, 5, "MP", bar_text(1, rgb(0x80B0FF)));
     set.image("UI.nx", base + "gaugeCover", cover, kPanelOrigin);
 
-    Canvas level_panel(214, 40);
-    level_panel.rounded_rect(0, 0, 214, 40, 6, solid(kBarBody));
-    level_panel.rounded_border(0, 0, 214, 40, 6, 2, solid(kBarEdge));
-    set.image("UI.nx", base + "lvBacktrnd", level_panel, {490, 42});
+    Canvas level_panel(214, 34);
+    level_panel.rounded_rect(0, 0, 214, 34, 6, solid(kBarBody));
+    level_panel.rounded_border(0, 0, 214, 34, 6, 2, solid(kBarEdge));
+    set.image("UI.nx", base + "lvBacktrnd", level_panel, {490, kBodyHeight});
     Canvas level_cover(24, 10);
     BlockFont::draw(level_cover, 2, 1, "LV", bar_text(1.2f, rgb(0xFFD060)));
-    set.image("UI.nx", base + "lvCover", level_cover, {484, 38});
+    set.image("UI.nx", base + "lvCover", level_cover, {484, 34});
 
     // Job ranges tint the trough: each its own colour.
     set.image("UI.nx", base + "gaugeBackgrdAB", gauge_panel(rgb(0x4A2A48), rgb(0xD070C0)), kPanelOrigin);
@@ -151,7 +159,7 @@ void add_main_bar(DemoArchiveSet& set) {
         Canvas star(14, 14);
         star.circle(7, 7, frame == 0 ? 6.0f : 4.5f, solid(rgb(0xFFE060)));
         BlockFont::draw(star, 6, 4, "!", bar_text(0.85f, rgb(0x603000)));
-        set.frame("UI.nx", base + "SpNotify", frame, star, {300, 40}, 400);
+        set.frame("UI.nx", base + "SpNotify", frame, star, {300, 35}, 400);
     }
 
     // The notification mark: a red dot on the notification button's top-left

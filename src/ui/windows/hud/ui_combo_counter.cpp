@@ -2,7 +2,10 @@
 
 #include "gameplay/stage/stage.h"
 #include "render/draw_params.h"
+#include "ui/framework/ui.h"
+#include "ui/windows/quest/ui_quest_tracker.h"
 
+#include <algorithm>
 #include <string>
 
 namespace pq {
@@ -25,7 +28,27 @@ UIComboCounter::UIComboCounter()
 }
 
 void UIComboCounter::update_screen(int16_t width, int16_t) {
-    position = {static_cast<int16_t>(width - RIGHT_MARGIN), TOP};
+    place(width);
+}
+
+void UIComboCounter::place(int16_t width) {
+    UIHost& host = UI::get().host();
+    const int32_t panels_bottom = std::max(host.outpost_panel_bottom(), host.boss_clock_panel_bottom());
+    int32_t x = width - RIGHT_MARGIN;
+    const int32_t y = std::max<int32_t>(TOP, panels_bottom + PANEL_GAP);
+
+    // The tracker stands in the same column from under those panels down.
+    if (const auto* tracker = UI::get().get_element<UIQuestTracker>();
+        tracker && tracker->is_active() && !tracker->is_hidden() && !tracker->get_rows().empty()) {
+        const Point<int16_t> at = tracker->get_position();
+        const Point<int16_t> size = tracker->get_dimension();
+        const bool meets = x < at.x() + size.x() && at.x() < x + BOX_WIDTH && y < at.y() + size.y() &&
+                           at.y() < y + BOX_HEIGHT;
+        if (meets)
+            x = at.x() - PANEL_GAP - BOX_WIDTH;
+    }
+    position = {static_cast<int16_t>(std::clamp<int32_t>(x, INT16_MIN, INT16_MAX)),
+                static_cast<int16_t>(std::clamp<int32_t>(y, INT16_MIN, INT16_MAX))};
 }
 
 void UIComboCounter::refresh_text() {
@@ -35,6 +58,7 @@ void UIComboCounter::refresh_text() {
 }
 
 void UIComboCounter::update() {
+    place(ui_screen_size().x());
     const Stage& stage = Stage::get();
     const int32_t count = stage.get_combo();
     if (count != shown_count_) {
