@@ -52,16 +52,18 @@ MapLayout autoplay_field() {
     field.line(0, -600, 0, 0);  // the left wall
     // The ledge: 50 px up, only a jump reaches it.
     field.chain({{200, -50}, {360, -50}});
-    // The upper floor, with a ladder at 900 and a rope at 1500.
+    // The upper floor, with a ladder at 900 and a rope at 1500. Ladders and
+    // ropes reach down to the ground: the client looks for one 5 px above the
+    // feet, so Up at the foot takes hold without a jump.
     field.chain({{800, -250}, {1200, -250}, {1600, -250}});
-    field.ladders.push_back({900, -250, -10, true});
-    field.ladders.push_back({1500, -245, -10, false});
+    field.ladders.push_back({900, -250, 0, true});
+    field.ladders.push_back({1500, -245, 0, false});
     // The perch: 450 px up, walled at both ends; the ladder beside it only
     // climbs up, so a drop is the way down.
     field.chain({{1900, -450}, {2100, -450}});
     field.line(1900, -480, 1900, -440);
     field.line(2100, -480, 2100, -440);
-    field.ladders.push_back({1870, -450, -10, true});
+    field.ladders.push_back({1870, -450, 0, true});
     // The dead end: below the ground's right end, walled on its right, too
     // low to jump back from.
     field.chain({{2410, 80}, {2650, 80}});

@@ -2,9 +2,10 @@
 // 800 x 600, drawn from the demo art: a posted board page (59 op 6) opens the
 // board, which asks for its first page (155 mode 2) and opens a clicked row
 // (155 mode 3); U, bound by the server's key map (335) to the family window,
-// asks for the family record (146), its Tree button opens the tree, which
-// asks for Rowan's chart (145), and the chart (94) draws its plates; the
-// union's information (66 op 12) opens the union window with its rows.
+// asks for the family record (146) and shows its white title and senior's
+// line on dark ground, its Tree button opens the tree, which asks for
+// Rowan's chart (145), and the chart (94) draws its plates; the union's
+// information (66 op 12) opens the union window with its rows.
 #include "game_fixture.h"
 #include "map_view.h"
 
@@ -34,6 +35,7 @@ constexpr uint32_t BOARD_LIST = 0x4A5568;
 constexpr int FAMILY_X = 200;
 constexpr int FAMILY_Y = 100;
 constexpr uint32_t FAMILY_PANEL = 0xD8C7A4;
+constexpr uint32_t FAMILY_STRIP = 0x7A5230;  // under the title and the senior's line
 constexpr int TREE_X = 100;
 constexpr int TREE_Y = 50;
 constexpr uint32_t LEADER_PLATE = 0xE0B040;
@@ -97,6 +99,15 @@ TEST_F(GuildSocialEndToEnd, FamilyWindowTreeAndUnion) {
     EXPECT_TRUE(sent({146, 0})) << "no family request\n" << client->output();
     ASSERT_TRUE(eventually([&] { return pixels(FAMILY_PANEL, FAMILY_X + 8, FAMILY_Y + 166, 198, 110) >= 8000; }, 5s))
         << "no family window";
+    // "Family" and "Senior: None", both white, each on the dark strip.
+    const xdriver::Picture family = window.capture();
+    const auto white_on_strip = [&](int x, int y, int width, int height) {
+        const size_t white = e2e::find_colour(family, 0xFFFFFF, FAMILY_X + x, FAMILY_Y + y, width, height, 24).count;
+        const size_t strip = e2e::find_colour(family, FAMILY_STRIP, FAMILY_X + x, FAMILY_Y + y, width, height, 6).count;
+        return white >= 30 && 2 * strip >= static_cast<size_t>(width * height);
+    };
+    EXPECT_TRUE(white_on_strip(86, 34, 44, 18)) << "the title is not white on dark ground";
+    EXPECT_TRUE(white_on_strip(16, 104, 74, 16)) << "the senior's line is not white on dark ground";
 
     // Tree, then the chart: Bram leads, Ada over Rowan, Tobin and Kim below.
     window.click(FAMILY_X + 42, FAMILY_Y + 323);

@@ -1,6 +1,7 @@
 // The statistics window under X at 800 x 600: the S key, bound by the
 // server's key map (335) to the window's menu action, opens it at its stored
-// place with the character's name written in its first row.
+// place with the character's name written in its first row, and each label
+// of the demo art on the line of the value beside it.
 #include "game_fixture.h"
 
 #include "net/handlers/handler_registry.h"
@@ -31,6 +32,12 @@ constexpr int32_t MENU_STATS = 2;
 // The name row: right of the "NAME" label, 26 px below the window's top.
 constexpr int NAME_LEFT = STATS_X + 70;
 constexpr int NAME_TOP = STATS_Y + 24;
+// The labels of the main panel (name, job, damage, HP, MP): their colour,
+// the rows the window writes the values at, and where labels and values lie.
+constexpr uint32_t LABEL = 0x6B4A2A;
+constexpr int ROWS_Y[] = {26, 44, 63, 81, 99};
+constexpr int LABEL_LEFT = STATS_X + 10;
+constexpr int VALUE_LEFT = STATS_X + 72;
 
 bool stats_client_handles(uint16_t opcode) {
     PacketDispatcher dispatcher;
@@ -76,6 +83,18 @@ TEST_F(StatsEndToEnd, StatsKeyOpensTheWindowWithTheCharactersName) {
     window.press(XK_s);
     EXPECT_TRUE(eventually([&] { return paper_pixels() >= paper_before + 20000; }, 5s)) << "no statistics window";
     EXPECT_TRUE(eventually([&] { return name_pixels() >= name_before + 10; }, 5s)) << "no name in the first row";
+
+    // Each label's ink lies at the height of its value's ink, in the 18-pixel
+    // band of its row.
+    const xdriver::Picture shot = window.capture();
+    for (const int row : ROWS_Y) {
+        const e2e::ColourSpot label = e2e::find_colour(shot, LABEL, LABEL_LEFT, STATS_Y + row, 58, 18, 10);
+        const e2e::ColourSpot value =
+            e2e::find_colour(shot, rgb_of(Text::DIM_GREY), VALUE_LEFT, STATS_Y + row, 130, 18, 40);
+        ASSERT_GT(label.count, 0u) << "no label in row " << row;
+        ASSERT_GT(value.count, 0u) << "no value in row " << row;
+        EXPECT_NEAR(label.y, value.y, 2.5) << "row " << row;
+    }
     end_and_check();
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 // The auto-play field's footholds: the ground's first two pieces (y 0,
 // 0..600 and 600..1200) and the ledge (y -50, 200..360); its ladder at 900
-// runs from -250 to -10.
+// runs from -250 down to the ground.
 constexpr uint16_t FIELD_GROUND_A = 1;
 constexpr uint16_t FIELD_GROUND_B = 2;
 constexpr uint16_t FIELD_LEDGE = 6;

@@ -92,10 +92,13 @@ void add_map(DemoArchiveSet& set, int mapid, int other) {
 
     add_footholds(map);
 
+    // The ladder reaches down to the ground, where Up at its foot takes hold
+    // (the client looks 5 px above the feet); the rope hangs 30 px above it
+    // and is caught by a jump.
     NxWriter::Node& ladder = map["ladderRope"]["1"];
     ladder["x"] = 700;
     ladder["y1"] = kPlatformY;
-    ladder["y2"] = -10;
+    ladder["y2"] = 0;
     ladder["l"] = 1;
     NxWriter::Node& rope = map["ladderRope"]["2"];
     rope["x"] = 1000;

@@ -3,13 +3,16 @@
 // towns in a guild; the create view and the citizenships without one), the
 // member rows (a member, the picked member, a free place), the online and
 // offline dots, the tab buttons "Tab" and "TabNone" (each tab's "disabled"
-// and "enabled" look, placed by their origins) and the members page's
-// buttons. The leader mark is the party window's (party_windows.cpp), the
-// rows' weapon icons the party panel's (party_hud.cpp, QuillParty/weaponS),
-// the close button the shared BtClose3 (account_forms.cpp).
+// and "enabled" look with its name, placed by their origins) and the
+// members page's buttons. The leader mark is the party window's
+// (party_windows.cpp), the rows' weapon icons the party panel's
+// (party_hud.cpp, QuillParty/weaponS), the close button the shared BtClose3
+// (account_forms.cpp).
 
+#include <cmath>
 #include <string>
 
+#include "demodata/art/block_font.h"
 #include "demodata/art/canvas.h"
 #include "demodata/art/widgets.h"
 #include "demodata/demo_contributors.h"
@@ -72,20 +75,36 @@ void add_rows(DemoArchiveSet& set, const std::string& base) {
     set.image("UI.nx", base + "off", off, {0, 0});
 }
 
+// One look of a tab: its colour with its name in the middle, in whole-pixel
+// cells so that the small letters stay crisp.
+Canvas tab_picture(Rgba fill, const char* name) {
+    Canvas canvas(72, 18, fill);
+    TextStyle style;
+    style.cell = 1;
+    style.paint = solid(kHeader);
+    const float width = BlockFont::measure(name, style);
+    BlockFont::draw(canvas, std::floor((72 - width) / 2), std::floor((18 - BlockFont::line_height(style)) / 2), name,
+                    style);
+    return canvas;
+}
+
 // A tab of a strip at its place: the window places tab buttons at its own
 // (0, 0), so the origin carries the place.
-void add_tab(DemoArchiveSet& set, const std::string& path, int index, Rgba idle, Rgba lit) {
+void add_tab(DemoArchiveSet& set, const std::string& path, int index, const char* name, Rgba idle, Rgba lit) {
     const float x = static_cast<float>(12 + 76 * index);
-    set.image("UI.nx", path + "/disabled/" + std::to_string(index), Canvas(72, 18, idle), {-x, -22});
-    set.image("UI.nx", path + "/enabled/" + std::to_string(index), Canvas(72, 18, lit), {-x, -22});
+    set.image("UI.nx", path + "/disabled/" + std::to_string(index), tab_picture(idle, name), {-x, -22});
+    set.image("UI.nx", path + "/enabled/" + std::to_string(index), tab_picture(lit, name), {-x, -22});
 }
 
 void add_tabs(DemoArchiveSet& set, const std::string& base) {
+    const char* const joined[] = {"MEMBERS", "BANK", "EMBLEM", "TOWNS"};
     for (int index = 0; index < 4; ++index) {
-        add_tab(set, base + "Tab", index, rgb(0x8C7FB8), rgb(0xB9A8F0));
+        add_tab(set, base + "Tab", index, joined[index], rgb(0x8C7FB8), rgb(0xB9A8F0));
     }
+    // Without a guild: making one, and the towns the player is a citizen of.
+    const char* const alone[] = {"CREATE", "CITIZENSHIP"};
     for (int index = 0; index < 2; ++index) {
-        add_tab(set, base + "TabNone", index, rgb(0x9C8F78), rgb(0xD8C49A));
+        add_tab(set, base + "TabNone", index, alone[index], rgb(0x9C8F78), rgb(0xD8C49A));
     }
 }
 

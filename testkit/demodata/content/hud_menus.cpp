@@ -75,6 +75,13 @@ void add_panel(DemoArchiveSet& set, const std::string& base) {
     }
 }
 
+// A tick box of the options dialog: its top-left corner and its name.
+struct OptionBox {
+    int x;
+    int y;
+    const char* name;
+};
+
 void add_option_menu(DemoArchiveSet& set) {
     const std::string base = "UIWindow2.img/OptionMenu/";
     Canvas back(283, 490);
@@ -91,14 +98,27 @@ void add_option_menu(DemoArchiveSet& set) {
         const float width = y == 150 || y == 180 ? 65.0f : 110.0f;
         back.rect(95, static_cast<float>(y + 2), 95 + width, static_cast<float>(y + 5), solid(rgb(0x606060)));
     }
-    const std::pair<int, int> boxes[] = {{69, 94},   {170, 94},  {70, 123}, {228, 154}, {228, 184},
-                                         {70, 335},  {69, 393},  {170, 393}, {70, 438}, {228, 438}};
-    for (const auto& [x, y] : boxes) {
-        back.rect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + 13), static_cast<float>(y + 13),
-                  solid(rgb(0x404040)));
-        back.rect(static_cast<float>(x + 1), static_cast<float>(y + 1), static_cast<float>(x + 12),
-                  static_cast<float>(y + 12), solid(rgb(0xFFFFFF)));
+    // The tick boxes at the corners the dialog draws its ticks at, each named
+    // on its right; the names at the right edge are a little smaller so that
+    // they fit. The first pair stores nothing.
+    TextStyle small = style;
+    small.cell = 1.2f;
+    const OptionBox boxes[] = {{69, 94, "A"},         {170, 94, "B"},       {70, 123, "WINDOWED"},
+                               {228, 154, "MUTE"},    {228, 184, "MUTE"},   {70, 335, "SCREEN SHAKE"},
+                               {69, 393, "NORMAL"},   {170, 393, "SIMPLE"}, {70, 438, "WHISPERS"},
+                               {228, 438, "PARTY"}};
+    for (const OptionBox& box : boxes) {
+        const auto x = static_cast<float>(box.x);
+        const auto y = static_cast<float>(box.y);
+        back.rect(x, y, x + 13, y + 13, solid(rgb(0x404040)));
+        back.rect(x + 1, y + 1, x + 12, y + 12, solid(rgb(0xFFFFFF)));
+        const TextStyle& name = box.x >= 200 ? small : style;
+        BlockFont::draw(back, x + 17, y + 6.5f - BlockFont::line_height(name) / 2, box.name, name);
     }
+    // The rows of boxes that share a subject.
+    const std::pair<const char*, int> box_rows[] = {{"SPARE", 94}, {"MINIMAP", 393}, {"ALLOW", 438}};
+    for (const auto& [label, y] : box_rows)
+        BlockFont::draw(back, 10, static_cast<float>(y) + 6.5f - BlockFont::line_height(small) / 2, label, small);
     set.image("UI.nx", base + "backgrnd", back, {0, 0});
     Canvas empty(1, 1);
     set.image("UI.nx", base + "backgrnd2", empty, {0, 0});

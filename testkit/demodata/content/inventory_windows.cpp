@@ -210,11 +210,12 @@ void add_equipment_icons(DemoArchiveSet& set) {
         const char* folder;
         int id;
         uint32_t colour;
-        int shape;  // 0 garment, 1 blade, 2 boot, 3 cap
+        int shape;  // 0 garment, 1 blade, 2 boot, 3 cap, 4 helmet
     };
     const Shape shapes[] = {
         {"Coat", 1040002, 0x3A62B8, 0},  {"Pants", 1060002, 0x6B4426, 0}, {"Shoes", 1072001, 0x3A2418, 2},
         {"Weapon", 1302000, 0xC8CCD4, 1}, {"Weapon", 1402000, 0xB8BCC8, 1}, {"Cap", 1002000, 0x2E7A78, 3},
+        {"Cap", 1002002, 0x9AA0A8, 4},
     };
     for (const Shape& shape : shapes) {
         Canvas icon(26, 26);
@@ -232,9 +233,18 @@ void add_equipment_icons(DemoArchiveSet& set) {
             icon.rounded_rect(8, 4, 15, 20, 2, paint);
             icon.rounded_rect(8, 16, 23, 22, 3, paint);
             break;
-        default:
+        case 3:
             icon.circle(13, 15, 9, paint);
             icon.rect(2, 15, 24, 19, paint);
+            break;
+        default:
+            // A dome down over the ears with a darker rim and nose guard.
+            icon.circle(13, 13, 10, paint);
+            icon.rect(3, 13, 23, 22, paint);
+            icon.rect(3, 12, 23, 15, solid(scaled(rgb(shape.colour), 0.7f)));
+            icon.rect(11.5f, 12, 14.5f, 22, solid(scaled(rgb(shape.colour), 0.7f)));
+            icon.rect(6, 16, 10, 19, solid(rgb(0x1E1E24)));
+            icon.rect(16, 16, 20, 19, solid(rgb(0x1E1E24)));
             break;
         }
         const std::string info = std::string(shape.folder) + "/0" + std::to_string(shape.id) + ".img/info/";

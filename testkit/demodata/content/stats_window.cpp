@@ -1,7 +1,8 @@
 // The statistics window (UI.nx UIWindow4.img/Stat): the 212 x 318 main panel
 // with the labels of its rows, the detail panel to its right, the detail
 // open, close and back buttons and the small "+" button of the custom-class
-// page. The window's texts are drawn by the client over these labels.
+// page. The window's texts are drawn by the client beside these labels, on
+// the same line.
 
 #include <string>
 
@@ -27,9 +28,13 @@ TextStyle stats_label_style() {
     return style;
 }
 
-void draw_stats_labels(Canvas& canvas, std::initializer_list<std::pair<const char*, float>> labels) {
+// The window writes a row's value in 11 px text placed at the row's y, whose
+// capitals fill the pixel rows y + 9 to y + 16; the labels' 7 px capitals
+// end on the same row. The detail panel is drawn one pixel higher than the
+// main one, so the shift is 10 on the main panel and 11 on the detail panel.
+void draw_stats_labels(Canvas& canvas, float shift, std::initializer_list<std::pair<const char*, float>> labels) {
     for (const auto& [text, y] : labels)
-        BlockFont::draw(canvas, 12, y + 2, text, stats_label_style());
+        BlockFont::draw(canvas, 12, y + shift, text, stats_label_style());
 }
 
 }  // namespace stats_window_helpers
@@ -40,7 +45,7 @@ void add_stats_window(DemoArchiveSet& set) {
     const std::string base = "UIWindow4.img/Stat/";
 
     Canvas main = parchment_panel(212, 318, 0, kStatsBorder);
-    draw_stats_labels(main, {{"NAME", 26}, {"JOB", 44}, {"DAMAGE", 63}, {"HP", 81}, {"MP", 99}});
+    draw_stats_labels(main, 10, {{"NAME", 26}, {"JOB", 44}, {"DAMAGE", 63}, {"HP", 81}, {"MP", 99}});
     set.image("UI.nx", base + "main/backgrnd", main, {0, 0});
     TextStyle title;
     title.cell = 1.4f;
@@ -51,17 +56,9 @@ void add_stats_window(DemoArchiveSet& set) {
     set.image("UI.nx", base + "main/backgrnd3", Canvas(1, 1), {0, 0});
 
     Canvas detail = parchment_panel(211, 318, 0, kStatsBorder);
-    draw_stats_labels(detail, {{"DAMAGE", 34},
-                               {"CRIT", 52},
-                               {"RATES", 70},
-                               {"BONUS", 88},
-                               {"EXTRA", 106},
-                               {"W DEF", 124},
-                               {"M DEF", 142},
-                               {"ACC", 160},
-                               {"ACC 2", 178},
-                               {"AVOID", 196},
-                               {"AVD 2", 214}});
+    draw_stats_labels(detail, 11,
+                      {{"DAMAGE", 34}, {"CRIT", 52}, {"RATES", 70}, {"BONUS", 88}, {"EXTRA", 106}, {"W DEF", 124},
+                       {"M DEF", 142}, {"ACC", 160}, {"ACC 2", 178}, {"AVOID", 196}, {"AVD 2", 214}});
     set.image("UI.nx", base + "detail/backgrnd", detail, {0, 0});
     for (const char* name : {"backgrnd2", "backgrnd3", "backgrnd4"})
         set.image("UI.nx", base + "detail/" + name, Canvas(1, 1), {0, 0});

@@ -245,7 +245,7 @@ TEST_F(RouteFollow, AClimbEdgeStartsTheClimbAtOnce) {
     EXPECT_FALSE(play.climb.upwards);
     EXPECT_EQ(play.climb.ladder_x, 900);
     EXPECT_EQ(play.climb.top_y, -250);
-    EXPECT_EQ(play.climb.bottom_y, -10);
+    EXPECT_EQ(play.climb.bottom_y, 0);
     EXPECT_EQ(play.climb.steps, 1);
     EXPECT_EQ(play.leave_x, 900);
     EXPECT_EQ(take_sent(), (RouteKeys{"D+"}));
@@ -351,7 +351,7 @@ TEST_F(RouteFollow, ABlockedSoleEdgeLeavesNoRoute) {
     ASSERT_EQ(play.platform_under({2000, -450}), ROUTE_PERCH);
     place(1000);
     play.route_to(player(), {2000, -450});
-    EXPECT_EQ(play.decision, "route 0 -> 6: climb up at x 1870 -> plat 6 x 1900 cost 500");
+    EXPECT_EQ(play.decision, "route 0 -> 6: climb up at x 1870 -> plat 6 x 1900 cost 510");
     EXPECT_EQ(take_sent(), (RouteKeys{"R+"}));
     play.blocked_edges[PlatformGraph::edge_key(ROUTE_GROUND, edge(ROUTE_GROUND, EdgeKind::CLIMB_UP, 1870))] = 2500;
     play.climb.active = false;

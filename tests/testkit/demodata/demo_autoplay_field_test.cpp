@@ -1,6 +1,7 @@
 // The auto-play field's art, read back as the client reads a map: every
 // platform, wall, ladder and rope of the layout has its picture where the
-// layout puts it, over a sky rather than the black screen.
+// layout puts it, over a sky rather than the black screen. And the demo's
+// ladders as the client climbs them: Up at the foot takes hold.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 #include "../../support/map_ground_archive.h"
 #include "demodata/demo_archive_set.h"
 #include "demodata/demo_contributors.h"
+#include "gameplay/map/map_info.h"
+#include "gameplay/physics/foothold_tree.h"
 #include "layouts/map_layouts.h"
 
 namespace pq {
@@ -117,6 +120,42 @@ TEST_F(DemoAutoPlayField, EveryPlatformWallLadderAndRopeIsDrawnWhereTheLayoutPut
     const std::string sky = back_["0"]["bS"].to_string();
     ASSERT_FALSE(sky.empty());
     EXPECT_GT(map_["Back"][sky + ".img"]["back"][back_["0"]["no"].to_string()].get_bitmap().height(), 0u);
+}
+
+// A player standing on the floor at the foot of a ladder reaches it with Up
+// alone and does not catch it with Down, through the client's own look-up on
+// each generated map: the two demo maps' ladder (their rope hangs above the
+// ground and is caught by a jump) and every ladder and rope of the field.
+TEST(DemoLadders, UpAtTheFootTakesHoldAndDownDoesNot) {
+    demo::DemoArchiveSet set;
+    demo::add_demo_maps(set);
+    demo::add_autoplay_field(set);
+    test::GeneratedArchives archives;
+    const NxNode maps = archives.open(set.archive("Map.nx"), "Map.nx");
+    struct Field {
+        int id;
+        bool ropes;
+    };
+    for (const Field field : {Field{100000000, false}, Field{100000001, false}, Field{demo::AUTOPLAY_FIELD_MAP, true}}) {
+        const NxNode map = maps.resolve("Map/Map1/" + std::to_string(field.id) + ".img");
+        const FootholdTree tree(map["foothold"]);
+        const MapInfo info(map, tree.get_walls(), tree.get_borders());
+        size_t checked = 0;
+        for (const Ladder& ladder : info.get_ladders()) {
+            if (!ladder.is_ladder() && !field.ropes)
+                continue;
+            SCOPED_TRACE("map " + std::to_string(field.id) + ", x " + std::to_string(ladder.get_x()));
+            // The floor it stands on: the first one under a point just above
+            // its foot.
+            const Point<int16_t> above_foot(ladder.get_x(), static_cast<int16_t>(ladder.get_y2() - 10));
+            ASSERT_NE(tree.get_fhid_below(above_foot), 0);
+            const Point<int16_t> foot(ladder.get_x(), tree.get_y_below(above_foot));
+            EXPECT_EQ(info.find_ladder(foot, true), &ladder) << "floor y " << foot.y() << ", foot y " << ladder.get_y2();
+            EXPECT_EQ(info.find_ladder(foot, false), nullptr);
+            ++checked;
+        }
+        EXPECT_GT(checked, 0u) << "map " << field.id;
+    }
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 // The demo character's carried items, its passive skill and its quest read
-// back through the client's own records.
+// back through the client's own records; every piece of equipment it wears
+// or carries has its icons.
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "../../support/demo_set_fixture.h"
 #include "character/inventory/inventory.h"
@@ -11,6 +16,8 @@
 #include "data/cache/item_data.h"
 #include "data/cache/skill_data.h"
 #include "data/nx/nx_files.h"
+#include "net/handlers/field/set_field_handler.h"
+#include "testserver/scenario.h"
 
 namespace pq {
 namespace {
@@ -34,6 +41,39 @@ TEST_F(DemoItems, CarriedItemsHaveRecordsAndIcons) {
     inventory.recalc_totals(147);
     EXPECT_EQ(inventory.get_bullet_slot(), 1);
     EXPECT_EQ(inventory.get_stat(EquipStat::ATTACK), 15);
+}
+
+// Read from the archives rather than the item cache, which keeps what an
+// earlier test of the process built from other archives.
+TEST_F(DemoItems, EveryEquipTheCharacterWearsOrCarriesHasItsIcons) {
+    std::ifstream file(std::string(PQ_SOURCE_DIR) + "/testkit/demodata/demo_server.scenario");
+    ASSERT_TRUE(file);
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const testserver::Scenario scenario =
+        testserver::Scenario::parse(text, {{"port", "45677"}, {"redirect_port", "45678"}, {"host", "127.0.0.1"}});
+    size_t equips = 0;
+    for (const testserver::Scenario::Step& step : scenario.steps()) {
+        if (step.kind != testserver::Scenario::Step::Kind::SEND || step.packets[0].opcode() != 125)
+            continue;
+        const std::vector<uint8_t>& body = step.packets[0].body();
+        PacketReader reader(reinterpret_cast<const int8_t*>(body.data()) + 2, body.size() - 2);
+        const SetFieldPacket packet = parse_set_field(reader);
+        ASSERT_TRUE(packet.entry.has_value());
+        for (const ItemRecord& item : packet.entry->inventory.items) {
+            if (ItemData::prefix_of(item.item_id) != 1)
+                continue;
+            const NxNode info = ItemData::locate(item.item_id).info;
+            for (const char* icon : {"icon", "iconRaw"}) {
+                const NxNode node = info[icon];
+                EXPECT_EQ(node.data_type(), NxNode::BITMAP) << item.item_id << " " << icon;
+                EXPECT_GT(node.get_bitmap().width(), 0u) << item.item_id << " " << icon;
+            }
+            ++equips;
+        }
+    }
+    // The helmet, tunic, trousers, boots and sword worn; the great sword and
+    // the cap carried.
+    EXPECT_EQ(equips, 7u);
 }
 
 TEST_F(DemoItems, BowPracticeRaisesMastery) {
