@@ -30,11 +30,12 @@ foreach(tool testserver demodata xwd2png nxtool nxwrite lookpreview autoplay_run
   endif()
 endforeach()
 
-# Of the benchmarks only the stage's runs on Windows, beside the Linux build's.
-if(TARGET bench_stage)
+# Of the benchmarks only the OpenGL frame's runs on Windows, beside the Linux
+# build's.
+if(TARGET bench_render_frame)
   get_property(bench_targets DIRECTORY ${PROJECT_SOURCE_DIR}/bench PROPERTY BUILDSYSTEM_TARGETS)
   foreach(target IN LISTS bench_targets)
-    if(target MATCHES "^bench_" AND NOT target STREQUAL "bench_stage")
+    if(target MATCHES "^bench_" AND NOT target STREQUAL "bench_render_frame")
       set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL ON)
     endif()
   endforeach()
@@ -46,8 +47,13 @@ endif()
 enable_language(RC)
 set(PQ_MANIFEST_RESOURCE ${PROJECT_SOURCE_DIR}/src/app/brackenholme.rc)
 # windres finds the manifest beside the .rc file; a change to it rebuilds
-# the resource in both folders' targets.
-set_source_files_properties(${PQ_MANIFEST_RESOURCE} DIRECTORY ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests
+# the resource in the targets of each folder that uses it (tests/ only
+# where the tests are built).
+set(PQ_MANIFEST_DIRECTORIES ${PROJECT_SOURCE_DIR})
+if(TARGET test_platform)
+  list(APPEND PQ_MANIFEST_DIRECTORIES ${PROJECT_SOURCE_DIR}/tests)
+endif()
+set_source_files_properties(${PQ_MANIFEST_RESOURCE} DIRECTORY ${PQ_MANIFEST_DIRECTORIES}
   PROPERTIES OBJECT_DEPENDS ${PROJECT_SOURCE_DIR}/src/app/brackenholme.manifest)
 foreach(target brackenholme test_platform)
   if(TARGET ${target})
