@@ -60,6 +60,11 @@ std::filesystem::path write_screenshot(const std::string& folder_setting, int32_
         std::memcpy(image.data() + static_cast<size_t>(row) * stride,
                     rgba_bottom_up + static_cast<size_t>(height - 1 - row) * stride, stride);
     }
+    // The window shows every pixel opaque, whatever alpha the blending left
+    // in the framebuffer; kept, that alpha would show the picture faded.
+    for (size_t alpha = 3; alpha < image.size(); alpha += 4) {
+        image[alpha] = 255;
+    }
 
     const std::filesystem::path folder = screenshot_folder(folder_setting);
     std::error_code ignored;
