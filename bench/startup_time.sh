@@ -13,6 +13,10 @@
 # demodata (default build/release, an optimised build); PQ_CLIENT, another
 # client program to time (an older build, for a before-and-after).
 set -euo pipefail
+# Relative paths in the environment are the caller's.
+from_caller() { case $1 in /* | "") echo "$1" ;; *) echo "$PWD/$1" ;; esac; }
+PQ_BUILD=$(from_caller "${PQ_BUILD:-}")
+PQ_CLIENT=$(from_caller "${PQ_CLIENT:-}")
 cd "$(dirname "$0")/.."
 root=$(pwd)
 build=${PQ_BUILD:-$root/build/release}
