@@ -66,6 +66,14 @@ bool jumped_after(const std::vector<Body>& received, size_t from) {
     return false;
 }
 
+// Whether the newest move shows the player out of the jump: on the ground.
+bool landed(const std::vector<Body>& received) {
+    for (size_t i = received.size(); i-- > 0;)
+        if (auto move = e2e::parse_move(received[i]))
+            return move->stance != 6 && move->stance != 7;
+    return false;
+}
+
 class PlayerFieldEndToEnd : public e2e::GameEndToEndFixture {
 protected:
     void enter(const std::string& extra_settings = "") {
@@ -96,8 +104,11 @@ TEST_F(PlayerFieldEndToEnd, AKeyMapMovesJumpFromAltToJ) {
 
     line.post(keymap({{29, 52}, {GAME_KEY_J, 53}, {44, 50}}));
     EXPECT_TRUE(key_jumps(XK_j, 20s)) << "J does not jump after the key map";
-    // The player is back on the ground before Alt is tried.
-    std::this_thread::sleep_for(1500ms);
+    // The player is back on the ground before Alt is tried: on a busy
+    // machine the client's game time runs behind the clock, and the J jump's
+    // last moves would count as Alt's.
+    EXPECT_TRUE(line.wait_for(landed, 20s)) << "the player does not land";
+    std::this_thread::sleep_for(500ms);
     EXPECT_FALSE(key_jumps(XK_Alt_L, 4s)) << "Alt still jumps";
     end_and_check();
 }
