@@ -111,7 +111,10 @@ TEST_F(GuildCityEndToEnd, BankSiegeEmblemAndTownsPages) {
     const auto givers = [&] {
         return 150 * 50 - pixels(BANK_BACKGROUND, GUILD_X + 12, GUILD_Y + 280, 150, 50, 40);
     };
-    ASSERT_TRUE(eventually([&] { return givers() < 2000; }, 5s)) << "no bank page";
+    // Before the alliance data the column holds at most its "..." mark: a
+    // frame on the way to the page can still show more, which must not count
+    // as the page's own text.
+    ASSERT_TRUE(eventually([&] { return givers() < 200; }, 5s)) << "no bank page without givers: " << givers();
     const size_t givers_before = givers();
     line.post(city_alliance(5000, 0, 0, 0, false));
     EXPECT_TRUE(eventually([&] { return givers() >= givers_before + 200; }, 10s))
