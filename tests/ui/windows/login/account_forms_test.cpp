@@ -109,7 +109,7 @@ TEST_F(SignUp, EmailCases) {
         {"a@b.c", true},
         {std::string(33, 'a') + "@example.org", true},   // 45 bytes
         {std::string(34, 'a') + "@example.org", false},  // 46 bytes
-        {"annexample.org", false},
+        {"annexample", false},  // no "@"
         {"ann@ex@ample.org", false},
         {"@example.org", false},
         {"ann@.org", false},
