@@ -22,7 +22,8 @@ std::filesystem::path screenshot_path(const std::filesystem::path& folder, const
 
 // Writes a framebuffer read back from OpenGL (RGBA rows, bottom row first)
 // as a PNG named after the given time into the folder, creating missing
-// folders. The picture is opaque, as the window shows it. Returns the file written, or an empty path when anything failed.
+// folders. The picture is opaque, as the window shows it. Returns the file
+// written, or an empty path when anything failed.
 std::filesystem::path write_screenshot(const std::string& folder_setting, int32_t width, int32_t height,
                                        const uint8_t* rgba_bottom_up, std::time_t now);
 

@@ -1,14 +1,10 @@
 #include "app/core/constants.h"
 #include "platform/wide_text_win32.h"
-#include "render/embedded_fonts.h"
 #include "render/graphics_gl.h"
 
 #include "../support/app_temp_dir.h"
 #include "../support/process_state.h"
 #include "../support/render_fixture.h"
-
-#include <ft2build.h>
-#include FT_FREETYPE_H
 
 #include <gtest/gtest.h>
 
@@ -21,6 +17,8 @@ namespace pq {
 namespace {
 
 using Glyph = GraphicsGL::Glyph;
+using test::embedded_advance;
+using test::embedded_bytes;
 
 constexpr uint32_t E_ACUTE = 0x00E9;
 constexpr uint32_t ALEF = 0x05D0;
@@ -36,26 +34,6 @@ std::filesystem::path path_of(const std::string& utf8) {
 
 std::string text_of(const std::filesystem::path& path) {
     return platform::narrow(path.wstring());
-}
-
-std::string embedded_bytes(const char* key) {
-    const EmbeddedFont* font = find_embedded_font(key);
-    return std::string(reinterpret_cast<const char*>(font->data), font->size);
-}
-
-// Advance in whole pixels of a code point in an embedded face at a pixel height.
-int embedded_advance(const char* key, uint32_t cp, int pixels) {
-    FT_Library library = nullptr;
-    FT_Init_FreeType(&library);
-    const EmbeddedFont* font = find_embedded_font(key);
-    FT_Face face = nullptr;
-    FT_New_Memory_Face(library, font->data, static_cast<FT_Long>(font->size), 0, &face);
-    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixels));
-    FT_Load_Char(face, cp, FT_LOAD_RENDER);
-    const int advance = static_cast<int>(face->glyph->advance.x >> 6);
-    FT_Done_Face(face);
-    FT_Done_FreeType(library);
-    return advance;
 }
 
 // The renderer on a recording backend, started with font files in a

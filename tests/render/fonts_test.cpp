@@ -5,12 +5,8 @@
 #include "../support/render_fixture.h"
 #include "nxwrite/utf8_path.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -18,32 +14,13 @@
 namespace pq {
 namespace {
 
+using test::embedded_advance;
+using test::embedded_bytes;
 using test::RenderTest;
 using Glyph = GraphicsGL::Glyph;
 
 constexpr uint32_t ALEF = 0x05D0;
 constexpr uint32_t GRINNING = 0x1F600;
-
-// Advance in whole pixels of a code point in an embedded face at a pixel height.
-int embedded_advance(const char* key, uint32_t cp, int pixels) {
-    FT_Library library = nullptr;
-    FT_Init_FreeType(&library);
-    const EmbeddedFont* font = find_embedded_font(key);
-    FT_Face face = nullptr;
-    FT_New_Memory_Face(library, font->data, static_cast<FT_Long>(font->size), 0, &face);
-    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixels));
-    FT_Load_Char(face, cp, FT_LOAD_RENDER);
-    const int advance = static_cast<int>(face->glyph->advance.x >> 6);
-    FT_Done_Face(face);
-    FT_Done_FreeType(library);
-    return advance;
-}
-
-// The first bytes of an embedded face (all of it when count is larger).
-std::string embedded_bytes(const char* key, size_t count = SIZE_MAX) {
-    const EmbeddedFont* font = find_embedded_font(key);
-    return std::string(reinterpret_cast<const char*>(font->data), std::min(count, font->size));
-}
 
 TEST(EmbeddedFontTest, KeysAreExactAndCaseSensitive) {
     for (const char* key : {"ROBOTO_REGULAR", "ROBOTO_BOLD", "NOTO_HEBREW"}) {

@@ -1,5 +1,6 @@
 #include "ui_widget_fixture.h"
 
+#include "app/core/constants.h"
 #include "data/nx/nx_file.h"
 #include "data/nx/nx_files.h"
 #include "render/graphics_gl.h"
@@ -21,6 +22,14 @@ void WidgetTest::SetUp() {
     RenderTest::SetUp();
     ASSERT_TRUE(start(default_font_paths()));
     new_frame();
+}
+
+void WidgetTest::use_view(ViewSize size) {
+    Constants& c = Constants::get();
+    c.set_viewwidth(size.width);
+    c.set_viewheight(size.height);
+    ASSERT_TRUE(c.set_uiscale(Constants::scale_for_width(size.width)));
+    GraphicsGL::get().reinit();
 }
 
 void WidgetTest::TearDown() {

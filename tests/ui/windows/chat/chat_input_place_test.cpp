@@ -31,14 +31,8 @@ namespace pq::chat_input_place {
 namespace {
 
 using test::DrawnQuad;
-
-// The window sizes the client offers, in pixels.
-struct ViewSize {
-    int16_t width;
-    int16_t height;
-};
-constexpr ViewSize VIEW_SIZES[] = {{1920, 1080}, {1600, 900}, {1440, 900}, {1366, 768},
-                                   {1280, 720},  {1024, 768}, {800, 600}};
+using test::VIEW_SIZES;
+using test::ViewSize;
 
 class ChatInputPlace : public test::WidgetTest {
 protected:
@@ -66,15 +60,6 @@ protected:
         test::renew<Constants>();
         GraphicsGL::get().reinit();
         WidgetTest::TearDown();
-    }
-
-    // The view of that size at the scale the client gives it.
-    static void use_view(ViewSize size) {
-        Constants& c = Constants::get();
-        c.set_viewwidth(size.width);
-        c.set_viewheight(size.height);
-        ASSERT_TRUE(c.set_uiscale(Constants::scale_for_width(size.width)));
-        GraphicsGL::get().reinit();
     }
 
     template <typename Draw>

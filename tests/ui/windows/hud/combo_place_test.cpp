@@ -31,14 +31,8 @@ namespace pq::combo_place {
 namespace {
 
 using test::DrawnQuad;
-
-// The window sizes the client offers, in pixels.
-struct ViewSize {
-    int16_t width;
-    int16_t height;
-};
-constexpr ViewSize VIEW_SIZES[] = {{1920, 1080}, {1600, 900}, {1440, 900}, {1366, 768},
-                                   {1280, 720},  {1024, 768}, {800, 600}};
+using test::VIEW_SIZES;
+using test::ViewSize;
 
 // What shares the top right corner.
 struct Corner {
@@ -131,15 +125,6 @@ protected:
         boss_clock_display() = BossClockDisplay();
         outpost_display().reset();
         reset_quest_tracker_data();
-    }
-
-    // The view of that size at the scale the client gives it.
-    static void use_view(ViewSize size) {
-        Constants& c = Constants::get();
-        c.set_viewwidth(size.width);
-        c.set_viewheight(size.height);
-        ASSERT_TRUE(c.set_uiscale(Constants::scale_for_width(size.width)));
-        GraphicsGL::get().reinit();
     }
 
     // Sets the corner up as the game would: the features' displays, then
