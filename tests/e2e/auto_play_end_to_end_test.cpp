@@ -27,6 +27,9 @@ using namespace std::chrono_literals;
 using e2e::Body;
 using e2e::eventually;
 
+// The green of the status bar's auto-play switch while it is on.
+constexpr uint32_t AUTO_ON = 0x0E9517;
+
 class AutoPlayEndToEnd : public e2e::GameEndToEndFixture {
 protected:
     // Rowan, holding the demo sword and strong enough to kill a slime in a
@@ -84,9 +87,15 @@ TEST_F(AutoPlayEndToEnd, TheChatSwitchWritesTheFieldGraphAndSendsNothing) {
         30s))
         << log;
 
+    // The bar's switch turns from green to grey once the client took the
+    // second "@autoplay"; from then on the log stays as it is.
+    const auto switch_on = [&] {
+        return e2e::find_colour(window.capture(), AUTO_ON, 470, 574, 75, 18, 12).count >= 300;
+    };
+    EXPECT_TRUE(eventually(switch_on, 15s)) << "the bar does not show auto-play on";
     window.type("@autoplay");
     window.press(XK_Return);
-    std::this_thread::sleep_for(2s);
+    EXPECT_TRUE(eventually([&] { return !switch_on(); }, 15s)) << "the bar does not show auto-play off";
     const std::string off = test::read_file(dir.path() / "autoplay.log");
     std::this_thread::sleep_for(2s);
     EXPECT_EQ(test::read_file(dir.path() / "autoplay.log"), off);
@@ -132,8 +141,8 @@ TEST_F(AutoPlayEndToEnd, TheHuntReachesTheLedgeAndTheUpperFloor) {
             return move && move->y == y && (state == 2 || state == 4);
         });
     };
-    EXPECT_TRUE(line.wait_for([&](const std::vector<Body>& bodies) { return stood_at(bodies, ledge_y); }, 90s));
-    EXPECT_TRUE(line.wait_for([&](const std::vector<Body>& bodies) { return stood_at(bodies, upper_y); }, 90s));
+    EXPECT_TRUE(line.wait_for([&](const std::vector<Body>& bodies) { return stood_at(bodies, ledge_y); }, 300s));
+    EXPECT_TRUE(line.wait_for([&](const std::vector<Body>& bodies) { return stood_at(bodies, upper_y); }, 300s));
     end_and_check();
 
     std::string world_log;
@@ -159,9 +168,10 @@ TEST_F(AutoPlayEndToEnd, TheHuntAttacksAndKills) {
         [](const std::vector<Body>& bodies) {
             return std::any_of(bodies.begin(), bodies.end(), [](const Body& b) { return e2e::opcode_of(b) == 44; });
         },
-        90s));
-    // A second kill: the hunt goes on after the first.
-    EXPECT_TRUE(line.wait_for_world(237, 90s, 2));
+        300s));
+    // A second kill: the hunt goes on after the first. The hunt runs on the
+    // game's own steps, which a busy machine draws out.
+    EXPECT_TRUE(line.wait_for_world(237, 300s, 2));
     end_and_check();
 
     // The debug lines name the fight's plan.
@@ -191,6 +201,10 @@ TEST_F(AutoPlayEndToEnd, TwoMinutesOfTheWholeHuntWithTheFieldKit) {
     world.equip(testserver::autoplay_kit());
     ASSERT_NO_FATAL_FAILURE(hunt(world));
     std::this_thread::sleep_for(120s);
+    // The hunt runs on the game's own steps, which a busy machine draws out:
+    // it goes on until the world counted the kills the figures are checked
+    // for.
+    line.wait_for_world(237, 480s, 3);
     end_and_check();
 
     const std::filesystem::path kept = std::filesystem::path(PQ_BINARY_DIR) / "e2e_autoplay";

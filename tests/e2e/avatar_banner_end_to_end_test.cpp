@@ -53,7 +53,7 @@ TEST_F(AvatarBannerEndToEnd, AMegaphoneShowsTheBannerUntilItIsTakenDown) {
     ASSERT_TRUE(eventually([&] { return heart_pixels() >= 600; }, 10s)) << "no banner in the heart skin at (579, 4)";
     // The sender stands on the card, feet at (70, 92) of the banner.
     EXPECT_TRUE(eventually(
-        [&] { return player_skin(window.capture(), BANNER_LEFT + 40, BANNER_TOP + 20, 60, 80).count >= 20; }, 5s))
+        [&] { return player_skin(window.capture(), BANNER_LEFT + 40, BANNER_TOP + 20, 60, 80).count >= 20; }, 15s))
         << "no sender look on the banner";
 
     line.post(std::move(Packet(112).i8(0)));

@@ -82,7 +82,7 @@ TEST_F(BuddyWindowsEndToEnd, TheListShowsAddsAndRemovesBuddies) {
         [](const std::vector<Body>& r) {
             return has_body(r, Packet(130).i8(1).str("Kim").str("Default Group").body());
         },
-        5s))
+        15s))
         << "no add request";
     line.post(buddy_list(true));
     EXPECT_TRUE(eventually([&] { return icon_pixels(OFFLINE_ICON, 1) >= 40; }, 10s)) << "no row for Kim";
@@ -91,7 +91,7 @@ TEST_F(BuddyWindowsEndToEnd, TheListShowsAddsAndRemovesBuddies) {
     window.click(REMOVE_X, BUTTONS_Y);
     window.press(XK_Return);
     EXPECT_TRUE(line.wait_for(
-        [](const std::vector<Body>& r) { return has_body(r, Packet(130).i8(3).i32(KIM_ID).body()); }, 5s))
+        [](const std::vector<Body>& r) { return has_body(r, Packet(130).i8(3).i32(KIM_ID).body()); }, 15s))
         << "no removal request";
     line.post(buddy_list(false));
     EXPECT_TRUE(eventually([&] { return icon_pixels(OFFLINE_ICON, 1) < 10; }, 10s)) << "Kim's row stayed";

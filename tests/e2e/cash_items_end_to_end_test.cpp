@@ -94,7 +94,7 @@ protected:
                         return true;
                 return false;
             },
-            5s);
+            15s);
     }
 };
 
@@ -104,16 +104,18 @@ TEST_F(CashItemsEndToEnd, TheTicketOpensTheAppearanceWindowAndAMegaphoneSends) {
     enter();
     ASSERT_FALSE(HasFailure());
 
-    std::this_thread::sleep_for(1s);
     ASSERT_TRUE(open_with_key(XK_i, ITEMS_X, ITEMS_Y)) << "no item window";
     window.click(CASH_TAB.x(), CASH_TAB.y());
     ASSERT_EQ(save_button_pixels(), 0u);
+    // The two clicks of a double click can reach a client that runs behind
+    // the clock in one poll: it is repeated until the window shows.
     const Point<int16_t> ticket = item_slot(1);
-    window.double_click(ticket.x(), ticket.y());
-    ASSERT_TRUE(eventually([&] { return save_button_pixels() >= 800; }, 5s)) << "no appearance window";
+    ASSERT_TRUE(e2e::retry_until([&] { window.double_click(ticket.x(), ticket.y()); },
+                                 [&] { return save_button_pixels() >= 800; }, 10s))
+        << "no appearance window";
     // The preview: the character's skin beside the rows.
     EXPECT_TRUE(eventually([&] { return player_skin(window.capture(), LOOK_X + 10, LOOK_Y + 90, 100, 110).count >= 20; },
-                           5s))
+                           15s))
         << "no preview of the player";
 
     // ">" on the Hair row, then Save.
@@ -122,13 +124,16 @@ TEST_F(CashItemsEndToEnd, TheTicketOpensTheAppearanceWindowAndAMegaphoneSends) {
     window.click(LOOK_X + 100, LOOK_Y + 226);
     EXPECT_TRUE(sent_text(49, 2, [](const std::string& text) { return text.rfind("@look 30030 ", 0) == 0; }))
         << "no look command with the next hair style";
-    EXPECT_TRUE(eventually([&] { return save_button_pixels() == 0; }, 5s)) << "the window stayed open";
+    EXPECT_TRUE(eventually([&] { return save_button_pixels() == 0; }, 15s)) << "the window stayed open";
 
     // The megaphone: its line takes the keyboard at once.
     std::this_thread::sleep_for(700ms);
     const Point<int16_t> megaphone = item_slot(2);
-    window.double_click(megaphone.x(), megaphone.y());
-    std::this_thread::sleep_for(500ms);
+    const NxNode dialog = ui.root().resolve("UIWindow2.img/Megaphone/backgrnd");
+    ASSERT_TRUE(e2e::retry_until([&] { window.double_click(megaphone.x(), megaphone.y()); },
+                                 [&] { return e2e::match_art(window.capture(), dialog, 320, 200).ratio() >= 0.9; },
+                                 10s))
+        << "no megaphone dialog";
     window.type("hello all");
     window.press(XK_Return);
     EXPECT_TRUE(sent_text(79, 8, [](const std::string& text) { return text == "hello all"; }))

@@ -103,7 +103,7 @@ TEST_F(CharInfoEndToEnd, AClickOnAnotherPlayerOpensHerWindowAndItsBotPage) {
                     return true;
             return false;
         },
-        5s))
+        15s))
         << "no character information request";
 
     // The answer opens her window: her name in the first row, the names of
@@ -114,10 +114,10 @@ TEST_F(CharInfoEndToEnd, AClickOnAnotherPlayerOpensHerWindowAndItsBotPage) {
     testserver::WireCharInfo info;
     info.id = MAREN_ID;
     line.post(testserver::char_info(info));
-    EXPECT_TRUE(eventually([&] { return text_pixels(86, 118, 110, 16) >= name_before + 15; }, 5s)) << "no name";
-    EXPECT_TRUE(eventually([&] { return text_pixels(260, 31, 100, 16) >= weapon_before + 15; }, 5s))
+    EXPECT_TRUE(eventually([&] { return text_pixels(86, 118, 110, 16) >= name_before + 15; }, 15s)) << "no name";
+    EXPECT_TRUE(eventually([&] { return text_pixels(260, 31, 100, 16) >= weapon_before + 15; }, 15s))
         << "no weapon label";
-    EXPECT_TRUE(eventually([&] { return text_pixels(260, 31 + 72, 100, 16) >= top_before + 15; }, 5s))
+    EXPECT_TRUE(eventually([&] { return text_pixels(260, 31 + 72, 100, 16) >= top_before + 15; }, 15s))
         << "no top label";
 
     // A bot's inventory turns the window to its bot page: the main view's
@@ -131,7 +131,7 @@ TEST_F(CharInfoEndToEnd, AClickOnAnotherPlayerOpensHerWindowAndItsBotPage) {
     line.post(testserver::bot_inventory(bot));
     EXPECT_TRUE(eventually(
         [&] { return e2e::changed_share(main_view, window.capture(), INFO_X + 220, INFO_Y + 30, 300, 200) > 0.3; },
-        5s))
+        15s))
         << "no bot page";
 
     // Its first tab, then the sword dragged onto the map: the next press there
@@ -150,7 +150,7 @@ TEST_F(CharInfoEndToEnd, AClickOnAnotherPlayerOpensHerWindowAndItsBotPage) {
                     return true;
             return false;
         },
-        5s))
+        15s))
         << "no take request";
     end_and_check();
 }

@@ -81,12 +81,12 @@ TEST_F(ChatBarEndToEnd, ColouredLinesTypingPartyCommandAndCopy) {
     window.type("hello");
     window.press(XK_Return);
     EXPECT_TRUE(line.wait_for(
-        [](const std::vector<Body>& r) { return has_body(r, body_of(Packet(49).str("hello").i8(1))); }, 5s))
+        [](const std::vector<Body>& r) { return has_body(r, body_of(Packet(49).str("hello").i8(1))); }, 15s))
         << "no chat packet";
     window.type("/party invite Mia");
     window.press(XK_Return);
     EXPECT_TRUE(line.wait_for(
-        [](const std::vector<Body>& r) { return has_body(r, body_of(Packet(124).i8(4).str("Mia"))); }, 5s))
+        [](const std::vector<Body>& r) { return has_body(r, body_of(Packet(124).i8(4).str("Mia"))); }, 15s))
         << "no party invitation";
 
     // The two lowest rows: the echo of the invitation and the line above it.

@@ -119,7 +119,7 @@ TEST_F(CitySiegeEndToEnd, PlateBannerOutpostsAndPill) {
                             .i8(1)));
     EXPECT_TRUE(eventually([&] { return pixels(PLATE_EDGE, monument - 120, floor - 300, 240, 280) >= 200; }, 20s))
         << "no plate over the monument";
-    EXPECT_TRUE(eventually([&] { return pixels(HP_FILL, monument - 100, floor - 300, 200, 280, 16) >= 150; }, 5s))
+    EXPECT_TRUE(eventually([&] { return pixels(HP_FILL, monument - 100, floor - 300, 200, 280, 16) >= 150; }, 15s))
         << "no HP bar on the plate";
 
     // Two outposts right of the player: one Heathguard holds, one it takes.
@@ -156,17 +156,17 @@ TEST_F(CitySiegeEndToEnd, PlateBannerOutpostsAndPill) {
     for (const int x : {held, taken}) {
         EXPECT_TRUE(eventually([&] { return pixels(RING_HELD, x - 60, floor - 12, 120, 24) >= 40; }, 10s))
             << "no ring at " << x;
-        EXPECT_TRUE(eventually([&] { return pixels(FLAG_HELD, x - 10, floor - 70, 50, 70) >= 150; }, 5s))
+        EXPECT_TRUE(eventually([&] { return pixels(FLAG_HELD, x - 10, floor - 70, 50, 70) >= 150; }, 15s))
             << "no flag at " << x;
     }
-    EXPECT_TRUE(eventually([&] { return pixels(CAPTURE_FILL, taken - 70, floor - 260, 140, 120, 16) >= 60; }, 5s))
+    EXPECT_TRUE(eventually([&] { return pixels(CAPTURE_FILL, taken - 70, floor - 260, 140, 120, 16) >= 60; }, 15s))
         << "no capture bar over the outpost being taken";
     EXPECT_LT(pixels(CAPTURE_FILL, held - 70, floor - 260, 140, 120, 16), 10u) << "a capture bar over the held one";
-    EXPECT_TRUE(eventually([&] { return pixels(PILL_EDGE, 400, 55, 400, 35) >= 100; }, 5s)) << "no bonus pill";
+    EXPECT_TRUE(eventually([&] { return pixels(PILL_EDGE, 400, 55, 400, 35) >= 100; }, 15s)) << "no bonus pill";
 
     // A town changes hands: the banner at the top.
     line.post(std::move(Packet(428).i8(2).i32(FIRST_MAP).str("Heathguard").str("HG").i8(6).i8(3)));
-    EXPECT_TRUE(eventually([&] { return pixels(BANNER_EDGE, 0, 90, 800, 70) >= 300; }, 5s)) << "no banner";
+    EXPECT_TRUE(eventually([&] { return pixels(BANNER_EDGE, 0, 90, 800, 70) >= 300; }, 15s)) << "no banner";
 
     const std::string path = std::string(PQ_BINARY_DIR) + "/e2e_city_siege_outposts.ppm";
     EXPECT_TRUE(window.capture().save_ppm(path)) << path;

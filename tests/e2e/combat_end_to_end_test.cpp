@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
-#include <thread>
 #include <vector>
 
 // Named, not anonymous: the end-to-end tests compile in batches.
@@ -112,7 +111,7 @@ TEST_F(CombatEndToEnd, AnAttackHitsTheSlimeWhoseHpKillAndDropShow) {
     };
     window.key_down(XK_Control_L);
     const bool attacked = line.wait_for(
-        [&](const std::vector<Body>& r) { return std::any_of(r.begin(), r.end(), hits_slime); }, 15s);
+        [&](const std::vector<Body>& r) { return std::any_of(r.begin(), r.end(), hits_slime); }, 30s);
     window.key_up(XK_Control_L);
     ASSERT_TRUE(attacked) << "no attack hit the slime";
     for (const Body& body : line.received()) {
@@ -126,7 +125,7 @@ TEST_F(CombatEndToEnd, AnAttackHitsTheSlimeWhoseHpKillAndDropShow) {
     // the player on its left and the slime's own body below.
     EXPECT_TRUE(eventually(
         [&] { return e2e::changed_share(before, window.capture(), seen.x() - 15, seen.y() - 90, 160, 58) > 0.01; },
-        5s))
+        15s))
         << "no damage number over the slime";
 
     // HP: the gauge over the slime for two seconds.
@@ -136,18 +135,19 @@ TEST_F(CombatEndToEnd, AnAttackHitsTheSlimeWhoseHpKillAndDropShow) {
         [&] {
             return e2e::changed_share(wounded_before, window.capture(), seen.x() - 40, seen.y() - 90, 80, 40) > 0.02;
         },
-        3s))
+        15s))
         << "no HP gauge";
 
     // Kill and drop: the slime fades where it stood, its gold falls to the
     // player's feet, and the pick-up key asks for it.
     line.post(Packet(237).i32(SLIME_OID).i8(1));
     line.post(drop_gold(DROP_OID, place, feet));
-    EXPECT_TRUE(eventually([&] { return !slime_shown(window.capture(), seen.y()); }, 5s))
+    EXPECT_TRUE(eventually([&] { return !slime_shown(window.capture(), seen.y()); }, 15s))
         << "the slime did not die away";
-    std::this_thread::sleep_for(1s);
-    window.hold(XK_z, 500ms);
-    EXPECT_TRUE(line.wait_for([](const std::vector<Body>& r) { return sent(r, 202); }, 5s)) << "no pick-up request";
+    // The key is pressed again and again, each time held until the request
+    // comes: a client that runs behind the clock may still let the gold fall
+    // when the first press arrives.
+    EXPECT_TRUE(hold_until(XK_z, [&] { return sent(line.received(), 202); }, 20s)) << "no pick-up request";
     end_and_check();
 }
 

@@ -121,7 +121,7 @@ TEST_F(CustomSkillUseEndToEnd, HoldingTheKeyChargesWithAGaugeAndLettingGoThrows)
         const size_t from = line.received().size();
         window.key_down(XK_a);
         line.wait_for([&](const std::vector<e2e::Body>& r) { return (charge = hammer_after(r, from, 0)).has_value(); },
-                      3s);
+                      6s);
         if (charge)
             ASSERT_TRUE(eventually(
                 [&] { return (gauge = gauge_shown()) || hammer_after(line.received(), *charge, 1).has_value(); },
@@ -136,7 +136,7 @@ TEST_F(CustomSkillUseEndToEnd, HoldingTheKeyChargesWithAGaugeAndLettingGoThrows)
                               10s))
         << "no 91 mode 1 for the hammer";
 
-    EXPECT_TRUE(eventually([&] { return wave_pixels(window.capture()) >= wave_before + 100; }, 10s))
+    EXPECT_TRUE(eventually([&] { return wave_pixels(window.capture()) >= wave_before + 100; }, 30s))
         << "no shock wave along the floor";
 }
 

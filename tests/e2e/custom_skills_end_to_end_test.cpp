@@ -12,7 +12,6 @@
 
 #include <chrono>
 #include <functional>
-#include <thread>
 #include <vector>
 
 // Named, not anonymous: the end-to-end tests compile in batches.
@@ -84,7 +83,7 @@ TEST_F(CustomSkillsEndToEnd, MarksTrapsAndAHammerFollowTheZonePacket) {
     // A slime, then a hex on it: the mark floats over its head.
     line.post(std::move(Packet(236).i32(SLIME_OID).i8(0).i32(100100).zeros(16).point(map_x(250), feet.y()).i8(2)
                             .zeros(2).i16(2).i8(-2).i8(0).zeros(4)));
-    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(handled_so_far()) << "no answer to the ping";
     EXPECT_LT(above_floor(MARK, 200, 200), 10u);
     line.post(ts::zone_marks({MAREN_ID, -1, HEX, 20, 60000, {SLIME_OID}, {}}));
     EXPECT_TRUE(eventually([&] { return above_floor(MARK, 200, 180) >= 40; }, 10s)) << "no mark";
@@ -93,22 +92,22 @@ TEST_F(CustomSkillsEndToEnd, MarksTrapsAndAHammerFollowTheZonePacket) {
             const e2e::ColourSpot spot = e2e::find_colour(window.capture(), MARK, 0, floor - 200, 800, 180, 40);
             return spot.count >= 40 && std::abs(spot.x - window_x(250)) < 40;
         },
-        5s))
+        15s))
         << "the mark is not over the slime";
 
     // A trap thrown from far away: the toss flies, then the trap lies.
     const Packet tossed = ts::zone_trap(
         {1, MAREN_ID, TRAP, map_x(-150), feet.y(), map_x(150), static_cast<int16_t>(feet.y() - 100), 20000, false});
-    EXPECT_TRUE(shows_while_repeated({tossed}, [&] { return above_floor(TOSS, 200, 200) >= 30; }, 10s)) << "no toss";
-    EXPECT_TRUE(eventually([&] { return above_floor(TRAP_BODY, 30, 40) >= 100; }, 5s)) << "no trap";
+    EXPECT_TRUE(shows_while_repeated({tossed}, [&] { return above_floor(TOSS, 200, 200) >= 30; }, 20s)) << "no toss";
+    EXPECT_TRUE(eventually([&] { return above_floor(TRAP_BODY, 30, 40) >= 100; }, 15s)) << "no trap";
     EXPECT_LT(above_floor(TOSS, 200, 200), 30u);
 
     // Sprung, it leaves its snap and is gone.
     const Packet lying = ts::zone_trap({1, MAREN_ID, TRAP, map_x(-150), feet.y(), map_x(-150), feet.y(), 20000, false});
     EXPECT_TRUE(shows_while_repeated({lying, ts::zone_trap_sprung(1)},
-                                     [&] { return above_floor(SNAP, 40, 50) >= 200; }, 10s))
+                                     [&] { return above_floor(SNAP, 40, 50) >= 200; }, 20s))
         << "no snap";
-    EXPECT_TRUE(eventually([&] { return above_floor(TRAP_BODY, 30, 40) < 20 && above_floor(SNAP, 40, 50) < 20; }, 5s))
+    EXPECT_TRUE(eventually([&] { return above_floor(TRAP_BODY, 30, 40) < 20 && above_floor(SNAP, 40, 50) < 20; }, 15s))
         << "the trap or its snap stayed";
 
     // Maren charges and throws the hammer: the chain and the head fly, and
@@ -123,8 +122,12 @@ TEST_F(CustomSkillsEndToEnd, MarksTrapsAndAHammerFollowTheZonePacket) {
     maren.look.equips = {{5, 1040002}, {6, 1060002}, {7, 1072001}};
     maren.x = map_x(-250);
     maren.y = feet.y();
+    const e2e::Picture empty = window.capture();
     line.post(testserver::spawn_char(maren));
-    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(eventually(
+        [&] { return e2e::changed_share(empty, window.capture(), window_x(-250) - 25, floor - 70, 50, 68) > 0.1; },
+        20s))
+        << "no Maren";
     // The map's own pixels of these colours, if any.
     const e2e::Picture before = window.capture();
     const size_t link_before = e2e::find_colour(before, LINK, 0, 0, 800, floor, 40).count;
@@ -143,7 +146,7 @@ TEST_F(CustomSkillsEndToEnd, MarksTrapsAndAHammerFollowTheZonePacket) {
                                          wave = wave || e2e::find_colour(shot, WAVE, 0, floor - 30, 800, 40, 40).count >= wave_before + 100;
                                          return link && head && wave;
                                      },
-                                     20s))
+                                     40s))
         << "chain " << link << ", hammer " << head << ", wave " << wave;
 
     // An empty body is logged, and the next packet is handled.

@@ -14,7 +14,6 @@
 #include <X11/keysym.h>
 
 #include <chrono>
-#include <thread>
 #include <vector>
 
 namespace pq {
@@ -76,7 +75,7 @@ protected:
                 return ground.match.ratio() >= 0.9 &&
                        player_skin(shown, 0, shown_floor - 100, shown.width, 100).count >= 30;
             },
-            30s);
+            60s);
     }
     e2e::Picture shown;
     int shown_floor = 0;
@@ -96,13 +95,22 @@ TEST_F(EnteringGameEndToEnd, TheMapShowsWithThePlayerAndWalkingRightIsReported) 
     const e2e::ColourSpot standing = player_skin(map, 0, floor - 100, map.width, 100);
     ASSERT_GE(standing.count, 30u) << "no player above the floor";
 
-    // Held Right: walking moves with rising x.
+    // Held Right: walking moves with rising x. The key stays down until two
+    // walking moves apart came: a client that runs behind the clock walks
+    // less in a fixed time.
     const size_t before = line.received().size();
     {
         xdriver::HeldKey right(window, XK_Right);
-        std::this_thread::sleep_for(800ms);
-        ASSERT_TRUE(line.wait_for([&](const auto& r) { return moves_after(r, before).size() >= 3; }, 15s))
-            << "no moves while Right is held";
+        ASSERT_TRUE(line.wait_for(
+            [&](const auto& r) {
+                std::vector<int16_t> walked;
+                for (const Move& move : moves_after(r, before))
+                    if (move.stance == WALK_RIGHT)
+                        walked.push_back(move.x);
+                return walked.size() >= 2 && walked.back() > walked.front();
+            },
+            20s))
+            << "no walking moves while Right is held";
     }
     ASSERT_TRUE(line.wait_for(
         [&](const auto& r) {
@@ -125,9 +133,14 @@ TEST_F(EnteringGameEndToEnd, TheMapShowsWithThePlayerAndWalkingRightIsReported) 
     EXPECT_EQ(moves.back().y, walking.back().y);
 
     // The drawn player went right with them.
-    const e2e::ColourSpot walked = player_skin(window.capture(), 0, floor - 100, map.width, 100);
-    ASSERT_GE(walked.count, 30u);
-    EXPECT_GT(walked.x, standing.x);
+    e2e::ColourSpot walked;
+    EXPECT_TRUE(eventually(
+        [&] {
+            walked = player_skin(window.capture(), 0, floor - 100, map.width, 100);
+            return walked.count >= 30 && walked.x > standing.x;
+        },
+        15s))
+        << walked.count << " skin pixels at x " << walked.x << ", standing at " << standing.x;
     end_and_check();
 }
 

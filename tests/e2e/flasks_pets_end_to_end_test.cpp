@@ -87,7 +87,7 @@ protected:
                         return true;
                 return false;
             },
-            5s);
+            15s);
     }
     size_t colour_in(uint32_t colour, int x, int y, int w, int h) {
         return e2e::find_colour(window.capture(), colour, x, y, w, h, 12).count;
@@ -99,16 +99,16 @@ TEST_F(FlasksPetsEndToEnd, ThePetPanelOpensTheMenuAndTheFlaskWindowFills) {
     ASSERT_FALSE(HasFailure());
 
     // The bar from the start; the pet panel only with a pet.
-    EXPECT_TRUE(eventually([&] { return colour_in(SEGMENT_FILL, BAR_X, BAR_Y, 330, 30) >= 800; }, 5s))
+    EXPECT_TRUE(eventually([&] { return colour_in(SEGMENT_FILL, BAR_X, BAR_Y, 330, 30) >= 800; }, 15s))
         << "no auto-play bar";
     line.post(std::move(Packet(423).i32(120000).i32(0).i32(500000).i8(1)));
     line.post(std::move(Packet(422).i32(3725).boolean(false)));
     line.post(std::move(Packet(405).i16(0).i8(4).i16(0).i16(30).i16(50).i16(70)));
-    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(handled_so_far()) << "no answer to the ping";
     EXPECT_LT(colour_in(PET_PANEL_OFF, PET_X, PET_Y, 104, 20), 100u) << "a pet panel without a pet";
     line.post(std::move(Packet(168).i32(PLAYER_ID).i8(0).i8(1).i8(0).i32(5000000).str("Fennec").i32(2).zeros(4)
                             .point(200, 0).i8(2).i32(0)));
-    EXPECT_TRUE(eventually([&] { return colour_in(PET_PANEL_OFF, PET_X, PET_Y, 104, 20) >= 600; }, 5s))
+    EXPECT_TRUE(eventually([&] { return colour_in(PET_PANEL_OFF, PET_X, PET_Y, 104, 20) >= 600; }, 15s))
         << "no pet panel";
 
     // The menu 210 pixels above the panel; its second row is level 30.
@@ -123,14 +123,13 @@ TEST_F(FlasksPetsEndToEnd, ThePetPanelOpensTheMenuAndTheFlaskWindowFills) {
     for (int key = 0; key < 90; ++key)
         keys.i8(key == KEY_I ? 4 : 0).i32(key == KEY_I ? 1 : 0);
     line.post(std::move(keys));
-    std::this_thread::sleep_for(1s);
     ASSERT_TRUE(open_with_key(XK_i, ITEMS_X, ITEMS_Y)) << "no item window";
     window.click(use_tab().x(), use_tab().y());
 
     // Right of the item window (176 wide) with a gap of 6.
     const int flask_x = ITEMS_X + 176 + 6;
     window.right_click(item_slot(1).x(), item_slot(1).y());
-    EXPECT_TRUE(eventually([&] { return colour_in(FLASK_PANEL, flask_x, ITEMS_Y, 300, 222) >= 5000; }, 5s))
+    EXPECT_TRUE(eventually([&] { return colour_in(FLASK_PANEL, flask_x, ITEMS_Y, 300, 222) >= 5000; }, 15s))
         << "no flask window";
 
     // The tonic dropped on the flask chooses it; Fill asks for one.

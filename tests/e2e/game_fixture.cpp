@@ -1,5 +1,7 @@
 #include "game_fixture.h"
 
+#include "xdriver/held_key.h"
+
 #include <algorithm>
 #include <fstream>
 #include <iostream>
@@ -218,16 +220,48 @@ ColourSpot GameEndToEndFixture::player_skin(const Picture& shot, int left, int t
     return find_colour(shot, 0xF2C9A0, left, top, width, height);
 }
 
-bool GameEndToEndFixture::open_with_key(unsigned long keysym, int x, int y) {
+bool GameEndToEndFixture::window_shows(int x, int y, std::chrono::milliseconds timeout) {
     // The strip every game window draws along its top.
     constexpr uint32_t TITLE_STRIP = 0x2B3346;
-    const auto shown = [&] { return find_colour(window.capture(), TITLE_STRIP, x, y, 170, 18, 12).count >= 200; };
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        window.press(keysym);
-        if (eventually(shown, std::chrono::seconds(4)))
+    return eventually([&] { return find_colour(window.capture(), TITLE_STRIP, x, y, 170, 18, 12).count >= 200; },
+                      timeout);
+}
+
+bool GameEndToEndFixture::open_with_key(unsigned long keysym, int x, int y) {
+    return retry_until([&] { window.press(keysym); }, [&] { return window_shows(x, y, 0ms); }, 10s);
+}
+
+bool GameEndToEndFixture::press_until(unsigned long keysym, const std::function<bool()>& done,
+                                      std::chrono::milliseconds each, int attempts) {
+    return retry_until([&] { window.press(keysym); }, done, each, attempts);
+}
+
+bool GameEndToEndFixture::hold_until(unsigned long keysym, const std::function<bool()>& done,
+                                     std::chrono::milliseconds timeout, std::chrono::milliseconds each) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (auto left = timeout; left > 0ms;
+         left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now())) {
+        xdriver::HeldKey held(window, keysym);
+        if (eventually(done, std::min(each, left)))
             return true;
     }
     return false;
+}
+
+bool GameEndToEndFixture::handled_so_far(std::chrono::milliseconds timeout) {
+    const auto pongs = [](const std::vector<Body>& received) {
+        return std::count_if(received.begin(), received.end(), [](const Body& body) { return opcode_of(body) == 24; });
+    };
+    const auto before = pongs(line.received());
+    line.post(testserver::Packet(17));
+    return line.wait_for([&](const std::vector<Body>& received) { return pongs(received) > before; }, timeout);
+}
+
+bool GameEndToEndFixture::menu_entry_ready(const std::string& entry, int x, int y) {
+    // A close match only holds at full strength: one fade step short of it
+    // the entry still shows an eighth of what lies behind the menu.
+    const NxNode art = ui.root().resolve("StatusBar2.img/mainBar/" + entry + "/normal/0");
+    return find_art(window.capture(), art, x - 70, y - 30, 140, 60, 0.95, 7, 8).match.ratio() >= 0.95;
 }
 
 ArtMatch GameEndToEndFixture::notice(const Picture& shot) const {

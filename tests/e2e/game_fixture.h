@@ -112,10 +112,36 @@ protected:
     // The question box of window slot 20 (death notice, quit prompt).
     ArtMatch notice(const Picture& shot) const;
 
+    // Whether a window's title strip shows at (x, y) within the time.
+    bool window_shows(int x, int y, std::chrono::milliseconds timeout = std::chrono::seconds(15));
     // Presses the key until a window's title strip shows at (x, y): the key
     // map the test posts after entering can reach the client after the
-    // first press on a busy machine. False when it never shows.
+    // first press on a busy machine. Each press is given long enough that a
+    // second one, which would close the window again, only follows a press
+    // that did nothing. False when it never shows.
     bool open_with_key(unsigned long keysym, int x, int y);
+    // Presses the key until the check holds, each press given `each`: for
+    // keys the server's key map binds, which can come after the first press.
+    bool press_until(unsigned long keysym, const std::function<bool()>& done,
+                     std::chrono::milliseconds each = std::chrono::seconds(10), int attempts = 3);
+    // Holds the key down until the check holds or `each` is up, again and
+    // again until the time is up; false when it never held. A press and its
+    // release sent close together can reach a client that runs behind the
+    // clock in one frame, and what the game reads from held keys (walking,
+    // picking up, a door) then never sees the key down.
+    bool hold_until(unsigned long keysym, const std::function<bool()>& done, std::chrono::milliseconds timeout,
+                    std::chrono::milliseconds each = std::chrono::milliseconds(1500));
+    // Sends a ping and waits for the client's answer. The client reads the
+    // server's packets in order, so it has then handled every packet posted
+    // before, and drawn the frame after whatever it did before the ping came.
+    // Input the test sends can otherwise reach the client before a packet
+    // posted earlier.
+    bool handled_so_far(std::chrono::milliseconds timeout = std::chrono::seconds(30));
+    // Whether the status bar's menu entry (a node of StatusBar2.img/mainBar,
+    // such as "Menu/BtItem") shows at full strength near the point: a menu's
+    // entries take clicks only once its fade is over, which a client that
+    // runs behind the clock draws out over many frames.
+    bool menu_entry_ready(const std::string& entry, int x, int y);
 
     LiveLine line;
     NxFile map_nx;

@@ -99,9 +99,10 @@ TEST_F(GuildCityEndToEnd, BankSiegeEmblemAndTownsPages) {
     guild.padded("Maren", 13).i32(0).i32(22).i32(3).i32(1).i32(0).i32(0);
     guild.i32(30).i16(0).i8(0).i16(6).i8(3).str("Welcome.").i32(0).i32(0);
     line.post(guild);
-    std::this_thread::sleep_for(1s);
-    window.press(XK_g);
-    std::this_thread::sleep_for(500ms);
+    // The members page, whose third row is free.
+    constexpr uint32_t FREE_ROW = 0xCFCBD8;
+    ASSERT_TRUE(press_until(XK_g, [&] { return pixels(FREE_ROW, GUILD_X + 12, GUILD_Y + 80 + 52, 282, 24) >= 4000; }))
+        << "no guild window";
 
     // The bank tab (the second tab of the strip) asks for the alliance data.
     click_in_window(88 + 36, 22 + 9);
@@ -114,7 +115,7 @@ TEST_F(GuildCityEndToEnd, BankSiegeEmblemAndTownsPages) {
     // Before the alliance data the column holds at most its "..." mark: a
     // frame on the way to the page can still show more, which must not count
     // as the page's own text.
-    ASSERT_TRUE(eventually([&] { return givers() < 200; }, 5s)) << "no bank page without givers: " << givers();
+    ASSERT_TRUE(eventually([&] { return givers() < 200; }, 15s)) << "no bank page without givers: " << givers();
     const size_t givers_before = givers();
     line.post(city_alliance(5000, 0, 0, 0, false));
     EXPECT_TRUE(eventually([&] { return givers() >= givers_before + 200; }, 10s))

@@ -84,9 +84,7 @@ TEST_F(GuildEndToEnd, MembersPageInviteAndTheAreaOwner) {
     guild.padded("Maren", 13).i32(0).i32(22).i32(3).i32(1).i32(0).i32(0);
     guild.i32(30).i16(0).i8(0).i16(6).i8(3).str("Welcome.").i32(0).i32(0);
     line.post(guild);
-    std::this_thread::sleep_for(1s);
-    window.press(XK_g);
-    ASSERT_TRUE(eventually([&] { return row_pixels(2, FREE_ROW) >= 4000; }, 5s)) << "no members page";
+    ASSERT_TRUE(press_until(XK_g, [&] { return row_pixels(2, FREE_ROW) >= 4000; })) << "no members page";
     EXPECT_GE(row_pixels(0, MEMBER_ROW), 3000u) << "no row for Rowan";
     EXPECT_GE(row_pixels(1, MEMBER_ROW), 3000u) << "no row for Maren";
 
@@ -101,10 +99,10 @@ TEST_F(GuildEndToEnd, MembersPageInviteAndTheAreaOwner) {
     Packet joined(65);
     joined.i8(39).i32(GUILD_ID).i32(KIM_ID).padded("Kim", 13).i32(0).i32(15).i32(5).i32(1).i32(0).i32(0);
     line.post(joined);
-    EXPECT_TRUE(eventually([&] { return row_pixels(2, MEMBER_ROW) >= 3000; }, 5s)) << "no row for Kim";
+    EXPECT_TRUE(eventually([&] { return row_pixels(2, MEMBER_ROW) >= 3000; }, 15s)) << "no row for Kim";
     // The close button (the invite field keeps the keys, so not G).
     window.click(GUILD_X + 298 + 8, GUILD_Y + 6 + 8);
-    EXPECT_TRUE(eventually([&] { return row_pixels(2, MEMBER_ROW) < 100; }, 5s)) << "the window stayed";
+    EXPECT_TRUE(eventually([&] { return row_pixels(2, MEMBER_ROW) < 100; }, 15s)) << "the window stayed";
 
     // Maren comes by, in no guild: her name tag has no emblem yet.
     const Point<int16_t> feet = e2e::spawn_feet(map_nx.root(), FIRST_MAP);
@@ -117,9 +115,12 @@ TEST_F(GuildEndToEnd, MembersPageInviteAndTheAreaOwner) {
     spawn.look.hair = 31042;
     spawn.x = static_cast<int16_t>(feet.x() + 150);
     spawn.y = feet.y();
+    const e2e::Picture empty = window.capture();
     line.post(testserver::spawn_char(spawn));
     const Point<int16_t> maren = e2e::map_to_window(map_nx.root(), FIRST_MAP, feet, Point<int16_t>(spawn.x, spawn.y));
-    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(eventually(
+        [&] { return e2e::changed_share(empty, window.capture(), maren.x() - 25, maren.y() - 70, 50, 68) > 0.1; }, 20s))
+        << "no Maren";
     const auto tag_green = [&] { return pixels(EMBLEM_GREEN, maren.x() - 60, maren.y() + 14, 120, 40, 40); };
     const size_t green_before = tag_green();
 

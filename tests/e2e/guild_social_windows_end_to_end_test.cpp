@@ -94,10 +94,9 @@ TEST_F(GuildSocialEndToEnd, FamilyWindowTreeAndUnion) {
     for (uint8_t code = 0; code < 90; ++code)
         keys.i8(code == 22 ? 4 : 0).i32(code == 22 ? 26 : 0);
     line.post(keys);
-    std::this_thread::sleep_for(1s);
-    window.press(XK_u);
-    EXPECT_TRUE(sent({146, 0})) << "no family request\n" << client->output();
-    ASSERT_TRUE(eventually([&] { return pixels(FAMILY_PANEL, FAMILY_X + 8, FAMILY_Y + 166, 198, 110) >= 8000; }, 5s))
+    EXPECT_TRUE(press_until(XK_u, [&] { return has_body(line.received(), {146, 0}); }))
+        << "no family request\n" << client->output();
+    ASSERT_TRUE(eventually([&] { return pixels(FAMILY_PANEL, FAMILY_X + 8, FAMILY_Y + 166, 198, 110) >= 8000; }, 15s))
         << "no family window";
     // "Family" and "Senior: None", both white, each on the dark strip.
     const xdriver::Picture family = window.capture();
@@ -124,7 +123,7 @@ TEST_F(GuildSocialEndToEnd, FamilyWindowTreeAndUnion) {
         chart.i32(row.id).i32(row.senior).i16(100).i8(10).i8(1).i32(0).i32(0).i32(0).i32(0).i32(0).i32(0).str(row.name);
     line.post(chart);
     const auto plate = [&](uint32_t colour, int x, int y) { return pixels(colour, TREE_X + x, TREE_Y + y, 134, 34); };
-    EXPECT_TRUE(eventually([&] { return plate(LEADER_PLATE, 224, 39) >= 3000; }, 5s)) << "no leader plate";
+    EXPECT_TRUE(eventually([&] { return plate(LEADER_PLATE, 224, 39) >= 3000; }, 15s)) << "no leader plate";
     EXPECT_GE(plate(OTHER_PLATE, 224, 145), 3000u) << "no senior plate";
     EXPECT_GE(plate(OTHER_PLATE, 80, 248), 3000u) << "no first junior";
     EXPECT_GE(plate(OTHER_PLATE, 364, 248), 3000u) << "no second junior";
@@ -138,7 +137,7 @@ TEST_F(GuildSocialEndToEnd, FamilyWindowTreeAndUnion) {
     info.i8(2).i32(5).i32(900).i32(901).str("Meet at the well.");
     line.post(info);
     const auto union_row = [&](int i) { return pixels(UNION_ROW, UNION_X + 26, UNION_Y + 196 + 22 * i, 483, 20); };
-    EXPECT_TRUE(eventually([&] { return union_row(0) >= 5000 && union_row(1) >= 5000; }, 5s)) << "no union rows";
+    EXPECT_TRUE(eventually([&] { return union_row(0) >= 5000 && union_row(1) >= 5000; }, 15s)) << "no union rows";
     EXPECT_LT(union_row(2), 100u) << "a third union row";
     end_and_check();
 }

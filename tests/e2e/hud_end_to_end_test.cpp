@@ -73,7 +73,7 @@ protected:
                         return true;
                 return false;
             },
-            5s);
+            15s);
     }
 };
 
@@ -99,7 +99,7 @@ TEST_F(HudEndToEnd, TheBarFlashesShowsLinesEnergyAndAnswersCards) {
     line.post(std::move(Packet(39).i8(0).i8(1).i8(0).i32(50)));
     EXPECT_TRUE(eventually(
         [&] { return e2e::changed_share(before_line, window.capture(), SCREEN_W - 300, BAR_TOP - 120, 300, 120) > 0.003; },
-        5s))
+        15s))
         << "no status line above the bar";
 
     // Energy 5000 fills the left half of the 100-pixel bar.
@@ -110,7 +110,7 @@ TEST_F(HudEndToEnd, TheBarFlashesShowsLinesEnergyAndAnswersCards) {
             return e2e::find_colour(shot, 0x60C0E8, ENERGY_LEFT, ENERGY_FILL_TOP, 50, 6, 70).count >= 100 &&
                    e2e::find_colour(shot, 0x60C0E8, ENERGY_LEFT + 51, ENERGY_FILL_TOP, 49, 6, 70).count == 0;
         },
-        5s))
+        15s))
         << "the energy bar is not half full";
 
     // A buddy request (63 op 9) shows its invitation card and its toast;
@@ -120,7 +120,7 @@ TEST_F(HudEndToEnd, TheBarFlashesShowsLinesEnergyAndAnswersCards) {
     line.post(std::move(Packet(63).i8(9).i32(4242).str("Kim")));
     ASSERT_TRUE(eventually(
         [&] { return e2e::changed_share(before_card, window.capture(), CARD_LEFT + 40, CARD_TOP + 2, 150, 60) > 0.2; },
-        5s))
+        15s))
         << "no card";
     std::this_thread::sleep_for(400ms);
     window.press(XK_Escape);
@@ -129,17 +129,24 @@ TEST_F(HudEndToEnd, TheBarFlashesShowsLinesEnergyAndAnswersCards) {
         EXPECT_NE(e2e::opcode_of(body), 130) << "the card's Escape sent an answer";
     window.click(OK_X, OK_Y);
     EXPECT_TRUE(sent(130, le({{2, 1}, {4242, 4}}))) << "no buddy accept";
+    // The client took Escape before the click: a late answer to it would
+    // stand beside the accept.
+    size_t answers = 0;
+    for (const Body& body : line.received())
+        answers += e2e::opcode_of(body) == 130 ? 1 : 0;
+    EXPECT_EQ(answers, 1u) << "the card's Escape sent an answer";
 
     // A family summons (104) shows the next card; its Cancel declines with
-    // the family's name as received (153 {name, 0}).
-    std::this_thread::sleep_for(200ms);
+    // the family's name as received (153 {name, 0}). The picture before it
+    // is one drawn after the toast went.
+    ASSERT_TRUE(handled_so_far()) << "no answer to the ping";
     const e2e::Picture before_summons = window.capture();
     line.post(std::move(Packet(104).str("Maren").str("Oakheart")));
     ASSERT_TRUE(eventually(
         [&] {
             return e2e::changed_share(before_summons, window.capture(), CARD_LEFT + 40, CARD_TOP + 2, 150, 60) > 0.2;
         },
-        5s))
+        15s))
         << "no summons card";
     // The summons card's Yes answers 153 {name, 1}; then the toast's Cancel
     // declines with 153 {name, 0}.

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <thread>
 
 namespace pq {
 // The test files of this program compile in batches: a namespace of its own
@@ -65,7 +64,7 @@ protected:
                         return true;
                 return false;
             },
-            5s);
+            15s);
     }
     e2e::ColourSpot my_dot() {
         return e2e::find_colour(window.capture(), MINI_ME, MINI_LEFT, MINI_MAP_TOP, MINI_WIDTH, MINI_MAP_HEIGHT, 12);
@@ -88,19 +87,24 @@ TEST_F(HudMapsEndToEnd, BuffClockComboAndTheMiniMap) {
     ASSERT_TRUE(eventually([&] { return my_dot().count >= 6; }, 10s)) << "no player dot";
     const e2e::ColourSpot standing = my_dot();
     {
+        // Right stays down until the dot has moved: a client that runs behind
+        // the clock walks less in a fixed time.
         xdriver::HeldKey right(window, XK_Right);
-        std::this_thread::sleep_for(1200ms);
+        EXPECT_TRUE(eventually(
+            [&] {
+                const auto moved = my_dot();
+                return moved.count >= 6 && moved.x > standing.x + 3;
+            },
+            20s))
+            << "the dot did not follow the walk";
     }
-    EXPECT_TRUE(eventually([&] { const auto moved = my_dot(); return moved.count >= 6 && moved.x > standing.x + 3; },
-                           5s))
-        << "the dot did not follow the walk";
 
     // A ten-minute heavy strike shows its icon; a right-click cancels it.
     const e2e::Picture before_buff = window.capture();
     line.post(std::move(Packet(32).i64(0).i64(2).i16(10).i32(STRIKE).i32(600000)));
     ASSERT_TRUE(eventually(
         [&] { return e2e::changed_share(before_buff, window.capture(), ICON_LEFT + 2, ICON_TOP + 2, 28, 28) > 0.5; },
-        5s))
+        15s))
         << "no buff icon";
     window.right_click(ICON_LEFT + 16, ICON_TOP + 16);
     Body cancel = Packet(92).i32(STRIKE).body();
@@ -113,7 +117,7 @@ TEST_F(HudMapsEndToEnd, BuffClockComboAndTheMiniMap) {
         [&] {
             return e2e::find_colour(window.capture(), CLOCK_DIGIT, CLOCK_LEFT, CLOCK_TOP, 140, 40, 20).count >= 60;
         },
-        5s))
+        15s))
         << "no countdown digits";
 
     // A combo count darkens the combo box.
@@ -123,7 +127,7 @@ TEST_F(HudMapsEndToEnd, BuffClockComboAndTheMiniMap) {
         [&] {
             return e2e::changed_share(before_combo, window.capture(), COMBO_LEFT + 2, COMBO_TOP + 2, 136, 40) > 0.5;
         },
-        5s))
+        15s))
         << "no combo box";
 }
 

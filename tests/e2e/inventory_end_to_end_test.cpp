@@ -24,7 +24,6 @@ using e2e::Body;
 using e2e::eventually;
 using testserver::Packet;
 
-constexpr uint32_t WINDOW_FRAME = 0x2B3346;
 // The windows' places: the item window's default, the equipment window
 // moved left of it (its default overlaps the item window, and a click on
 // either raises it over the other).
@@ -94,12 +93,24 @@ protected:
         line.post(std::move(keys));
     }
 
-    size_t frame_pixels(int x, int y) {
-        return e2e::find_colour(window.capture(), WINDOW_FRAME, x, y, 170, 18, 12).count;
-    }
     bool sent(uint16_t opcode, const Body& fields) {
         return line.wait_for([&](const std::vector<Body>& bodies) { return has_request(bodies, opcode, fields); },
-                             5s);
+                             15s);
+    }
+    // Double-clicks until the request comes: the two clicks of one double
+    // click can reach a client that runs behind the clock in one poll.
+    bool double_click_until(Point<int16_t> at, uint16_t opcode, const Body& fields) {
+        return e2e::retry_until([&] { window.double_click(at.x(), at.y()); },
+                                [&] { return has_request(line.received(), opcode, fields); }, 10s);
+    }
+    // Clicks the item window's tab and waits until the slot's picture
+    // changes with it.
+    bool show_tab(int tab, Point<int16_t> slot) {
+        const e2e::Picture shown = window.capture();
+        window.click(item_tab(tab).x(), item_tab(tab).y());
+        return eventually(
+            [&] { return e2e::changed_share(shown, window.capture(), slot.x() - 16, slot.y() - 16, 32, 32) > 0.05; },
+            15s);
     }
 };
 
@@ -109,31 +120,28 @@ TEST_F(InventoryEndToEnd, KeysOpenTheWindowsAndDoubleClicksUseAndTakeOff) {
     enter();
     ASSERT_FALSE(HasFailure());
 
-    // The key map is read between frames; a moment later the keys are bound.
-    std::this_thread::sleep_for(1s);
-    window.press(XK_e);
-    ASSERT_TRUE(eventually([&] { return frame_pixels(EQUIPS_X, EQUIPS_Y) >= 200; }, 5s)) << "no equipment window";
-    window.press(XK_i);
-    ASSERT_TRUE(eventually([&] { return frame_pixels(ITEMS_X, ITEMS_Y) >= 200; }, 5s)) << "no item window";
+    // The key map is read between frames: the first press may come before it.
+    ASSERT_TRUE(open_with_key(XK_e, EQUIPS_X, EQUIPS_Y)) << "no equipment window";
+    ASSERT_TRUE(open_with_key(XK_i, ITEMS_X, ITEMS_Y)) << "no item window";
 
     // The potions: one used, the answer lowers the count drawn under them.
-    window.click(item_tab(2).x(), item_tab(2).y());
+    // The count is compared with a picture of the use tab, not of the tab
+    // the window opened on.
     const Point<int16_t> potions = item_slot(1);
+    ASSERT_TRUE(show_tab(2, potions)) << "no use tab";
     const e2e::Picture full = window.capture();
-    window.double_click(potions.x(), potions.y());
-    EXPECT_TRUE(sent(72, le({{1, 2}, {2000000, 4}}))) << "no use request";
+    EXPECT_TRUE(double_click_until(potions, 72, le({{1, 2}, {2000000, 4}}))) << "no use request";
     line.post(testserver::modify_inventory({testserver::inventory_op(1, 2, 1, 29)}, 0));
     EXPECT_TRUE(eventually(
         [&] { return e2e::changed_share(full, window.capture(), potions.x() - 16, potions.y(), 32, 16) > 0.02; },
-        5s))
+        15s))
         << "the count did not change";
 
     // The worn sword taken off into the first free slot of the equip tab (2).
-    window.click(item_tab(1).x(), item_tab(1).y());
+    ASSERT_TRUE(show_tab(1, item_slot(1))) << "no equip tab";
     const Point<int16_t> free_slot = item_slot(2);
     const e2e::Picture before = window.capture();
-    window.double_click(WEAPON_SLOT.x(), WEAPON_SLOT.y());
-    EXPECT_TRUE(sent(71, le({{6, 1}, {-11, 2}, {2, 2}, {1, 2}}))) << "no unequip request";
+    EXPECT_TRUE(double_click_until(WEAPON_SLOT, 71, le({{6, 1}, {-11, 2}, {2, 2}, {1, 2}}))) << "no unequip request";
     line.post(testserver::modify_inventory({testserver::inventory_op(2, 1, -11, 2)}, 1));
     EXPECT_TRUE(eventually(
         [&] {
@@ -141,7 +149,7 @@ TEST_F(InventoryEndToEnd, KeysOpenTheWindowsAndDoubleClicksUseAndTakeOff) {
             return e2e::changed_share(before, window.capture(), free_slot.x() - 16, free_slot.y() - 16, 32, 32) >
                    0.05;
         },
-        5s))
+        15s))
         << "the sword does not show in the equip tab";
 
     // The spare sword dragged onto the weapon slot; the next press drops it.

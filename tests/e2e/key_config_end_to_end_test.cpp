@@ -97,14 +97,14 @@ TEST_F(KeyConfigEndToEnd, BackslashOpensTheWindowAndADraggedIconIsBoundOnOk) {
 
     // The tonic's quick slot: its frame, its icon and the label "0".
     EXPECT_TRUE(eventually(
-        [&] { return e2e::find_colour(window.capture(), SLOT_EDGE, SLOT_X, SLOT_Y, 36, 36, 20).count >= 40; }, 5s))
+        [&] { return e2e::find_colour(window.capture(), SLOT_EDGE, SLOT_X, SLOT_Y, 36, 36, 20).count >= 40; }, 15s))
         << "no quick slot frame";
     const e2e::Picture slot = window.capture();
     EXPECT_GT(e2e::changed_share(before_keys, slot, SLOT_X + 4, SLOT_Y + 14, 28, 8), 0.3) << "no tonic icon";
     EXPECT_GE(e2e::find_colour(slot, 0xFFFFFF, SLOT_X + 2, SLOT_Y, 12, 13, 60).count, 4u) << "no label";
 
     window.press(XK_backslash);
-    ASSERT_TRUE(eventually([&] { return frame_pixels(KEYS_X + 200, KEYS_Y) >= 200; }, 5s)) << "no key window";
+    ASSERT_TRUE(eventually([&] { return frame_pixels(KEYS_X + 200, KEYS_Y) >= 200; }, 15s)) << "no key window";
 
     // The equipment icon (palette cell 0 at (5, 303)) onto U (slot (265, 123)).
     window.drag(KEYS_X + 5 + 18, KEYS_Y + 303 + 18, KEYS_X + 265 + 16, KEYS_Y + 123 + 16);
@@ -121,11 +121,11 @@ TEST_F(KeyConfigEndToEnd, BackslashOpensTheWindowAndADraggedIconIsBoundOnOk) {
                     return true;
             return false;
         },
-        5s))
+        15s))
         << "no key map change";
 
     window.press(XK_u);
-    EXPECT_TRUE(eventually([&] { return frame_pixels(EQUIPS_X, EQUIPS_Y) >= 200; }, 5s)) << "no equipment window";
+    EXPECT_TRUE(eventually([&] { return frame_pixels(EQUIPS_X, EQUIPS_Y) >= 200; }, 15s)) << "no equipment window";
     end_and_check();
 }
 

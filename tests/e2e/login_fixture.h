@@ -77,6 +77,21 @@ inline bool eventually(const std::function<bool()>& check, std::chrono::millisec
     return true;
 }
 
+// Repeats the action until the check holds, giving each attempt `each` to
+// show its effect; false when no attempt had it. For input that a client
+// running far behind the clock can lose, such as a double click whose two
+// clicks reach it in one poll of its events. `each` is meant to be long
+// enough that a second attempt only follows a first one without effect.
+inline bool retry_until(const std::function<void()>& act, const std::function<bool()>& done,
+                        std::chrono::milliseconds each, int attempts = 3) {
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        act();
+        if (eventually(done, each))
+            return true;
+    }
+    return false;
+}
+
 // The pedestal, name tag and free-slot places of slot k on the first page of
 // character select at 800 x 600.
 inline int slot_x(int k) {

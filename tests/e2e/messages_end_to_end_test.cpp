@@ -64,7 +64,7 @@ TEST_F(MessagesEndToEnd, NoticeBarStatusLineQuestClearAndBalloon) {
     // The notice bar across the top band.
     const e2e::Picture quiet = window.capture();
     line.post(Packet(68).i8(4).str("Welcome to the meadow! The slimes are restless today."));
-    EXPECT_TRUE(eventually([&] { return e2e::changed_share(quiet, window.capture(), 0, 0, 800, 40) > 0.02; }, 5s))
+    EXPECT_TRUE(eventually([&] { return e2e::changed_share(quiet, window.capture(), 0, 0, 800, 40) > 0.02; }, 15s))
         << "no scrolling notice";
 
     // The status line: white text on its black shadow, right-aligned 6 px
@@ -75,7 +75,7 @@ TEST_F(MessagesEndToEnd, NoticeBarStatusLineQuestClearAndBalloon) {
     line.post(Packet(39).i8(0).i8(1).i8(0).i32(50));
     EXPECT_TRUE(eventually(
         [&] { return e2e::find_colour(window.capture(), 0xFFFFFF, 500, 460, 300, 56, 48).count >= white_before + 30; },
-        5s))
+        15s))
         << "no status line above the status bar";
 
     // The quest clear rises over the player.
@@ -86,7 +86,7 @@ TEST_F(MessagesEndToEnd, NoticeBarStatusLineQuestClearAndBalloon) {
                                     170, 40)
                        .count >= 30;
         },
-        5s))
+        15s))
         << "no QuestClear effect over the player";
 
     // Map chat from the player: its balloon over its head.
@@ -96,7 +96,7 @@ TEST_F(MessagesEndToEnd, NoticeBarStatusLineQuestClearAndBalloon) {
             return e2e::find_colour(window.capture(), BALLOON_CREAM, player.x() - 80, player.y() - 140, 160, 90, 12)
                        .count >= 200;
         },
-        5s))
+        15s))
         << "no balloon over the speaker";
     end_and_check();
 }

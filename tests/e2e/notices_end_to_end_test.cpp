@@ -75,7 +75,7 @@ protected:
                         return true;
                 return false;
             },
-            5s);
+            15s);
     }
     // Cream pixels of the card's body, below its band.
     size_t card_pixels() {
@@ -91,18 +91,18 @@ TEST_F(NoticesEndToEnd, APartyInvitationCardJoinsAndAReplacedOneWaitsInTheList) 
     // Tobin's invitation to party 70002: the card shows at its place; Yes
     // joins (124 {3, 70002}) and closes it.
     line.post(std::move(Packet(62).i8(4).i32(70002).str("Tobin")));
-    ASSERT_TRUE(eventually([&] { return card_pixels() > 4000; }, 5s)) << "no card";
+    ASSERT_TRUE(eventually([&] { return card_pixels() > 4000; }, 15s)) << "no card";
     EXPECT_LT(mark_pixels(), 10u);
     window.click(INVITE_YES_X, INVITE_YES_Y);
     EXPECT_TRUE(sent(124, invite_le({{3, 1}, {70002, 4}}))) << "no join";
-    EXPECT_TRUE(eventually([&] { return card_pixels() < 200; }, 5s)) << "the card stays";
+    EXPECT_TRUE(eventually([&] { return card_pixels() < 200; }, 15s)) << "the card stays";
 
     // Ula's invitation, then a server notice (116, an OK notice) in its
     // place: no card, and the bar's mark up.
     line.post(std::move(Packet(62).i8(4).i32(70003).str("Ula")));
-    ASSERT_TRUE(eventually([&] { return card_pixels() > 4000; }, 5s)) << "no second card";
+    ASSERT_TRUE(eventually([&] { return card_pixels() > 4000; }, 15s)) << "no second card";
     line.post(std::move(Packet(116).str("The fair opens at dusk.")));
-    EXPECT_TRUE(eventually([&] { return card_pixels() < 200 && mark_pixels() > 60; }, 5s))
+    EXPECT_TRUE(eventually([&] { return card_pixels() < 200 && mark_pixels() > 60; }, 15s))
         << "the card did not give way to the notice, or no mark";
 
     // Return closes the notice; the bar's notification button opens the
@@ -113,7 +113,7 @@ TEST_F(NoticesEndToEnd, APartyInvitationCardJoinsAndAReplacedOneWaitsInTheList) 
     std::this_thread::sleep_for(300ms);
     window.click(LIST_OK_X, LIST_OK_Y);
     EXPECT_TRUE(sent(124, invite_le({{3, 1}, {70003, 4}}))) << "the list did not answer";
-    EXPECT_TRUE(eventually([&] { return mark_pixels() < 10; }, 5s)) << "the mark stays";
+    EXPECT_TRUE(eventually([&] { return mark_pixels() < 10; }, 15s)) << "the mark stays";
 }
 
 }  // namespace

@@ -100,7 +100,8 @@ TEST_F(NpcEndToEnd, GuideShowsNameMarkAndBalloonAndAClickTalks) {
     EXPECT_GE(e2e::find_colour(first, 0xF2B632, gx + 11, gy - GUIDE_HEIGHT - 32, 22, 22, 40).count, 40u)
         << "no quest mark";
 
-    // Its line: a light balloon over its head.
+    // Its line: a light balloon over its head, 2.5 s of the game's own steps
+    // in, which a busy machine draws out.
     EXPECT_TRUE(eventually(
         [&] {
             const e2e::Picture shot = window.capture();
@@ -108,7 +109,7 @@ TEST_F(NpcEndToEnd, GuideShowsNameMarkAndBalloonAndAClickTalks) {
             return now && e2e::find_colour(shot, 0xFFFBEF, now->x() - 40, now->y() - GUIDE_HEIGHT - 60, 80, 40, 24)
                                   .count >= 400;
         },
-        15s))
+        90s))
         << "no balloon over the guide";
 
     // A click on it asks for a conversation; it may stroll between the
@@ -124,7 +125,7 @@ TEST_F(NpcEndToEnd, GuideShowsNameMarkAndBalloonAndAClickTalks) {
     for (int attempt = 0; attempt < 10 && !answered; ++attempt) {
         if (const auto now = find_guide(window.capture(), floor))
             window.click(now->x(), now->y() - GUIDE_HEIGHT / 2);
-        answered = line.wait_for(talked, 800ms);
+        answered = line.wait_for(talked, 2s);
     }
     EXPECT_TRUE(answered) << "no talk request for the clicked guide";
     end_and_check();

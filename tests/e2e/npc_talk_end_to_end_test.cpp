@@ -61,7 +61,7 @@ protected:
         return std::nullopt;
     }
 
-    bool sent(const Body& body, std::chrono::milliseconds timeout = 5s) {
+    bool sent(const Body& body, std::chrono::milliseconds timeout = 15s) {
         return line.wait_for(
             [&](const std::vector<Body>& bodies) {
                 for (const Body& b : bodies)
@@ -91,7 +91,7 @@ protected:
     }
 
     void wait_closed() {
-        EXPECT_TRUE(eventually([&] { return !frame_top(window.capture()).has_value(); }, 5s)) << "the window stays";
+        EXPECT_TRUE(eventually([&] { return !frame_top(window.capture()).has_value(); }, 15s)) << "the window stays";
     }
 
     // Clicks the middle of the answer button of that colour (the answer
@@ -131,7 +131,7 @@ TEST_F(NpcTalkEndToEnd, AConversationStepByStep) {
             e2e::find_art(window.capture(), npc_nx.root().resolve("1002000.img/stand/0"), 0, floor - 30, 800, 60, 0.8);
         if (spot.match.ratio() >= 0.8)
             window.click(spot.x, spot.y - GUIDE_HEIGHT / 2);
-        asked = sent(talk, 800ms);
+        asked = sent(talk, 2s);
     }
     ASSERT_TRUE(asked) << "no talk request";
 
@@ -150,6 +150,9 @@ TEST_F(NpcTalkEndToEnd, AConversationStepByStep) {
     EXPECT_EQ(answers(), 0u) << "Enter answered";
     click_button(TALK_NEXT_BUTTON, top);
     EXPECT_TRUE(sent({60, 0, 5, 1})) << "no Next answer";
+    // The client took Enter before the click: a late answer to it would
+    // stand beside Next's.
+    EXPECT_EQ(answers(), 1u) << "Enter answered";
     wait_closed();
 
     // A list: the second item's bullet row is clicked.

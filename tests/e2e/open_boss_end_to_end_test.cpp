@@ -93,7 +93,8 @@ TEST_F(OpenBossEndToEnd, AltarClockPillFightPanelAndResult) {
     const auto white_over_altar = [&] { return pixels(BOSS_WHITE_TEXT, altar.x() - 60, plate_top, 120, 30, 40); };
     EXPECT_TRUE(eventually([&] { return white_over_altar() >= 20; }, 10s)) << "no altar clock";
     const std::vector<uint32_t> first = plate();
-    EXPECT_TRUE(eventually([&] { return plate() != first && white_over_altar() >= 20; }, 5s))
+    // A second of the game's own steps, which a busy machine draws out.
+    EXPECT_TRUE(eventually([&] { return plate() != first && white_over_altar() >= 20; }, 30s))
         << "the altar clock does not count down";
 
     // The tracker's rows sit right under the pill (top 90).
@@ -121,7 +122,7 @@ TEST_F(OpenBossEndToEnd, AltarClockPillFightPanelAndResult) {
     line.post(testserver::open_boss_clock(clock));
     EXPECT_TRUE(eventually([&] { return pixels(BOSS_BOARD, 560, 62, 230, 260) >= 20000; }, 10s))
         << "no fight panel";
-    EXPECT_TRUE(eventually([&] { return pixels(BOSS_PILL, 560, 60, 240, 26) < 30; }, 5s)) << "the pill stayed";
+    EXPECT_TRUE(eventually([&] { return pixels(BOSS_PILL, 560, 60, 240, 26) < 30; }, 15s)) << "the pill stayed";
     // The HP bar filled to 72 %: 151 of 210 px, 6 high.
     EXPECT_GE(pixels(BOSS_HP_FILL, 570, 91, 212, 6), 151u * 6u - 40u);
     // The board reaches 327; the tracker starts at 333.

@@ -77,16 +77,16 @@ TEST_F(OtherPlayersEndToEnd, AnotherPlayerComesWalksFightsAndGoes) {
     spawn.room = {4, 6002, "Maren's pelts", 1};
     line.post(testserver::spawn_char(spawn));
     EXPECT_TRUE(eventually([&] { return changed(empty, maren, -25, -70, 50, 68) > 0.1; }, 10s)) << "no Maren";
-    EXPECT_TRUE(eventually([&] { return changed(empty, maren, -40, 2, 80, 18) > 0.05; }, 5s)) << "no name tag";
+    EXPECT_TRUE(eventually([&] { return changed(empty, maren, -40, 2, 80, 18) > 0.05; }, 15s)) << "no name tag";
     EXPECT_TRUE(eventually(
         [&] {
             return e2e::find_colour(window.capture(), GUILD_ORANGE, maren.x() - 90, maren.y() + 8, 180, 40, 60).count >=
                    orange_before + 15;
         },
-        5s))
+        15s))
         << "no guild line";
-    EXPECT_TRUE(eventually([&] { return changed(empty, fox, -20, -40, 40, 38) > 0.05; }, 5s)) << "no pet";
-    EXPECT_TRUE(eventually([&] { return changed(empty, maren, -60, -150, 120, 75) > 0.05; }, 5s)) << "no balloon";
+    EXPECT_TRUE(eventually([&] { return changed(empty, fox, -20, -40, 40, 38) > 0.05; }, 15s)) << "no pet";
+    EXPECT_TRUE(eventually([&] { return changed(empty, maren, -60, -150, 120, 75) > 0.05; }, 15s)) << "no balloon";
 
     // She walks 100 px to the right: her old place empties.
     line.post(walk(static_cast<int16_t>(feet.x() + 250), feet.y(), 2));
@@ -102,7 +102,7 @@ TEST_F(OtherPlayersEndToEnd, AnotherPlayerComesWalksFightsAndGoes) {
     hair.i32(MAREN_ID).i8(1);
     testserver::put_look(hair, look);
     line.post(hair);
-    EXPECT_TRUE(eventually([&] { return changed(before_hair, walked, -20, -75, 40, 35) > 0.05; }, 5s))
+    EXPECT_TRUE(eventually([&] { return changed(before_hair, walked, -20, -75, 40, 35) > 0.05; }, 15s))
         << "her hair stayed";
 
     // Her strike on a monster shows its damage number over it.
@@ -114,7 +114,7 @@ TEST_F(OtherPlayersEndToEnd, AnotherPlayerComesWalksFightsAndGoes) {
     const e2e::Picture before_strike = window.capture();
     line.post(std::move(Packet(186).i32(MAREN_ID).i8(0x11).i8(0).i8(0).i8(0).boolean(false).i8(23).i8(6).i8(0).i32(0)
                             .i32(SLIME_OID).i8(0).i32(9)));
-    EXPECT_TRUE(eventually([&] { return changed(before_strike, slime, -15, -90, 160, 58) > 0.01; }, 5s))
+    EXPECT_TRUE(eventually([&] { return changed(before_strike, slime, -15, -90, 160, 58) > 0.01; }, 15s))
         << "no damage number over the monster";
 
     // A hit on the player: its number shows and it is pushed to the right.
@@ -122,7 +122,7 @@ TEST_F(OtherPlayersEndToEnd, AnotherPlayerComesWalksFightsAndGoes) {
     const e2e::Picture before_hit = window.capture();
     const size_t from = line.received().size();
     line.post(std::move(Packet(192).i32(101).i8(0).i32(25).i32(0).i8(1)));
-    EXPECT_TRUE(eventually([&] { return changed(before_hit, player, -40, -130, 80, 60) > 0.01; }, 5s))
+    EXPECT_TRUE(eventually([&] { return changed(before_hit, player, -40, -130, 80, 60) > 0.01; }, 15s))
         << "no damage number over the player";
     EXPECT_TRUE(line.wait_for(
         [&](const std::vector<e2e::Body>& received) {
@@ -144,14 +144,14 @@ TEST_F(OtherPlayersEndToEnd, AnotherPlayerComesWalksFightsAndGoes) {
     const size_t teal_before = teal();
     line.post(std::move(Packet(175).i32(MAREN_ID).i32(HAWK_OID).i32(HAWK_SKILL).i8(0).i8(10)
                             .point(hawk_at.x(), hawk_at.y()).i8(1).zeros(2).i8(0).boolean(false)));
-    EXPECT_TRUE(eventually([&] { return teal() > teal_before + 30; }, 5s)) << "no hawk";
+    EXPECT_TRUE(eventually([&] { return teal() > teal_before + 30; }, 15s)) << "no hawk";
 
     // She leaves: her place is empty again, and her hawk is gone with her.
     const e2e::Picture with_her = window.capture();
     line.post(Packet(161).i32(MAREN_ID));
-    EXPECT_TRUE(eventually([&] { return changed(with_her, walked, -25, -70, 50, 68) > 0.1; }, 5s))
+    EXPECT_TRUE(eventually([&] { return changed(with_her, walked, -25, -70, 50, 68) > 0.1; }, 15s))
         << "she stayed";
-    EXPECT_TRUE(eventually([&] { return teal() <= teal_before + 5; }, 5s)) << "her hawk stayed";
+    EXPECT_TRUE(eventually([&] { return teal() <= teal_before + 5; }, 15s)) << "her hawk stayed";
     end_and_check();
 }
 

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -84,7 +85,7 @@ protected:
                     }
                 return false;
             },
-            5s);
+            15s);
         return found;
     }
 
@@ -103,19 +104,25 @@ TEST_F(OwlSearchEndToEnd, TheOwlSearchesAndVisitsAShop) {
     enter();
     ASSERT_FALSE(HasFailure());
 
-    std::this_thread::sleep_for(1s);
     ASSERT_TRUE(open_with_key(XK_i, ITEMS_X, ITEMS_Y)) << "no item window";
     window.click(CASH_TAB.x(), CASH_TAB.y());
     std::this_thread::sleep_for(300ms);
-    window.double_click(FIRST_CASH_SLOT.x(), FIRST_CASH_SLOT.y());
-    ASSERT_TRUE(request(66)) << "the owl window did not tell the server";
+    // The two clicks of a double click can reach a client that runs behind
+    // the clock in one poll: it is repeated until the owl window tells the
+    // server.
+    const auto told = [&] {
+        const std::vector<Body> bodies = line.received();
+        return std::any_of(bodies.begin(), bodies.end(), [](const Body& body) { return e2e::opcode_of(body) == 66; });
+    };
+    ASSERT_TRUE(e2e::retry_until([&] { window.double_click(FIRST_CASH_SLOT.x(), FIRST_CASH_SLOT.y()); }, told, 10s))
+        << "the owl window did not tell the server";
 
-    // The server's list, shown by the first Go.
+    // The server's list, shown by the first Go: not before it.
     line.post(std::move(Packet(70).i8(7).i8(3).i32(2000000).i32(4999998).i32(TONIC)));
-    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(handled_so_far()) << "no answer to the ping";
     EXPECT_EQ(panel_pixels(), 0u);
     window.click(OWL_X + 196 + 20, OWL_Y + 218 + 9);
-    EXPECT_TRUE(eventually([&] { return panel_pixels() >= 2000; }, 5s)) << "no side panel with the server's list";
+    EXPECT_TRUE(eventually([&] { return panel_pixels() >= 2000; }, 15s)) << "no side panel with the server's list";
 
     // A name typed into the field, Search, then OK on the prompt.
     window.click(OWL_X + 90, OWL_Y + 81);
@@ -139,7 +146,7 @@ TEST_F(OwlSearchEndToEnd, TheOwlSearchesAndVisitsAShop) {
         results.str("Shop " + std::to_string(n)).i32(900 + n).str("Owner").i32(2).i32(1).i32(50 + n).i32(700 + n)
             .i8(static_cast<int8_t>(n % 2));
     line.post(std::move(results));
-    EXPECT_TRUE(eventually([&] { return link_pixels(window.capture(), 0) >= 300; }, 5s)) << "no visit link";
+    EXPECT_TRUE(eventually([&] { return link_pixels(window.capture(), 0) >= 300; }, 15s)) << "no visit link";
     const e2e::Picture shot = window.capture();
     for (int k = 0; k < 8; ++k) {
         if (k % 2 == 0)

@@ -68,9 +68,7 @@ TEST_F(PartyWindowsEndToEnd, InviteJoinKickAndPartySearch) {
     for (uint8_t code = 0; code < 90; ++code)
         keys.i8(code == 25 ? 4 : 0).i32(code == 25 ? 19 : 0);
     line.post(keys);
-    std::this_thread::sleep_for(1s);
-    window.press(XK_p);
-    ASSERT_TRUE(eventually([&] { return row_pixels(2, EMPTY_ROW) >= 4000; }, 5s)) << "no party window";
+    ASSERT_TRUE(press_until(XK_p, [&] { return row_pixels(2, EMPTY_ROW) >= 4000; })) << "no party window";
 
     // The name field under the rows, then Enter.
     window.click(PARTY_X + 60, PARTY_Y + 44 * 3 + 64);
@@ -88,7 +86,7 @@ TEST_F(PartyWindowsEndToEnd, InviteJoinKickAndPartySearch) {
     joined.i32(100).i32(0).zeros(16).i32(10).i32(22).zeros(16).i32(0).i32(0).zeros(16);
     joined.i32(PLAYER_ID).i32(100000000).i32(100000001).zeros(16);
     line.post(joined);
-    EXPECT_TRUE(eventually([&] { return row_pixels(1, ROW_PAPER) >= 2000; }, 5s)) << "no second member row";
+    EXPECT_TRUE(eventually([&] { return row_pixels(1, ROW_PAPER) >= 2000; }, 15s)) << "no second member row";
     EXPECT_GE(pixels(NO_WEAPON, PARTY_X + 20, ROW_TOP + 44 + 8, 24, 24), 300u) << "no weapon icon";
 
     // Her kick button, then Enter on the question.
@@ -102,8 +100,10 @@ TEST_F(PartyWindowsEndToEnd, InviteJoinKickAndPartySearch) {
     // P again hides the party window; the server opens party search, whose
     // Register asks for levels 1 to 20 around the level-10 player.
     window.press(XK_p);
+    EXPECT_TRUE(eventually([&] { return row_pixels(2, EMPTY_ROW) < 100; }, 15s)) << "the party window stayed";
     line.post(std::move(Packet(220).i8(22)));
-    std::this_thread::sleep_for(500ms);
+    // The click comes after the client opened party search.
+    ASSERT_TRUE(handled_so_far()) << "no answer to the ping";
     window.click(SEARCH_X + 136 + 30, SEARCH_Y + 228 + 10);
     const Body search = {222, 0, 1, 0, 0, 0, 20, 0, 0, 0, 6, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x03};
     EXPECT_TRUE(line.wait_for([&](const std::vector<Body>& r) { return has_body(r, search); }, 10s))

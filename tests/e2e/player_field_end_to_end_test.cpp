@@ -85,16 +85,11 @@ protected:
         ASSERT_TRUE(eventually([&] { return ground_tile(window.capture(), 0, 800, 0.9).match.ratio() >= 0.9; }, 60s));
     }
 
-    // Taps the key until the client reports a jump, or the time is up.
+    // Presses the key again and again until the client reports a jump, or
+    // the time is up.
     bool key_jumps(unsigned long keysym, std::chrono::seconds timeout) {
         const size_t from = line.received().size();
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        while (std::chrono::steady_clock::now() < deadline) {
-            window.hold(keysym, 150ms);
-            if (line.wait_for([&](const auto& r) { return jumped_after(r, from); }, 1500ms))
-                return true;
-        }
-        return false;
+        return hold_until(keysym, [&] { return jumped_after(line.received(), from); }, timeout);
     }
 };
 
@@ -118,12 +113,12 @@ TEST_F(PlayerFieldEndToEnd, WelcomeEffectSnowAndItsNotice) {
     ASSERT_NO_FATAL_FAILURE(enter("# Quality\nGraphicsQuality = 100\n"));
 
     // The welcome effect plays for under a second around (400, 250): sent
-    // again before each look.
+    // again and again, each time looked for while it may play.
     bool effect = false;
     for (int attempt = 0; attempt < 15 && !effect; ++attempt) {
         line.post(std::move(Packet(138).i8(0).str("demo/welcome")));
-        std::this_thread::sleep_for(250ms);
-        effect = e2e::find_colour(window.capture(), WELCOME_GOLD, 280, 200, 240, 100, 24).count >= 200;
+        effect = eventually(
+            [&] { return e2e::find_colour(window.capture(), WELCOME_GOLD, 280, 200, 240, 100, 24).count >= 200; }, 2s);
     }
     EXPECT_TRUE(effect) << "no welcome effect in the middle of the screen";
 
@@ -133,16 +128,16 @@ TEST_F(PlayerFieldEndToEnd, WelcomeEffectSnowAndItsNotice) {
     line.post(std::move(Packet(142).i8(1).i32(WEATHER_ITEM).str("Snow is falling on Heathfell.")));
     EXPECT_TRUE(eventually(
         [&] { return snow(window.capture()) >= light_before + 60; },
-        10s))
+        20s))
         << "no snow over the map";
-    EXPECT_TRUE(eventually([&] { return e2e::changed_share(before, window.capture(), 0, 0, 800, 24) > 0.02; }, 5s))
+    EXPECT_TRUE(eventually([&] { return e2e::changed_share(before, window.capture(), 0, 0, 800, 24) > 0.02; }, 15s))
         << "no notice bar";
 
     // Weather off: the snow goes.
     line.post(std::move(Packet(142).i8(0).i32(WEATHER_ITEM)));
     EXPECT_TRUE(eventually(
         [&] { return snow(window.capture()) < light_before + 20; },
-        10s))
+        20s))
         << "the snow stays";
     end_and_check();
 }

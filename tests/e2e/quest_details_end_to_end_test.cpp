@@ -128,13 +128,13 @@ TEST_F(QuestDetailsEndToEnd, AcceptTrackCountDragAndForfeit) {
     ASSERT_LT(art_ratio(info["backgrnd"], PANEL_X, LOG_Y), 0.5) << "a panel before a click";
     ASSERT_TRUE(eventually(
         [&] { return e2e::find_colour(window.capture(), 0x000000, LOG_X + 32, LOG_Y + 77, 200, 18, 90).count >= 8; },
-        5s))
+        15s))
         << "the search found no row";
     window.click(LOG_X + 60, LOG_Y + 75 + 12);
-    ASSERT_TRUE(eventually([&] { return art_ratio(info["backgrnd"], PANEL_X, LOG_Y) >= 0.8; }, 5s))
+    ASSERT_TRUE(eventually([&] { return art_ratio(info["backgrnd"], PANEL_X, LOG_Y) >= 0.8; }, 15s))
         << "the panel did not slide out";
     ASSERT_TRUE(eventually([&] { return art_ratio(info["BtAccept"]["normal"]["0"], PANEL_X + 10, LOG_Y + 370) >= 0.8; },
-                           5s));
+                           15s));
 
     window.click(PANEL_X + 45, LOG_Y + 380);
     ASSERT_TRUE(sent(quest_action(1, true))) << "no start request";
@@ -144,15 +144,15 @@ TEST_F(QuestDetailsEndToEnd, AcceptTrackCountDragAndForfeit) {
     click_tab_in_progress();
     ASSERT_TRUE(eventually(
         [&] { return e2e::find_colour(window.capture(), 0x000000, LOG_X + 32, LOG_Y + 77, 200, 18, 90).count >= 8; },
-        5s))
+        15s))
         << "the in-progress tab does not list the quest";
-    ASSERT_TRUE(eventually([&] { return light_pixels(helper_line(1)) >= 10; }, 5s)) << "the helper shows no lines";
+    ASSERT_TRUE(eventually([&] { return light_pixels(helper_line(1)) >= 10; }, 15s)) << "the helper shows no lines";
 
     // A kill: the slime line changes, the pelt line does not.
     const std::vector<uint32_t> pelts = helper_line(0);
     const std::vector<uint32_t> slimes = helper_line(1);
     line.post(record("001000"));
-    EXPECT_TRUE(eventually([&] { return helper_line(1) != slimes; }, 5s)) << "the kill count did not change";
+    EXPECT_TRUE(eventually([&] { return helper_line(1) != slimes; }, 15s)) << "the kill count did not change";
     EXPECT_EQ(helper_line(0), pelts);
 
     // The delete icon beside the title lets the quest go; the row dragged
@@ -162,9 +162,9 @@ TEST_F(QuestDetailsEndToEnd, AcceptTrackCountDragAndForfeit) {
     const e2e::ArtSpot spot = e2e::find_art(window.capture(), cross, HELPER_X, HELPER_Y + 15, 200, 30, 0.8, 1);
     ASSERT_GE(spot.match.ratio(), 0.8) << "no delete icon beside the helper's entry";
     window.click(spot.x + 6, spot.y + 6);
-    EXPECT_TRUE(eventually([&] { return tracked_setting() == "TrackedQuests = "; }, 5s)) << tracked_setting();
+    EXPECT_TRUE(eventually([&] { return tracked_setting() == "TrackedQuests = "; }, 15s)) << tracked_setting();
     window.drag(LOG_X + 60, LOG_Y + 75 + 12, HELPER_X + 100, HELPER_Y + 30);
-    EXPECT_TRUE(eventually([&] { return tracked_setting() == "TrackedQuests = 1040"; }, 5s)) << tracked_setting();
+    EXPECT_TRUE(eventually([&] { return tracked_setting() == "TrackedQuests = 1040"; }, 15s)) << tracked_setting();
     window.drag(LOG_X + 60, LOG_Y + 75 + 12, HELPER_X + 100, HELPER_Y + 30);
     std::this_thread::sleep_for(500ms);
     EXPECT_EQ(tracked_setting(), "TrackedQuests = 1040");
@@ -172,10 +172,10 @@ TEST_F(QuestDetailsEndToEnd, AcceptTrackCountDragAndForfeit) {
     // Give up, answered with OK.
     window.click(LOG_X + 60, LOG_Y + 75 + 12);
     ASSERT_TRUE(eventually([&] { return art_ratio(info["BtGiveup"]["normal"]["0"], PANEL_X + 10, LOG_Y + 370) >= 0.8; },
-                           5s))
+                           15s))
         << "no give-up button";
     window.click(PANEL_X + 45, LOG_Y + 380);
-    ASSERT_TRUE(eventually([&] { return notice(window.capture()).ratio() >= 0.8; }, 5s)) << "no forfeit question";
+    ASSERT_TRUE(eventually([&] { return notice(window.capture()).ratio() >= 0.8; }, 15s)) << "no forfeit question";
     click_notice_ok();
     EXPECT_TRUE(sent(quest_action(3, false))) << "no forfeit request";
     end_and_check();

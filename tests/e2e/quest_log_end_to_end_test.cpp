@@ -83,10 +83,10 @@ TEST_F(QuestLogEndToEnd, OpensOnTheAvailableTabSearchesFiltersAndHides) {
     EXPECT_GE(art_ratio(list["Tab"]["disabled"]["1"]), 0.9);
     // The search button and the placeholder cover part of the search box.
     EXPECT_GE(art_ratio(list["searchArea"]), 0.6);
-    EXPECT_TRUE(eventually([&] { return inked_rows() == first(ROWS); }, 5s)) << "the demo's offers fill the list";
+    EXPECT_TRUE(eventually([&] { return inked_rows() == first(ROWS); }, 15s)) << "the demo's offers fill the list";
 
     click_tab(1);
-    EXPECT_TRUE(eventually([&] { return art_ratio(list["Tab"]["enabled"]["1"]) >= 0.9; }, 5s));
+    EXPECT_TRUE(eventually([&] { return art_ratio(list["Tab"]["enabled"]["1"]) >= 0.9; }, 15s));
     // Row 0 is quest 1000, then an 8-pixel separator, then 1025 (24 pixels
     // lower than a row would put it, less 16).
     EXPECT_TRUE(eventually(
@@ -98,23 +98,23 @@ TEST_F(QuestLogEndToEnd, OpensOnTheAvailableTabSearchesFiltersAndHides) {
             const bool below = e2e::find_colour(shot, 0x000000, LOG_X + 32, LOG_Y + 135, 200, 200, 90).count < 8;
             return first_row && second_row && below;
         },
-        5s))
+        15s))
         << "the started quests are not listed";
 
     click_tab(0);
     std::this_thread::sleep_for(300ms);
     search("bandit");
-    EXPECT_TRUE(eventually([&] { return inked_rows() == first(1); }, 5s)) << "the search leaves more than one row";
+    EXPECT_TRUE(eventually([&] { return inked_rows() == first(1); }, 15s)) << "the search leaves more than one row";
 
     // The level filter hides the level 30 trial; its button shows it.
     search("trial");
-    EXPECT_TRUE(eventually([&] { return art_ratio(list["notice0"]) >= 0.8; }, 5s)) << "no empty-list notice";
+    EXPECT_TRUE(eventually([&] { return art_ratio(list["notice0"]) >= 0.8; }, 15s)) << "no empty-list notice";
     window.click(LOG_X + 10 + 37, LOG_Y + 352 + 11);
-    EXPECT_TRUE(eventually([&] { return inked_rows() == first(1); }, 5s)) << "the level filter's button shows nothing";
+    EXPECT_TRUE(eventually([&] { return inked_rows() == first(1); }, 15s)) << "the level filter's button shows nothing";
     EXPECT_LT(art_ratio(list["notice0"]), 0.5);
 
     line.post(open_log());
-    EXPECT_TRUE(eventually([&] { return art_ratio(list["backgrnd"]) < 0.5; }, 5s)) << "a second 220 leaves the log";
+    EXPECT_TRUE(eventually([&] { return art_ratio(list["backgrnd"]) < 0.5; }, 15s)) << "a second 220 leaves the log";
     end_and_check();
 }
 

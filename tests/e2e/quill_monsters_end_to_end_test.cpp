@@ -99,9 +99,9 @@ TEST_F(QuillMonstersEndToEnd, ADoubleClickOnTheSlimeOpensItsCard) {
                     card = e2e::find_colour(window.capture(), CARD_TOP, 0, 0, 800, 600);
                     return card.count > 200 * 20;
                 },
-                3s);
+                6s);
         },
-        30s);
+        60s);
     ASSERT_TRUE(opened) << "no card";
     // Opened beside the cursor (28 px right of it, or left of it near the
     // edge): the middle of its 272 px top lies well away from the click.
@@ -115,10 +115,10 @@ TEST_F(QuillMonstersEndToEnd, TheServerOpensRockPaperScissorsAndAnswersAHand) {
     ASSERT_FALSE(HasFailure());
     line.post(Packet(312).i8(8).i32(0));
     ASSERT_TRUE(eventually([&] { return shown("UIWindow.img/RpsGame/backgrnd", RPS_X, RPS_Y); }, 10s)) << "no game";
-    ASSERT_TRUE(eventually([&] { return shown("UIWindow.img/RpsGame/BtStart/normal/0", RPS_X, RPS_Y); }, 5s));
+    ASSERT_TRUE(eventually([&] { return shown("UIWindow.img/RpsGame/BtStart/normal/0", RPS_X, RPS_Y); }, 15s));
     window.click(RPS_X + 140 + 42, RPS_Y + 180 + 13);
     // The hands appear once Start took.
-    ASSERT_TRUE(eventually([&] { return shown("UIWindow.img/RpsGame/BtRock/normal/0", RPS_X, RPS_Y); }, 5s))
+    ASSERT_TRUE(eventually([&] { return shown("UIWindow.img/RpsGame/BtRock/normal/0", RPS_X, RPS_Y); }, 15s))
         << "no hands";
     line.answer([](const Body& body) { return e2e::opcode_of(body) == 136; }, Packet(312).i8(11).i8(0).i8(1));
     window.click(RPS_X + 40 + 42, RPS_Y + 180 + 13);
@@ -142,11 +142,10 @@ TEST_F(QuillMonstersEndToEnd, TheBattleEntryOpensTheCollectionAndAUnitJoinsTheTe
         whole.i32(FIRST_UNIT + i);
     line.answer([](const Body& body) { return body == Body{0x01, 0x04, 0x00}; }, whole);
 
+    // The menu's entries take clicks once its fade is over.
     window.click(MENU_BUTTON_X, MENU_BUTTON_Y);
-    ASSERT_TRUE(eventually(
-        [&] { return shown("StatusBar2.img/mainBar/Menu/BtMonsterBattle/normal/0", BATTLE_ENTRY_X - 40,
-                           BATTLE_ENTRY_Y - 10); },
-        5s))
+    ASSERT_TRUE(eventually([&] { return menu_entry_ready("Menu/BtMonsterBattle", BATTLE_ENTRY_X, BATTLE_ENTRY_Y); },
+                           20s))
         << "no battle entry in the main menu";
     window.click(BATTLE_ENTRY_X, BATTLE_ENTRY_Y);
     ASSERT_TRUE(eventually(
@@ -156,12 +155,14 @@ TEST_F(QuillMonstersEndToEnd, TheBattleEntryOpensTheCollectionAndAUnitJoinsTheTe
         << "no 1025 {0}";
 
     // The slot of unit 10 fills in once the collection arrived; a click
-    // selects it and frames it.
+    // selects it and frames it. The collection went out as the request came,
+    // so the ping after it tells that the client has it.
+    ASSERT_TRUE(handled_so_far()) << "no answer to the ping";
     const std::string frames = "UIWindowBT.img/MonsterBattleCollection/";
     window.click(TEAM_SLOT_X + 14, TEAM_SLOT_Y + 20);
     // The cursor leaves the slot, which stays framed as the selection.
     window.move(BATTLE_X + 200, BATTLE_Y + 200);
-    ASSERT_TRUE(eventually([&] { return shown(frames + "select", TEAM_SLOT_X, TEAM_SLOT_Y, false); }, 5s));
+    ASSERT_TRUE(eventually([&] { return shown(frames + "select", TEAM_SLOT_X, TEAM_SLOT_Y, false); }, 15s));
 
     Body team = {0x01, 0x04, 0x01, 0x05};
     for (int32_t id : {FIRST_UNIT, FIRST_UNIT + 1, FIRST_UNIT + 2, FIRST_UNIT + 3, FIRST_UNIT + 10})

@@ -76,13 +76,16 @@ TEST_F(QuillSmallEndToEnd, ClockBalloonGoalsAndOwnerChange) {
     spawn.look.hair = 31042;
     spawn.x = static_cast<int16_t>(feet.x() + 150);
     spawn.y = feet.y();
+    const e2e::Picture empty = window.capture();
     line.post(testserver::spawn_char(spawn));
     const Point<int16_t> maren = e2e::map_to_window(map_nx.root(), FIRST_MAP, feet, Point<int16_t>(spawn.x, spawn.y));
-    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(eventually(
+        [&] { return e2e::changed_share(empty, window.capture(), maren.x() - 25, maren.y() - 70, 50, 68) > 0.1; }, 20s))
+        << "no Maren";
     const auto cream = [&] { return pixels(QUILL_BALLOON_CREAM, maren.x() - 80, maren.y() - 140, 160, 90, 12); };
     const size_t cream_before = cream();
     line.post(std::move(Packet(413).i32(MAREN_ID).i8(3).str("The monument is open!")));
-    EXPECT_TRUE(eventually([&] { return cream() >= cream_before + 200; }, 5s)) << "no balloon over Maren";
+    EXPECT_TRUE(eventually([&] { return cream() >= cream_before + 200; }, 15s)) << "no balloon over Maren";
 
     // Midnight at the normal speed: the map darkens.
     std::this_thread::sleep_for(500ms);
@@ -113,7 +116,7 @@ TEST_F(QuillSmallEndToEnd, ClockBalloonGoalsAndOwnerChange) {
     const size_t first_before = row_text(0);
     const size_t second_before = row_text(1);
     line.post(std::move(Packet(426).i8(2).i32(1000).i32(4000000).i16(10).i32(1001).i32(2000000).i16(5)));
-    EXPECT_TRUE(eventually([&] { return row_text(0) >= first_before + 20 && row_text(1) >= second_before + 20; }, 5s))
+    EXPECT_TRUE(eventually([&] { return row_text(0) >= first_before + 20 && row_text(1) >= second_before + 20; }, 15s))
         << "tracker rows: " << row_text(0) << " and " << row_text(1);
 
     // The chat log open, then the owner change: a yellow notice line.

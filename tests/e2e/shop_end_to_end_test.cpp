@@ -67,7 +67,7 @@ protected:
                         return true;
                 return false;
             },
-            5s);
+            15s);
     }
 
     size_t shop_frame_pixels() {
@@ -107,7 +107,7 @@ TEST_F(ShopEndToEnd, OpenBuySellAndLeave) {
                         return true;
                 return false;
             },
-            800ms);
+            2s);
     }
     ASSERT_TRUE(talked) << "no talk request for the clicked shopkeeper";
 
@@ -118,7 +118,7 @@ TEST_F(ShopEndToEnd, OpenBuySellAndLeave) {
     shop.i32(4000000).i32(20).i32(0).i32(0).zeros(2).i16(0).zeros(4).i16(0).i16(0);
     shop.i32(0);
     line.post(std::move(shop));
-    ASSERT_TRUE(eventually([&] { return shop_frame_pixels() >= 1000; }, 5s)) << "no shop window";
+    ASSERT_TRUE(eventually([&] { return shop_frame_pixels() >= 1000; }, 15s)) << "no shop window";
 
     // The NPC mirrored at (58, 85): its raised hand shows left of its middle;
     // the player at (338, 85).
@@ -149,7 +149,7 @@ TEST_F(ShopEndToEnd, OpenBuySellAndLeave) {
 
     window.press(XK_Escape);
     EXPECT_TRUE(sent(le({{61, 2}, {3, 1}}))) << "no leave request";
-    EXPECT_TRUE(eventually([&] { return shop_frame_pixels() < 100; }, 5s)) << "the shop stays";
+    EXPECT_TRUE(eventually([&] { return shop_frame_pixels() < 100; }, 15s)) << "the shop stays";
     end_and_check();
 }
 

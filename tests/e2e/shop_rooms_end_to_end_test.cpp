@@ -78,7 +78,7 @@ protected:
                         return true;
                 return false;
             },
-            5s);
+            15s);
     }
 
     size_t room_frame_pixels() {
@@ -121,7 +121,7 @@ TEST_F(ShopRoomsEndToEnd, VisitAMerchantAndRunAPersonalShop) {
                         return true;
                 return false;
             },
-            800ms);
+            2s);
     }
     ASSERT_TRUE(visited) << "no visit request for the clicked merchant";
 
@@ -136,7 +136,7 @@ TEST_F(ShopRoomsEndToEnd, VisitAMerchantAndRunAPersonalShop) {
     room.chat = {{"Maren : Fresh tonics today!", 1}};
     room.rows = {shop_row(10, 60, TONIC), shop_row(0, 90, 2000001), shop_row(3, 25, 4000000)};
     line.post(testserver::merchant_room(room));
-    ASSERT_TRUE(eventually([&] { return room_frame_pixels() >= 2000; }, 5s)) << "no merchant room";
+    ASSERT_TRUE(eventually([&] { return room_frame_pixels() >= 2000; }, 15s)) << "no merchant room";
 
     const e2e::Picture open = window.capture();
     EXPECT_GE(e2e::find_colour(open, EMPLOYEE_SHIRT, ROOM_X + 40, ROOM_Y + 85, 25, 25, 12).count, 50u)
@@ -151,7 +151,7 @@ TEST_F(ShopRoomsEndToEnd, VisitAMerchantAndRunAPersonalShop) {
     ASSERT_TRUE(sent(room_body({{23, 1}, {0, 1}, {10, 2}}))) << "no buy request";
     line.post(testserver::room_items(600, {shop_row(0, 60, TONIC), shop_row(0, 90, 2000001),
                                            shop_row(3, 25, 4000000)}));
-    EXPECT_TRUE(eventually([&] { return sold_out_pixels(window.capture(), 0) >= 150; }, 5s))
+    EXPECT_TRUE(eventually([&] { return sold_out_pixels(window.capture(), 0) >= 150; }, 15s))
         << "the bought row is not sold out";
 
     // A chat line through the field and Enter.
@@ -163,7 +163,7 @@ TEST_F(ShopRoomsEndToEnd, VisitAMerchantAndRunAPersonalShop) {
 
     click_room(8 + 47, 456 + 10);
     EXPECT_TRUE(sent(room_body({{10, 1}}))) << "no leave request";
-    EXPECT_TRUE(eventually([&] { return room_frame_pixels() < 100; }, 5s)) << "the room stays";
+    EXPECT_TRUE(eventually([&] { return room_frame_pixels() < 100; }, 15s)) << "the room stays";
 
     // The player's own personal shop, not open yet.
     testserver::WirePersonalShop shop;
@@ -171,7 +171,7 @@ TEST_F(ShopRoomsEndToEnd, VisitAMerchantAndRunAPersonalShop) {
     shop.owner_name = "Tester";
     shop.title = "Tonics";
     line.post(testserver::personal_shop_room(shop));
-    ASSERT_TRUE(eventually([&] { return room_frame_pixels() >= 2000; }, 5s)) << "no personal shop";
+    ASSERT_TRUE(eventually([&] { return room_frame_pixels() >= 2000; }, 15s)) << "no personal shop";
 
     // The tonics from the item window's use tab, dropped on the room.
     ASSERT_TRUE(open_with_key(XK_i, ITEMS_X, ITEMS_Y)) << "no item window";
@@ -198,10 +198,10 @@ TEST_F(ShopRoomsEndToEnd, VisitAMerchantAndRunAPersonalShop) {
     maren.equips = {{5, 1040002}, {6, 1060002}, {7, 1072001}};
     line.post(testserver::room_visitor(1, maren, "Maren"));
     EXPECT_TRUE(eventually(
-        [&] { return e2e::changed_share(before, window.capture(), ROOM_X + 236, ROOM_Y + 50, 60, 80) > 0.05; }, 5s))
+        [&] { return e2e::changed_share(before, window.capture(), ROOM_X + 236, ROOM_Y + 50, 60, 80) > 0.05; }, 15s))
         << "the visitor is not drawn";
     line.post(testserver::room_item_sold(0, "Maren"));
-    EXPECT_TRUE(eventually([&] { return sold_out_pixels(window.capture(), 0) >= 150; }, 5s))
+    EXPECT_TRUE(eventually([&] { return sold_out_pixels(window.capture(), 0) >= 150; }, 15s))
         << "the sold row is not marked";
     end_and_check();
 }

@@ -86,14 +86,17 @@ TEST_F(SkillBookEndToEnd, KeysOpenTheBookSpendAPointAndUseAMacro) {
         return e2e::find_colour(window.capture(), PARCHMENT, BOOK_X, BOOK_Y, 174, 300, 30).count;
     };
     const size_t paper_before = paper_pixels();
-    std::this_thread::sleep_for(1s);
-    window.press(XK_k);
-    ASSERT_TRUE(eventually([&] { return paper_pixels() >= paper_before + 20000; }, 5s)) << "no skill book";
+    ASSERT_TRUE(press_until(XK_k, [&] { return paper_pixels() >= paper_before + 20000; })) << "no skill book";
 
     // The first-job tab, then the "+" of its first row.
     // Apart by more than the double-click time: a double click on a row
-    // uses its skill.
+    // uses its skill. The time counts from a picture of the new tab, which
+    // the client drew after it took the first click.
+    const xdriver::Picture as_opened = window.capture();
     window.click(BOOK_X + 41 + 15, BOOK_Y + 27 + 8);
+    ASSERT_TRUE(eventually([&] { return changed(as_opened, window.capture(), BOOK_X, BOOK_Y + 60, 174, 200) > 200; },
+                           15s))
+        << "the tab did not change";
     std::this_thread::sleep_for(1200ms);
     const xdriver::Picture before = window.capture();
     window.click(BOOK_X + 135 + 6, BOOK_Y + 113 + 6);
@@ -104,7 +107,7 @@ TEST_F(SkillBookEndToEnd, KeysOpenTheBookSpendAPointAndUseAMacro) {
                     return true;
             return false;
         },
-        5s))
+        15s))
         << "no skill point request";
 
     line.post(std::move(Packet(36).i8(1).i16(1).i32(HEAVY_STRIKE).i32(2).i32(20).i64(0).i8(0)));
@@ -116,7 +119,7 @@ TEST_F(SkillBookEndToEnd, KeysOpenTheBookSpendAPointAndUseAMacro) {
             return changed(before, after, BOOK_X + 51, BOOK_Y + 93 + 8, 60, 26) > 0 &&
                    changed(before, after, BOOK_X + 174 - 64, BOOK_Y + 243, 50, 24) > 0;
         },
-        5s))
+        15s))
         << "no new level or points";
 
     // With the book closed, M shouts the macro's name and swings.
@@ -134,7 +137,7 @@ TEST_F(SkillBookEndToEnd, KeysOpenTheBookSpendAPointAndUseAMacro) {
             }
             return false;
         },
-        5s))
+        15s))
         << "no shout followed by the heavy strike; received: " << [&] {
                std::string opcodes;
                for (const Body& body : line.received())

@@ -8,6 +8,7 @@
 
 #include "data/nx/nx_file.h"
 #include "testserver/zone_wire.h"
+#include "xdriver/held_key.h"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -15,7 +16,6 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
-#include <thread>
 #include <vector>
 
 // Named, not anonymous: the end-to-end tests compile in batches.
@@ -97,7 +97,7 @@ TEST_F(SkillObjectsEndToEnd, ASentryShowsAndItsArrowsSparkAtTheSlime) {
     bool sparked = false;
     for (int attempt = 0; attempt < 20 && !sparked; ++attempt) {
         line.post(testserver::zone_subop(9).i32(SENTRY_ID).i8(0).i32(SLIME_OID).i16(200));
-        const auto until = std::chrono::steady_clock::now() + 600ms;
+        const auto until = std::chrono::steady_clock::now() + 1500ms;
         while (!sparked && std::chrono::steady_clock::now() < until)
             sparked = e2e::find_colour(window.capture(), SPARK_YELLOW, slime_seen.x() - 120, slime_seen.y() - 120, 240,
                                        160, 12)
@@ -111,26 +111,44 @@ TEST_F(SkillObjectsEndToEnd, AnAnchorStopsTheWalkAtItsReachAndATetherPulls) {
     ASSERT_NO_FATAL_FAILURE(enter());
     line.post(testserver::zone_subop(12).i32(PLAYER_ID).i32(ANCHOR).point(feet.x(), feet.y()).i16(ANCHOR_RADIUS)
                   .i32(120000).i32(0).i32(0));
-    std::this_thread::sleep_for(500ms);
+    // The anchor is in place before the walk starts.
+    ASSERT_TRUE(handled_so_far()) << "no answer to the ping";
     size_t from = line.received().size();
-    window.key_down(XK_Right);
-    std::this_thread::sleep_for(2500ms);
-    window.key_up(XK_Right);
-    std::this_thread::sleep_for(300ms);
+    const auto farthest = [&] {
+        const std::vector<int16_t> walked = moves_from(from);
+        return walked.empty() ? std::optional<int16_t>() : *std::max_element(walked.begin(), walked.end());
+    };
+    {
+        // Right stays down until a move reaches the anchor's reach, then
+        // pushes against it until the next move or for three seconds: a
+        // client that runs behind the clock walks less in a fixed time.
+        xdriver::HeldKey right(window, XK_Right);
+        EXPECT_TRUE(eventually([&] { return farthest().value_or(feet.x()) >= feet.x() + ANCHOR_RADIUS - 2; }, 30s))
+            << "the walk does not reach the anchor's reach";
+        const size_t pushing = line.received().size();
+        eventually([&] { return !moves_from(pushing).empty(); }, 3s);
+    }
+    // The last move after the release stands.
+    EXPECT_TRUE(line.wait_for(
+        [&](const std::vector<Body>& received) {
+            for (size_t i = received.size(); i-- > from;)
+                if (auto move = e2e::parse_move(received[i]))
+                    return (move->stance & ~1) == 4;
+            return false;
+        },
+        20s))
+        << "no standing move after Right was released";
     const std::vector<int16_t> walked = moves_from(from);
     ASSERT_FALSE(walked.empty()) << "no movement reported";
-    const int16_t farthest = *std::max_element(walked.begin(), walked.end());
-    EXPECT_LE(farthest, feet.x() + ANCHOR_RADIUS);
-    EXPECT_GE(farthest, feet.x() + ANCHOR_RADIUS - 2);
+    EXPECT_LE(*farthest(), feet.x() + ANCHOR_RADIUS);
+    EXPECT_GE(*farthest(), feet.x() + ANCHOR_RADIUS - 2);
 
     // Let go of the anchor; a slime 300 px to the right is tethered with a
     // slack of 100 px: the player slides toward it without a key.
     line.post(testserver::zone_subop(12).i32(PLAYER_ID).i32(ANCHOR).point(feet.x(), feet.y()).i16(ANCHOR_RADIUS)
                   .i32(0).i32(0).i32(0));
-    std::this_thread::sleep_for(300ms);
     const int16_t start = walked.back();
     line.post(spawn_slime({static_cast<int16_t>(start + 300), feet.y()}));
-    std::this_thread::sleep_for(300ms);
     from = line.received().size();
     line.post(testserver::zone_subop(20).i32(PLAYER_ID).i32(ANCHOR).i8(0).i32(SLIME_OID).i16(100).i16(300).i16(50)
                   .i32(4000));
@@ -141,7 +159,7 @@ TEST_F(SkillObjectsEndToEnd, AnAnchorStopsTheWalkAtItsReachAndATetherPulls) {
                     return true;
             return false;
         },
-        8s))
+        30s))
         << "the tether does not pull the player toward the slime";
     end_and_check();
 }

@@ -78,11 +78,10 @@ TEST_F(StatsEndToEnd, StatsKeyOpensTheWindowWithTheCharactersName) {
     const size_t paper_before = paper_pixels();
     const size_t name_before = name_pixels();
 
-    // The key map is read between frames; a moment later the key is bound.
-    std::this_thread::sleep_for(1s);
-    window.press(XK_s);
-    EXPECT_TRUE(eventually([&] { return paper_pixels() >= paper_before + 20000; }, 5s)) << "no statistics window";
-    EXPECT_TRUE(eventually([&] { return name_pixels() >= name_before + 10; }, 5s)) << "no name in the first row";
+    // The key map is read between frames: the first press may come before it.
+    EXPECT_TRUE(press_until(XK_s, [&] { return paper_pixels() >= paper_before + 20000; }))
+        << "no statistics window";
+    EXPECT_TRUE(eventually([&] { return name_pixels() >= name_before + 10; }, 15s)) << "no name in the first row";
 
     // Each label's ink lies at the height of its value's ink, in the 18-pixel
     // band of its row.

@@ -53,10 +53,12 @@ protected:
         ASSERT_TRUE(milestones.wait("entered", 120s)) << client->output();
         ASSERT_TRUE(eventually([&] { return ground_tile(window.capture(), 0, 800, 0.9).match.ratio() >= 0.9; }, 60s));
     }
-    // A click, then time for the menus' eight-step fade.
-    void click_and_wait(int x, int y) {
-        window.click(x, y);
-        std::this_thread::sleep_for(400ms);
+    // A click on a row button, then the menu's eight-step fade: its entries
+    // take clicks once the entry (a node under StatusBar2.img/mainBar) shows
+    // at full strength near (x, y).
+    bool open_menu(int button_x, const std::string& entry, int x, int y) {
+        window.click(button_x, ROW_BUTTON_Y);
+        return eventually([&] { return menu_entry_ready(entry, x, y); }, 20s);
     }
 };
 
@@ -64,23 +66,23 @@ TEST_F(StatusBarMenusEndToEnd, TheItemEntryOpensTheItemWindow) {
     enter();
     ASSERT_FALSE(HasFailure());
     const e2e::Picture before = window.capture();
-    click_and_wait(MENU_BUTTON_X, ROW_BUTTON_Y);
+    ASSERT_TRUE(open_menu(MENU_BUTTON_X, "Menu/BtItem", ITEM_ENTRY_X, ITEM_ENTRY_Y)) << "no main menu";
     EXPECT_GT(e2e::changed_share(before, window.capture(), 700, 240, 100, 300), 0.5) << "no main menu";
-    click_and_wait(ITEM_ENTRY_X, ITEM_ENTRY_Y);
+    window.click(ITEM_ENTRY_X, ITEM_ENTRY_Y);
     EXPECT_TRUE(eventually(
-        [&] { return e2e::changed_share(before, window.capture(), ITEMS_X + 10, ITEMS_Y + 10, 120, 60) > 0.5; }, 5s))
+        [&] { return e2e::changed_share(before, window.capture(), ITEMS_X + 10, ITEMS_Y + 10, 120, 60) > 0.5; }, 15s))
         << "no item window";
     // The menu closed behind it.
-    EXPECT_TRUE(eventually([&] { return e2e::changed_share(before, window.capture(), 705, 400, 90, 100) < 0.1; }, 5s));
+    EXPECT_TRUE(eventually([&] { return e2e::changed_share(before, window.capture(), 705, 400, 90, 100) < 0.1; }, 15s));
     end_and_check();
 }
 
 TEST_F(StatusBarMenusEndToEnd, TheEventEntryOpensTheEventListWhichAsksForTheEvents) {
     enter();
     ASSERT_FALSE(HasFailure());
-    click_and_wait(MENU_BUTTON_X, ROW_BUTTON_Y);
+    ASSERT_TRUE(open_menu(MENU_BUTTON_X, "Menu/BtEvent", ITEM_ENTRY_X, EVENT_ENTRY_Y)) << "no main menu";
     const size_t before = line.received().size();
-    click_and_wait(ITEM_ENTRY_X, EVENT_ENTRY_Y);
+    window.click(ITEM_ENTRY_X, EVENT_ENTRY_Y);
     EXPECT_TRUE(line.wait_for(
         [&](const std::vector<e2e::Body>& r) {
             for (size_t i = before; i < r.size(); ++i)
@@ -88,10 +90,10 @@ TEST_F(StatusBarMenusEndToEnd, TheEventEntryOpensTheEventListWhichAsksForTheEven
                     return true;
             return false;
         },
-        5s))
+        15s))
         << "the events entry sent no request";
     EXPECT_TRUE(eventually(
-        [&] { return e2e::find_colour(window.capture(), EVENT_PARCHMENT, 99, 100, 326, 470, 30).count >= 40000; }, 5s))
+        [&] { return e2e::find_colour(window.capture(), EVENT_PARCHMENT, 99, 100, 326, 470, 30).count >= 40000; }, 15s))
         << "no event list";
     end_and_check();
 }
@@ -99,18 +101,30 @@ TEST_F(StatusBarMenusEndToEnd, TheEventEntryOpensTheEventListWhichAsksForTheEven
 TEST_F(StatusBarMenusEndToEnd, AMusicDragAndOkSaveTheVolumeAndQuitEndsTheClient) {
     enter();
     ASSERT_FALSE(HasFailure());
-    click_and_wait(SYSTEM_BUTTON_X, ROW_BUTTON_Y);
-    click_and_wait(SYSTEM_ENTRY_X, OPTIONS_ENTRY_Y);
+    ASSERT_TRUE(open_menu(SYSTEM_BUTTON_X, "System/BtOption", SYSTEM_ENTRY_X, OPTIONS_ENTRY_Y)) << "no system menu";
+    const e2e::Picture before_options = window.capture();
+    window.click(SYSTEM_ENTRY_X, OPTIONS_ENTRY_Y);
+    ASSERT_TRUE(eventually(
+        [&] {
+            return e2e::changed_share(before_options, window.capture(), OPTIONS_X + 20, OPTIONS_Y + 20, 200, 100) > 0.5;
+        },
+        15s))
+        << "no options window";
     // From the track's start to past its end: 100.
     window.drag(OPTIONS_X + 95 + 33, OPTIONS_Y + 150, OPTIONS_X + 95 + 90, OPTIONS_Y + 150);
     std::this_thread::sleep_for(300ms);
-    click_and_wait(OPTIONS_X + 160 + 25, OPTIONS_Y + 460 + 10);
+    window.click(OPTIONS_X + 160 + 25, OPTIONS_Y + 460 + 10);
     EXPECT_TRUE(eventually(
-        [&] { return std::regex_search(test::read_file("Settings"), std::regex("BGMVolume = 100\\b")); }, 5s))
+        [&] { return std::regex_search(test::read_file("Settings"), std::regex("BGMVolume = 100\\b")); }, 15s))
         << test::read_file("Settings");
 
-    click_and_wait(SYSTEM_BUTTON_X, ROW_BUTTON_Y);
-    click_and_wait(SYSTEM_ENTRY_X, QUIT_ENTRY_Y);
+    ASSERT_TRUE(open_menu(SYSTEM_BUTTON_X, "System/BtGameQuit", SYSTEM_ENTRY_X, QUIT_ENTRY_Y)) << "no system menu";
+    window.click(SYSTEM_ENTRY_X, QUIT_ENTRY_Y);
+    // The quit question, in the middle of the screen; Enter is its OK.
+    const NxNode ok = ui.root().resolve("Basic.img/BtOK4/normal/0");
+    ASSERT_TRUE(eventually(
+        [&] { return e2e::find_art(window.capture(), ok, 300, 260, 200, 100, 0.9).match.ratio() >= 0.9; }, 15s))
+        << "no quit question";
     window.press(XK_Return);
     // The player's quit is a normal end, whatever the server does after it.
     EXPECT_EQ(client->wait_exit(30s), exit_normal) << client->output();

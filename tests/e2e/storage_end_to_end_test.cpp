@@ -77,7 +77,7 @@ protected:
                         return true;
                 return false;
             },
-            5s);
+            15s);
     }
 
     size_t count(uint32_t colour, int x, int y, int width, int height) {
@@ -118,7 +118,7 @@ TEST_F(StorageEndToEnd, OpenTakeOutGiveBackStoreGoldAndClose) {
                         return true;
                 return false;
             },
-            800ms);
+            2s);
     }
     ASSERT_TRUE(talked) << "no talk request for the clicked keeper";
 
@@ -127,21 +127,33 @@ TEST_F(StorageEndToEnd, OpenTakeOutGiveBackStoreGoldAndClose) {
                                          {testserver::wire_stack(STORAGE_BROOK_TONIC, 8),
                                           testserver::wire_equip(1302000),
                                           testserver::wire_stack(STORAGE_TONIC, 100)}));
-    ASSERT_TRUE(eventually([&] { return count(STORAGE_TITLE, 200, 2, 300, 16) >= 1000; }, 5s)) << "no storage";
+    ASSERT_TRUE(eventually([&] { return count(STORAGE_TITLE, 200, 2, 300, 16) >= 1000; }, 15s)) << "no storage";
     EXPECT_GE(count(STORAGE_KEEPER_COAT, 40, 45, 25, 30), 100u) << "no keeper";
     EXPECT_GE(count(STORAGE_COIN, 50, 316, 16, 16), 20u) << "no stored gold's coin";
 
     // The use tab: the tonics in its second cell.
     click_storage(54, 89);
-    ASSERT_TRUE(eventually([&] { return count(STORAGE_RED_TONIC, 47, 102, 36, 36) >= 5; }, 5s))
+    ASSERT_TRUE(eventually([&] { return count(STORAGE_RED_TONIC, 47, 102, 36, 36) >= 5; }, 15s))
         << "no tonics in the second cell";
 
     // A double-click, the prompt's 100 replaced by 30, Enter: the whole
     // stack is asked for.
     // Apart from the tab's click, so that its release starts no double click.
+    // The two clicks of a double click can reach a client that runs behind
+    // the clock in one poll: it is repeated until the prompt's OK shows (the
+    // entry box's OK stands 161 px into the notices' place at (266, 240),
+    // its row after the message).
     std::this_thread::sleep_for(700ms);
-    window.double_click(STORAGE_X + 65, STORAGE_Y + 120);
-    std::this_thread::sleep_for(400ms);
+    const NxNode ok = ui.root().resolve("Basic.img/BtOK4/normal/0");
+    const auto prompt_shows = [&] {
+        const e2e::Picture shot = window.capture();
+        for (int y = 240; y < 420; ++y)
+            if (e2e::match_art(shot, ok, 266 + 161, y, true, 12).ratio() >= 0.9)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(e2e::retry_until([&] { window.double_click(STORAGE_X + 65, STORAGE_Y + 120); }, prompt_shows, 10s))
+        << "no count prompt";
     for (int i = 0; i < 4; ++i)
         window.press(XK_BackSpace);
     window.type("30");
@@ -180,7 +192,7 @@ TEST_F(StorageEndToEnd, OpenTakeOutGiveBackStoreGoldAndClose) {
 
     window.press(XK_Escape);
     EXPECT_TRUE(sent(storage_le({{62, 2}, {storage_mode(StorageRequestMode::CLOSE), 1}}))) << "no close request";
-    EXPECT_TRUE(eventually([&] { return count(STORAGE_TITLE, 200, 2, 300, 16) < 100; }, 5s)) << "the storage stays";
+    EXPECT_TRUE(eventually([&] { return count(STORAGE_TITLE, 200, 2, 300, 16) < 100; }, 15s)) << "the storage stays";
     end_and_check();
 }
 

@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <thread>
 #include <vector>
 
 // Named, not anonymous: the end-to-end tests compile in batches.
@@ -97,23 +96,22 @@ TEST_F(SupportZonesEndToEnd, TheUpKeyAtTheOwnLinkedDoorAsksToEnterIt) {
     ASSERT_NO_FATAL_FAILURE(enter());
     line.post(testserver::zone_subop(18).i32(PLAYER_ID).i32(DOOR).i32(0).i8(2).point(feet.x(), feet.y())
                   .point(static_cast<int16_t>(feet.x() + 600), feet.y()).i32(120000));
-    std::this_thread::sleep_for(500ms);
+    // The door stands before Up goes down; Up then stays down until the
+    // request comes (a short press can pass unseen by a client that runs
+    // behind the clock).
+    ASSERT_TRUE(handled_so_far()) << "no answer to the ping";
     const size_t from = line.received().size();
-    window.key_down(XK_Up);
-    std::this_thread::sleep_for(300ms);
-    window.key_up(XK_Up);
-    EXPECT_TRUE(line.wait_for(
-        [&](const std::vector<Body>& received) {
-            for (size_t i = from; i < received.size(); ++i) {
-                const Body& body = received[i];
-                if (e2e::opcode_of(body) == 91 && body.size() == 18 && body[6] == (DOOR & 0xFF) &&
-                    body[7] == (DOOR >> 8) && body[12] == 3 && body[14] == PLAYER_ID && body[15] == 0)
-                    return true;
-            }
-            return false;
-        },
-        5s))
-        << "no door entry";
+    const auto entered = [&] {
+        const std::vector<Body> received = line.received();
+        for (size_t i = from; i < received.size(); ++i) {
+            const Body& body = received[i];
+            if (e2e::opcode_of(body) == 91 && body.size() == 18 && body[6] == (DOOR & 0xFF) &&
+                body[7] == (DOOR >> 8) && body[12] == 3 && body[14] == PLAYER_ID && body[15] == 0)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(hold_until(XK_Up, entered, 20s, 20s)) << "no door entry";
     end_and_check();
 }
 
@@ -121,15 +119,17 @@ TEST_F(SupportZonesEndToEnd, ARoarMarkAndThenADollDrawTheControlledMonster) {
     ASSERT_NO_FATAL_FAILURE(enter());
     const auto start_x = static_cast<int16_t>(feet.x() + 250);
     line.post(spawn_controlled({start_x, feet.y()}));
-    ASSERT_TRUE(line.wait_for([&](const std::vector<Body>& r) { return !monster_xs(r, 0).empty(); }, 20s))
+    // The monster walks on the game's own steps, which a busy machine draws
+    // out.
+    ASSERT_TRUE(line.wait_for([&](const std::vector<Body>& r) { return !monster_xs(r, 0).empty(); }, 60s))
         << "the monster does not move";
     size_t from = line.received().size();
     line.post(mark(PLAYER_ID, 60000));
-    EXPECT_TRUE(monster_reaches(from, static_cast<int16_t>(feet.x() + 120), false, 20s))
+    EXPECT_TRUE(monster_reaches(from, static_cast<int16_t>(feet.x() + 120), false, 60s))
         << "the marked player does not draw the monster: " << testing::PrintToString(monster_xs(line.received(), from));
 
     line.post(mark(PLAYER_ID, 0));
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(handled_so_far()) << "no answer to the ping";
     const std::vector<int16_t> before = monster_xs(line.received(), from);
     const int16_t near_x = before.empty() ? start_x : before.back();
     // Well inside the doll's reach of 300 px, wherever the monster has
@@ -138,7 +138,7 @@ TEST_F(SupportZonesEndToEnd, ARoarMarkAndThenADollDrawTheControlledMonster) {
     from = line.received().size();
     line.post(testserver::zone_subop(8).i32(7301).i32(OTHER_ID).i32(DECOY).i8(4).point(doll_x, feet.y())
                   .point(doll_x, feet.y()).i32(200).i32(200).i32(60000).i8(0));
-    EXPECT_TRUE(monster_reaches(from, static_cast<int16_t>(near_x + 100), true, 20s))
+    EXPECT_TRUE(monster_reaches(from, static_cast<int16_t>(near_x + 100), true, 60s))
         << "the doll does not draw the monster from " << near_x << ": "
         << testing::PrintToString(monster_xs(line.received(), from));
     end_and_check();
@@ -165,13 +165,12 @@ TEST_F(SupportZonesEndToEnd, ARingAChainAndAPillarShow) {
     other.x = static_cast<int16_t>(feet.x() + 200);
     other.y = feet.y();
     line.post(testserver::spawn_char(other));
-    std::this_thread::sleep_for(500ms);
     bool chained = false;
-    for (int attempt = 0; attempt < 10 && !chained; ++attempt) {
+    for (int attempt = 0; attempt < 15 && !chained; ++attempt) {
         line.post(testserver::zone_subop(26).i32(OTHER_ID).i32(PLAYER_ID).i32(MEND).i32(300));
         chained = eventually(
             [&] { return e2e::find_colour(window.capture(), CHAIN_PINK, seen.x() - 20, seen.y() - 90, 240, 80).count >= 30; },
-            600ms);
+            2s);
     }
     EXPECT_TRUE(chained) << "no chain between the characters";
     end_and_check();

@@ -84,20 +84,17 @@ TEST_F(SystemWindowsEndToEnd, WorldMapChannelChangeAndEventList) {
     ASSERT_TRUE(milestones.wait("entered", 120s)) << "no map-ready answer\n" << client->output();
     ASSERT_TRUE(eventually([&] { return ground_tile(window.capture(), 0, 800, 0.9).match.ratio() >= 0.9; }, 60s));
 
-    line.post(menu_keymap());
-    // The key map is read between frames; a moment later the keys are bound.
-    std::this_thread::sleep_for(1s);
-
     const size_t pin_before = pin_pixels();
-    window.press(XK_w);
-    EXPECT_TRUE(eventually([&] { return pin_pixels() >= pin_before + 100; }, 5s))
+    line.post(menu_keymap());
+    // The key map is read between frames: the first press may come before it.
+    EXPECT_TRUE(press_until(XK_w, [&] { return pin_pixels() >= pin_before + 100; }))
         << "no here marker on the demo map's spot";
     window.press(XK_Escape);
-    EXPECT_TRUE(eventually([&] { return pin_pixels() <= pin_before + 20; }, 5s)) << "the world map stays";
+    EXPECT_TRUE(eventually([&] { return pin_pixels() <= pin_before + 20; }, 15s)) << "the world map stays";
 
     const size_t paper_before = channel_paper();
     window.press(XK_o);
-    ASSERT_TRUE(eventually([&] { return channel_paper() >= paper_before + 20000; }, 5s)) << "no channel window";
+    ASSERT_TRUE(eventually([&] { return channel_paper() >= paper_before + 20000; }, 15s)) << "no channel window";
     click_channel(12 + 2 * 70 + 35, 56 + 10);
     std::this_thread::sleep_for(200ms);
     click_channel(214 + 35, 142 + 10);
@@ -113,10 +110,10 @@ TEST_F(SystemWindowsEndToEnd, WorldMapChannelChangeAndEventList) {
     // Clicks work again on the new channel: Cancel closes the window.
     const size_t paper_closed = channel_paper();
     window.press(XK_o);
-    ASSERT_TRUE(eventually([&] { return channel_paper() >= paper_closed + 20000; }, 5s))
+    ASSERT_TRUE(eventually([&] { return channel_paper() >= paper_closed + 20000; }, 15s))
         << "no channel window after the change";
     click_channel(290 + 35, 142 + 10);
-    EXPECT_TRUE(eventually([&] { return channel_paper() <= paper_closed + 2000; }, 5s))
+    EXPECT_TRUE(eventually([&] { return channel_paper() <= paper_closed + 2000; }, 15s))
         << "Cancel does not close the channel window";
 
     const size_t before_event = line.received().size();
@@ -128,10 +125,10 @@ TEST_F(SystemWindowsEndToEnd, WorldMapChannelChangeAndEventList) {
                     return true;
             return false;
         },
-        5s))
+        15s))
         << "the event key sent no request";
     EXPECT_TRUE(eventually(
-        [&] { return e2e::find_colour(window.capture(), PARCHMENT, 99, 100, 326, 470, 30).count >= 40000; }, 5s))
+        [&] { return e2e::find_colour(window.capture(), PARCHMENT, 99, 100, 326, 470, 30).count >= 40000; }, 15s))
         << "no event list";
     end_and_check();
 }

@@ -87,8 +87,8 @@ protected:
         finish(scenario);
         ASSERT_NO_FATAL_FAILURE(launch_wide(std::move(scenario)));
         ASSERT_TRUE(milestones.wait("entered", 120s)) << client->output();
-        // The map's first frames.
-        std::this_thread::sleep_for(3s);
+        // The map's first frames: its sky across the top.
+        ASSERT_TRUE(eventually([&] { return sky_share(window.capture()) >= 0.5; }, 60s)) << "no map";
     }
 
     // launch() at 1024 x 768, UI scale 1.
@@ -114,7 +114,7 @@ protected:
                         return true;
                 return false;
             },
-            5s);
+            15s);
     }
 
     void click(int x, int y) {
@@ -146,7 +146,7 @@ TEST_F(TradeCentreEndToEnd, BrowseBuyClaimAndSell) {
         window.click(TRADE_BUTTON_X, TRADE_BUTTON_Y);
         opened = line.wait_for(
             [&](const std::vector<Body>& bodies) { return std::find(bodies.begin(), bodies.end(), search) != bodies.end(); },
-            1500ms);
+            6s);
     }
     ASSERT_TRUE(opened) << "no search on opening";
     ASSERT_TRUE(sent(trade_centre_le({{264, 2}, {6, 1}}))) << "no own-data request";
@@ -183,7 +183,7 @@ TEST_F(TradeCentreEndToEnd, BrowseBuyClaimAndSell) {
     // Sell: the tonics of use slot 1, 3 of them for 1,500 gold.
     click(12 + 118 + 56, 28 + 12);
     click(12 + 18, 84 + 18);
-    ASSERT_TRUE(eventually([&] { return picked_cell_pixels() >= 50; }, 5s)) << "nothing picked";
+    ASSERT_TRUE(eventually([&] { return picked_cell_pixels() >= 50; }, 15s)) << "nothing picked";
     click(257 + 60, 157 + 9);
     window.press(XK_End);
     window.press(XK_BackSpace);
@@ -198,7 +198,7 @@ TEST_F(TradeCentreEndToEnd, BrowseBuyClaimAndSell) {
         << "no listing request";
 
     line.post(ts::market_result(true, "Listed."));
-    EXPECT_TRUE(eventually([&] { return picked_cell_pixels() < 10; }, 5s)) << "the pick stays after the result";
+    EXPECT_TRUE(eventually([&] { return picked_cell_pixels() < 10; }, 15s)) << "the pick stays after the result";
     end_and_check();
 }
 

@@ -84,7 +84,6 @@ protected:
             keys.i8(bound ? 4 : 0).i32(key == KEY_I ? 1 : 0);
         }
         line.post(std::move(keys));
-        std::this_thread::sleep_for(1s);
     }
 
     bool sent(const Body& body) {
@@ -95,7 +94,7 @@ protected:
                         return true;
                 return false;
             },
-            5s);
+            15s);
     }
     // The trade requests received, as hex, for the failure messages.
     std::string trade_requests() {
@@ -129,20 +128,27 @@ protected:
         window.type(text);
         window.press(XK_Return);
     }
-    // OK of the question notice, found where the message's height put it.
+    // OK of the question notice, found where the message's height put it,
+    // once it shows.
     void click_notice_ok() {
-        const e2e::Picture shot = window.capture();
         const NxNode ok = ui.root().resolve("Basic.img/BtOK4/normal/0");
         int best_y = 0;
         double best = 0;
-        for (int y = 240; y < 420; ++y) {
-            const double ratio = e2e::match_art(shot, ok, 266 + 156, y, true, 12).ratio();
-            if (ratio > best) {
-                best = ratio;
-                best_y = y;
-            }
-        }
-        ASSERT_GT(best, 0.8) << "no question";
+        ASSERT_TRUE(eventually(
+            [&] {
+                const e2e::Picture shot = window.capture();
+                best = 0;
+                for (int y = 240; y < 420; ++y) {
+                    const double ratio = e2e::match_art(shot, ok, 266 + 156, y, true, 12).ratio();
+                    if (ratio > best) {
+                        best = ratio;
+                        best_y = y;
+                    }
+                }
+                return best > 0.8;
+            },
+            15s))
+            << "no question";
         window.click(266 + 156 + 20, best_y + 9);
     }
 
@@ -161,7 +167,7 @@ TEST_F(TradeEndToEnd, TradeWithMarenThenUpgradeTheHelmet) {
     line.post(testserver::trade_invitation(3, "Maren"));
     ASSERT_TRUE(eventually(
         [&] { return e2e::find_colour(window.capture(), INVITE_BODY, INVITE_LEFT, INVITE_TOP + 22, 280, 50, 12).count > 4000; },
-        5s))
+        15s))
         << "no card";
     window.click(INVITE_YES_X, INVITE_YES_Y);
     ASSERT_TRUE(sent(trade_body({{4, 1}, {0, 4}}))) << "no acceptance";
@@ -177,7 +183,7 @@ TEST_F(TradeEndToEnd, TradeWithMarenThenUpgradeTheHelmet) {
     maren.look.hair = 31042;
     maren.look.equips = {{5, 1040002}, {6, 1060002}, {7, 1072001}};
     line.post(testserver::trade_room(1, own, maren));
-    ASSERT_TRUE(eventually([&] { return band_pixels(TRADE_BAND, TRADE_X, TRADE_Y, 400) >= 4000; }, 5s))
+    ASSERT_TRUE(eventually([&] { return band_pixels(TRADE_BAND, TRADE_X, TRADE_Y, 400) >= 4000; }, 15s))
         << "no trade room";
     EXPECT_GE(player_skin(window.capture(), TRADE_X + 20, TRADE_Y + 40, 80, 80).count, 20u) << "Maren not shown";
 
@@ -198,18 +204,16 @@ TEST_F(TradeEndToEnd, TradeWithMarenThenUpgradeTheHelmet) {
     ASSERT_TRUE(sent(trade_body({{6, 1}, {2, 2}, {'h', 1}, {'i', 1}}))) << "no chat" << trade_requests();
 
     click_trade(120 + 35, 280 + 10);
-    std::this_thread::sleep_for(400ms);
     ASSERT_NO_FATAL_FAILURE(click_notice_ok());
     ASSERT_TRUE(sent(trade_body({{17, 1}}))) << "no confirmation" << trade_requests();
     line.post(testserver::trade_confirmed());
     line.post(testserver::trade_result(7));
-    EXPECT_TRUE(eventually([&] { return band_pixels(TRADE_BAND, TRADE_X, TRADE_Y, 400) < 100; }, 5s))
+    EXPECT_TRUE(eventually([&] { return band_pixels(TRADE_BAND, TRADE_X, TRADE_Y, 400) < 100; }, 15s))
         << "the room stays";
 
     // A stone onto the worn helmet: the upgrade window. Each stone raises
     // the helmet one step: the inventory change first, then the result.
-    window.press(XK_e);
-    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(open_with_key(XK_e, EQUIPS_X, EQUIPS_Y)) << "no equipment window";
     window.drag(ITEMS_X + 10 + 36 + 16, ITEMS_Y + 51 + 16, EQUIPS_X + 58 + 12, EQUIPS_Y + 27 + 16);
     std::this_thread::sleep_for(700ms);
     window.click(EQUIPS_X + 58 + 12, EQUIPS_Y + 27 + 16);
@@ -222,7 +226,7 @@ TEST_F(TradeEndToEnd, TradeWithMarenThenUpgradeTheHelmet) {
             upgrade_x = static_cast<int>(band.x) - 150;
             return true;
         },
-        5s))
+        15s))
         << "no upgrade window";
     const e2e::ColourSpot band = e2e::find_colour(window.capture(), UPGRADE_BAND, 0, 0, 800, 600, 8);
     const int upgrade_y = static_cast<int>(band.y) - 11;
@@ -239,13 +243,15 @@ TEST_F(TradeEndToEnd, TradeWithMarenThenUpgradeTheHelmet) {
                     stones += e2e::opcode_of(body) == 86 ? 1 : 0;
                 return stones >= want;
             },
-            5s))
+            15s))
             << "no stone for +" << level;
         helmet_.level = static_cast<uint8_t>(level);
         line.post(testserver::modify_inventory({testserver::inventory_op(1, 2, 2, static_cast<int16_t>(8 - level)),
                                                 testserver::inventory_add(1, -1, helmet_)}));
         line.post(std::move(Packet(167).i32(101).boolean(true).boolean(false).i16(0)));
     }
+    // Once the client has read the last result, no third stone follows.
+    ASSERT_TRUE(handled_so_far()) << "no answer to the ping";
     std::this_thread::sleep_for(1500ms);
     EXPECT_EQ(count_of(86), 2u) << "the run goes on past +4";
 }

@@ -103,10 +103,10 @@ protected:
         return e2e::find_colour(window.capture(), WANTED_BOARD_STRIP, x + 200, y + 3, 300, 16, 8).count;
     }
     bool shown_at(int x, int y) {
-        return eventually([&] { return strip(x, y) >= 2000; }, 5s);
+        return eventually([&] { return strip(x, y) >= 2000; }, 15s);
     }
     bool hidden_at(int x, int y) {
-        return eventually([&] { return strip(x, y) < 100; }, 5s);
+        return eventually([&] { return strip(x, y) < 100; }, 15s);
     }
 
     NxFile npc_nx;
@@ -141,7 +141,7 @@ TEST_F(WantedBoardEndToEnd, TalkOpensTheBoardEscapeHidesItDragSavesItsPlace) {
                         return true;
                 return false;
             },
-            800ms);
+            2s);
     }
     ASSERT_TRUE(talked) << "no talk request for the clicked board";
     ASSERT_TRUE(npc.has_value());
@@ -159,9 +159,10 @@ TEST_F(WantedBoardEndToEnd, TalkOpensTheBoardEscapeHidesItDragSavesItsPlace) {
         return e2e::find_colour(window.capture(), WANTED_POSTER_PAPER, npc->x() + left + 13, npc->y() - 222, 38, 41, 6)
             .count;
     };
-    EXPECT_TRUE(eventually([&] { return paper(-68) >= 200 && paper(12) >= 200; }, 5s))
+    EXPECT_TRUE(eventually([&] { return paper(-68) >= 200 && paper(12) >= 200; }, 15s))
         << "posters: " << paper(-68) << " and " << paper(12);
     line.post(wanted_board_list(false));
+    ASSERT_TRUE(handled_so_far()) << "no answer to the ping";
     std::this_thread::sleep_for(1s);
     EXPECT_LT(strip(WANTED_BOARD_X, WANTED_BOARD_Y), 100u) << "a list without the flag showed the board";
     line.post(wanted_board_list(true));
@@ -180,10 +181,10 @@ TEST_F(WantedBoardEndToEnd, TalkOpensTheBoardEscapeHidesItDragSavesItsPlace) {
 
     // The settings reach the disk when the options window's OK saves them:
     // the system button, its Options entry, then OK, each once it shows.
-    const e2e::Picture before_menu = window.capture();
+    // The menu's entries take clicks once its fade is over.
     window.click(WANTED_SYSTEM_BUTTON_X, WANTED_ROW_BUTTON_Y);
     ASSERT_TRUE(eventually(
-        [&] { return e2e::changed_share(before_menu, window.capture(), 720, 495, 80, 50) > 0.3; }, 5s))
+        [&] { return menu_entry_ready("System/BtOption", WANTED_SYSTEM_ENTRY_X, WANTED_OPTIONS_ENTRY_Y); }, 20s))
         << "no system menu";
     const e2e::Picture before_options = window.capture();
     window.click(WANTED_SYSTEM_ENTRY_X, WANTED_OPTIONS_ENTRY_Y);
@@ -192,14 +193,14 @@ TEST_F(WantedBoardEndToEnd, TalkOpensTheBoardEscapeHidesItDragSavesItsPlace) {
             return e2e::changed_share(before_options, window.capture(), WANTED_OPTIONS_X + 20,
                                       WANTED_OPTIONS_Y + 20, 200, 100) > 0.5;
         },
-        5s))
+        15s))
         << "no options window";
     window.click(WANTED_OPTIONS_X + 185, WANTED_OPTIONS_Y + 470);
     EXPECT_TRUE(eventually(
         [&] {
             return std::regex_search(test::read_file("Settings"), std::regex("PosQUILLBOUNTY = \\(100, ?140\\)"));
         },
-        5s))
+        15s))
         << test::read_file("Settings");
     end_and_check();
 }
@@ -222,7 +223,7 @@ TEST_F(WantedBoardEndToEnd, OpeningABountyAndPayingTheDebtSendTheActions) {
     const auto picked = [&](int r) {
         return e2e::find_colour(window.capture(), 0xFFE08A, bx + 14, by + 30 + 54 * r + 2, 340, 46, 6).count;
     };
-    ASSERT_TRUE(eventually([&] { return picked(0) >= 1000; }, 5s)) << "Garrick's row is not picked";
+    ASSERT_TRUE(eventually([&] { return picked(0) >= 1000; }, 15s)) << "Garrick's row is not picked";
 
     // Kestrel's claim (row 0 of the claims), 5000 typed into the focused
     // open field, then Open.
@@ -244,7 +245,7 @@ TEST_F(WantedBoardEndToEnd, OpeningABountyAndPayingTheDebtSendTheActions) {
         << "no bounty opened";
 
     line.post(wanted_board_action_list(true, 2500));
-    EXPECT_TRUE(eventually([&] { return picked(1) >= 1000 && picked(0) < 100; }, 5s))
+    EXPECT_TRUE(eventually([&] { return picked(1) >= 1000 && picked(0) < 100; }, 15s))
         << "the new row is not picked: " << picked(0) << " and " << picked(1);
 
     // Pay with an empty field: the question, then OK (Enter) pays all the
@@ -268,7 +269,7 @@ TEST_F(WantedBoardEndToEnd, OpeningABountyAndPayingTheDebtSendTheActions) {
         10s))
         << "no debt payment";
     line.post(wanted_board_action_list(true, 0));
-    EXPECT_TRUE(eventually([&] { return debt_field() < 50; }, 5s)) << "the debt panel stayed";
+    EXPECT_TRUE(eventually([&] { return debt_field() < 50; }, 15s)) << "the debt panel stayed";
     end_and_check();
 }
 

@@ -36,7 +36,6 @@ constexpr int32_t TONIC = 2000000;
 constexpr int KEY_I = 23;
 constexpr int ITEMS_X = 300;
 constexpr int ITEMS_Y = 160;
-constexpr uint32_t WINDOW_FRAME = 0x2B3346;
 // GLFW's key code of F12, the crash probe's key here.
 constexpr int PROBE_KEY = 301;
 
@@ -130,28 +129,23 @@ TEST_F(WindowsClientEndToEnd, LogsInFightsAndUsesATonicThroughTheItemWindow) {
     for (int key = 0; key < 90; ++key)
         keys.i8(key == KEY_I ? 4 : 0).i32(key == KEY_I ? 1 : 0);
     line.post(std::move(keys));
-    ASSERT_TRUE(eventually(
-        [&] {
-            window.press(XK_i);
-            return eventually(
-                [&] { return e2e::find_colour(window.capture(), WINDOW_FRAME, ITEMS_X, ITEMS_Y, 170, 18, 12).count >= 200; },
-                2s);
-        },
-        20s))
-        << "no item window";
+    ASSERT_TRUE(open_with_key(XK_i, ITEMS_X, ITEMS_Y)) << "no item window";
     const Point<int16_t> use_tab{ITEMS_X + 10 + 31 + 15, ITEMS_Y + 37};
     const Point<int16_t> tonics{ITEMS_X + 10 + 16, ITEMS_Y + 51 + 16};
     window.click(use_tab.x(), use_tab.y());
     std::this_thread::sleep_for(500ms);
     const e2e::Picture full = window.capture();
-    window.double_click(tonics.x(), tonics.y());
-    EXPECT_TRUE(line.wait_for(
-        [](const std::vector<Body>& bodies) {
-            return std::any_of(bodies.begin(), bodies.end(), [](const Body& body) {
-                return e2e::opcode_of(body) == 72 && body.size() >= 12 && body[6] == 1 && body[7] == 0;
-            });
-        },
-        10s))
+    // The two clicks of a double click can reach a client that runs behind
+    // the clock in one poll: it is repeated until the request comes.
+    EXPECT_TRUE(e2e::retry_until([&] { window.double_click(tonics.x(), tonics.y()); },
+                                 [&] {
+                                     const std::vector<Body> bodies = line.received();
+                                     return std::any_of(bodies.begin(), bodies.end(), [](const Body& body) {
+                                         return e2e::opcode_of(body) == 72 && body.size() >= 12 && body[6] == 1 &&
+                                                body[7] == 0;
+                                     });
+                                 },
+                                 10s))
         << "no use request";
     line.post(testserver::modify_inventory({testserver::inventory_op(1, 2, 1, 29)}, 0));
     EXPECT_TRUE(eventually(

@@ -119,7 +119,7 @@ TEST_F(WorldObjectsEndToEnd, MonstersDropsAndMerchantsFollowTheServer) {
     mob_record(controlled.i8(1).i32(CONTROLLED_OID).i8(0), SLIME, on_map(420));
     line.post(slime);
     line.post(controlled);
-    EXPECT_TRUE(received_since(sent, le32(188, {}, CONTROLLED_OID), 20s)) << "no move of the controlled monster";
+    EXPECT_TRUE(received_since(sent, le32(188, {}, CONTROLLED_OID), 60s)) << "no move of the controlled monster";
     EXPECT_EQ(count_since(line.received(), sent, le32(188, {}, SLIME_OID)), 0u) << "moves of a monster not ours";
     ASSERT_TRUE(eventually(
                     [&] { return on_floor(window.capture(), "0100100.img/stand/0", mob_nx, 0.8).match.ratio() >= 0.8; },
@@ -157,31 +157,28 @@ TEST_F(WorldObjectsEndToEnd, MonstersDropsAndMerchantsFollowTheServer) {
     EXPECT_TRUE(eventually(gold_shows, 10s)) << "no gold";
     sent = line.received().size();
     Body pickup = {202, 0};
-    bool asked = false;
-    for (int attempt = 0; attempt < 5 && !asked; ++attempt) {
-        window.hold(XK_z, 300ms);
-        asked = line.wait_for(
-            [&](const std::vector<Body>& received) {
-                for (size_t i = sent; i < received.size(); ++i)
-                    if (starts_with(received[i], pickup) && received[i].size() == 15 &&
-                        std::equal(received[i].end() - 4, received[i].end(), le32(0, {}, GOLD_OID).end() - 4))
-                        return true;
-                return false;
-            },
-            1s);
-    }
-    EXPECT_TRUE(asked) << "no pick-up request for the gold";
+    const auto asked = [&] {
+        const std::vector<Body> received = line.received();
+        for (size_t i = sent; i < received.size(); ++i)
+            if (starts_with(received[i], pickup) && received[i].size() == 15 &&
+                std::equal(received[i].end() - 4, received[i].end(), le32(0, {}, GOLD_OID).end() - 4))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(hold_until(XK_z, asked, 20s)) << "no pick-up request for the gold";
     line.post(Packet(269).i8(2).i32(GOLD_OID).i32(101));
     EXPECT_TRUE(eventually([&] { return !gold_shows(); }, 10s)) << "the gold stayed";
 
     // A hired merchant: a click on its employee asks to visit its room.
     line.post(Packet(265).i32(5001).i32(5030000).point(on_map(-140).x(), feet.y()).i16(0).str("Maren").i8(0)
                   .i32(ROOM_ID).str("Tonics").i8(0).i8(0).i8(0));
-    std::this_thread::sleep_for(1s);
+    // The click comes once the client has the merchant.
+    ASSERT_TRUE(handled_so_far()) << "no answer to the ping";
     sent = line.received().size();
     const Point<int16_t> merchant = in_window(-140);
-    window.click(merchant.x(), merchant.y() - 40);
-    EXPECT_TRUE(received_since(sent, le32(123, {4}, ROOM_ID), 5s)) << "no visit request";
+    EXPECT_TRUE(e2e::retry_until([&] { window.click(merchant.x(), merchant.y() - 40); },
+                                 [&] { return count_since(line.received(), sent, le32(123, {4}, ROOM_ID)) > 0; }, 5s))
+        << "no visit request";
     end_and_check();
 }
 
@@ -200,7 +197,7 @@ TEST_F(WorldObjectsEndToEnd, TalkRequestsArePacedAndTheAnswerBringsTheMarkBack) 
         return e2e::find_colour(window.capture(), 0xF2B632, 0, floor - GUIDE_HEIGHT - 45, 800, 40, 40).count >= 40;
     };
     ASSERT_TRUE(eventually([&] { return find_guide(window.capture()).has_value(); }, 20s)) << "no guide";
-    ASSERT_TRUE(eventually(mark_shows, 5s)) << "no quest mark";
+    ASSERT_TRUE(eventually(mark_shows, 15s)) << "no quest mark";
 
     // One round: two clicks 300 ms apart give one talk request (the guide
     // strolls, so the first click is repeated until one lands); while the
