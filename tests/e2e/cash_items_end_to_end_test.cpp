@@ -107,11 +107,8 @@ TEST_F(CashItemsEndToEnd, TheTicketOpensTheAppearanceWindowAndAMegaphoneSends) {
     ASSERT_TRUE(open_with_key(XK_i, ITEMS_X, ITEMS_Y)) << "no item window";
     window.click(CASH_TAB.x(), CASH_TAB.y());
     ASSERT_EQ(save_button_pixels(), 0u);
-    // The two clicks of a double click can reach a client that runs behind
-    // the clock in one poll: it is repeated until the window shows.
     const Point<int16_t> ticket = item_slot(1);
-    ASSERT_TRUE(e2e::retry_until([&] { window.double_click(ticket.x(), ticket.y()); },
-                                 [&] { return save_button_pixels() >= 800; }, 10s))
+    ASSERT_TRUE(double_click_until(ticket.x(), ticket.y(), [&] { return save_button_pixels() >= 800; }))
         << "no appearance window";
     // The preview: the character's skin beside the rows.
     EXPECT_TRUE(eventually([&] { return player_skin(window.capture(), LOOK_X + 10, LOOK_Y + 90, 100, 110).count >= 20; },
@@ -130,9 +127,8 @@ TEST_F(CashItemsEndToEnd, TheTicketOpensTheAppearanceWindowAndAMegaphoneSends) {
     std::this_thread::sleep_for(700ms);
     const Point<int16_t> megaphone = item_slot(2);
     const NxNode dialog = ui.root().resolve("UIWindow2.img/Megaphone/backgrnd");
-    ASSERT_TRUE(e2e::retry_until([&] { window.double_click(megaphone.x(), megaphone.y()); },
-                                 [&] { return e2e::match_art(window.capture(), dialog, 320, 200).ratio() >= 0.9; },
-                                 10s))
+    ASSERT_TRUE(double_click_until(megaphone.x(), megaphone.y(),
+                                   [&] { return e2e::match_art(window.capture(), dialog, 320, 200).ratio() >= 0.9; }))
         << "no megaphone dialog";
     window.type("hello all");
     window.press(XK_Return);

@@ -97,11 +97,9 @@ protected:
         return line.wait_for([&](const std::vector<Body>& bodies) { return has_request(bodies, opcode, fields); },
                              15s);
     }
-    // Double-clicks until the request comes: the two clicks of one double
-    // click can reach a client that runs behind the clock in one poll.
-    bool double_click_until(Point<int16_t> at, uint16_t opcode, const Body& fields) {
-        return e2e::retry_until([&] { window.double_click(at.x(), at.y()); },
-                                [&] { return has_request(line.received(), opcode, fields); }, 10s);
+    // Double-clicks at the point until the request comes.
+    bool double_click_asks(Point<int16_t> at, uint16_t opcode, const Body& fields) {
+        return double_click_until(at.x(), at.y(), [&] { return has_request(line.received(), opcode, fields); });
     }
     // Clicks the item window's tab and waits until the slot's picture
     // changes with it.
@@ -130,7 +128,7 @@ TEST_F(InventoryEndToEnd, KeysOpenTheWindowsAndDoubleClicksUseAndTakeOff) {
     const Point<int16_t> potions = item_slot(1);
     ASSERT_TRUE(show_tab(2, potions)) << "no use tab";
     const e2e::Picture full = window.capture();
-    EXPECT_TRUE(double_click_until(potions, 72, le({{1, 2}, {2000000, 4}}))) << "no use request";
+    EXPECT_TRUE(double_click_asks(potions, 72, le({{1, 2}, {2000000, 4}}))) << "no use request";
     line.post(testserver::modify_inventory({testserver::inventory_op(1, 2, 1, 29)}, 0));
     EXPECT_TRUE(eventually(
         [&] { return e2e::changed_share(full, window.capture(), potions.x() - 16, potions.y(), 32, 16) > 0.02; },
@@ -141,7 +139,7 @@ TEST_F(InventoryEndToEnd, KeysOpenTheWindowsAndDoubleClicksUseAndTakeOff) {
     ASSERT_TRUE(show_tab(1, item_slot(1))) << "no equip tab";
     const Point<int16_t> free_slot = item_slot(2);
     const e2e::Picture before = window.capture();
-    EXPECT_TRUE(double_click_until(WEAPON_SLOT, 71, le({{6, 1}, {-11, 2}, {2, 2}, {1, 2}}))) << "no unequip request";
+    EXPECT_TRUE(double_click_asks(WEAPON_SLOT, 71, le({{6, 1}, {-11, 2}, {2, 2}, {1, 2}}))) << "no unequip request";
     line.post(testserver::modify_inventory({testserver::inventory_op(2, 1, -11, 2)}, 1));
     EXPECT_TRUE(eventually(
         [&] {

@@ -244,6 +244,16 @@ protected:
             std::cerr << "the client's output:\n" << client->output() << '\n';
     }
 
+    // Double-clicks at the point until the check holds. The client times the
+    // two releases with its own clock as it reads them: one that runs far
+    // behind the clock can read both in one poll of its events, or the second
+    // more than a double-click time after the first, and see no double click.
+    // Each attempt is given long enough that another only follows one
+    // without effect.
+    bool double_click_until(int x, int y, const std::function<bool()>& done) {
+        return retry_until([&] { window.double_click(x, y); }, done, std::chrono::seconds(10), 5);
+    }
+
     // A capture may catch the window mid-update under load: presence and
     // absence are asked for until they hold.
     bool shows(const std::function<ArtMatch()>& probe,

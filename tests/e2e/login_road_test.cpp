@@ -186,10 +186,7 @@ TEST_F(LoginRoadEndToEnd, WithThePicAskedADoubleClickOpensTheKeyboardAndTheClick
     ASSERT_NO_FATAL_FAILURE(start(std::move(scenario)));
 
     EXPECT_LT(keyboard().ratio(), 0.5);
-    // The two clicks of a double click can reach a client that runs behind
-    // the clock in one poll: it is repeated until the keyboard shows.
-    ASSERT_TRUE(e2e::retry_until([&] { window.double_click(slot_x(0), SLOT_Y - 30); },
-                                 [&] { return keyboard().ratio() >= 0.9; }, 10s))
+    ASSERT_TRUE(double_click_until(slot_x(0), SLOT_Y - 30, [&] { return keyboard().ratio() >= 0.9; }))
         << keyboard().text();
     // Keys typed on the real keyboard are refused: only the pointer types.
     window.type("999");

@@ -107,14 +107,12 @@ TEST_F(OwlSearchEndToEnd, TheOwlSearchesAndVisitsAShop) {
     ASSERT_TRUE(open_with_key(XK_i, ITEMS_X, ITEMS_Y)) << "no item window";
     window.click(CASH_TAB.x(), CASH_TAB.y());
     std::this_thread::sleep_for(300ms);
-    // The two clicks of a double click can reach a client that runs behind
-    // the clock in one poll: it is repeated until the owl window tells the
-    // server.
+    // The owl window tells the server that it opened.
     const auto told = [&] {
         const std::vector<Body> bodies = line.received();
         return std::any_of(bodies.begin(), bodies.end(), [](const Body& body) { return e2e::opcode_of(body) == 66; });
     };
-    ASSERT_TRUE(e2e::retry_until([&] { window.double_click(FIRST_CASH_SLOT.x(), FIRST_CASH_SLOT.y()); }, told, 10s))
+    ASSERT_TRUE(double_click_until(FIRST_CASH_SLOT.x(), FIRST_CASH_SLOT.y(), told))
         << "the owl window did not tell the server";
 
     // The server's list, shown by the first Go: not before it.

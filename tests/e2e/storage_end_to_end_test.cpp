@@ -139,10 +139,9 @@ TEST_F(StorageEndToEnd, OpenTakeOutGiveBackStoreGoldAndClose) {
     // A double-click, the prompt's 100 replaced by 30, Enter: the whole
     // stack is asked for.
     // Apart from the tab's click, so that its release starts no double click.
-    // The two clicks of a double click can reach a client that runs behind
-    // the clock in one poll: it is repeated until the prompt's OK shows (the
-    // entry box's OK stands 161 px into the notices' place at (266, 240),
-    // its row after the message).
+    // It is repeated until the prompt's OK shows (the entry box's OK stands
+    // 161 px into the notices' place at (266, 240), its row after the
+    // message).
     std::this_thread::sleep_for(700ms);
     const NxNode ok = ui.root().resolve("Basic.img/BtOK4/normal/0");
     const auto prompt_shows = [&] {
@@ -152,8 +151,7 @@ TEST_F(StorageEndToEnd, OpenTakeOutGiveBackStoreGoldAndClose) {
                 return true;
         return false;
     };
-    ASSERT_TRUE(e2e::retry_until([&] { window.double_click(STORAGE_X + 65, STORAGE_Y + 120); }, prompt_shows, 10s))
-        << "no count prompt";
+    ASSERT_TRUE(double_click_until(STORAGE_X + 65, STORAGE_Y + 120, prompt_shows)) << "no count prompt";
     for (int i = 0; i < 4; ++i)
         window.press(XK_BackSpace);
     window.type("30");

@@ -135,18 +135,12 @@ TEST_F(WindowsClientEndToEnd, LogsInFightsAndUsesATonicThroughTheItemWindow) {
     window.click(use_tab.x(), use_tab.y());
     std::this_thread::sleep_for(500ms);
     const e2e::Picture full = window.capture();
-    // The two clicks of a double click can reach a client that runs behind
-    // the clock in one poll: it is repeated until the request comes.
-    EXPECT_TRUE(e2e::retry_until([&] { window.double_click(tonics.x(), tonics.y()); },
-                                 [&] {
-                                     const std::vector<Body> bodies = line.received();
-                                     return std::any_of(bodies.begin(), bodies.end(), [](const Body& body) {
-                                         return e2e::opcode_of(body) == 72 && body.size() >= 12 && body[6] == 1 &&
-                                                body[7] == 0;
-                                     });
-                                 },
-                                 10s))
-        << "no use request";
+    EXPECT_TRUE(double_click_until(tonics.x(), tonics.y(), [&] {
+        const std::vector<Body> bodies = line.received();
+        return std::any_of(bodies.begin(), bodies.end(), [](const Body& body) {
+            return e2e::opcode_of(body) == 72 && body.size() >= 12 && body[6] == 1 && body[7] == 0;
+        });
+    })) << "no use request";
     line.post(testserver::modify_inventory({testserver::inventory_op(1, 2, 1, 29)}, 0));
     EXPECT_TRUE(eventually(
         [&] { return e2e::changed_share(full, window.capture(), tonics.x() - 16, tonics.y(), 32, 16) > 0.02; }, 10s))
