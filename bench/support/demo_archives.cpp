@@ -1,9 +1,11 @@
 #include "support/demo_archives.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <system_error>
 
 #include "data/nx/nx_files.h"
+#include "demodata/demo_archive_set.h"
 #include "demodata/demo_contributors.h"
 #include "nxwrite/temp_folder.h"
 #include "render/gl_backend.h"
@@ -13,6 +15,17 @@ namespace pq::bench {
 
 DemoArchiveFolder::DemoArchiveFolder(const std::string& prefix) {
     folder_ = make_temp_folder(prefix);
+#ifdef PQ_BENCH_DEMO_DIR
+    // The build's set, when it is whole: its marker is written after the
+    // last archive.
+    const std::filesystem::path built = PQ_BENCH_DEMO_DIR;
+    if (std::filesystem::is_regular_file(built / ".complete")) {
+        for (const char* file : demo::demo_archive_files)
+            std::filesystem::copy_file(built / file, folder_ / file,
+                                       std::filesystem::copy_options::overwrite_existing);
+        return;
+    }
+#endif
     demo::demo_write_archives(folder_);
 }
 

@@ -8,6 +8,7 @@
 // (Sound.nx DemoBgm.img/Meadow). The scenery is another contributor's.
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -162,21 +163,28 @@ Canvas portal_frame(int index, int count, Rgba colour, float strength) {
     return c;
 }
 
-void add_portal_art(DemoArchiveSet& set) {
+std::vector<Canvas> portal_frames(Rgba colour, float strength) {
     constexpr int frames = 8;
-    for (int i = 0; i < frames; ++i) {
-        set.frame("Map.nx", "MapHelper.img/portal/game/pv", i, portal_frame(i, frames, rgb(0x6FC3FF), 1.0f), {45, 125},
-                  100);
-    }
+    std::vector<Canvas> out;
+    for (int i = 0; i < frames; ++i)
+        out.push_back(portal_frame(i, frames, colour, strength));
+    return out;
+}
+
+void add_portal_art(DemoArchiveSet& set) {
+    // Drawn once per process, like the music.
+    static const std::vector<Canvas> shown = portal_frames(rgb(0x6FC3FF), 1.0f);
     // The hidden portal: fainter and warmer, shown only while touched.
-    for (int i = 0; i < frames; ++i) {
-        set.frame("Map.nx", "MapHelper.img/portal/game/ph/default/portalContinue", i,
-                  portal_frame(i, frames, rgb(0xFFC46F), 0.7f), {45, 125}, 100);
-    }
+    static const std::vector<Canvas> hidden = portal_frames(rgb(0xFFC46F), 0.7f);
+    for (size_t i = 0; i < shown.size(); ++i)
+        set.frame("Map.nx", "MapHelper.img/portal/game/pv", static_cast<int>(i), shown[i], {45, 125}, 100);
+    for (size_t i = 0; i < hidden.size(); ++i)
+        set.frame("Map.nx", "MapHelper.img/portal/game/ph/default/portalContinue", static_cast<int>(i), hidden[i],
+                  {45, 125}, 100);
 }
 
 // A light eight-bar loop in G major over a walking bass, for the fields.
-void add_music(DemoArchiveSet& set) {
+std::vector<uint8_t> meadow_loop() {
     constexpr float beat = 60.0f / 100.0f;
     constexpr float bar = 4 * beat;
     // Chord roots as semitones from A4: G3 = -14, E3 = -17, C3 = -21, D3 = -19.
@@ -202,7 +210,14 @@ void add_music(DemoArchiveSet& set) {
                              semitone(pitch), Wave::BELL, 0.15f, 0.006f, 1.6f});
         }
     }
-    set.sound("Sound.nx", "DemoBgm.img/Meadow", wav_file(synthesize(notes, 8 * bar, true)));
+    return wav_file(synthesize(notes, 8 * bar, true));
+}
+
+void add_music(DemoArchiveSet& set) {
+    // Mixing the loop takes most of the time of building the demo maps, and
+    // the tests build them again for every case: mixed once per process.
+    static const std::vector<uint8_t> loop = meadow_loop();
+    set.sound("Sound.nx", "DemoBgm.img/Meadow", loop);
 }
 
 }  // namespace demo_maps_helpers

@@ -3,6 +3,7 @@
 // bell melody. Notes that ring past the end are folded back to the start,
 // so the loop has no seam.
 
+#include <cstdint>
 #include <vector>
 
 #include "demodata/audio/synth.h"
@@ -10,7 +11,9 @@
 
 namespace pq::demo {
 
-void add_login_music(DemoArchiveSet& set) {
+namespace {
+
+std::vector<uint8_t> title_loop() {
     constexpr float bpm = 84;
     constexpr float beat = 60.0f / bpm;
     constexpr float bar = 4 * beat;
@@ -49,7 +52,16 @@ void add_login_music(DemoArchiveSet& set) {
                              semitone(pitch), Wave::BELL, 0.16f, 0.006f, 1.4f});
         }
     }
-    set.sound("Sound.nx", "BgmUI.img/Title", wav_file(synthesize(notes, 4 * bar, true)));
+    return wav_file(synthesize(notes, 4 * bar, true));
+}
+
+}  // namespace
+
+void add_login_music(DemoArchiveSet& set) {
+    // Mixed once per process: the tests build the login archives again for
+    // every case.
+    static const std::vector<uint8_t> loop = title_loop();
+    set.sound("Sound.nx", "BgmUI.img/Title", loop);
 }
 
 }  // namespace pq::demo

@@ -8,11 +8,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "../../support/app_temp_dir.h"
 #include "../../support/demo_archive_copy.h"
 #include "../../support/demo_set_fixture.h"
 #include "../../support/nx_temp_dir.h"
@@ -322,10 +321,8 @@ TEST(DemoArchiveBuild, SameBytesEveryTime) {
     demo::demo_write_archives(dir.path() / "a");
     test::put_demo_archives(dir.path() / "b");
     for (const char* file : demo::demo_archive_files) {
-        std::ifstream a(dir.path() / "a" / file, std::ios::binary);
-        std::ifstream b(dir.path() / "b" / file, std::ios::binary);
-        std::vector<char> bytes_a((std::istreambuf_iterator<char>(a)), std::istreambuf_iterator<char>());
-        std::vector<char> bytes_b((std::istreambuf_iterator<char>(b)), std::istreambuf_iterator<char>());
+        const std::string bytes_a = test::read_file(dir.path() / "a" / file);
+        const std::string bytes_b = test::read_file(dir.path() / "b" / file);
         EXPECT_FALSE(bytes_a.empty()) << file;
         EXPECT_TRUE(bytes_a == bytes_b) << file;
     }
