@@ -43,10 +43,11 @@ if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
   add_compile_options(-include ${PQ_TEST_FIRST_HEADERS})
 endif()
 
-# The test code itself compiles unoptimised, as in the sanitizer build: it
-# compiles in a fraction of the time, and the tests spend their time in the
-# game's libraries, which keep the build's optimisation.
-set(PQ_TEST_CODE_WINDOWS_OPTIONS -O0)
+# The test code itself compiles at -Og: the tests spend their time in the
+# game's libraries, which keep the build's optimisation, and g++ compiles the
+# test files at -Og in about three quarters of their time at -O0 (it emits far
+# less of the inline code they instantiate).
+set(PQ_TEST_CODE_WINDOWS_OPTIONS -Og)
 
 # Each program runs whole under Wine (ctest -R test_data_nx); the platform
 # layer's program also case by case, so ctest -R 'PlatformWin\.' selects them.
