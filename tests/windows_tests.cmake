@@ -44,9 +44,9 @@ if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
 endif()
 
 # The test code itself compiles at -Og: the tests spend their time in the
-# game's libraries, which keep the build's optimisation, and g++ compiles the
-# test files at -Og in about three quarters of their time at -O0 (it emits far
-# less of the inline code they instantiate).
+# game's libraries, which keep the build's optimisation, and at -Og g++ emits
+# less of the inline code the test files instantiate than at -O0, so they
+# compile a little faster.
 set(PQ_TEST_CODE_WINDOWS_OPTIONS -Og)
 
 # Each program runs whole under Wine (ctest -R test_data_nx); the platform

@@ -71,14 +71,26 @@ TEST(ConsoleEndChild, DISABLED_ReportInputSettings) {
     std::printf("%s\n", describe(read_here()).c_str());
 }
 
-// What a process started now sees.
+// What a process started now sees. Reading changes nothing, so a reader that
+// did not report (under Wine a process started just after the last case's
+// children ended now and then exits at once) is started once more; what the
+// first one printed stays in the log.
 std::optional<InputSettings> read_in_fresh_process() {
-    const test::ProgramRun run = test::run_program(
-        platform::executable_path(),
-        {"--gtest_filter=ConsoleEndChild.DISABLED_ReportInputSettings", "--gtest_also_run_disabled_tests"}, "", 120);
-    if (run.exit_code != 0)
-        return std::nullopt;
-    return parse(run.out);
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        const test::ProgramRun run = test::run_program(
+            platform::executable_path(),
+            {"--gtest_filter=ConsoleEndChild.DISABLED_ReportInputSettings", "--gtest_also_run_disabled_tests"}, "",
+            120);
+        std::optional<InputSettings> read;
+        if (run.exit_code == 0)
+            read = parse(run.out);
+        if (read)
+            return read;
+        std::printf("[reader %d] exit code %d%s\n[reader %d] out: %s\n[reader %d] err: %s\n", attempt, run.exit_code,
+                    run.timed_out ? " (timed out)" : "", attempt, run.out.c_str(), attempt, run.err.c_str());
+        Sleep(500);
+    }
+    return std::nullopt;
 }
 
 // A speed other than the given one, within the system's scale.
