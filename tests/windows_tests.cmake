@@ -50,11 +50,13 @@ endif()
 set(PQ_TEST_CODE_WINDOWS_OPTIONS -Og)
 
 # Each program runs whole under Wine (ctest -R test_data_nx); the platform
-# layer's program also case by case, so ctest -R 'PlatformWin\.' selects them.
+# layer's program also case by case, so ctest -R 'PlatformWin\.' selects them,
+# each case labelled with the program's name (ctest -L '^test_platform$'), as
+# in the Linux build.
 function(pq_register_windows_test exe)
   add_test(NAME ${exe} COMMAND ${exe} --gtest_brief=1)
   set_tests_properties(${exe} PROPERTIES TIMEOUT 1800)
   if(exe STREQUAL "test_platform")
-    gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 300)
+    gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 300 LABELS ${exe})
   endif()
 endfunction()
