@@ -61,6 +61,10 @@ Cursor::State UIToastStack::send_cursor(bool clicked, Point<int16_t> cursor) {
     return UIElement::send_cursor(clicked, cursor);
 }
 
+bool UIToastStack::is_in_range(Point<int16_t> cursor) const {
+    return !toasts_.empty() && UIElement::is_in_range(cursor);
+}
+
 void UIToastStack::push(std::string title, std::string text, std::function<void(bool)> callback) {
     toasts_.push_back({std::move(title), std::move(text), std::move(callback), 0});
     // The server may raise notifications without end; the oldest waiting

@@ -45,6 +45,9 @@ public:
     void draw(float alpha) const override;
     void update() override;
     Cursor::State send_cursor(bool clicked, Point<int16_t> cursor) override;
+    // Only a shown card covers what lies under it: the empty stack stays
+    // active with the card's rectangle but takes no press or hover there.
+    bool is_in_range(Point<int16_t> cursor) const override;
     Button::State button_pressed(uint16_t buttonid) override;
     Type get_type() const override { return TYPE; }
 

@@ -9,7 +9,11 @@
 #include "data/nx/nx_files.h"
 #include "gameplay/stage/stage.h"
 #include "ui/framework/notifications.h"
+#include "ui/framework/ui_state_game.h"
+#include "ui/windows/hud/ui_status_bar.h"
 
+#include <memory>
+#include <span>
 #include <utility>
 
 namespace pq::test {
@@ -142,6 +146,15 @@ void HudTest::set_stats(CharStats& stats, int32_t hp, int32_t max_hp, int32_t mp
     stats.set_total(EquipStat::MAXHP, max_hp);
     stats.set_total(EquipStat::MAXMP, max_mp);
     stats.set_exp(0);
+}
+
+void HudTest::start_game_with_bar() {
+    host().game_state = [] { return std::make_unique<UIStateGame>(std::span<const UIStateGame::StartWindow>{}); };
+    UI::get().change_state(1);
+    game_ = dynamic_cast<UIStateGame*>(&UI::get().get_state());
+    ASSERT_NE(game_, nullptr);
+    bar_ = game_->emplace<UIStatusBar>(stats);
+    ASSERT_NE(bar_, nullptr);
 }
 
 }  // namespace pq::test

@@ -14,6 +14,11 @@
 #include <string>
 #include <vector>
 
+namespace pq {
+class UIStateGame;
+class UIStatusBar;
+}  // namespace pq
+
 namespace pq::test {
 
 class HudTest : public WidgetTest {
@@ -38,8 +43,15 @@ protected:
     // HP and MP of totals, level 10 with no EXP, job 100, named Rowan.
     static void set_stats(CharStats& stats, int32_t hp, int32_t max_hp, int32_t mp = 100, int32_t max_mp = 100);
 
+    // Puts the UI into a real game state without start windows, holding a
+    // status bar of stats: the bar as the game shows it, reached by presses
+    // through the UI. Sets game_ and bar_.
+    void start_game_with_bar();
+
     std::unique_ptr<UIFixture> ui;
     CharStats stats;
+    UIStateGame* game_ = nullptr;
+    UIStatusBar* bar_ = nullptr;
 };
 
 }  // namespace pq::test

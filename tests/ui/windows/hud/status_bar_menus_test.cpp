@@ -52,13 +52,7 @@ class StatusBarMenus : public test::HudTest {
 protected:
     void SetUp() override {
         HudTest::SetUp();
-        // A real game state without start windows holds the bar.
-        host().game_state = [] { return std::make_unique<UIStateGame>(std::span<const UIStateGame::StartWindow>{}); };
-        UI::get().change_state(1);
-        game_ = dynamic_cast<UIStateGame*>(&UI::get().get_state());
-        ASSERT_NE(game_, nullptr);
-        bar_ = game_->emplace<UIStatusBar>(stats);
-        ASSERT_NE(bar_, nullptr);
+        ASSERT_NO_FATAL_FAILURE(start_game_with_bar());
     }
 
     void write_art(NxWriter::Node& root) override {
@@ -108,8 +102,6 @@ protected:
     }
 
     Inventory inventory_;
-    UIStateGame* game_ = nullptr;
-    UIStatusBar* bar_ = nullptr;
 };
 
 TEST_F(StatusBarMenus, BtMenuTwiceOpensAndClosesAndBtSystemSwapsMenus) {

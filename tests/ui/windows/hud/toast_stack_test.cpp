@@ -140,12 +140,12 @@ TEST_F(ToastStack, TheCardStandsOnTheAnchor) {
     EXPECT_EQ(stack().get_position().x() + size.x(), bar->get_notice_anchor().x() + 20);
 }
 
-TEST_F(ToastStack, AnEmptyStackTakesAClickAndDoesNothing) {
+TEST_F(ToastStack, AnEmptyStackIsOutOfRangeAndIgnoresAClick) {
     raise("gone");
     stack().answer_front(false);
     ASSERT_TRUE(stack().get_toasts().empty());
     const Point<int16_t> inside = stack().get_position() + Point<int16_t>(5, 5);
-    EXPECT_TRUE(stack().is_in_range(inside));
+    EXPECT_FALSE(stack().is_in_range(inside));
     EXPECT_EQ(stack().send_cursor(true, inside), Cursor::IDLE);
     click_button(UIToastStack::BT_OK);
     EXPECT_EQ(answers, std::vector<std::string>{"gone 0"});
