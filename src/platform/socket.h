@@ -21,9 +21,15 @@ public:
     TcpSocket(const TcpSocket&) = delete;
     TcpSocket& operator=(const TcpSocket&) = delete;
 
+    // How long a connect may wait for one address to answer before it gives
+    // that address up and tries the next: a server that drops the packets
+    // would otherwise hold the caller for minutes.
+    static constexpr int CONNECT_TIMEOUT_MS = 10000;
+
     // Resolves host and service (any address family, TCP) and connects to the
-    // first address that accepts, in the resolver's order. Closes a socket
-    // that was open before. Packets go out without coalescing delay.
+    // first address that accepts, in the resolver's order, waiting at most
+    // CONNECT_TIMEOUT_MS for each. Closes a socket that was open before.
+    // Packets go out without coalescing delay.
     bool connect(const std::string& host, const std::string& service);
 
     bool is_open() const;

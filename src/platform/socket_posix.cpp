@@ -11,6 +11,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <utility>
 
@@ -60,6 +61,53 @@ uint16_t port_of(int fd) {
     return 0;
 }
 
+// Waits until a connect in progress has its outcome, at most timeout_ms in
+// all however often a signal interrupts the wait: true once it can be read.
+bool wait_connected(int fd, int timeout_ms) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
+    pollfd entry{};
+    entry.fd = fd;
+    entry.events = POLLOUT;
+    for (;;) {
+        // Rounded up, so that the last wait never spins at 0 ms.
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) {
+            return false;
+        }
+        const int result = ::poll(&entry, 1, static_cast<int>(left));
+        if (result < 0 && errno == EINTR) {
+            continue;
+        }
+        return result > 0;
+    }
+}
+
+// Connects without blocking and waits for the outcome up to the connect
+// time-out; a refusal or an unreachable network ends the wait at once. The
+// socket is back in blocking mode when this succeeds.
+bool connect_within(int fd, const sockaddr* address, socklen_t length) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) != 0) {
+        return false;
+    }
+    if (::connect(fd, address, length) != 0) {
+        // An interrupted connect goes on in the background like one in progress.
+        if (errno != EINPROGRESS && errno != EINTR) {
+            return false;
+        }
+        if (!wait_connected(fd, TcpSocket::CONNECT_TIMEOUT_MS)) {
+            return false;
+        }
+        int error = 0;
+        socklen_t size = sizeof(error);
+        if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0) {
+            return false;
+        }
+    }
+    return ::fcntl(fd, F_SETFL, flags) == 0;
+}
+
 }  // namespace
 
 bool TcpSocket::connect(const std::string& host, const std::string& service) {
@@ -80,11 +128,7 @@ bool TcpSocket::connect(const std::string& host, const std::string& service) {
         if (fd < 0) {
             break;
         }
-        int result;
-        do {
-            result = ::connect(fd, entry->ai_addr, entry->ai_addrlen);
-        } while (result != 0 && errno == EINTR);
-        if (result == 0) {
+        if (connect_within(fd, entry->ai_addr, entry->ai_addrlen)) {
             break;
         }
         ::close(fd);

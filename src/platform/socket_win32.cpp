@@ -51,9 +51,6 @@ bool close_and_stop(SOCKET socket) {
     return closed;
 }
 
-// How long a connect may take per address before the next one is tried.
-constexpr long connect_timeout_ms = 10000;
-
 SOCKET socket_of(intptr_t handle) {
     return static_cast<SOCKET>(handle);
 }
@@ -100,7 +97,7 @@ bool connect_within(SOCKET socket, const sockaddr* address, int length) {
         FD_ZERO(&failed);
         FD_SET(socket, &writable);
         FD_SET(socket, &failed);
-        timeval tv = timeval_of(connect_timeout_ms);
+        timeval tv = timeval_of(TcpSocket::CONNECT_TIMEOUT_MS);
         if (::select(0, nullptr, &writable, &failed, &tv) <= 0 || FD_ISSET(socket, &failed))
             return false;
         int error = 0;
