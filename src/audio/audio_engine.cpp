@@ -39,6 +39,11 @@ AudioEngine::~AudioEngine() {
 bool AudioEngine::open(std::string& error) {
     if (open_) close();
 
+    // Audio starts SDL's event subsystem with it, which would otherwise take
+    // the terminal's and the console's interrupt and termination signals and
+    // turn them into quit events nothing reads: the process would go on.
+    // Those ends belong to the platform layer (install_console_end_handler).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return false;

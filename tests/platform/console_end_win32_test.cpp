@@ -1,4 +1,5 @@
 #include "app/crash_log.h"
+#include "audio/audio_engine.h"
 #include "platform/cursor_confinement.h"
 #include "platform/executable_time.h"
 #include "platform/mouse_settings.h"
@@ -10,6 +11,8 @@
 #include "../support/process_state.h"
 
 #include <gtest/gtest.h>
+
+#include <SDL.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -105,10 +108,14 @@ constexpr ScreenRect others_clip{30, 40, 530, 440};
 
 constexpr const char* ending_variable = "PQ_CONSOLE_END";
 constexpr const char* hand_back_variable = "PQ_CONSOLE_END_HANDED_BACK";
+constexpr const char* audio_first_variable = "PQ_CONSOLE_END_AUDIO_FIRST";
 // The mark of a child whose ending did not end it.
 constexpr const char* survived_file = "survived.txt";
 // What the child saw of its own change from a fresh process, before it ended.
 constexpr const char* seen_file = "seen.txt";
+// How the child's audio start went: "up" once it runs with the audio
+// library's event subsystem, which would take the console's Ctrl+C.
+constexpr const char* audio_file = "audio.txt";
 
 // True when Wine runs the program.
 bool under_wine() {
@@ -169,19 +176,33 @@ bool deliver_as_the_console_does(DWORD event) {
     return true;
 }
 
+// Starts the client's audio engine as the client does, and tells the parent
+// how that went.
+void start_audio() {
+    std::string error;
+    const bool up = audio_engine().open(error) && SDL_WasInit(SDL_INIT_EVENTS) != 0;
+    write_file(audio_file, up ? "up" : "failed: " + error);
+}
+
 // The ending half of every case, run on a console of its own: the client's
-// crash handler installed as at start-up, the speed changed and the cursor
-// clipped through the platform layer, then the ending named by PQ_CONSOLE_END.
-// With PQ_CONSOLE_END_HANDED_BACK set, both are first put back (as on focus
-// loss) and then changed by another program: the speed to that value, the
-// clip to others_clip.
+// crash handler installed and its audio started as at start-up (with
+// PQ_CONSOLE_END_AUDIO_FIRST set, the audio first), the speed changed and the
+// cursor clipped through the platform layer, then the ending named by
+// PQ_CONSOLE_END. With PQ_CONSOLE_END_HANDED_BACK set, both are first put
+// back (as on focus loss) and then changed by another program: the speed to
+// that value, the clip to others_clip.
 TEST(ConsoleEndChild, DISABLED_EndHere) {
     const char* name = std::getenv(ending_variable);
     ASSERT_NE(name, nullptr) << "runs only as the child of the ConsoleEnd cases";
     const Ending* ending = ending_named(name);
     ASSERT_NE(ending, nullptr) << "no ending named " << name;
 
+    const bool audio_first = std::getenv(audio_first_variable) != nullptr;
+    if (audio_first)
+        start_audio();
     install_crash_handler();
+    if (!audio_first)
+        start_audio();
     const int32_t before = platform::system_mouse_speed();
     platform::set_system_mouse_speed(other_speed(before));
     platform::confine_cursor(child_clip);
@@ -222,8 +243,12 @@ struct ChildEnd {
 // Runs the ending case in a child on a new console without a window, so a
 // console event reaches the child and nothing else; its output stays on that
 // console, and what it saw comes back through files in the working directory.
-ChildEnd end_child_on_own_console(const char* ending, std::optional<int32_t> handed_back = std::nullopt) {
+ChildEnd end_child_on_own_console(const char* ending, std::optional<int32_t> handed_back = std::nullopt,
+                                  bool audio_first = false) {
     const test::ScopedEnv env(ending_variable, std::string(ending));
+    const test::ScopedEnv audio_driver("SDL_AUDIODRIVER", "dummy");
+    const test::ScopedEnv audio_order(audio_first_variable,
+                                      audio_first ? std::optional<std::string>("1") : std::nullopt);
     std::optional<std::string> hand_back_value;
     if (handed_back)
         hand_back_value = std::to_string(*handed_back);
@@ -274,6 +299,7 @@ protected:
         if (now && (now->clip == child_clip || now->clip == others_clip))
             ClipCursor(nullptr);
         std::filesystem::remove(survived_file);
+        std::filesystem::remove(audio_file);
     }
 
     // How the system ends a child after a console event: its default handler
@@ -283,6 +309,7 @@ protected:
     // What the child saw of its change from a fresh process, and what a
     // process sees after the child's end.
     void expect_seen_then_after(const InputSettings& seen, const InputSettings& after) {
+        EXPECT_EQ(read_file(audio_file), "up");
         EXPECT_EQ(read_file(seen_file), describe(seen));
         const std::optional<InputSettings> now = read_in_fresh_process();
         ASSERT_TRUE(now.has_value());
@@ -340,6 +367,29 @@ TEST_F(ConsoleEnd, WhatWasPutBackBeforeTheEndStaysAsOthersSetIt) {
         EXPECT_EQ(end.exit_code, c.exit_code);
         expect_seen_then_after({players, others_clip}, {players, others_clip});
         put_machine_values_back();
+    }
+}
+
+// Ctrl+C and Ctrl+Break end the client once its audio runs, after the
+// settings are put back, whichever of the audio and the handlers started
+// first: the console calls the handlers added last first, so a library's
+// handler that keeps the process running would either hide the client's or
+// run after it.
+TEST_F(ConsoleEnd, CtrlCAndCtrlBreakEndTheClientWhicheverStartedFirst) {
+    for (const char* name : {"ctrl-c", "ctrl-break"}) {
+        const Ending& ending = *ending_named(name);
+        if (!console_delivers(ending) && !delivery_routine())
+            GTEST_SKIP() << "this system exports no routine that delivers " << name;
+        for (const bool audio_first : {false, true}) {
+            SCOPED_TRACE(std::string(name) + (audio_first ? ", audio first" : ", handlers first"));
+            const ChildEnd end = end_child_on_own_console(name, std::nullopt, audio_first);
+            ASSERT_TRUE(end.started);
+            EXPECT_FALSE(end.timed_out);
+            EXPECT_EQ(end.exit_code, console_end_code());
+            EXPECT_FALSE(std::filesystem::exists(survived_file));
+            expect_seen_then_after({other_speed(before_.speed), child_clip}, before_);
+            put_machine_values_back();
+        }
     }
 }
 
