@@ -12,6 +12,7 @@
 #include <exception>
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace pq {
 
@@ -23,6 +24,27 @@ constexpr int32_t BAND_RESERVE = 128;
 constexpr int32_t BAND_MAX = 2048;
 
 constexpr int32_t EMOJI_PIXELS = 16;
+
+// Transparent texels kept on every side of each glyph in the atlas. A glyph's
+// quad maps its texture coordinates exactly onto the glyph's box, so every
+// fragment samples at a point inside that box; the linear filter then reads
+// at most the one texel just outside an edge, at any scale. That texel
+// belongs to the glyph's own cell and is uploaded zeroed with it, so no
+// sample reaches a neighbouring glyph or image, or whatever an earlier use of
+// that atlas area left there.
+constexpr int32_t GLYPH_GAP = 1;
+
+int32_t padded(int32_t size) {
+    return size + 2 * GLYPH_GAP;
+}
+
+// A zeroed cell for a glyph of width x rows texels of texel_bytes each, with
+// the gap around it; returns where the glyph's first texel goes.
+uint8_t* clear_cell(std::vector<uint8_t>& cell, int32_t width, int32_t rows, size_t texel_bytes) {
+    const size_t stride = static_cast<size_t>(padded(width)) * texel_bytes;
+    cell.assign(stride * static_cast<size_t>(padded(rows)), 0);
+    return cell.data() + stride * GLYPH_GAP + GLYPH_GAP * texel_bytes;
+}
 
 struct SlotSpec {
     bool bold;
@@ -50,14 +72,14 @@ int16_t whole_pixels(FT_Pos value) {
     return static_cast<int16_t>(value >> 6);
 }
 
-// Writes the glyph's coverage as one byte per pixel, rows packed, into out
-// (width x rows bytes); one-bit bitmaps become 0 or 255.
-void copy_coverage(const FT_Bitmap& bitmap, uint8_t* out) {
+// Writes the glyph's coverage as one byte per pixel into out, whose rows are
+// stride bytes apart; one-bit bitmaps become 0 or 255.
+void copy_coverage(const FT_Bitmap& bitmap, uint8_t* out, size_t stride) {
     const int32_t w = static_cast<int32_t>(bitmap.width);
     const int32_t rows = static_cast<int32_t>(bitmap.rows);
     for (int32_t r = 0; r < rows; ++r) {
         const uint8_t* line = bitmap.buffer + static_cast<ptrdiff_t>(r) * bitmap.pitch;
-        uint8_t* dest = out + static_cast<size_t>(r) * w;
+        uint8_t* dest = out + static_cast<size_t>(r) * stride;
         if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO) {
             for (int32_t c = 0; c < w; ++c) {
                 dest[c] = (line[c >> 3] & (0x80 >> (c & 7))) ? 255 : 0;
@@ -233,21 +255,25 @@ bool GraphicsGL::load_font(const char* face_value, int slot_index, int pixel_wid
         if (entry.has_pixels) {
             entry.coverage = coverage.size();
             coverage.resize(coverage.size() + static_cast<size_t>(g->bitmap.width) * g->bitmap.rows);
-            copy_coverage(g->bitmap, coverage.data() + entry.coverage);
+            copy_coverage(g->bitmap, coverage.data() + entry.coverage, g->bitmap.width);
         }
-        strip_width += static_cast<int32_t>(g->bitmap.width);
+        if (entry.glyph.width > 0 && entry.glyph.rows > 0) {
+            strip_width += padded(entry.glyph.width);
+        }
         height = std::max(height, static_cast<int32_t>(g->bitmap.rows));
         rendered.push_back(entry);
     }
     FT_Done_Face(face);
 
+    // The strip is the glyphs' cells side by side, each glyph with its gap,
+    // zeroed wherever no glyph is and uploaded at once.
+    const int32_t strip_rows = strip_width > 0 ? padded(height) : 0;
     int16_t column = 0;
     int16_t row = 0;
-    if (strip_width > ATLAS_SIZE || height > BAND_MAX ||
-        !reserve_band(static_cast<int16_t>(strip_width), static_cast<int16_t>(height), column, row)) {
+    if (strip_width > ATLAS_SIZE || strip_rows > BAND_MAX ||
+        !reserve_band(static_cast<int16_t>(strip_width), static_cast<int16_t>(strip_rows), column, row)) {
         return false;
     }
-    int32_t x = column;
 
     slot.strip_width = static_cast<int16_t>(strip_width);
     slot.height = static_cast<int16_t>(height);
@@ -255,19 +281,30 @@ bool GraphicsGL::load_font(const char* face_value, int slot_index, int pixel_wid
     slot.pixel_width = pixel_width;
     slot.pixel_height = pixel_height;
 
+    std::vector<uint8_t> strip(static_cast<size_t>(strip_width) * static_cast<size_t>(strip_rows), 0);
+    int32_t x = 0;  // the next cell's column within the strip
     for (StripGlyph& entry : rendered) {
         const int32_t w = entry.glyph.width;
         const int32_t rows = entry.glyph.rows;
-        if (x + w > ATLAS_SIZE) {
-            break;
+        int32_t left = column + x;
+        int32_t top = row;
+        // A glyph with a box takes a cell; one without (the space) takes none.
+        if (w > 0 && rows > 0) {
+            uint8_t* inside = strip.data() + static_cast<size_t>(GLYPH_GAP) * strip_width + x + GLYPH_GAP;
+            for (int32_t r = 0; entry.has_pixels && r < rows; ++r) {
+                std::memcpy(inside + static_cast<size_t>(r) * strip_width,
+                            coverage.data() + entry.coverage + static_cast<size_t>(r) * w, static_cast<size_t>(w));
+            }
+            left += GLYPH_GAP;
+            top += GLYPH_GAP;
+            x += padded(w);
         }
-        if (entry.has_pixels) {
-            backend_->upload_texture(x, row, w, rows, PixelFormat::RED, coverage.data() + entry.coverage);
-        }
-        entry.glyph.atlas = Offset{static_cast<int16_t>(x), static_cast<int16_t>(x + w), row,
-                                   static_cast<int16_t>(row + rows)};
+        entry.glyph.atlas = Offset{static_cast<int16_t>(left), static_cast<int16_t>(left + w),
+                                   static_cast<int16_t>(top), static_cast<int16_t>(top + rows)};
         slot.glyphs[static_cast<int32_t>(entry.code)] = entry.glyph;
-        x += w;
+    }
+    if (strip_width > 0) {
+        backend_->upload_texture(column, row, strip_width, strip_rows, PixelFormat::RED, strip.data());
     }
     return true;
 }
@@ -276,12 +313,16 @@ void GraphicsGL::upload_glyph_bitmap(int32_t x, int32_t y, FT_GlyphSlotRec_* gly
     const FT_Bitmap& bitmap = glyph->bitmap;
     const int32_t w = static_cast<int32_t>(bitmap.width);
     const int32_t rows = static_cast<int32_t>(bitmap.rows);
-    if (w <= 0 || rows <= 0 || bitmap.buffer == nullptr) {
+    if (w <= 0 || rows <= 0) {
         return;
     }
-    glyph_buffer_.resize(static_cast<size_t>(w) * static_cast<size_t>(rows));
-    copy_coverage(bitmap, glyph_buffer_.data());
-    backend_->upload_texture(x, y, w, rows, PixelFormat::RED, glyph_buffer_.data());
+    // (x, y) is the corner of the glyph's cell; a glyph without a bitmap
+    // still clears its cell, which its quad samples.
+    uint8_t* inside = clear_cell(glyph_buffer_, w, rows, 1);
+    if (bitmap.buffer != nullptr) {
+        copy_coverage(bitmap, inside, static_cast<size_t>(padded(w)));
+    }
+    backend_->upload_texture(x, y, padded(w), padded(rows), PixelFormat::RED, glyph_buffer_.data());
 }
 
 GraphicsGL::Glyph GraphicsGL::get_glyph(int slot_index, uint32_t codepoint) {
@@ -320,16 +361,17 @@ bool GraphicsGL::render_emoji_glyph(int slot_index, uint32_t codepoint) {
         return false;
     }
 
-    // Colour glyphs sit among the images at their own size: a leftover that
-    // fits is taken whole, else the current shelf. They never empty the atlas
-    // and never reach past its last row.
-    int32_t column = 0;
-    int32_t row = 0;
-    const Leftover request{0, static_cast<int16_t>(std::min(w, ATLAS_SIZE)), 0,
-                           static_cast<int16_t>(std::min(rows, ATLAS_SIZE))};
-    if (w > ATLAS_SIZE || rows > ATLAS_SIZE - band_limit_) {
+    // Colour glyphs sit among the images in a cell of their own size and
+    // gap: a leftover that fits is taken whole, else the current shelf. They
+    // never empty the atlas and never reach past its last row.
+    const int32_t cell_w = padded(w);
+    const int32_t cell_rows = padded(rows);
+    if (cell_w > ATLAS_SIZE || cell_rows > ATLAS_SIZE - band_limit_) {
         return false;
     }
+    int32_t column = 0;
+    int32_t row = 0;
+    const Leftover request{0, static_cast<int16_t>(cell_w), 0, static_cast<int16_t>(cell_rows)};
     const auto key = leftover_tree_.find(request, [](const Leftover& r, const Leftover& c) {
         return c.width() >= r.width() && c.height() >= r.height();
     });
@@ -340,29 +382,30 @@ bool GraphicsGL::render_emoji_glyph(int slot_index, uint32_t codepoint) {
         row = spot.top;
     } else {
         Shelf next = shelf_;
-        if (next.x + w > ATLAS_SIZE) {
+        if (next.x + cell_w > ATLAS_SIZE) {
             next.x = 0;
             next.y = static_cast<int16_t>(next.y + next.height);
             next.bottom = 0;
             next.height = 0;
         }
-        if (next.y + rows > ATLAS_SIZE) {
+        if (next.y + cell_rows > ATLAS_SIZE) {
             return false;
         }
         column = next.x;
         row = next.y;
-        next.x = static_cast<int16_t>(next.x + w);
-        if (rows > next.height) {
-            next.bottom = static_cast<int16_t>(row + rows);
-            next.height = static_cast<int16_t>(rows);
+        next.x = static_cast<int16_t>(next.x + cell_w);
+        if (cell_rows > next.height) {
+            next.bottom = static_cast<int16_t>(row + cell_rows);
+            next.height = static_cast<int16_t>(cell_rows);
         }
         shelf_ = next;
     }
 
-    glyph_buffer_.resize(static_cast<size_t>(w) * static_cast<size_t>(rows) * 4);
+    uint8_t* inside = clear_cell(glyph_buffer_, w, rows, 4);
+    const size_t stride = static_cast<size_t>(cell_w) * 4;
     for (int32_t r = 0; r < rows; ++r) {
         const uint8_t* line = bitmap.buffer + static_cast<ptrdiff_t>(r) * bitmap.pitch;
-        uint8_t* out = glyph_buffer_.data() + static_cast<size_t>(r) * w * 4;
+        uint8_t* out = inside + static_cast<size_t>(r) * stride;
         if (bitmap.pixel_mode == FT_PIXEL_MODE_BGRA) {
             std::memcpy(out, line, static_cast<size_t>(w) * 4);
         } else {
@@ -374,7 +417,7 @@ bool GraphicsGL::render_emoji_glyph(int slot_index, uint32_t codepoint) {
             }
         }
     }
-    backend_->upload_texture(column, row, w, rows, PixelFormat::BGRA, glyph_buffer_.data());
+    backend_->upload_texture(column, row, cell_w, cell_rows, PixelFormat::BGRA, glyph_buffer_.data());
 
     FontSlot& slot = slots_[static_cast<size_t>(slot_index)];
     const int16_t box = slot.height > 0 ? static_cast<int16_t>(slot.height + 2) : int16_t{14};
@@ -385,8 +428,10 @@ bool GraphicsGL::render_emoji_glyph(int slot_index, uint32_t codepoint) {
     glyph.rows = box;
     glyph.left = 0;
     glyph.top = slot.height;
-    glyph.atlas = Offset{static_cast<int16_t>(column), static_cast<int16_t>(column + w), static_cast<int16_t>(row),
-                         static_cast<int16_t>(row + rows)};
+    const int32_t left = column + GLYPH_GAP;
+    const int32_t top = row + GLYPH_GAP;
+    glyph.atlas = Offset{static_cast<int16_t>(left), static_cast<int16_t>(left + w), static_cast<int16_t>(top),
+                         static_cast<int16_t>(top + rows)};
     glyph.color = 1;
     slot.glyphs[static_cast<int32_t>(codepoint)] = glyph;
     return true;
@@ -448,25 +493,35 @@ bool GraphicsGL::render_fallback_glyph(int slot_index, uint32_t codepoint) {
         return false;
     }
     const FT_GlyphSlot g = face->glyph;
-    const int16_t w = static_cast<int16_t>(g->bitmap.width);
-    const int16_t rows = static_cast<int16_t>(g->bitmap.rows);
+    const int32_t w = static_cast<int32_t>(g->bitmap.width);
+    const int32_t rows = static_cast<int32_t>(g->bitmap.rows);
+    // A glyph with pixels takes a cell with its gap; one without takes none.
+    const bool boxed = w > 0 && rows > 0;
+    const int32_t cell_w = boxed ? padded(w) : 0;
+    const int32_t cell_rows = boxed ? padded(rows) : 0;
     int16_t column = 0;
     int16_t row = 0;
-    if (!reserve_band(w, rows, column, row)) {
+    if (cell_w > ATLAS_SIZE || cell_rows > BAND_MAX ||
+        !reserve_band(static_cast<int16_t>(cell_w), static_cast<int16_t>(cell_rows), column, row)) {
         FT_Done_Face(face);
         return false;
     }
-    if (w > 0 && rows > 0) {
+    int32_t left = column;
+    int32_t top = row;
+    if (boxed) {
         upload_glyph_bitmap(column, row, g);
+        left += GLYPH_GAP;
+        top += GLYPH_GAP;
     }
     Glyph glyph;
     glyph.advance_x = whole_pixels(g->advance.x);
     glyph.advance_y = whole_pixels(g->advance.y);
-    glyph.width = w;
-    glyph.rows = rows;
+    glyph.width = static_cast<int16_t>(w);
+    glyph.rows = static_cast<int16_t>(rows);
     glyph.left = static_cast<int16_t>(g->bitmap_left);
     glyph.top = static_cast<int16_t>(g->bitmap_top);
-    glyph.atlas = Offset{column, static_cast<int16_t>(column + w), row, static_cast<int16_t>(row + rows)};
+    glyph.atlas = Offset{static_cast<int16_t>(left), static_cast<int16_t>(left + w), static_cast<int16_t>(top),
+                         static_cast<int16_t>(top + rows)};
     slot.glyphs[static_cast<int32_t>(codepoint)] = glyph;
     FT_Done_Face(face);
     return true;

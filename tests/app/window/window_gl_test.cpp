@@ -7,6 +7,7 @@
 #include "render/text.h"
 #include "render/texture.h"
 
+#include "../../support/render_atlas_readback.h"
 #include "../../support/app_temp_dir.h"
 #include "../../support/process_state.h"
 #include "../../support/render_gl_driver.h"
@@ -181,20 +182,6 @@ TEST_F(WindowGlTest, DrawnBoxTextureAndTextReadBack) {
     Window::get().end();
 }
 
-// The atlas as the driver holds it: a rectangle of the texture bound for
-// drawing, read back as BGRA rows from the top.
-std::vector<uint8_t> atlas_texels(const GraphicsGL::Offset& rect) {
-    GLint atlas = 0;
-    glGetIntegerv(GL_TEXTURE_BINDING_2D, &atlas);
-    const int w = rect.right - rect.left;
-    const int h = rect.bottom - rect.top;
-    std::vector<uint8_t> bgra(static_cast<size_t>(w) * h * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glGetTextureSubImage(static_cast<GLuint>(atlas), 0, rect.left, rect.top, 0, w, h, 1, GL_BGRA, GL_UNSIGNED_BYTE,
-                         static_cast<GLsizei>(bgra.size()), bgra.data());
-    return bgra;
-}
-
 // Whatever storage layout the atlas is given, every channel of an image
 // reads back as uploaded, and a glyph's coverage lands in the red channel
 // with no colour and full alpha, which the shader turns into the text's alpha.
@@ -215,13 +202,13 @@ TEST_F(WindowGlTest, AtlasHoldsImagesAndGlyphsAsUploaded) {
     const GraphicsGL::Offset placed = graphics.upload_pixels(id, 3, 2, pixels.data());
     ASSERT_EQ(placed.right - placed.left, 3);
     ASSERT_EQ(placed.bottom - placed.top, 2);
-    EXPECT_EQ(atlas_texels(placed), pixels);
+    EXPECT_EQ(test::atlas_texels(placed), pixels);
 
     const GraphicsGL::Glyph glyph = graphics.get_glyph(Text::REGULAR_18, 'M');
     ASSERT_GT(glyph.width, 0);
     ASSERT_GT(glyph.rows, 0);
     ASSERT_LE(glyph.atlas.bottom, graphics.font_region());
-    const std::vector<uint8_t> band = atlas_texels(glyph.atlas);
+    const std::vector<uint8_t> band = test::atlas_texels(glyph.atlas);
     int coverage = 0;
     for (size_t i = 0; i < band.size(); i += 4) {
         EXPECT_EQ(band[i], 0) << i;          // blue
