@@ -2,6 +2,7 @@
 
 #include "app/core/settings.h"
 #include "platform/credential_store.h"
+#include "platform/file_mode.h"
 #include "platform/text_line_end.h"
 
 #include <algorithm>
@@ -284,6 +285,13 @@ bool Configuration::save() {
         std::ofstream file(temp_name, std::ios::binary | std::ios::trunc);
         if (!file)
             return false;
+        // Private before the key and the account are written into it.
+        if (!platform::keep_file_mode(file_name_, temp_name)) {
+            file.close();
+            std::error_code ignored;
+            std::filesystem::remove(temp_name, ignored);
+            return false;
+        }
         const std::string text = out.str();
         file.write(text.data(), static_cast<std::streamsize>(text.size()));
         file.flush();

@@ -1,6 +1,7 @@
 #include "character/social/buddy_memos.h"
 
 #include "app/string_utils.h"
+#include "platform/file_mode.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -144,6 +145,7 @@ bool BuddyMemos::save() const {
     {
         // Text mode: the lines end as the platform's text files do.
         std::ofstream out(temp_name, std::ios::trunc);
+        if (out && !platform::keep_file_mode(FILE_NAME, temp_name)) out.setstate(std::ios::failbit);
         if (out) {
             for (const auto& [id, entry] : memos_) {
                 out << id << '|' << entry.nickname << '|' << entry.memo << '\n';

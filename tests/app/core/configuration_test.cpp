@@ -1,13 +1,19 @@
 #include "app/core/configuration.h"
 #include "app/core/settings.h"
+#include "character/social/buddy_memos.h"
 #include "platform/text_line_end.h"
+#include "ui/windows/keys/quick_bar_layout.h"
+#include "ui/windows/quest/quest_tracker_data.h"
 
 #include "../../support/app_temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <limits>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -405,6 +411,107 @@ TEST_F(ConfigurationTest, RunTimeValues) {
     EXPECT_EQ(c.get_combined_id(), "0123456789AB_4D3C2B1A");
     ASSERT_TRUE(c.save());
     EXPECT_EQ(read_file("Settings").find("1A2B3C4D"), std::string::npos);
+}
+
+// A save replaces the Settings file through a temporary file and a rename:
+// the file keeps the mode it had (it holds the server's key and the
+// account), and a new one gets the mode a new file gets in its folder.
+class SettingsMode : public ConfigurationTest {
+protected:
+    void SetUp() override {
+        ConfigurationTest::SetUp();
+        write_file("probe", "");
+        default_mode_ = std::filesystem::status("probe").permissions();
+        std::filesystem::permissions("probe", PRIVATE);
+        const bool has_modes = std::filesystem::status("probe").permissions() == PRIVATE;
+        std::filesystem::remove("probe");
+        if (!has_modes)
+            GTEST_SKIP() << "this file system keeps no owner, group and other modes";
+    }
+    // The saved width goes with the file.
+    void TearDown() override {
+        std::filesystem::remove("Settings");
+        Configuration::get().load();
+        ConfigurationTest::TearDown();
+    }
+
+    // The mode in octal, as the failure message shows it.
+    static std::string mode_of(const std::filesystem::path& path) {
+        return octal(std::filesystem::status(path).permissions());
+    }
+    static std::string octal(std::filesystem::perms mode) {
+        char text[8];
+        std::snprintf(text, sizeof(text), "%04o", static_cast<unsigned>(mode));
+        return text;
+    }
+
+    static constexpr std::filesystem::perms PRIVATE =
+        std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+    std::filesystem::perms default_mode_ = std::filesystem::perms::none;
+};
+
+TEST_F(SettingsMode, ARewriteKeepsTheModeAndANewFileGetsTheDefault) {
+    using std::filesystem::perms;
+    struct Case {
+        const char* name;
+        // Nothing: there is no file before the save.
+        std::optional<perms> before;
+    };
+    const Case cases[] = {
+        {"0600", PRIVATE},
+        {"0640", PRIVATE | perms::group_read},
+        {"new", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove("Settings");
+        if (c.before) {
+            write_file("Settings", "Width = 800\n");
+            std::filesystem::permissions("Settings", *c.before);
+        }
+        Configuration::get<Width>().set_short(1024);
+        ASSERT_TRUE(Configuration::get().save());
+        EXPECT_NE(read_text_file("Settings").find("\nWidth = 1024\n"), std::string::npos);
+        EXPECT_EQ(mode_of("Settings"), octal(c.before.value_or(default_mode_)));
+        EXPECT_FALSE(std::filesystem::exists("Settings.tmp"));
+        // The next save keeps it too.
+        ASSERT_TRUE(Configuration::get().save());
+        EXPECT_EQ(mode_of("Settings"), octal(c.before.value_or(default_mode_)));
+    }
+}
+
+
+// The other files the program rewrites the same way keep their modes too.
+TEST_F(SettingsMode, TheOtherRewrittenFilesKeepTheirModes) {
+    using std::filesystem::perms;
+    struct Writer {
+        const char* file;
+        // Forgets what an earlier save left in memory, so that the file is read anew.
+        std::function<void()> reset;
+        std::function<bool()> save;
+    };
+    const Writer writers[] = {
+        {QUICK_BAR_FILE, [] { reset_quick_bar_layout(); }, [] { return save_quick_bar_layout(); }},
+        {QUEST_TRACKER_FILE, [] { reset_quest_tracker_data(); },
+         [] {
+             save_quest_tracker_setting(7, QuestTrackerFlags{});
+             return read_file(QUEST_TRACKER_FILE) == "7 0 0\n";
+         }},
+        {BuddyMemos::FILE_NAME, [] { BuddyMemos::get().load(); }, [] { return BuddyMemos::get().save(); }},
+    };
+    for (const Writer& writer : writers) {
+        SCOPED_TRACE(writer.file);
+        for (const perms mode : {PRIVATE, PRIVATE | perms::group_read}) {
+            SCOPED_TRACE(octal(mode));
+            write_file(writer.file, "");
+            std::filesystem::permissions(writer.file, mode);
+            writer.reset();
+            ASSERT_TRUE(writer.save());
+            EXPECT_EQ(mode_of(writer.file), octal(mode));
+            std::filesystem::remove(writer.file);
+        }
+        writer.reset();
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/windows/keys/quick_bar_layout.h"
 
 #include "data/cache/skill_data.h"
+#include "platform/file_mode.h"
 #include "ui/widgets/key_mapping.h"
 
 #include <filesystem>
@@ -102,6 +103,8 @@ bool save_quick_bar_layout() {
     std::error_code ec;
     {
         std::ofstream out(temp_name, std::ios::binary | std::ios::trunc);
+        if (out && !platform::keep_file_mode(QUICK_BAR_FILE, temp_name))
+            out.setstate(std::ios::failbit);
         if (out) {
             for (const auto& [player, keys] : quick_bar_layout())
                 for (const auto& [key, entry] : keys)

@@ -1,5 +1,7 @@
 #include "ui/windows/quest/quest_tracker_data.h"
 
+#include "platform/file_mode.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -33,6 +35,8 @@ bool write_settings_file(const std::map<int32_t, QuestTrackerFlags>& settings) {
     std::error_code ec;
     {
         std::ofstream out(temp_name, std::ios::binary | std::ios::trunc);
+        if (out && !platform::keep_file_mode(QUEST_TRACKER_FILE, temp_name))
+            out.setstate(std::ios::failbit);
         if (out) {
             for (const auto& [id, flags] : settings)
                 out << id << ' ' << (flags.folded ? 1 : 0) << ' ' << (flags.hidden ? 1 : 0) << '\n';
