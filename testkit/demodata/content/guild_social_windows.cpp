@@ -76,13 +76,17 @@ void add_family(DemoArchiveSet& set) {
     // The window writes its title (at y 28) and the senior's name (at y 100)
     // in white: the title strip reaches down under the title, and a dark band
     // runs under the senior's line; its other texts are black on the light
-    // panels.
+    // panels. The reputation figure starts at x 170, so a four-digit pair
+    // such as "1200/3400" reaches x 224: the art is wider than the 214 pixels
+    // the window takes clicks in, and its buttons stay inside those.
     const Rgba strip = rgb(0x7A5230);
-    set.image("UI.nx", base + "backgrnd", social_frame(214, 343, rgb(0xEADFC8), strip, 52), {0, 0});
-    Canvas names(198, 80, rgb(0xF6EFDF));  // name and reputation, from y 54
-    names.rect(4, 46, 154, 66, solid(strip));  // under "Senior: ...", x 12..162, y 100..120
+    constexpr int kWidth = 232;
+    constexpr int kPanelWidth = kWidth - 16;
+    set.image("UI.nx", base + "backgrnd", social_frame(kWidth, 343, rgb(0xEADFC8), strip, 52), {0, 0});
+    Canvas names(kPanelWidth, 80, rgb(0xF6EFDF));  // name and reputation, from y 54
+    names.rect(4, 46, 154, 66, solid(strip));      // under "Senior: ...", x 12..162, y 100..120
     set.image("UI.nx", base + "backgrnd2", names, {-8, -54});
-    set.image("UI.nx", base + "backgrnd3", Canvas(198, 110, rgb(0xD8C7A4)), {-8, -166});  // the privilege panel
+    set.image("UI.nx", base + "backgrnd3", Canvas(kPanelWidth, 110, rgb(0xD8C7A4)), {-8, -166});  // the privilege panel
     const Rgba icons[] = {rgb(0x3F8FD0), rgb(0x8F5FC0), rgb(0x40A060), rgb(0xE0A020), rgb(0xD04A4A)};
     for (int i = 0; i < 5; ++i) {
         set.image("UI.nx", base + "RightIcon/" + std::to_string(i), Canvas(32, 32, icons[i]), {0, 0});

@@ -1,6 +1,7 @@
 // The demo character's carried items, its passive skill and its quest read
 // back through the client's own records; every piece of equipment it wears
-// or carries has its icons.
+// or carries has its icons, and every quest tracker goal the demo server
+// sets names an item the tracker can name.
 
 #include <gtest/gtest.h>
 
@@ -17,12 +18,21 @@
 #include "data/cache/skill_data.h"
 #include "data/nx/nx_files.h"
 #include "net/handlers/field/set_field_handler.h"
+#include "net/handlers/quill/quill_quests_handler.h"
 #include "testserver/scenario.h"
+#include "ui/windows/quest/quest_tracker_data.h"
 
 namespace pq {
 namespace {
 
 class DemoItems : public test::DemoSetTest {};
+
+testserver::Scenario demo_items_scenario() {
+    std::ifstream file(std::string(PQ_SOURCE_DIR) + "/testkit/demodata/demo_server.scenario");
+    EXPECT_TRUE(file);
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return testserver::Scenario::parse(text, {{"port", "45677"}, {"redirect_port", "45678"}, {"host", "127.0.0.1"}});
+}
 
 TEST_F(DemoItems, CarriedItemsHaveRecordsAndIcons) {
     for (int32_t id : {2000000, 2000001, 2060000, 2070000, 3010000, 4000000}) {
@@ -46,11 +56,7 @@ TEST_F(DemoItems, CarriedItemsHaveRecordsAndIcons) {
 // Read from the archives rather than the item cache, which keeps what an
 // earlier test of the process built from other archives.
 TEST_F(DemoItems, EveryEquipTheCharacterWearsOrCarriesHasItsIcons) {
-    std::ifstream file(std::string(PQ_SOURCE_DIR) + "/testkit/demodata/demo_server.scenario");
-    ASSERT_TRUE(file);
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    const testserver::Scenario scenario =
-        testserver::Scenario::parse(text, {{"port", "45677"}, {"redirect_port", "45678"}, {"host", "127.0.0.1"}});
+    const testserver::Scenario scenario = demo_items_scenario();
     size_t equips = 0;
     for (const testserver::Scenario::Step& step : scenario.steps()) {
         if (step.kind != testserver::Scenario::Step::Kind::SEND || step.packets[0].opcode() != 125)
@@ -98,6 +104,47 @@ TEST_F(DemoItems, QuestAsksForPeltsAndKills) {
     EXPECT_TRUE(log.can_complete(1000, inventory));
     inventory.modify(InventoryType::ETC, 1, 1, 9, InventoryMove::NONE);
     EXPECT_FALSE(log.can_complete(1000, inventory));
+}
+
+// The tracker names a goal's item only when the item has its record in
+// Item.nx and its name in String.nx; otherwise it shows "Item <id>". Read from
+// the archives rather than the item cache (see above).
+class DemoTrackerGoals : public test::DemoSetTest {
+protected:
+    void SetUp() override {
+        reset_quest_tracker_data();
+        DemoSetTest::SetUp();
+    }
+    void TearDown() override {
+        reset_quest_tracker_data();
+        DemoSetTest::TearDown();
+    }
+};
+
+TEST_F(DemoTrackerGoals, EveryGoalTheServerSetsNamesAnItemWithItsRecordAndIcon) {
+    const testserver::Scenario scenario = demo_items_scenario();
+    bool found = false;
+    for (const testserver::Scenario::Step& step : scenario.steps()) {
+        if (step.kind != testserver::Scenario::Step::Kind::SEND)
+            continue;
+        for (const testserver::Packet& packet : step.packets) {
+            if (packet.opcode() != 426)
+                continue;
+            found = true;
+            const std::vector<uint8_t>& body = packet.body();
+            PacketReader reader(reinterpret_cast<const int8_t*>(body.data()) + 2, body.size() - 2);
+            QuillQuestsHandler().handle(reader);
+            ASSERT_FALSE(quest_tracker_list().entries.empty()) << step.text;
+            for (const QuestTrackerEntry& goal : quest_tracker_list().entries) {
+                SCOPED_TRACE("goal " + std::to_string(goal.objective_id) + ", item " + std::to_string(goal.item_id));
+                const ItemData::Location where = ItemData::locate(goal.item_id);
+                EXPECT_TRUE(where.info.exists());
+                EXPECT_FALSE(where.text["name"].to_string().empty());
+                EXPECT_EQ(where.info["icon"].data_type(), NxNode::BITMAP);
+            }
+        }
+    }
+    EXPECT_TRUE(found) << "the scenario sets no tracker goals";
 }
 
 }  // namespace
