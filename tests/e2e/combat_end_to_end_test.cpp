@@ -97,7 +97,7 @@ TEST_F(CombatEndToEnd, AnAttackHitsTheSlimeWhoseHpKillAndDropShow) {
     const Point<int16_t> feet = e2e::spawn_feet(map_nx.root(), FIRST_MAP);
     const Point<int16_t> place(static_cast<int16_t>(feet.x() + 40), feet.y());
     const Point<int16_t> seen = e2e::map_to_window(map_nx.root(), FIRST_MAP, feet, place);
-    ASSERT_TRUE(eventually([&] { return ground_tile(window.capture(), 0, 800, 0.9).match.ratio() >= 0.9; }, 30s));
+    ASSERT_TRUE(scene_settled()) << "the map does not settle";
     line.post(spawn_mob(SLIME_OID, SLIME, place));
     ASSERT_TRUE(eventually([&] { return slime_shown(window.capture(), seen.y()); }, 10s)) << "no slime";
     const e2e::Picture before = window.capture();

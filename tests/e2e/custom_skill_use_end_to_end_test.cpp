@@ -51,7 +51,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(launch(std::move(scenario)));
         ASSERT_TRUE(milestones.wait("entered", 120s)) << client->output();
         feet = e2e::spawn_feet(map_nx.root(), FIRST_MAP);
-        ASSERT_TRUE(eventually([&] { return ground_tile(window.capture(), 0, 800, 0.9).match.ratio() >= 0.9; }, 60s));
+        ASSERT_TRUE(scene_settled()) << "the map does not settle";
 
         // The hammer joins the skill pool as an active skill and lies on A.
         Packet pool(402);
@@ -122,11 +122,12 @@ TEST_F(CustomSkillUseEndToEnd, HoldingTheKeyChargesWithAGaugeAndLettingGoThrows)
         window.key_down(XK_a);
         line.wait_for([&](const std::vector<e2e::Body>& r) { return (charge = hammer_after(r, from, 0)).has_value(); },
                       6s);
-        if (charge)
+        if (charge) {
             ASSERT_TRUE(eventually(
                 [&] { return (gauge = gauge_shown()) || hammer_after(line.received(), *charge, 1).has_value(); },
                 30s))
                 << "the charge neither showed a gauge nor ended";
+        }
         window.key_up(XK_a);
     }
     ASSERT_TRUE(charge) << "no 91 mode 0 for the hammer";

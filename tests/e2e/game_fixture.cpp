@@ -193,9 +193,36 @@ double GameEndToEndFixture::sky_share(const Picture& shot) const {
     return total == 0 ? 0.0 : static_cast<double>(blue) / static_cast<double>(total);
 }
 
-ArtSpot GameEndToEndFixture::ground_tile(const Picture& shot, int left, int width, double wanted) const {
+ArtSpot GameEndToEndFixture::ground_tile(const Picture& shot, int left, int width, double wanted,
+                                         int tolerance) const {
     return find_art(shot, map_nx.root().resolve("Tile/demoGround.img/bsc/0"), left, FLOOR_TOP, width, FLOOR_BAND,
-                    wanted);
+                    wanted, 7, tolerance);
+}
+
+bool GameEndToEndFixture::scene_settled(std::chrono::milliseconds timeout) {
+    // The ground's brightest channel lies between 0x5C and 0x7A: one fade
+    // step (2.5 %) short of full strength it is off by 3 at most, two steps
+    // short by more than 4. Only places where the whole tile lies inside the
+    // window count: at the right edge a few of its columns can match by
+    // chance.
+    constexpr int CLOSE = 4;
+    constexpr double WANTED = 0.95;
+    const int tile_width = map_nx.root().resolve("Tile/demoGround.img/bsc/0").get_bitmap().width();
+    std::optional<std::pair<int, int>> last;
+    return eventually(
+        [&] {
+            const Picture shot = window.capture();
+            const ArtSpot ground = ground_tile(shot, 0, shot.width - tile_width, WANTED, CLOSE);
+            if (ground.match.ratio() < WANTED) {
+                last.reset();
+                return false;
+            }
+            const std::pair<int, int> place(ground.x, ground.y);
+            const bool resting = last == place;
+            last = place;
+            return resting;
+        },
+        timeout);
 }
 
 size_t GameEndToEndFixture::portal_light(const Picture& shot, int left, int top, int width, int height) const {

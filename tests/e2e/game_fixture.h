@@ -102,8 +102,16 @@ protected:
     // The sky: most of the top band is blue.
     double sky_share(const Picture& shot) const;
     // The best match of the ground tile along the floor band (at least the
-    // wanted sample ratio, as find_art).
-    ArtSpot ground_tile(const Picture& shot, int left, int width, double wanted = 0) const;
+    // wanted sample ratio, within the tolerance, as find_art).
+    ArtSpot ground_tile(const Picture& shot, int left, int width, double wanted = 0, int tolerance = 40) const;
+    // Waits until the map shows at full strength with the camera at rest.
+    // Every map entry fades the scene in over forty update steps, which a
+    // client that runs behind the clock draws out over many frames, and the
+    // camera eases onto the player as it lands: a reference picture taken
+    // before then differs from every later frame all over. The ground tile
+    // already matches loosely early in the fade; only a close match at the
+    // same place in two captures in a row tells that both are over.
+    bool scene_settled(std::chrono::milliseconds timeout = std::chrono::seconds(60));
     // Lit portal pixels inside the box.
     size_t portal_light(const Picture& shot, int left, int top, int width, int height) const;
     // Skin-coloured pixels of the player inside the box.

@@ -66,7 +66,7 @@ protected:
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(milestones.wait("entered", 120s)) << client->output();
-        ASSERT_TRUE(eventually([&] { return ground_tile(window.capture(), 0, 800, 0.9).match.ratio() >= 0.9; }, 60s));
+        ASSERT_TRUE(scene_settled()) << "the map does not settle";
         before_keys = window.capture();
 
         Packet keys(335);

@@ -51,7 +51,7 @@ protected:
         if (HasFatalFailure())
             return {};
         EXPECT_TRUE(milestones.wait("entered", 120s)) << client->output();
-        EXPECT_TRUE(eventually([&] { return ground_tile(window.capture(), 0, 800, 0.9).match.ratio() >= 0.9; }, 60s));
+        EXPECT_TRUE(scene_settled()) << "the map does not settle";
         const Point<int16_t> feet = e2e::spawn_feet(map_nx.root(), FIRST_MAP);
         return e2e::map_to_window(map_nx.root(), FIRST_MAP, feet, feet);
     }

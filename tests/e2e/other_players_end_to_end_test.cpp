@@ -53,7 +53,8 @@ TEST_F(OtherPlayersEndToEnd, AnotherPlayerComesWalksFightsAndGoes) {
     finish(scenario);
     ASSERT_NO_FATAL_FAILURE(launch(std::move(scenario)));
     ASSERT_TRUE(milestones.wait("entered", 120s)) << client->output();
-    ASSERT_TRUE(eventually([&] { return ground_tile(window.capture(), 0, 800, 0.9).match.ratio() >= 0.9; }, 60s));
+    // The pictures of the empty place are taken once the map has faded in.
+    ASSERT_TRUE(scene_settled()) << "the map does not settle";
     const Point<int16_t> feet = e2e::spawn_feet(map_nx.root(), FIRST_MAP);
     const Point<int16_t> maren = window_point(feet, 150);
     const Point<int16_t> fox = window_point(feet, 110);

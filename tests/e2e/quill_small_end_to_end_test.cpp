@@ -63,7 +63,7 @@ TEST_F(QuillSmallEndToEnd, ClockBalloonGoalsAndOwnerChange) {
     finish(scenario);
     ASSERT_NO_FATAL_FAILURE(launch(std::move(scenario)));
     ASSERT_TRUE(milestones.wait("entered", 120s)) << client->output();
-    ASSERT_TRUE(eventually([&] { return ground_tile(window.capture(), 0, 800, 0.9).match.ratio() >= 0.9; }, 60s));
+    ASSERT_TRUE(scene_settled()) << "the map does not settle";
 
     // Maren comes by; a balloon of an unknown style shows the plain one.
     const Point<int16_t> feet = e2e::spawn_feet(map_nx.root(), FIRST_MAP);

@@ -51,7 +51,7 @@ protected:
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(milestones.wait("entered", 120s)) << client->output();
-        ASSERT_TRUE(eventually([&] { return ground_tile(window.capture(), 0, 800, 0.9).match.ratio() >= 0.9; }, 60s));
+        ASSERT_TRUE(scene_settled()) << "the map does not settle";
     }
     // A click on a row button, then the menu's eight-step fade: its entries
     // take clicks once the entry (a node under StatusBar2.img/mainBar) shows

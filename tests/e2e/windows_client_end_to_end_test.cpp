@@ -76,8 +76,7 @@ protected:
         finish(scenario);
         ASSERT_NO_FATAL_FAILURE(launch(std::move(scenario), extra_settings));
         ASSERT_TRUE(milestones.wait("entered", 180s)) << client->output();
-        ASSERT_TRUE(eventually([&] { return ground_tile(window.capture(), 0, 800, 0.9).match.ratio() >= 0.9; }, 60s))
-            << "the map does not show";
+        ASSERT_TRUE(scene_settled()) << "the map does not show";
     }
 
     // Keeps the window's picture beside the build's other pictures.
