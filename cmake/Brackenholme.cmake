@@ -13,6 +13,15 @@ elseif(WIN32 AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # statics, which are zero-initialised before their constructor runs.
   list(APPEND PQ_WARNING_FLAGS -Wno-maybe-uninitialized)
 endif()
+# g++ 12 with optimisation reports libstdc++'s own inlined copies (the
+# buffer of a std::string built by operator+, std::copy of a small array)
+# as out of bounds, overflowing or uninitialised when they are not; an
+# optimised build, the default one, would drown real warnings in them.
+if(NOT PQ_FUZZ_ONLY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND PQ_WARNING_FLAGS -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread
+    -Wno-maybe-uninitialized)
+endif()
 if(PQ_WERROR AND NOT PQ_FUZZ_ONLY)
   # scripts/test turns warnings into errors; a newcomer's plain build only reports them.
   list(APPEND PQ_WARNING_FLAGS -Werror)
