@@ -42,6 +42,13 @@ set(GLEW_USE_STATIC_LIBS TRUE)
 # program's functions from it.
 set(CMAKE_C_FLAGS_INIT "-gdwarf-4")
 set(CMAKE_CXX_FLAGS_INIT "-gdwarf-4")
+# Line tables are all the crash log reads; the optimised build with full
+# debug information (the default build type) makes an exe of over 800 MB
+# instead of under 50, as scripts/windows builds it.
+# (Set in the cache: CMake would add its own "-g" after an _INIT value. A
+# value given on the command line still wins.)
+set(CMAKE_C_FLAGS_RELWITHDEBINFO "-O2 -g1 -DNDEBUG" CACHE STRING "Flags of the optimised build with line tables")
+set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O2 -g1 -DNDEBUG" CACHE STRING "Flags of the optimised build with line tables")
 
 # The C and C++ runtimes and winpthreads go into the program itself.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
