@@ -1,18 +1,16 @@
 #include "app/core/configuration.h"
 
+#include "app/core/file_replace.h"
 #include "app/core/settings.h"
 #include "platform/credential_store.h"
-#include "platform/file_mode.h"
 #include "platform/text_line_end.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <map>
 #include <sstream>
-#include <system_error>
 
 namespace pq {
 
@@ -278,36 +276,8 @@ bool Configuration::save() {
             out << e->get_name() << " = " << e->get_string() << eol;
     }
 
-    // Write beside the file and rename over it: either the old or the new
-    // file is there afterwards, never a half-written one.
-    const std::string temp_name = file_name_ + ".tmp";
-    {
-        std::ofstream file(temp_name, std::ios::binary | std::ios::trunc);
-        if (!file)
-            return false;
-        // Private before the key and the account are written into it.
-        if (!platform::keep_file_mode(file_name_, temp_name)) {
-            file.close();
-            std::error_code ignored;
-            std::filesystem::remove(temp_name, ignored);
-            return false;
-        }
-        const std::string text = out.str();
-        file.write(text.data(), static_cast<std::streamsize>(text.size()));
-        file.flush();
-        if (!file) {
-            file.close();
-            std::error_code ignored;
-            std::filesystem::remove(temp_name, ignored);
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp_name, file_name_, ec);
-    if (ec) {
-        std::filesystem::remove(temp_name, ec);
+    if (replace_file(file_name_, out.str()))
         return false;
-    }
 
     // The store keeps a password only while the login is remembered; once it
     // is not, the password is dropped here too, so remembering again later

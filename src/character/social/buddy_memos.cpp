@@ -1,15 +1,15 @@
 #include "character/social/buddy_memos.h"
 
+#include "app/core/file_replace.h"
 #include "app/string_utils.h"
-#include "platform/file_mode.h"
 
 #include <cerrno>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <limits>
 #include <optional>
+#include <sstream>
 #include <utility>
 
 namespace pq {
@@ -139,25 +139,12 @@ void BuddyMemos::load() {
 }
 
 bool BuddyMemos::save() const {
-    std::filesystem::path temp_name = FILE_NAME;
-    temp_name += ".tmp";
-    std::error_code ec;
-    {
-        // Text mode: the lines end as the platform's text files do.
-        std::ofstream out(temp_name, std::ios::trunc);
-        if (out && !platform::keep_file_mode(FILE_NAME, temp_name)) out.setstate(std::ios::failbit);
-        if (out) {
-            for (const auto& [id, entry] : memos_) {
-                out << id << '|' << entry.nickname << '|' << entry.memo << '\n';
-            }
-            out.flush();
-        }
-        if (!out) ec = std::make_error_code(std::errc::io_error);
+    std::ostringstream text;
+    for (const auto& [id, entry] : memos_) {
+        text << id << '|' << entry.nickname << '|' << entry.memo << '\n';
     }
-    if (!ec) std::filesystem::rename(temp_name, FILE_NAME, ec);
-    if (ec) {
-        std::error_code ignored;
-        if (!std::filesystem::is_directory(temp_name, ignored)) std::filesystem::remove(temp_name, ignored);
+    // Text mode: the lines end as the platform's text files do.
+    if (const std::error_code ec = replace_file(FILE_NAME, text.str(), true)) {
         std::cerr << "[BuddyMemos] Could not save " << FILE_NAME << ": " << ec.message() << '\n';
         return false;
     }

@@ -1,10 +1,9 @@
 #include "ui/windows/keys/quick_bar_layout.h"
 
+#include "app/core/file_replace.h"
 #include "data/cache/skill_data.h"
-#include "platform/file_mode.h"
 #include "ui/widgets/key_mapping.h"
 
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -98,29 +97,12 @@ void toggle_quick_bar(int32_t player_id, int32_t key, int32_t type, int32_t acti
 }
 
 bool save_quick_bar_layout() {
-    std::filesystem::path temp_name = QUICK_BAR_FILE;
-    temp_name += ".tmp";
-    std::error_code ec;
-    {
-        std::ofstream out(temp_name, std::ios::binary | std::ios::trunc);
-        if (out && !platform::keep_file_mode(QUICK_BAR_FILE, temp_name))
-            out.setstate(std::ios::failbit);
-        if (out) {
-            for (const auto& [player, keys] : quick_bar_layout())
-                for (const auto& [key, entry] : keys)
-                    out << player << ' ' << key << ' ' << entry.type << ' ' << entry.action << ' '
-                        << (entry.shown ? 1 : 0) << '\n';
-            out.flush();
-        }
-        if (!out)
-            ec = std::make_error_code(std::errc::io_error);
-    }
-    if (!ec)
-        std::filesystem::rename(temp_name, QUICK_BAR_FILE, ec);
-    if (ec) {
-        std::error_code ignored;
-        if (!std::filesystem::is_directory(temp_name, ignored))
-            std::filesystem::remove(temp_name, ignored);
+    std::ostringstream text;
+    for (const auto& [player, keys] : quick_bar_layout())
+        for (const auto& [key, entry] : keys)
+            text << player << ' ' << key << ' ' << entry.type << ' ' << entry.action << ' ' << (entry.shown ? 1 : 0)
+                 << '\n';
+    if (const std::error_code ec = replace_file(QUICK_BAR_FILE, text.str())) {
         std::cerr << "[QuickBar] Could not save " << QUICK_BAR_FILE << ": " << ec.message() << '\n';
         return false;
     }

@@ -1,8 +1,7 @@
 #include "ui/windows/quest/quest_tracker_data.h"
 
-#include "platform/file_mode.h"
+#include "app/core/file_replace.h"
 
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -27,30 +26,12 @@ std::map<int32_t, QuestTrackerFlags> read_settings_file() {
     return parse_quest_tracker_settings(text.str());
 }
 
-// Writes beside the file and renames over it, so a failed write leaves the
-// old file whole.
+// Replaces the file whole, so a failed write leaves the old file whole.
 bool write_settings_file(const std::map<int32_t, QuestTrackerFlags>& settings) {
-    std::filesystem::path temp_name = QUEST_TRACKER_FILE;
-    temp_name += ".tmp";
-    std::error_code ec;
-    {
-        std::ofstream out(temp_name, std::ios::binary | std::ios::trunc);
-        if (out && !platform::keep_file_mode(QUEST_TRACKER_FILE, temp_name))
-            out.setstate(std::ios::failbit);
-        if (out) {
-            for (const auto& [id, flags] : settings)
-                out << id << ' ' << (flags.folded ? 1 : 0) << ' ' << (flags.hidden ? 1 : 0) << '\n';
-            out.flush();
-        }
-        if (!out)
-            ec = std::make_error_code(std::errc::io_error);
-    }
-    if (!ec)
-        std::filesystem::rename(temp_name, QUEST_TRACKER_FILE, ec);
-    if (ec) {
-        std::error_code ignored;
-        if (!std::filesystem::is_directory(temp_name, ignored))
-            std::filesystem::remove(temp_name, ignored);
+    std::ostringstream text;
+    for (const auto& [id, flags] : settings)
+        text << id << ' ' << (flags.folded ? 1 : 0) << ' ' << (flags.hidden ? 1 : 0) << '\n';
+    if (const std::error_code ec = replace_file(QUEST_TRACKER_FILE, text.str())) {
         std::cerr << "[QuestTracker] Could not save " << QUEST_TRACKER_FILE << ": " << ec.message() << '\n';
         return false;
     }
