@@ -1,28 +1,30 @@
 #include "app/core/file_replace.h"
 
-#include "platform/file_mode.h"
+#include "platform/file_replacement.h"
+#include "platform/text_line_end.h"
 
-#include <fstream>
+#include <string>
 
 namespace pq {
 
 std::error_code replace_file(const std::filesystem::path& path, std::string_view contents, bool text_mode) {
     std::filesystem::path temp_name = path;
     temp_name += ".tmp";
-    std::error_code ec;
-    {
-        std::ofstream out(temp_name, text_mode ? std::ios::trunc : std::ios::binary | std::ios::trunc);
-        if (out && !platform::keep_file_mode(path, temp_name))
-            out.setstate(std::ios::failbit);
-        if (out) {
-            out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
-            out.flush();
+    std::string text;
+    const std::string_view eol = platform::text_line_end();
+    if (text_mode && eol != "\n") {
+        text.reserve(contents.size() + contents.size() / 16);
+        for (const char c : contents) {
+            if (c == '\n')
+                text += eol;
+            else
+                text += c;
         }
-        if (!out)
-            ec = std::make_error_code(std::errc::io_error);
+        contents = text;
     }
+    std::error_code ec = platform::write_replacement(path, temp_name, contents);
     if (!ec)
-        std::filesystem::rename(temp_name, path, ec);
+        ec = platform::rename_replacement(temp_name, path);
     if (ec) {
         // A folder standing where the temporary file goes is not ours to remove.
         std::error_code ignored;

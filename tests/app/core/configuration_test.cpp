@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -480,6 +481,42 @@ TEST_F(SettingsMode, ARewriteKeepsTheModeAndANewFileGetsTheDefault) {
     }
 }
 
+
+// Whatever already stands at the temporary name (a file left by an earlier
+// run that someone holds open, or a link to another file) never receives
+// the new contents: the save writes a file of its own there.
+TEST_F(SettingsMode, TheNewContentsGoOnlyIntoAFileOfTheSavesOwn) {
+    write_file("Settings", "Width = 800\n");
+    std::filesystem::permissions("Settings", PRIVATE);
+    write_file("elsewhere", "");
+
+    struct Case {
+        const char* name;
+        std::function<void()> place;
+    };
+    const Case cases[] = {
+        {"a left-over file", [] { write_file("Settings.tmp", ""); }},
+        {"a link to another file", [] { std::filesystem::create_symlink("elsewhere", "Settings.tmp"); }},
+    };
+    short width = 1000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.place();
+        std::ifstream held("Settings.tmp", std::ios::binary);
+        ASSERT_TRUE(held);
+        Configuration::get<Width>().set_short(++width);
+        ASSERT_TRUE(Configuration::get().save());
+
+        const std::string saved = "\nWidth = " + std::to_string(width) + "\n";
+        EXPECT_NE(read_text_file("Settings").find(saved), std::string::npos);
+        EXPECT_EQ(mode_of("Settings"), octal(PRIVATE));
+        const std::string seen{std::istreambuf_iterator<char>(held), std::istreambuf_iterator<char>()};
+        EXPECT_TRUE(seen.empty()) << "the held file received " << seen.size() << " bytes";
+        EXPECT_TRUE(read_text_file("elsewhere").empty()) << "the link was followed";
+        EXPECT_FALSE(std::filesystem::exists("Settings.tmp"));
+    }
+    std::filesystem::remove("elsewhere");
+}
 
 // The other files the program rewrites the same way keep their modes too.
 TEST_F(SettingsMode, TheOtherRewrittenFilesKeepTheirModes) {
