@@ -140,7 +140,8 @@ protected:
         dir_.reset();
     }
 
-    // Callers write ASSERT_NO_FATAL_FAILURE(start_window()).
+    // A skip here ends only this helper, so callers end the case too:
+    // ASSERT_NO_FATAL_FAILURE(start_window()); if (IsSkipped()) return;
     void start_window() {
         if (std::getenv("DISPLAY") == nullptr) {
             GTEST_SKIP() << "no X display";
@@ -234,6 +235,9 @@ protected:
 // The pre-packed strips of printable ASCII, in every slot.
 TEST_F(GlyphGap, AsciiStripsShowNoStrokesOfTheirNeighbours) {
     ASSERT_NO_FATAL_FAILURE(start_window());
+    if (IsSkipped()) {
+        return;
+    }
     std::vector<Text> lines;
     for (int slot = Text::REGULAR_11; slot <= Text::REGULAR_10; ++slot) {
         lines.emplace_back(static_cast<Text::Font>(slot), Text::LEFT, Text::WHITE,
@@ -247,6 +251,9 @@ TEST_F(GlyphGap, AsciiStripsShowNoStrokesOfTheirNeighbours) {
 // among the images.
 TEST_F(GlyphGap, CachedGlyphsShowNoStrokesOfTheirNeighbours) {
     ASSERT_NO_FATAL_FAILURE(start_window());
+    if (IsSkipped()) {
+        return;
+    }
     std::vector<Text> lines;
     for (Text::Font slot : {Text::REGULAR_12, Text::BOLD_15, Text::REGULAR_18}) {
         lines.emplace_back(slot, Text::LEFT, Text::WHITE,

@@ -27,6 +27,8 @@ protected:
 };
 
 TEST_F(LookPreviewEquipment, TopAtTheNavelAndCapAboveTheBrow) {
+    if (!can_draw())
+        GTEST_SKIP() << "no X display";
     const std::string look = "--skin 1 --face 20000 --hair 30030 --equip 1040002,1060002,1072001,1002000,1302000";
     for (const std::string& frame : {std::string("--stance walk1 --frame 2"), std::string("--stance stand1")}) {
         SCOPED_TRACE(frame);
@@ -55,6 +57,8 @@ TEST_F(LookPreviewEquipment, TopAtTheNavelAndCapAboveTheBrow) {
 }
 
 TEST_F(LookPreviewEquipment, UnknownIdsDrawNothing) {
+    if (!can_draw())
+        GTEST_SKIP() << "no X display";
     const test::ToolResult result = preview("empty.png", "--skin 77 --face 29999 --hair 39999 --equip 1049999");
     ASSERT_EQ(result.status, 0) << result.out;
     const test::PreviewPng image = test::load_preview_png(out("empty.png"));

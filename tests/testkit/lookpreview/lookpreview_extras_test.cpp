@@ -69,6 +69,8 @@ protected:
 };
 
 TEST_F(LookPreviewExtras, DeadLooksLieInTheDeadStanceUnderTheirGhost) {
+    if (!can_draw())
+        GTEST_SKIP() << "no X display";
     const test::PreviewPng fallen = preview("dead0.png", "--dead 0");
     ASSERT_EQ(fallen.width, PREVIEW_WIDTH);
     const Point<int16_t> lying = hip("dead", FEET);
@@ -85,6 +87,8 @@ TEST_F(LookPreviewExtras, DeadLooksLieInTheDeadStanceUnderTheirGhost) {
 }
 
 TEST_F(LookPreviewExtras, RidersSitOnTheirMount) {
+    if (!can_draw())
+        GTEST_SKIP() << "no X display";
     const test::PreviewPng image = preview("mount.png", "--mount 1902000");
     ASSERT_EQ(image.width, PREVIEW_WIDTH);
     nx_character = nx_add_file(demo() + "/Character.nx");
@@ -103,6 +107,8 @@ TEST_F(LookPreviewExtras, RidersSitOnTheirMount) {
 }
 
 TEST_F(LookPreviewExtras, PetStandsBesideTheLook) {
+    if (!can_draw())
+        GTEST_SKIP() << "no X display";
     // Unflipped, the pet stands 50 px to the right of the feet.
     const int x0 = PREVIEW_FEET_X + 35, x1 = PREVIEW_FEET_X + 65, y0 = PREVIEW_FEET_Y - 35, y1 = PREVIEW_FEET_Y;
     const test::PreviewPng alone = preview("alone.png", "");
@@ -113,6 +119,8 @@ TEST_F(LookPreviewExtras, PetStandsBesideTheLook) {
 }
 
 TEST_F(LookPreviewExtras, EquipmentEffectsDrawAroundTheLook) {
+    if (!can_draw())
+        GTEST_SKIP() << "no X display";
     const test::PreviewPng plain = preview("plain.png", "");
     const test::PreviewPng effects = preview("effects.png", "--effects 40");
     ASSERT_EQ(plain.width, PREVIEW_WIDTH);

@@ -77,6 +77,9 @@ protected:
         return run_tool("ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\" " + std::string(PQ_BINARY_DIR) +
                         "/testkit/lookpreview/lookpreview " + arguments);
     }
+    // A look is drawn in a GL window, which needs an X display; a refusal
+    // and an icon are not.
+    static bool can_draw() { return std::getenv("DISPLAY") != nullptr; }
     // A refused call: its arguments, the exit status and a part of the message.
     struct Refusal {
         std::string arguments;

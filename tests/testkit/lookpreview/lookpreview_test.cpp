@@ -35,6 +35,8 @@ protected:
 };
 
 TEST_F(LookPreview, HairAndFaceSitOnTheHead) {
+    if (!can_draw())
+        GTEST_SKIP() << "no X display";
     const std::string look = " --skin 2 --face 21000 --hair 31043 --stance walk1 --frame 1";
     const test::ToolResult plain = run(demo() + " " + out("look.png") + look);
     ASSERT_EQ(plain.status, 0) << plain.out;
