@@ -191,6 +191,25 @@ PacketCipher::Iv iv_of(const std::string& text) {
     return {bytes[0], bytes[1], bytes[2], bytes[3]};
 }
 
+// "A.B.C.D" -> its four bytes in that order, as the redirect packet carries
+// an address.
+std::vector<uint8_t> ipv4_of(const std::string& text) {
+    const SyntaxError error("not an IPv4 address in dotted form: " + text);
+    std::vector<uint8_t> bytes;
+    size_t start = 0;
+    for (int part = 0; part < 4; ++part) {
+        const size_t end = part < 3 ? text.find('.', start) : text.size();
+        if (end == std::string::npos || end == start || end - start > 3)
+            throw error;
+        const std::string digits = text.substr(start, end - start);
+        if (digits.find_first_not_of("0123456789") != std::string::npos || std::stoi(digits) > 255)
+            throw error;
+        bytes.push_back(static_cast<uint8_t>(std::stoi(digits)));
+        start = end + 1;
+    }
+    return bytes;
+}
+
 // "kind:value" -> {kind, value}; a token without ':' has an empty value.
 std::pair<std::string, std::string> field_of(const std::string& token) {
     size_t colon = token.find(':');
@@ -243,6 +262,8 @@ Packet packet_of(const std::vector<std::string>& tokens) {
             packet.padded(value, pad_width(kind));
         } else if (kind == "hex") {
             packet.bytes(parse_hex(value));
+        } else if (kind == "ip4") {
+            packet.bytes(ipv4_of(value));
         } else if (kind == "zero") {
             packet.zeros(static_cast<size_t>(number(value, 0, 65535)));
         } else {

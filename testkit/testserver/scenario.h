@@ -110,7 +110,8 @@ public:
     //   field LAYOUT [seed=N] [for=MS] [fight=HP] [kit=autoplay] [figures=PATH]
     //
     // Fields: i8:N bool:N i16:N i32:N i64:N pt:X,Y str:TEXT str:"TEXT WITH BLANKS"
-    // padN:TEXT hex:HEX; in send also zero:N; in expect also skip:N, end, and
+    // padN:TEXT hex:HEX; in send also zero:N and ip4:A.B.C.D (the address's
+    // four bytes, e.g. ip4:$host); in expect also skip:N, end, and
     // * for any value (i32:* str:* pt:*). Numbers are decimal or 0x hex.
     static Scenario parse(std::string_view text, const std::map<std::string, std::string>& variables = {});
 

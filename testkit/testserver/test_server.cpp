@@ -241,6 +241,11 @@ void TestServer::keep(const std::vector<uint8_t>& body) {
     keep_newest(received_, earlier_bodies_, options_.keep_last, body);
 }
 
+Result TestServer::progress() {
+    std::lock_guard lock(mutex_);
+    return snapshot();
+}
+
 Result TestServer::snapshot() const {
     Result result = result_;
     result.log.assign(log_.begin(), log_.end());

@@ -158,6 +158,9 @@ public:
     Result pump(const std::function<void()>& poll, std::chrono::milliseconds timeout = std::chrono::seconds(30));
     // Ends a running scenario as failed.
     void stop();
+    // The result so far, while the scenario runs: for a test that steps the
+    // in-process client along as the server gets its packets.
+    Result progress();
 
 private:
     void log(const std::string& line);

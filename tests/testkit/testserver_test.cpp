@@ -68,7 +68,8 @@ TEST(TestServerScenario, ParsesEveryStep) {
     Scenario scenario = Scenario::parse(
         "# a comment line\n"
         "accept redirect silent iv=01020304:05060708\n"
-        "send 17 | 0x0A i8:-1 bool:true i16:300 i32:-5 i64:0x10 pt:1,-2 str:\"a b\" pad4:x hex:ff zero:2 split=3,9 "
+        "send 17 | 0x0A i8:-1 bool:true i16:300 i32:-5 i64:0x10 pt:1,-2 str:\"a b\" pad4:x hex:ff zero:2 ip4:$host "
+        "split=3,9 "
         "gap=10\n"
         "raw 34 12 34 12\n"
         "expect 24 i32:* str:x skip:2 end within=750  # trailing comment\n"
@@ -77,7 +78,7 @@ TEST(TestServerScenario, ParsesEveryStep) {
         "wait 20\n"
         "close\n"
         "expect-close within=30\n",
-        {});
+        {{"host", "127.0.0.2"}});
     const auto& steps = scenario.steps();
     ASSERT_EQ(steps.size(), 9u);
     EXPECT_EQ(steps[0].kind, Kind::ACCEPT);
@@ -89,7 +90,7 @@ TEST(TestServerScenario, ParsesEveryStep) {
     ASSERT_EQ(steps[1].packets.size(), 2u);
     EXPECT_EQ(steps[1].packets[1].body(),
               Packet(10).i8(-1).boolean(true).i16(300).i32(-5).i64(16).point(1, -2).str("a b").padded("x", 4)
-                  .bytes({0xff}).zeros(2).body());
+                  .bytes({0xff}).zeros(2).bytes({127, 0, 0, 2}).body());
     EXPECT_EQ(steps[1].splits, (std::vector<size_t>{3, 9}));
     EXPECT_EQ(steps[1].time, 10ms);
     EXPECT_EQ(steps[2].raw, (std::vector<uint8_t>{0x34, 0x12, 0x34, 0x12}));
@@ -115,6 +116,12 @@ TEST(TestServerScenario, SyntaxErrorsNameTheLine) {
         {"\n\nexpect 1 i32:$nothing\n", "line 3: unknown variable $nothing"},
         {"accept iv=0102:05060708\n", "line 1: an IV is 8 hex digits"},
         {"raw 0g\n", "line 1: not a hex digit"},
+        {"send 12 ip4:127.0.0\n", "line 1: not an IPv4 address"},
+        {"send 12 ip4:127.0.0.256\n", "line 1: not an IPv4 address"},
+        {"send 12 ip4:127..0.1\n", "line 1: not an IPv4 address"},
+        {"send 12 ip4:127.0.0.1.5\n", "line 1: not an IPv4 address"},
+        {"send 12 ip4:localhost\n", "line 1: not an IPv4 address"},
+        {"send 12 ip4:::1\n", "line 1: not an IPv4 address"},
         {"wait\n", "line 1: unknown step or wrong arguments"},
         {"on 21 13 bool:0\n", "line 1: on takes OPCODE [FIELD...] send PACKET"},
         {"on 21 send\n", "line 1: on takes OPCODE [FIELD...] send PACKET"},
