@@ -120,7 +120,7 @@ TEST_F(QuillMonstersEndToEnd, TheServerOpensRockPaperScissorsAndAnswersAHand) {
     // The hands appear once Start took.
     ASSERT_TRUE(eventually([&] { return shown("UIWindow.img/RpsGame/BtRock/normal/0", RPS_X, RPS_Y); }, 15s))
         << "no hands";
-    line.answer([](const Body& body) { return e2e::opcode_of(body) == 136; }, Packet(312).i8(11).i8(0).i8(1));
+    line.answer([](const Body& body) { return e2e::opcode_of(body) == 136; }, Packet(312).i8(11).i8(0).i8(2));
     window.click(RPS_X + 40 + 42, RPS_Y + 180 + 13);
     ASSERT_TRUE(line.wait_for([](const std::vector<Body>& r) { return has_body(r, Body{0x88, 0x00, 0x00}); }, 10s))
         << "no 136 {0}";

@@ -73,12 +73,12 @@ TEST_F(RpsWindow, ResultsShowTheOutcomeAndCountWins) {
         const char* wins;
         const char* buttons;
     } cases[] = {
-        {0, 1, "You win!", "Wins: 1", "----456"},
-        {2, 1, "You lose!", "Wins: 1", "-----56"},
+        {0, 2, "You win!", "Wins: 1", "----456"},
+        {2, 0, "You lose!", "Wins: 1", "-----56"},
         {1, 1, "Draw!", "Wins: 1", "-----56"},
-        {3, 0, "You win!", "Wins: 2", "----456"},
-        {1, 2, "You win!", "Wins: 3", "----456"},
-        {1, 0, "You lose!", "Wins: 3", "-----56"},
+        {3, 0, "You lose!", "Wins: 1", "-----56"},
+        {2, 1, "You win!", "Wins: 2", "----456"},
+        {1, 2, "You lose!", "Wins: 2", "-----56"},
     };
     server(Packet(312).i8(8).i32(0));
     game()->button_pressed(UIRPSGame::BT_START);
@@ -96,9 +96,9 @@ TEST_F(RpsWindow, ResultsShowTheOutcomeAndCountWins) {
 TEST_F(RpsWindow, RetryStartsOverFromNoWins) {
     server(Packet(312).i8(8).i32(0));
     game()->button_pressed(UIRPSGame::BT_START);
-    server(Packet(312).i8(11).i8(0).i8(1));
+    server(Packet(312).i8(11).i8(0).i8(2));
     game()->button_pressed(UIRPSGame::BT_CONTINUE);
-    server(Packet(312).i8(11).i8(0).i8(1));
+    server(Packet(312).i8(11).i8(0).i8(2));
     EXPECT_EQ(game()->get_wins_text().get_text(), "Wins: 2");
     game()->button_pressed(UIRPSGame::BT_RETRY);
     EXPECT_EQ(game()->get_wins_text().get_text(), "Wins: 0");
@@ -106,7 +106,7 @@ TEST_F(RpsWindow, RetryStartsOverFromNoWins) {
     EXPECT_EQ(active_buttons(), "012----");
 
     // A new window starts from no wins too.
-    server(Packet(312).i8(11).i8(0).i8(1));
+    server(Packet(312).i8(11).i8(0).i8(2));
     server(Packet(312).i8(8).i32(0));
     EXPECT_EQ(game()->get_wins_text().get_text(), "Wins: 0");
 }
@@ -149,19 +149,113 @@ TEST_F(RpsWindow, OnALargeScreenTheArtStaysOnTheCentredWindow) {
                                  static_cast<int16_t>((screen.y() - 600) / 2 + 250)));
 
     window.button_pressed(UIRPSGame::BT_START);
-    server(Packet(312).i8(11).i8(0).i8(1));
+    server(Packet(312).i8(11).i8(0).i8(2));
     new_frame();
     window.draw(1.0f);
     std::vector<std::string> placed;
     for (const DrawnQuad& quad : drawn_pictures()) {
         const Point<int16_t> rel = quad.left_top() - at;
-        if (quad.name == "rps rock" || quad.name == "rps Fpaper" || quad.name == "rps win" || quad.name == "rps charWin")
+        if (quad.name == "rps rock" || quad.name == "rps Fscissor" || quad.name == "rps win" ||
+            quad.name == "rps charWin")
             placed.push_back(quad.name + " " + std::to_string(rel.x()) + "," + std::to_string(rel.y()));
     }
-    EXPECT_EQ(placed, (std::vector<std::string>{"rps rock 50,80", "rps Fpaper " + std::to_string(RPS_WIDTH - 110) +
+    EXPECT_EQ(placed, (std::vector<std::string>{"rps rock 50,80", "rps Fscissor " + std::to_string(RPS_WIDTH - 110) +
                                                     ",80",
                                                 "rps win " + std::to_string(RPS_WIDTH / 2) + ",50",
                                                 "rps charWin 50,40"}));
+}
+
+// The server's result (312 mode 11, the player's hand first) through the
+// handler into the window: what the player reads, what is counted, the art
+// on each side and whether Continue is offered.
+class RpsResult : public RpsWindow {
+protected:
+    // The names of the hand, banner and character pictures drawn, each with
+    // its place in the window.
+    std::vector<std::string> result_art() {
+        new_frame();
+        game()->draw(1.0f);
+        const Point<int16_t> at = game()->get_position();
+        std::vector<std::string> placed;
+        for (const DrawnQuad& quad : drawn_pictures()) {
+            if (quad.name.rfind("rps ", 0) != 0 || quad.name == "rps backgrnd")
+                continue;
+            const Point<int16_t> rel = quad.left_top() - at;
+            placed.push_back(quad.name + " " + std::to_string(rel.x()) + "," + std::to_string(rel.y()));
+        }
+        return placed;
+    }
+};
+
+TEST_F(RpsResult, AHandThatBeatsTheOtherWinsTheReverseLosesEqualHandsDraw) {
+    const std::string player_side = " 50,80";
+    const std::string other_side = " " + std::to_string(RPS_WIDTH - 110) + ",80";
+    const std::string banner = " " + std::to_string(RPS_WIDTH / 2) + ",50";
+    const char* const own_art[] = {"rps rock", "rps paper", "rps scissor"};
+    const char* const other_art[] = {"rps Frock", "rps Fpaper", "rps Fscissor"};
+    const struct {
+        int8_t own;
+        int8_t other;
+        const char* message;
+        const char* banner;
+        const char* character;  // "" for none
+    } cases[] = {
+        {0, 2, "You win!", "rps win", "rps charWin"},    // rock against scissors
+        {1, 0, "You win!", "rps win", "rps charWin"},    // paper against rock
+        {2, 1, "You win!", "rps win", "rps charWin"},    // scissors against paper
+        {2, 0, "You lose!", "rps lose", "rps charLose"}, // scissors against rock
+        {0, 1, "You lose!", "rps lose", "rps charLose"}, // rock against paper
+        {1, 2, "You lose!", "rps lose", "rps charLose"}, // paper against scissors
+        {0, 0, "Draw!", "rps draw", ""},
+        {1, 1, "Draw!", "rps draw", ""},
+        {2, 2, "Draw!", "rps draw", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.own) + " against " + std::to_string(c.other));
+        server(Packet(312).i8(8).i32(0));
+        game()->button_pressed(UIRPSGame::BT_START);
+        game()->button_pressed(static_cast<uint16_t>(c.own));
+        server(Packet(312).i8(11).i8(c.own).i8(c.other));
+        const bool win = std::string(c.message) == "You win!";
+        EXPECT_EQ(game()->get_message_text().get_text(), c.message);
+        EXPECT_EQ(game()->get_wins(), win ? 1 : 0);
+        EXPECT_EQ(game()->get_wins_text().get_text(), win ? "Wins: 1" : "Wins: 0");
+        EXPECT_EQ(game()->button_active(UIRPSGame::BT_CONTINUE), win) << "Continue only after a win";
+        EXPECT_TRUE(game()->button_active(UIRPSGame::BT_RETRY));
+        EXPECT_TRUE(game()->button_active(UIRPSGame::BT_EXIT));
+
+        std::vector<std::string> expected = {std::string(own_art[c.own]) + player_side,
+                                             std::string(other_art[c.other]) + other_side,
+                                             std::string(c.banner) + banner};
+        if (c.character[0] != '\0')
+            expected.push_back(std::string(c.character) + " 50,40");
+        EXPECT_EQ(result_art(), expected) << "the player's hand beside the character picture";
+    }
+}
+
+TEST_F(RpsResult, WinsAddUpThroughContinueAndAStrayHandIsNoWin) {
+    server(Packet(312).i8(8).i32(0));
+    game()->button_pressed(UIRPSGame::BT_START);
+    server(Packet(312).i8(11).i8(0).i8(2));
+    ASSERT_TRUE(game()->button_active(UIRPSGame::BT_CONTINUE));
+    game()->button_pressed(UIRPSGame::BT_CONTINUE);
+    server(Packet(312).i8(11).i8(1).i8(0));
+    EXPECT_EQ(game()->get_wins_text().get_text(), "Wins: 2");
+    game()->button_pressed(UIRPSGame::BT_CONTINUE);
+    server(Packet(312).i8(11).i8(0).i8(1));
+    EXPECT_EQ(game()->get_message_text().get_text(), "You lose!");
+    EXPECT_EQ(game()->get_wins_text().get_text(), "Wins: 2") << "a loss keeps the count shown";
+    EXPECT_FALSE(game()->button_active(UIRPSGame::BT_CONTINUE));
+
+    game()->button_pressed(UIRPSGame::BT_RETRY);
+    // A hand outside rock, paper and scissors beats nothing.
+    server(Packet(312).i8(11).i8(3).i8(1));
+    EXPECT_EQ(game()->get_message_text().get_text(), "You lose!");
+    EXPECT_EQ(game()->get_wins_text().get_text(), "Wins: 0");
+    EXPECT_FALSE(game()->button_active(UIRPSGame::BT_CONTINUE));
+    EXPECT_EQ(result_art(), (std::vector<std::string>{"rps Fpaper " + std::to_string(RPS_WIDTH - 110) + ",80",
+                                                      "rps lose " + std::to_string(RPS_WIDTH / 2) + ",50",
+                                                      "rps charLose 50,40"}));
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ UIRPSGame::UIRPSGame()
     dimension = Texture(art["backgrnd"]).get_dimensions();
     first_hands_ = {Texture(art["rock"]), Texture(art["paper"]), Texture(art["scissor"])};
     second_hands_ = {Texture(art["Frock"]), Texture(art["Fpaper"]), Texture(art["Fscissor"])};
-    banners_ = {Texture(art["lose"]), Texture(art["win"]), Texture(art["draw"])};
+    banners_ = {Texture(art["win"]), Texture(art["lose"]), Texture(art["draw"])};
     char_win_ = Texture(art["charWin"]);
     char_lose_ = Texture(art["charLose"]);
 

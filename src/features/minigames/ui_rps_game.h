@@ -30,8 +30,8 @@ public:
         NUM_BUTTONS = 7
     };
     enum Phase : uint8_t { READY = 0, CHOOSING = 1, RESULT = 2 };
-    // Outcomes for the player.
-    enum Outcome : int8_t { LOSS = 0, WIN = 1, DRAW = 2 };
+    // Outcomes for the player, as the handler computes them.
+    enum Outcome : int8_t { WIN = 0, LOSS = 1, DRAW = 2 };
 
     UIRPSGame();
 
@@ -42,7 +42,8 @@ public:
 
     // Stores the phase and sets which buttons can be pressed.
     void set_phase(uint8_t phase);
-    // Shows the server's answer: both hands and the outcome.
+    // Shows the server's answer: the player's hand, the other's and the
+    // outcome (an Outcome; any other value reads as a draw).
     void show_result(int8_t first, int8_t second, int8_t outcome);
 
     uint8_t get_phase() const { return phase_; }
@@ -55,9 +56,10 @@ private:
     // The art of a hand or outcome in 0..2; null outside.
     static const Texture* pick(const std::array<Texture, 3>& art, int8_t index);
 
+    // The player's hands, drawn beside the character picture, and the other's.
     std::array<Texture, 3> first_hands_;
     std::array<Texture, 3> second_hands_;
-    // Loss, win, draw.
+    // Indexed by Outcome: win, loss, draw.
     std::array<Texture, 3> banners_;
     Texture char_win_;
     Texture char_lose_;

@@ -15,10 +15,10 @@ enum RpsChoice : int8_t { RPS_ROCK = 0, RPS_PAPER = 1, RPS_SCISSORS = 2 };
 
 int8_t rps_outcome(int8_t own, int8_t other) {
     if (own == other)
-        return 2;
+        return UIRPSGame::DRAW;
     const bool win = (own == RPS_ROCK && other == RPS_SCISSORS) || (own == RPS_PAPER && other == RPS_ROCK) ||
                      (own == RPS_SCISSORS && other == RPS_PAPER);
-    return win ? 0 : 1;
+    return win ? UIRPSGame::WIN : UIRPSGame::LOSS;
 }
 
 void RPSGameHandler::handle(PacketReader& reader) {
@@ -32,6 +32,7 @@ void RPSGameHandler::handle(PacketReader& reader) {
             UI::get().emplace<UIRPSGame>();
             return;
         case RPS_RESULT: {
+            // The player's hand comes first.
             const int8_t own = reader.read_byte();
             const int8_t other = reader.read_byte();
             // A hidden window still takes the result; without one it is dropped.

@@ -165,7 +165,10 @@ TEST_F(BoardNoticeRps, RockPaperScissorsWindowFollowsTheServer) {
     ASSERT_NE(game, nullptr);
     game->button_pressed(UIRPSGame::BT_START);
     dispatch(Packet(312).i8(11).i8(3).i8(1));
-    EXPECT_EQ(game->get_message_text().get_text(), "You win!") << "a first hand of 3 wins";
+    EXPECT_EQ(game->get_message_text().get_text(), "You lose!") << "a first hand of 3 beats nothing";
+    EXPECT_EQ(game->get_wins_text().get_text(), "Wins: 0");
+    dispatch(Packet(312).i8(11).i8(0).i8(2));
+    EXPECT_EQ(game->get_message_text().get_text(), "You win!") << "rock beats scissors";
     EXPECT_EQ(game->get_wins_text().get_text(), "Wins: 1");
 
     dispatch(Packet(312).i8(8).i32(5));
