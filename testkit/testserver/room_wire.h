@@ -75,7 +75,7 @@ Packet room_item_sold(uint8_t row, const std::string& buyer);
 Packet trade_invitation(int8_t kind, const std::string& inviter);
 // Mode 5 kind 3. position 1: the partner opened the room and comes first.
 Packet trade_room(uint8_t position, const WireRoomVisitor& own, const std::optional<WireRoomVisitor>& partner);
-// Mode 15: an offered item on a side (0 own, 1 partner) in a cell (0-based),
+// Mode 15: an offered item on a side (0 own, 1 partner) in a cell (1 to 9),
 // in the equipment layout of the trade when equip is set.
 Packet trade_item(uint8_t side, uint8_t cell, int32_t item_id, int16_t count, bool equip = false);
 // Mode 16.

@@ -13,6 +13,7 @@
 #include "ui/windows/notice/ui_alarm_invite.h"
 
 #include <algorithm>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <utility>
@@ -430,8 +431,16 @@ void PlayerInteractionHandler::handle(PacketReader& reader) {
             const bool partner = reader.read_byte() == 1;
             const auto cell = static_cast<uint8_t>(reader.read_byte());
             const TradeItem item = read_trade_item(reader);
-            if (UITrade* trade = UI::get().get_element<UITrade>())
-                trade->set_item(partner, cell, item.item_id, item.count);
+            UITrade* trade = UI::get().get_element<UITrade>();
+            if (trade == nullptr)
+                break;
+            // The wire counts the cells from 1, as the window sends them.
+            if (cell < 1 || cell > UITrade::CELLS) {
+                std::cout << "[Trade] The server's trade cell " << int{cell} << " is outside 1.." << UITrade::CELLS
+                          << "; the offer is not shown." << std::endl;
+                break;
+            }
+            trade->set_item(partner, static_cast<uint8_t>(cell - 1), item.item_id, item.count);
             break;
         }
         case ROOM_TRADE_GOLD: {

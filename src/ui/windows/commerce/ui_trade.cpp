@@ -362,6 +362,7 @@ bool UITrade::send_icon(const Icon& icon, Point<int16_t> cursor) {
     if (index < 0 || partner)
         return true;
     const int16_t count = std::max<int16_t>(icon.get_count(), 1);
+    // The wire counts the cells from 1, both ways.
     const auto cell = static_cast<uint8_t>(index + 1);
     if (type == TRADE_EQUIP_TYPE || count == 1) {
         send_trade_request(trade_put_item_packet(type, slot, 1, cell));

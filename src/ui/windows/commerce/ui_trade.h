@@ -68,7 +68,8 @@ public:
     // Entry points of the room packets. The position is the partner's seat,
     // not used here.
     void set_partner(uint8_t position, const std::string& name, const LookEntry& look);
-    // Cells 9 and above are ignored; item 0 empties the cell.
+    // cell is the index from 0 (the wire's cell less 1); 9 and above are
+    // ignored. Item 0 empties the cell.
     void set_item(bool partner, uint8_t cell, int32_t item_id, int16_t count);
     void set_gold(bool partner, int32_t gold);
     // Closes the wait notice that confirming opened, and no other notice.

@@ -140,7 +140,8 @@ TEST_F(PlayerInteraction, OnlyATradeInvitationShowsACard) {
     }
 }
 
-// What the trade window shows, as text.
+// What the trade window shows, as text; cells by their index from 0 (the
+// wire counts them from 1).
 std::string trade_state(const UITrade* trade) {
     if (trade == nullptr)
         return "none";
@@ -181,10 +182,10 @@ TEST_F(PlayerInteraction, EachTradeModeReachesTheOpenTradeACutOneChangesNothing)
     const Case cases[] = {
         {"partner", ts::room_visitor(1, {}, "Maren"), "shown partner Maren gold 0/0 confirmed 00 cells chat"},
         {"chat", ts::room_chat(0, "Maren : hi"), "shown partner  gold 0/0 confirmed 00 cells chat [Maren : hi]"},
-        {"own item", ts::trade_item(0, 2, 2000000, 5), "shown partner  gold 0/0 confirmed 00 cells o2:2000000x5 chat"},
-        {"partner equip", ts::trade_item(1, 8, 1302000, 7, true),
+        {"own item", ts::trade_item(0, 3, 2000000, 5), "shown partner  gold 0/0 confirmed 00 cells o2:2000000x5 chat"},
+        {"partner equip", ts::trade_item(1, 9, 1302000, 7, true),
          "shown partner  gold 0/0 confirmed 00 cells p8:1302000x1 chat"},
-        {"stars", ts::trade_item(1, 0, 2070000, 300), "shown partner  gold 0/0 confirmed 00 cells p0:2070000x300 chat"},
+        {"stars", ts::trade_item(1, 1, 2070000, 300), "shown partner  gold 0/0 confirmed 00 cells p0:2070000x300 chat"},
         {"gold", ts::trade_gold(1, 700), "shown partner  gold 0/700 confirmed 00 cells chat"},
         {"confirmed", ts::trade_confirmed(), "shown partner  gold 0/0 confirmed 01 cells chat"},
         {"result", ts::trade_result(7), "hidden partner  gold 0/0 confirmed 00 cells chat"},

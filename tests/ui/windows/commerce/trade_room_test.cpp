@@ -6,7 +6,11 @@
 
 #include "app/core/configuration.h"
 #include "character/inventory/inventory.h"
+#include "data/cache/item_data.h"
 #include "data/nx/nx_files.h"
+#include "net/handlers/handler_registry.h"
+#include "net/packet_dispatcher.h"
+#include "testserver/room_wire.h"
 #include "ui/widgets/icon.h"
 #include "ui/windows/chat/ui_chat_bar.h"
 #include "ui/windows/chat/ui_report.h"
@@ -19,6 +23,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -460,6 +465,114 @@ TEST_F(ReportOpener, TheTradeRoomReportsThePartnerAndTogglesItsReport) {
     ui->state().put<UIReport>("Kim");
     click(*trade, UITrade::BT_CLAME);
     EXPECT_EQ(shown_report(), "shown Maren");
+}
+
+
+// Offers through the room packet (314 mode 15) into the window: the wire
+// numbers the cells from 1 both ways, so the player's own drop comes back in
+// the cell it was dropped on and the partner's nine cells all show.
+class TradeCells : public TradeRoom {
+protected:
+    void SetUp() override {
+        TradeRoom::SetUp();
+        register_handlers(dispatcher);
+    }
+    void server(const testserver::Packet& packet) {
+        const std::vector<int8_t> bytes(packet.body().begin(), packet.body().end());
+        dispatcher.dispatch(bytes.data(), bytes.size());
+    }
+    // The cells whose item the window holds, as "o3" (own) or "p8" (partner).
+    static std::vector<std::string> held(const UITrade& trade) {
+        std::vector<std::string> out;
+        for (const bool partner : {false, true})
+            for (size_t cell = 0; cell < UITrade::CELLS; ++cell)
+                if (trade.get_cell(partner, cell).item_id == TRADE_TEST_TONIC)
+                    out.push_back((partner ? "p" : "o") + std::to_string(cell));
+        return out;
+    }
+    // The cells the tonic's icon is drawn in, named as above; "outside" for
+    // an icon in no cell.
+    std::vector<std::string> drawn_in(const UITrade& trade) {
+        const Texture icon = ItemData::get(TRADE_TEST_TONIC).get_icon(false);
+        new_frame();
+        icon.draw(DrawParams(Point<int16_t>(0, 0)));
+        name(icon, "tonic");
+        new_frame();
+        trade.draw(1.0f);
+        std::vector<std::string> out;
+        for (const test::DrawnQuad& quad : drawn_pictures()) {
+            if (quad.name != "tonic")
+                continue;
+            const Point<int16_t> rel = quad.left_top() - trade.get_position();
+            std::string where = "outside";
+            for (const bool partner : {false, true})
+                for (int32_t cell = 0; cell < static_cast<int32_t>(UITrade::CELLS); ++cell) {
+                    // The cell's drawn square, 36 px on a 38 px pitch.
+                    const int32_t left = (partner ? 14 : 148) + 38 * (cell % 3);
+                    const int32_t top = 150 + 38 * (cell / 3);
+                    if (rel.x() >= left && quad.right - trade.get_position().x() <= left + 36 && rel.y() >= top &&
+                        quad.bottom - trade.get_position().y() <= top + 36)
+                        where = (partner ? "p" : "o") + std::to_string(cell);
+                }
+            out.push_back(where);
+        }
+        return out;
+    }
+
+    PacketDispatcher dispatcher;
+};
+
+TEST_F(TradeCells, EveryCellOnBothSidesShowsItsItemWhereItWasPut) {
+    for (int32_t cell = 0; cell < static_cast<int32_t>(UITrade::CELLS); ++cell) {
+        SCOPED_TRACE("cell index " + std::to_string(cell));
+        const std::string name = std::to_string(cell);
+
+        // The player's own: dropped on the cell, sent, and echoed by the
+        // server with the cell the request named.
+        UITrade* trade = open_trade();
+        ASSERT_TRUE(drop(*trade, 2, 4, 1, own_cell(cell)));
+        const std::vector<TradeBytes> sent = take_packets();
+        ASSERT_EQ(sent.size(), 1u);
+        const uint8_t wire_cell = sent[0].back();
+        EXPECT_EQ(wire_cell, cell + 1);
+        server(testserver::trade_item(0, wire_cell, TRADE_TEST_TONIC, 1));
+        EXPECT_EQ(held(*trade), std::vector<std::string>{"o" + name});
+        EXPECT_EQ(drawn_in(*trade), std::vector<std::string>{"o" + name});
+
+        // The partner's, as the server numbers it.
+        trade = open_trade();
+        server(testserver::trade_item(1, static_cast<uint8_t>(cell + 1), TRADE_TEST_TONIC, 3));
+        EXPECT_EQ(held(*trade), std::vector<std::string>{"p" + name});
+        EXPECT_EQ(drawn_in(*trade), std::vector<std::string>{"p" + name});
+        EXPECT_EQ(trade->get_cell(true, static_cast<size_t>(cell)).count, 3);
+    }
+
+    // All eighteen at once.
+    UITrade* trade = open_trade();
+    for (const uint8_t side : {0, 1})
+        for (uint8_t wire_cell = 1; wire_cell <= UITrade::CELLS; ++wire_cell)
+            server(testserver::trade_item(side, wire_cell, TRADE_TEST_TONIC, 1));
+    const std::vector<std::string> all = {"o0", "o1", "o2", "o3", "o4", "o5", "o6", "o7", "o8",
+                                          "p0", "p1", "p2", "p3", "p4", "p5", "p6", "p7", "p8"};
+    EXPECT_EQ(held(*trade), all);
+    std::vector<std::string> drawn = drawn_in(*trade);
+    std::sort(drawn.begin(), drawn.end());
+    EXPECT_EQ(drawn, all);
+}
+
+TEST_F(TradeCells, ACellOutsideOneToNineIsIgnored) {
+    UITrade* trade = open_trade();
+    server(testserver::trade_item(1, 5, TRADE_TEST_TONIC, 2));
+    for (const uint8_t side : {0, 1})
+        for (const uint8_t wire_cell : {0, 10, 255}) {
+            SCOPED_TRACE(std::to_string(side) + " " + std::to_string(wire_cell));
+            server(testserver::trade_item(side, wire_cell, TRADE_TEST_LONG_NAME, 1));
+            for (const bool partner : {false, true})
+                for (size_t cell = 0; cell < UITrade::CELLS; ++cell)
+                    EXPECT_NE(trade->get_cell(partner, cell).item_id, TRADE_TEST_LONG_NAME) << partner << cell;
+            EXPECT_EQ(held(*trade), std::vector<std::string>{"p4"}) << "the other offers stay";
+        }
+    EXPECT_EQ(drawn_in(*trade), std::vector<std::string>{"p4"});
 }
 
 }  // namespace
