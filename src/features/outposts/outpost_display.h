@@ -47,7 +47,10 @@ struct OutpostRecord {
     int32_t steps_since_update = 0;  // since the packet that described it
     int32_t pulse_steps = 0;         // the ring's pulse; kept across packets
 
+    // A capture in any state: its box shows on the stage.
     bool is_contested() const { return capturer_id != 0 && capture_state != NO_CAPTURE; }
+    // A capture going on now, not paused or resetting.
+    bool is_being_taken() const { return capturer_id != 0 && capture_state == TAKING; }
 };
 
 // The outposts of the current map: their state from the server's outpost

@@ -34,7 +34,7 @@ constexpr int32_t OUTPOST_REACH_LEFT = 3;
 constexpr int32_t OUTPOST_REACH_RIGHT = 9;
 constexpr int32_t OUTPOST_REACH_UP = 15;
 constexpr int32_t OUTPOST_REACH_DOWN = 1;
-// Steps of each phase of a contested outpost's blinking.
+// Steps of each phase of the blinking of an outpost being taken.
 constexpr uint32_t OUTPOST_BLINK_STEPS = 30;
 // The MiniMapType value of a hidden mini map; the window writes only it and 0.
 constexpr int32_t HIDDEN_TYPE = 3;
@@ -98,7 +98,9 @@ int32_t town_of_map(int32_t map_id) {
 
 std::string outpost_tooltip(const OutpostRecord& outpost) {
     std::string text = "Outpost: " + (outpost.owner_id != 0 ? outpost.owner_name : std::string("Free"));
-    if (outpost.is_contested())
+    // Only while taking: a paused or resetting capture is told by its box on
+    // the stage.
+    if (outpost.is_being_taken())
         text += " (" + outpost.capturer_name + " taking it)";
     return text;
 }
@@ -207,7 +209,7 @@ void UIMiniMap::draw(float) const {
     OutpostDisplay& outposts = outpost_display();
     const bool blink_off = (step_count_ / OUTPOST_BLINK_STEPS) % 2 == 1;
     for (const OutpostRecord& outpost : outposts.get_outposts()) {
-        if (outpost.is_contested() && blink_off)
+        if (outpost.is_being_taken() && blink_off)
             continue;
         outposts.icon_for(outpost).draw(DrawParams(pos + to_minimap(outpost.position)));
     }

@@ -12,10 +12,14 @@
 #include "data/nx/nx_files.h"
 #include "features/city/quill_city_state.h"
 #include "features/outposts/outpost_display.h"
+#include "net/handlers/handler_registry.h"
+#include "net/packet_dispatcher.h"
+#include "testserver/packet.h"
 #include "ui/windows/maps/ui_mini_map.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -281,7 +285,8 @@ TEST_F(MiniMap, OutpostTooltipsAndBlinkingNeedBothCaptureMarks) {
         {3, 4, 0, "Outpost: Ann"},
         {3, 0, 1, "Outpost: Ann"},
         {0, 0, 0, "Outpost: Free"},
-        {0, 4, 2, "Outpost: Free (Bob taking it)"},
+        {0, 4, 2, "Outpost: Free"},
+        {3, 4, 3, "Outpost: Ann"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -294,7 +299,7 @@ TEST_F(MiniMap, OutpostTooltipsAndBlinkingNeedBothCaptureMarks) {
         EXPECT_EQ(hover(P(50 + 9, 40 + 1)), c.text);
         EXPECT_EQ(hover(P(50 + 10, 40)), "");
         const std::string marker = c.owner != 0 ? "held" : "free";
-        const bool blinks = c.capturer != 0 && c.capture_state != 0;
+        const bool blinks = c.capturer != 0 && c.capture_state == OutpostRecord::TAKING;
         for (int step = 1; step < 90; ++step) {
             const bool phase_off = (step / 30) % 2 == 1;
             const auto names = frame_names();
@@ -380,6 +385,61 @@ TEST_F(MiniMap, TownOfMapAndOwnerColours) {
     EXPECT_FLOAT_EQ(emblem_text_colours(8).r(), 0.67f);
     EXPECT_FLOAT_EQ(emblem_text_colours(9).g(), 0.45f) << "above 8: entry 0";
     EXPECT_FLOAT_EQ(emblem_text_colours(5).b(), 1.0f);
+}
+
+
+// The outpost packet (424) through its handler to the mini map: only a
+// capture the server calls taking (state 1) is told as one and blinks; a
+// paused or resetting one, whose box on the stage says so, is not.
+class MiniMapOutpostState : public MiniMap {
+protected:
+    void SetUp() override {
+        MiniMap::SetUp();
+        register_handlers(dispatcher);
+    }
+    // Ann's outpost at the map's (0, 0), with Bob's alliance at the flag in
+    // the given capture state.
+    void server_outpost(int8_t state) {
+        testserver::Packet packet(424);
+        packet.i8(1).i32(7).i16(0).i16(0).i16(60).i32(3).str("Ann").i32(4).str("Bob");
+        packet.i8(4).i8(10).i8(state).i8(6).i8(20).i8(10);
+        const std::vector<int8_t> bytes(packet.body().begin(), packet.body().end());
+        dispatcher.dispatch(bytes.data(), bytes.size());
+    }
+    // Whether the held marker is missing from any of 90 frames.
+    bool marker_blinks() {
+        bool hidden = false;
+        for (int step = 0; step < 90; ++step) {
+            const auto names = frame_names();
+            hidden = hidden || std::find(names.begin(), names.end(), "held") == names.end();
+            minimap->update();
+        }
+        return hidden;
+    }
+
+    PacketDispatcher dispatcher;
+};
+
+TEST_F(MiniMapOutpostState, OnlyATakingCaptureIsToldAndBlinks) {
+    const struct {
+        int8_t state;
+        const char* text;
+        bool blinks;
+    } cases[] = {
+        {0, "Outpost: Ann", false},
+        {1, "Outpost: Ann (Bob taking it)", true},
+        {2, "Outpost: Ann", false},  // paused: an enemy at the flag
+        {3, "Outpost: Ann", false},  // resetting: nobody at the flag
+        {9, "Outpost: Ann", false},  // a state the game does not know
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int{c.state});
+        server_outpost(c.state);
+        ASSERT_EQ(outpost_display().get_outposts().size(), 1u);
+        make_on(TOWN);
+        EXPECT_EQ(hover(P(50, 40)), c.text);
+        EXPECT_EQ(marker_blinks(), c.blinks);
+    }
 }
 
 }  // namespace
