@@ -141,7 +141,8 @@ bool SkillPoolEntry::allows_weapon(int32_t weapon_type) const {
     if (skill_class != skill_class::ATTACK && !is_custom_skill_id(skill_id)) {
         return true;
     }
-    return (weapon_mask & weapon_mask_bit(weapon_type)) != 0;
+    // A row that names no weapon at all lets every weapon use the skill.
+    return weapon_mask == 0 || (weapon_mask & weapon_mask_bit(weapon_type)) != 0;
 }
 
 const std::unordered_map<int32_t, SkillPoolEntry>& skill_class_table() { return class_lookup(); }

@@ -12,14 +12,15 @@ struct SkillPoolEntry {
     int32_t skill_id = 0;
     // 0 attack; 1 and 2 other active skills; 3 mid-air jump; 4 passive.
     uint8_t skill_class = 0;
-    // Bit i allows weapon type 130 + i.
+    // Bit i allows weapon type 130 + i; 0 allows every weapon.
     uint32_t weapon_mask = 0;
     // Kinds of ammunition consumed; only zero versus non-zero matters.
     uint8_t ammunition = 0;
     uint16_t required_level = 0;
 
     // Whether the skill suits a weapon type: any weapon for a built-in skill
-    // that is not an attack; otherwise only the weapons of its mask.
+    // that is not an attack or a mask of 0; otherwise only the weapons of its
+    // mask.
     bool allows_weapon(int32_t weapon_type) const;
 
     bool operator==(const SkillPoolEntry&) const = default;

@@ -246,10 +246,8 @@ int32_t Skill::can_use(int32_t level, int32_t weapon_type, const Job& job, int32
         return NO_MP;
     }
     if (row) {
-        if (row->skill_class == skill_class::ATTACK || is_custom_skill_id(row->skill_id)) {
-            if ((row->weapon_mask & weapon_mask_bit(weapon_type)) == 0) {
-                return WRONG_WEAPON;
-            }
+        if (!row->allows_weapon(weapon_type)) {
+            return WRONG_WEAPON;
         }
         if (row->ammunition != 0) {
             return bullets == 0 ? NO_ITEM : USABLE;

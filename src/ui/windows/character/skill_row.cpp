@@ -32,11 +32,6 @@ constexpr uint32_t SWORD_BIT = 1u << 0;
 constexpr uint32_t BOW_BIT = 1u << 15;
 constexpr uint32_t STAFF_BIT = 1u << 8;
 
-bool mask_fits(uint32_t mask, int32_t weapon_type) {
-    const int64_t bit = int64_t{weapon_type} - 130;
-    return bit >= 0 && bit <= 31 && (mask & (1u << bit)) != 0;
-}
-
 // The name cut by whole characters, "..." style with two dots, until it fits.
 void set_short_name(Text& text, const std::string& name) {
     text.change_text(name);
@@ -53,7 +48,8 @@ void set_short_name(Text& text, const std::string& name) {
 
 std::string weapon_requirement_text(const SkillPoolEntry* entry) {
     using namespace skill_row_parts;
-    if (!entry)
+    // No row, or a mask that names no weapon: every weapon will do.
+    if (!entry || entry->weapon_mask == 0)
         return "Any";
     const uint32_t mask = entry->weapon_mask;
     if (is_custom_skill_id(entry->skill_id)) {
@@ -96,7 +92,7 @@ SkillRow::SkillRow(int32_t id, int32_t level, int32_t weapon_type, uint16_t play
     // A skill that is not an attack takes any weapon, unless it is one of
     // the custom classes' own skills, which always name their weapon.
     const bool any_weapon = entry && entry->skill_class != skill_class::ATTACK && !is_custom_skill_id(entry->skill_id);
-    const bool fits = !entry || any_weapon || mask_fits(entry->weapon_mask, weapon_type);
+    const bool fits = !entry || entry->allows_weapon(weapon_type);
     weapon_text_.change_text(!entry || any_weapon ? std::string() : weapon_requirement_text(entry));
     weapon_text_.change_color(fits ? Text::MEDIUM_GREY : Text::CRIMSON);
 

@@ -235,6 +235,38 @@ TEST_F(SkillBookRows, CustomModeListsTheClassOfTheWeaponInHand) {
     EXPECT_EQ(window->get_rows()[0]->get_level_text().get_text(), "Lv 0 / 3");
 }
 
+// A row whose weapon mask is 0 fits every weapon; a mask that names weapons
+// still marks the others, as the skill check refuses them.
+using SkillAnyWeapon = SkillBookTest;
+
+TEST_F(SkillAnyWeapon, TheBookMarksAMaskOfZeroAsFittingEveryWeapon) {
+    struct Case {
+        uint32_t mask;
+        int32_t weapon;
+        const char* text;
+        Text::Color color;
+    };
+    const Case cases[] = {
+        {0, 130, "Any", Text::MEDIUM_GREY},          {0, 145, "Any", Text::MEDIUM_GREY},
+        {0, 147, "Any", Text::MEDIUM_GREY},          {0, 161, "Any", Text::MEDIUM_GREY},
+        {SWORD_MASK, 130, "Sword", Text::MEDIUM_GREY}, {SWORD_MASK, 145, "Sword", Text::CRIMSON},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mask) + " with " + std::to_string(c.weapon));
+        ASSERT_TRUE(replace_skill_pool({{LEARNED_ATTACK, skill_class::ATTACK, c.mask, 0, 1}}));
+        stats().set_weapon_type(c.weapon);
+        open_book();
+        window->change_tab(1);
+        ASSERT_EQ(row_ids(), std::vector<int32_t>{LEARNED_ATTACK});
+        const Text& weapon = window->get_rows()[0]->get_weapon_text();
+        EXPECT_EQ(weapon.get_text(), c.text);
+        EXPECT_EQ(weapon.get_color(), c.color);
+    }
+    // A custom skill with a mask of 0 names no weapon either.
+    const SkillPoolEntry custom{CUSTOM_SWORD, skill_class::ATTACK, 0, 0, 1};
+    EXPECT_EQ(weapon_requirement_text(&custom), "Any");
+}
+
 TEST_F(SkillBookRows, RaisingFollowsLevelsBasesAndTheTwelfthSkillRule) {
     custom_pool();
     stats().set_weapon_type(130);
