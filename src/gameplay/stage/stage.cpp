@@ -174,6 +174,9 @@ void Stage::clear() {
 }
 
 void Stage::update() {
+    // The server's time limit keeps running while a map change fades, and
+    // whether or not a clock window shows it.
+    step_countdown();
     if (state_ != ACTIVE)
         return;
     // Combat steps first: its skill domes bound this step's movement.
@@ -532,7 +535,21 @@ void Stage::set_clock(uint8_t hour, uint8_t minute, uint8_t second) {
 void Stage::set_timer(int32_t seconds) {
     timer_seconds_ = seconds;
     timer_running_ = true;
+    timer_elapsed_ms_ = 0;
     clock_shown_ = false;
+}
+
+void Stage::step_countdown() {
+    if (!timer_running_)
+        return;
+    timer_elapsed_ms_ += 8;
+    if (timer_elapsed_ms_ < 1000)
+        return;
+    timer_elapsed_ms_ -= 1000;
+    if (timer_seconds_ <= 0)
+        clear_clock();
+    else
+        --timer_seconds_;
 }
 
 void Stage::clear_clock() {

@@ -75,7 +75,8 @@ public:
     // Leaves the map: the containers empty, the state INACTIVE; the map's
     // still parts stay until the next load.
     void clear();
-    // One fixed 8 ms step of the map; nothing while INACTIVE.
+    // One fixed 8 ms step of the map; nothing while INACTIVE but the
+    // countdown, which runs on through a map change.
     void update();
     // The map, back to front; nothing while INACTIVE.
     void draw(float alpha) const;
@@ -148,7 +149,9 @@ public:
 
     // Shows the clock and stops the countdown.
     void set_clock(uint8_t hour, uint8_t minute, uint8_t second);
-    // Runs the countdown and hides the clock.
+    // Runs the countdown from a whole second and hides the clock. A running
+    // countdown loses a second per 1000 ms of steps; one second after it
+    // showed 0 it stops.
     void set_timer(int32_t seconds);
     void clear_clock();
     void set_combo(int32_t count) { combo_ = count; }
@@ -172,6 +175,8 @@ private:
     // The held-key rules after the player's step: climb, portal, seat.
     void apply_key_rules();
     void draw_warning_tints() const;
+    // One step of the running countdown.
+    void step_countdown();
     // The pick-up key held asks the server for the drop in reach.
     void pick_up();
     // Body contact and mob shots after the player's step: a touching mob or
@@ -212,6 +217,8 @@ private:
     bool clock_shown_ = false;
     int32_t timer_seconds_ = 0;
     bool timer_running_ = false;
+    // Milliseconds of steps toward the countdown's next second.
+    int32_t timer_elapsed_ms_ = 0;
     int32_t combo_ = 0;
     int32_t energy_ = 0;
 };

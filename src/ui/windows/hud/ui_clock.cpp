@@ -26,21 +26,6 @@ void UIClock::update_screen(int16_t width, int16_t) {
     position = {static_cast<int16_t>(width / 2), TOP};
 }
 
-void UIClock::update() {
-    Stage& stage = Stage::get();
-    if (!stage.is_timer_running())
-        return;
-    elapsed_ += 8;
-    if (elapsed_ < 1000)
-        return;
-    elapsed_ -= 1000;
-    const int32_t seconds = stage.get_timer_seconds();
-    if (seconds <= 0)
-        stage.clear_clock();
-    else
-        stage.set_timer(seconds - 1);
-}
-
 void UIClock::draw(float) const {
     const Stage& stage = Stage::get();
     const bool clock_shown = stage.is_clock_shown();

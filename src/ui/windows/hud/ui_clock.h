@@ -9,9 +9,8 @@
 namespace pq {
 
 // The clock at the top centre of the screen: the time of day the server set
-// (hh:mm:ss) or its countdown (mm:ss, or hh:mm:ss from 100 minutes up). It
-// also runs the countdown, one second per 1000 ms of game steps, and clears
-// it one second after it showed 0. Display only; each clock packet builds a
+// (hh:mm:ss) or its countdown (mm:ss, or hh:mm:ss from 100 minutes up), as
+// the Stage holds and runs them. Display only; each clock packet builds a
 // new one.
 class UIClock : public UIElement {
 public:
@@ -24,7 +23,6 @@ public:
     UIClock();
 
     void draw(float alpha) const override;
-    void update() override;
     void update_screen(int16_t width, int16_t height) override;
     Type get_type() const override { return TYPE; }
 
@@ -42,8 +40,6 @@ private:
     Texture separator_;
     int16_t digit_width_ = 0;
     int16_t separator_width_ = 0;
-    // Milliseconds toward the next countdown second.
-    int64_t elapsed_ = 0;
 };
 
 }  // namespace pq

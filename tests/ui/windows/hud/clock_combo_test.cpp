@@ -1,6 +1,5 @@
-// The clock at the top centre (time of day and countdown, which it also
-// runs) and the combo counter on the right, read back from the recording
-// backend.
+// The clock at the top centre (time of day and the countdown the Stage runs)
+// and the combo counter on the right, read back from the recording backend.
 #include "../../../support/process_state.h"
 #include "../../../support/ui_frame_fixture.h"
 #include "../../../support/ui_widget_fixture.h"
@@ -55,9 +54,12 @@ protected:
         clock = std::make_unique<UIClock>();
         return *clock;
     }
+    // Game steps of 8 ms: the Stage's, then the clock's.
     void clock_steps(int count) {
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < count; ++i) {
+            stage().update();
             clock->update();
+        }
     }
     // The digits and separators the clock draws, left to right; "" when it
     // draws nothing.
