@@ -46,6 +46,18 @@ bool raw_action(int32_t action) {
     return action == KeyAction::JUMP || action == KeyAction::ATTACK || action == KeyAction::ESCAPE;
 }
 
+// The kind of key a bound action stands for: a window (MENU) for 0 to 42,
+// an expression for 98 to 121, a game action otherwise. Skills, items and
+// macros reuse small numbers, so a key only carries the action when its
+// kind matches too.
+KeyType binding_type(int32_t action) {
+    if (action >= KeyAction::MENU_FIRST && action <= KeyAction::MENU_LAST)
+        return KeyType::MENU;
+    if (action >= KeyAction::FACE_FIRST && action <= KeyAction::FACE_LAST)
+        return KeyType::FACE;
+    return KeyType::ACTION;
+}
+
 }  // namespace
 
 Gamepad::Gamepad() {
@@ -138,8 +150,10 @@ int32_t Gamepad::key_for_action(int32_t action) const {
     default:
         break;
     }
+    // An unbound key ({NONE, 0}) never matches: its type is none of the three.
+    const KeyMapping wanted(binding_type(action), action);
     for (const auto& [code, mapping] : UI::get().get_keyboard().get_game_keys())
-        if (mapping.action == action)
+        if (mapping == wanted)
             return key_codes::to_glfw(code);
     return 0;
 }

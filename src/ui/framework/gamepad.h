@@ -63,7 +63,9 @@ public:
 
     // The keyboard key a bound action sends: fixed keys for the arrows, the
     // attack, the jump and Escape; otherwise the key of the first game key
-    // bound to the action. 0 when no key carries it.
+    // bound to the action with the action's own type (a window key for 0 to
+    // 42, an expression for 98 to 121, a game action otherwise). 0 when no key
+    // carries it.
     int32_t key_for_action(int32_t action) const;
 
     // Replaces the joystick source (null: the windowing library's).
