@@ -82,7 +82,7 @@ void Combat::use_move(int32_t id) {
     if (skill_zone_kind(id) == "twins" && !player_.is_dead()) {
         const int32_t weapon = player_.get_weapon_type();
         const SkillPoolEntry* row = find_skill_class(id);
-        if (row != nullptr && (row->weapon_mask & weapon_mask_bit(weapon)) != 0 &&
+        if (row != nullptr && row->allows_weapon(weapon) &&
             SkillZoneManager::get().recall_gap(player_, id))
             return;
     }

@@ -53,6 +53,9 @@ std::string weapon_type_name(int32_t type) {
 }
 
 std::string weapon_list_text(const SkillPoolEntry& row) {
+    // A mask that names no weapon lets every weapon use the skill.
+    if (row.weapon_mask == 0)
+        return "Any";
     uint32_t all = 0;
     for (int32_t type : {130, 131, 132, 133, 137, 138})
         all |= weapon_mask_bit(type);
@@ -99,7 +102,9 @@ SkillTooltip::SkillTooltip()
 std::string SkillTooltip::requirement_text(const SkillPoolEntry& row) {
     if (row.skill_id >= 10000 && row.skill_id <= 19999) {
         std::string text = "Weapon: ";
-        if (row.weapon_mask & 1u)
+        if (row.weapon_mask == 0)
+            text += "Any";
+        else if (row.weapon_mask & 1u)
             text += "Sword";
         else if (row.weapon_mask & (1u << 15))
             text += "Bow";

@@ -205,12 +205,13 @@ TEST_F(SkillTooltip, RequirementSentences) {
         {{1001004, 0, (1u << 15), 1, 1}, "Weapon: Bow\\nAmmo: Arrows"},
         {{1001004, 0, (1u << 1), 0, 1}, "Weapon: "},
         {{1001004, 0, all, 0, 1}, "Weapon: Any"},
+        {{1001004, 0, 0, 0, 1}, "Weapon: Any"},
         {{1001004, 3, 0, 0, 30}, "Any weapon. From level 30."},
         {{1001004, 4, 0, 0, 1}, "Always on. Any weapon."},
         {{1001004, 1, 0, 0, 1}, "Any weapon."},
         {{10001, 0, 1u, 0, 5}, "Weapon: Sword. Needs level 5."},
         {{10002, 0, 1u << 8, 0, 1}, "Weapon: Staff\\nAlways on. Needs its base skill learned."},
-        {{10003, 0, 0, 0, 1}, "Weapon: none\\nAlways on. Needs Power Strike and its base skill learned."},
+        {{10003, 0, 0, 0, 1}, "Weapon: Any\\nAlways on. Needs Power Strike and its base skill learned."},
     };
     for (const Case& c : cases)
         EXPECT_EQ(::pq::SkillTooltip::requirement_text(c.row), c.expected) << c.row.skill_id;

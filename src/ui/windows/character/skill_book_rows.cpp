@@ -224,7 +224,8 @@ void UISkillBook::change_tab(uint16_t requested) {
     } else {
         std::vector<int32_t> ids;
         for (const SkillPoolEntry& entry : get_skill_pool())
-            if (entry_class(entry.weapon_mask) == tab_)
+            // A skill for every weapon belongs on every class's tab.
+            if (entry.weapon_mask == 0 || entry_class(entry.weapon_mask) == tab_)
                 ids.push_back(entry.skill_id);
         std::sort(ids.begin(), ids.end());
         const auto clamped_level = static_cast<uint16_t>(std::clamp(level, 0, 0xFFFF));

@@ -267,6 +267,20 @@ TEST_F(SkillAnyWeapon, TheBookMarksAMaskOfZeroAsFittingEveryWeapon) {
     EXPECT_EQ(weapon_requirement_text(&custom), "Any");
 }
 
+// In the custom classes' book a skill for every weapon is listed on every
+// class's tab, beside that class's own skills.
+TEST_F(SkillAnyWeapon, TheCustomBookListsAMaskOfZeroOnEveryClassTab) {
+    ASSERT_TRUE(replace_skill_pool({{CUSTOM_SWORD, 0, SWORD_MASK, 0, 1}, {CUSTOM_BOW, 0, 0, 0, 1}}));
+    stats().set_weapon_type(130);
+    open_book();
+    const std::vector<int32_t> expected[] = {{CUSTOM_SWORD, CUSTOM_BOW}, {CUSTOM_BOW}, {CUSTOM_BOW}};
+    for (uint16_t tab = 0; tab < 3; ++tab) {
+        SCOPED_TRACE(tab);
+        window->change_tab(tab);
+        EXPECT_EQ(row_ids(), expected[tab]);
+    }
+}
+
 TEST_F(SkillBookRows, RaisingFollowsLevelsBasesAndTheTwelfthSkillRule) {
     custom_pool();
     stats().set_weapon_type(130);
