@@ -3,7 +3,9 @@
 // (Login.img/Terms), plus the shared small pieces of Basic.img they use: the
 // corner close button BtClose3, the notice frame Notice6 and its OK button
 // BtOK4. Forms are 400 x 374 with their fields 20 pixels high; the terms
-// window is 540 x 470.
+// window is 540 x 470. A field's box lies on the field's own bounds (2
+// pixels wider on each side, a click there still reaching the field) and
+// holds the text, which a field draws from 8 to 21 pixels below its top.
 
 #include <cmath>
 #include <string>
@@ -12,6 +14,7 @@
 #include "demodata/art/canvas.h"
 #include "demodata/art/widgets.h"
 #include "demodata/demo_contributors.h"
+#include "demodata/content/notice_frame.h"
 
 namespace pq::demo {
 
@@ -25,6 +28,8 @@ const Rgba kPaper = rgb(0xF4E7C8);
 const Rgba kBorder = rgb(0x8A6232);
 const Rgba kInk = rgb(0x4A2E14);
 const Rgba kField = rgb(0x3A2A20);
+// Links on the paper: dark enough to read (a contrast above 6 to 1).
+const Rgba kLink = rgb(0x1F4E96);
 
 TextStyle ink(float cell = 1.4f, Rgba colour = kInk) {
     TextStyle style;
@@ -46,10 +51,18 @@ Canvas panel(int width, int height, const char* title) {
     return c;
 }
 
-// A labelled text box whose inner area starts at (24, top).
+// A labelled text box for the field whose bounds are (24, top)-(376, top +
+// 20): its pixels run from x 22 to 378 and from top - 2 to top + 22.
 void field_box(Canvas& c, int top, const char* label) {
     BlockFont::draw(c, 24, static_cast<float>(top - 16), label, ink(1.2f));
-    c.rounded_rect(20, static_cast<float>(top - 3), 380, static_cast<float>(top + 23), 4, solid(kField));
+    c.rounded_rect(22, static_cast<float>(top - 2), 379, static_cast<float>(top + 23), 3, solid(kField));
+}
+
+// A text link of the given label at (x, y) of its window.
+void add_link(DemoArchiveSet& set, const std::string& path, const char* label, float x, float y) {
+    const TextStyle style = ink(1.2f);
+    const int width = static_cast<int>(std::ceil(BlockFont::measure(label, style))) + 6;
+    add_button(set, "UI.nx", path, {width, 14, label, kLink, 1.2f, ButtonIcon::NONE, true, kLink}, {-x, -y});
 }
 
 // A tab with its top-left corner at (x, y) of its window.
@@ -78,7 +91,14 @@ void add_sign_up(DemoArchiveSet& set) {
     const char* labels[] = {"ACCOUNT NAME", "PASSWORD", "PASSWORD AGAIN", "EMAIL (OPTIONAL)"};
     for (int i = 0; i < 4; ++i)
         field_box(back, 54 + 52 * i, labels[i]);
-    BlockFont::draw(back, 36, 250, "I ACCEPT THE", ink(1.2f));
+    // The tick box's click area runs from x 14 to 220 and holds the box and
+    // its words; the two links stand right of it, where it does not reach.
+    const TextStyle words = ink(1.2f);
+    BlockFont::draw(back, 36, 250, "I HAVE READ AND ACCEPT THE", words);
+    const float terms_x = 226;
+    const float and_x = terms_x + std::ceil(BlockFont::measure("TERMS", words)) + 8;
+    const float privacy_x = and_x + std::ceil(BlockFont::measure("AND", words)) + 4;
+    BlockFont::draw(back, and_x, 250, "AND", words);
     set.image("UI.nx", base + "backgrnd", back, {0, 0});
 
     Canvas focus(372, 32);
@@ -97,10 +117,8 @@ void add_sign_up(DemoArchiveSet& set) {
         }
     add_button(set, "UI.nx", base + "BtCreate", {100, 28, "CREATE", rgb(0x3F8F3A), 1.5f});
     add_button(set, "UI.nx", base + "BtCancel", {100, 28, "CANCEL", rgb(0x6A6F7A), 1.5f});
-    add_button(set, "UI.nx", base + "BtTerms", {60, 14, "TERMS", rgb(0x2F6DB5), 1.2f, ButtonIcon::NONE, true},
-               {-122, -247});
-    add_button(set, "UI.nx", base + "BtPrivacy", {70, 14, "PRIVACY", rgb(0x2F6DB5), 1.2f, ButtonIcon::NONE, true},
-               {-190, -247});
+    add_link(set, base + "BtTerms", "TERMS", terms_x - 2, 247);
+    add_link(set, base + "BtPrivacy", "PRIVACY", privacy_x - 2, 247);
 }
 
 void add_recovery(DemoArchiveSet& set) {
@@ -124,9 +142,7 @@ void add_recovery(DemoArchiveSet& set) {
     add_button(set, "UI.nx", base + "BtSend", {100, 28, "SEND", rgb(0x3F8F3A), 1.5f});
     add_button(set, "UI.nx", base + "BtReset", {100, 28, "RESET", rgb(0x3F8F3A), 1.5f});
     add_button(set, "UI.nx", base + "BtCancel", {100, 28, "CANCEL", rgb(0x6A6F7A), 1.5f});
-    add_button(set, "UI.nx", base + "BtHaveCode", {120, 14, "I HAVE A CODE", rgb(0x2F6DB5), 1.2f, ButtonIcon::NONE,
-                                                   true},
-               {-140, -200});
+    add_link(set, base + "BtHaveCode", "I HAVE A CODE", 140, 200);
 }
 
 void add_terms(DemoArchiveSet& set) {
@@ -146,17 +162,7 @@ void add_basic(DemoArchiveSet& set) {
     add_button(set, "UI.nx", "Basic.img/BtClose3", {16, 16, "X", rgb(0xB0443A), 1.3f});
     add_button(set, "UI.nx", "Basic.img/BtOK4", {40, 18, "OK", rgb(0x3F8F3A), 1.3f});
 
-    // The notice frame: pieces 262 pixels wide that stack from top to bottom.
-    const Rgba frame = rgb(0x2E3A4E, 0.94f);
-    const std::pair<const char*, int> pieces[] = {{"t", 12}, {"c", 8},     {"c_box", 8}, {"box", 30},
-                                                  {"box2", 10}, {"s", 10}, {"s_box", 8}};
-    for (const auto& [name, height] : pieces) {
-        Canvas piece(262, height);
-        piece.rect(0, 0, 262, static_cast<float>(height), solid(frame));
-        piece.rect(0, 0, 2, static_cast<float>(height), solid(rgb(0xC8B48C)));
-        piece.rect(260, 0, 262, static_cast<float>(height), solid(rgb(0xC8B48C)));
-        set.image("UI.nx", std::string("Basic.img/Notice6/") + name, piece, {0, 0});
-    }
+    add_notice_frame(set);
 }
 
 }  // namespace account_forms_helpers

@@ -122,10 +122,16 @@ void add_add_window(DemoArchiveSet& set) {
     Canvas panel = parchment_panel(260, 247, 0, kBorder);
     label(panel, 10, 7, "ADD A FRIEND", 1.4f, kInk);
     label(panel, 22, 40, "GROUP", 1.0f, kInk);
-    for (int top : {72, 96, 122})
-        field_box(panel, 22, top + 4, 234, top + 18);
+    // The fields' bounds start at y 72, 96 and 122 and their text runs from 8
+    // to 19 pixels below that; a click in the band from x 22 to 234 goes to
+    // the field whose text line lies nearest (to y 98, up to 123, then on),
+    // so each box stands round its field's text inside its own part of the
+    // band, 1 pixel wider than the band on each side.
+    for (const auto& [top, bottom] : {std::pair{75, 97}, std::pair{100, 122}, std::pair{125, 147}})
+        field_box(panel, 21, top, 236, bottom);
     set.image("UI.nx", base + "backgrnd", panel, {0, 0});
-    Canvas bar(218, 18, rgb(0xE4D7B8));
+    // Under the group line, whose click area runs from y 56 to 72.
+    Canvas bar(218, 19, rgb(0xE4D7B8));
     set.image("UI.nx", base + "bar", bar, {-16, -54});
     Canvas box(10, 10, rgb(0x6B5A3E));
     box.rect(1, 1, 9, 9, solid(rgb(0xFFFFFF)));

@@ -13,6 +13,7 @@
 #include "demodata/art/block_font.h"
 #include "demodata/art/canvas.h"
 #include "demodata/art/widgets.h"
+#include "demodata/content/character_palette.h"
 #include "demodata/demo_contributors.h"
 
 namespace pq::demo {
@@ -27,8 +28,6 @@ constexpr const char* kArt = "Login.img/Common/CustomizeChar/000/";
 const Rgba kBoard = rgb(0xF4E7C8);
 const Rgba kInk = rgb(0x4A2E14);
 
-// The eight hair colours, in the order of the colour digit.
-const uint32_t kHairColours[] = {0x2B1B12, 0x8A3B1E, 0xC9A13B, 0x6B4A2B, 0x3E5FA8, 0x4E8A3B, 0x8A5AA8, 0xB8B8B8};
 
 TextStyle ink(float cell = 1.6f) {
     TextStyle style;
@@ -87,29 +86,54 @@ void add_lists(DemoArchiveSet& set) {
             item.second;
 }
 
+// A 16 x 16 round button with a white arrow pointing left or right.
+void add_arrow_button(DemoArchiveSet& set, const std::string& path, bool left) {
+    ButtonArt art = draw_button({16, 16, "", rgb(0x8A6232), 1.4f});
+    auto arrow = [left](Canvas& c, Rgba colour) {
+        const float tip = left ? 4.0f : 12.0f;
+        const float base = left ? 11.0f : 5.0f;
+        c.polygon({{tip, 8}, {base, 3.5f}, {base, 12.5f}}, solid(colour));
+    };
+    const Rgba white = rgb(0xFFFFFF);
+    arrow(art.normal, white);
+    for (Canvas& frame : art.mouse_over)
+        arrow(frame, white);
+    arrow(art.pressed, rgb(0xF0E6D8));
+    arrow(art.disabled, rgb(0xC8C8C8));
+    set.frame("UI.nx", path + "/normal", 0, art.normal, {0, 0}, 0);
+    for (size_t i = 0; i < art.mouse_over.size(); ++i)
+        set.frame("UI.nx", path + "/mouseOver", static_cast<int>(i), art.mouse_over[i], {0, 0}, 50);
+    set.frame("UI.nx", path + "/pressed", 0, art.pressed, {0, 0}, 0);
+    set.frame("UI.nx", path + "/disabled", 0, art.disabled, {0, 0}, 0);
+}
+
 void add_board_art(DemoArchiveSet& set) {
     const std::string art = kArt;
     set.image("UI.nx", art + "board/genderTop", board(200, 110, "WHO ARE YOU?"), {0, 0});
     add_button(set, "UI.nx", art + "genderSelect/male", {80, 30, "MALE", rgb(0x3F6FB5), 1.5f}, {-10, -50});
     add_button(set, "UI.nx", art + "genderSelect/female", {80, 30, "FEMALE", rgb(0xB54F7F), 1.5f}, {-100, -50});
 
-    Canvas panel = board(240, 250, "YOUR LOOK");
+    // Tall enough for the random button, whose art ends 251 pixels down.
+    Canvas panel = board(240, 262, "YOUR LOOK");
     const char* rows[] = {"FACE", "HAIR", "COLOUR", "SKIN", "TOP", "SHOES", "WEAPON"};
     const int row_y[] = {45, 71, 98, 123, 149, 175, 201};
+    // Right of the row marks (x 14 to 24), left of the arrows (from x 68).
     for (size_t i = 0; i < std::size(rows); ++i)
-        BlockFont::draw(panel, 12, static_cast<float>(row_y[i]), rows[i], ink(1.2f));
+        BlockFont::draw(panel, 27, static_cast<float>(row_y[i]) + 1, rows[i], ink(1.0f));
     set.image("UI.nx", art + "charSet", panel, {0, 0});
     for (int k = 0; k < 6; ++k) {
         Canvas mark(10, 10);
         mark.circle(5, 5, 4, solid(rgb(0x8A6232)));
         set.image("UI.nx", art + "avatarSel/" + std::to_string(k) + "/normal/0", mark, {0, 0});
     }
-    add_button(set, "UI.nx", art + "BtLeft", {16, 16, "<", rgb(0x8A6232), 1.4f});
-    add_button(set, "UI.nx", art + "BtRight", {16, 16, ">", rgb(0x8A6232), 1.4f});
+    add_arrow_button(set, art + "BtLeft", true);
+    add_arrow_button(set, art + "BtRight", false);
+    // Swatch k gives hair colour digit k: it shows the colour the hair art
+    // of that digit is drawn in.
     for (int k = 0; k < 8; ++k) {
         const std::string node = art + "hairSelect/" + std::to_string(k) + "/";
         Canvas swatch(12, 12);
-        swatch.rounded_rect(0, 0, 12, 12, 3, solid(rgb(kHairColours[k])));
+        swatch.rounded_rect(0, 0, 12, 12, 3, solid(rgb(hair_colours[static_cast<size_t>(k)])));
         Canvas lit = swatch;
         lit.rounded_border(0, 0, 12, 12, 3, 1.5f, solid(rgb(0xFFFFFF)));
         for (const char* state : {"normal", "disabled"})
@@ -121,8 +145,11 @@ void add_board_art(DemoArchiveSet& set) {
     add_button(set, "UI.nx", art + "BtYes", {60, 24, "OK", rgb(0x3F8F3A), 1.5f, ButtonIcon::CHECK});
     add_button(set, "UI.nx", art + "BtNo", {60, 24, "BACK", rgb(0xB0443A), 1.5f, ButtonIcon::CROSS});
 
-    Canvas name = board(200, 150, "YOUR NAME");
-    name.rounded_rect(46, 66, 200 - 1, 94, 4, solid(rgb(0x3A2A20)));
+    // The name field spans (51, 70)-(199, 90) of the board, its text 8 to 21
+    // pixels below its top: the box lies on those bounds, clear of the
+    // frame, and the board holds the OK and BACK buttons (down to y 158).
+    Canvas name = board(220, 172, "YOUR NAME");
+    name.rounded_rect(50, 69, 200, 93, 3, solid(rgb(0x3A2A20)));
     set.image("UI.nx", art + "charName", name, {0, 0});
 }
 

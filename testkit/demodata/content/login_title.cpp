@@ -2,9 +2,12 @@
 // the account fields (Map.nx Obj/login.img/Title), and the buttons, the
 // remember-account tick box and the twinkling effects of UI.nx
 // Login.img/Title. The window is laid out on an 800 x 600 frame: the logo
-// is drawn at (400, 144), the signboard at (400, 330), the buttons at their
-// fixed points with origin (0, 0), the account field at (345, 235) and the
-// password field at (345, 265).
+// is drawn at (400, 144), the signboard at (400, 330) and the buttons at
+// their fixed points. The account field spans (345, 235)-(495, 280) and the
+// password field (345, 265)-(475, 310); the password takes the clicks where
+// they overlap, and each draws its text 8 pixels below its top: the boxes
+// lie where a click reaches their field and around the text. No button lies
+// over a field's area, which is asked before the buttons.
 
 #include <cmath>
 
@@ -99,11 +102,11 @@ void add_logo(DemoArchiveSet& set) {
 // The signboard under the fields: a wooden board with two inset fields,
 // their labels and a rule above the bottom row of buttons.
 void add_signboard(DemoArchiveSet& set) {
-    // In window coordinates the board spans (252, 212) to (568, 392) and is
+    // In window coordinates the board spans (244, 212) to (588, 392) and is
     // drawn at (400, 330).
-    constexpr float left = 252;
+    constexpr float left = 244;
     constexpr float top = 212;
-    constexpr int width = 316;
+    constexpr int width = 344;
     constexpr int height = 180;
     constexpr int margin = 8;
     Canvas c(width + 2 * margin, height + 2 * margin);
@@ -130,15 +133,16 @@ void add_signboard(DemoArchiveSet& set) {
         c.circle(p.x, p.y, 3, radial({p.x - 1, p.y - 1}, 4, rgb(0xF3D89A), rgb(0x8C6A2E)));
     }
 
-    // The two fields: white text is typed at (345, 235) and (345, 265).
-    auto field = [&](float y0, float y1) {
-        c.rounded_rect(wx(338), wy(y0), wx(479), wy(y1), 5, solid(rgb(0x2A1A0C)));
-        c.rounded_rect(wx(339), wy(y0 + 1), wx(478), wy(y1 - 1), 4,
-                       vertical(wy(y0), rgb(0x4F6584), wy(y1), rgb(0x6F86A6)));
-        c.rect(wx(341), wy(y0 + 1), wx(476), wy(y0 + 3), solid({0, 0, 0, 0.25f}));
+    // The two fields, each a dark frame round a blue fill whose pixels run
+    // from x0 to x1 and y0 to y1 (edges included): the text rows are 243 to
+    // 256 and 270 to 282, and the fill reaches 2 pixels past each field's
+    // left edge, where its caret stands a pixel out.
+    auto field = [&](float x0, float x1, float y0, float y1) {
+        c.rect(wx(x0 - 1), wy(y0 - 1), wx(x1 + 2), wy(y1 + 2), solid(rgb(0x2A1A0C)));
+        c.rect(wx(x0), wy(y0), wx(x1 + 1), wy(y1 + 1), vertical(wy(y0), rgb(0x4F6584), wy(y1 + 1), rgb(0x6F86A6)));
     };
-    field(231, 259);
-    field(262, 290);
+    field(343, 495, 239, 260);
+    field(343, 475, 266, 287);
 
     TextStyle label;
     label.cell = 1.35f;
@@ -147,42 +151,67 @@ void add_signboard(DemoArchiveSet& set) {
     label.paint = solid(rgb(0xF6E7C4));
     label.shadow = {0, 1};
     label.shadow_colour = {0, 0, 0, 0.6f};
-    float label_right = wx(331);
-    for (auto [text, y] : {std::pair{"ACCOUNT", 240.0f}, std::pair{"PASSWORD", 271.0f}}) {
+    float label_right = wx(335);
+    for (auto [text, middle] : {std::pair{"ACCOUNT", 250.0f}, std::pair{"PASSWORD", 277.0f}}) {
         float w = BlockFont::measure(text, label);
+        float y = std::round(middle - BlockFont::line_height(label) / 2);
         BlockFont::draw(c, std::round(label_right - w), wy(y), text, label);
     }
 
     // A carved rule over the bottom row.
-    c.rect(wx(268), wy(336), wx(552), wy(337), solid({0, 0, 0, 0.35f}));
-    c.rect(wx(268), wy(337), wx(552), wy(338), solid({1, 0.9f, 0.7f, 0.25f}));
+    c.rect(wx(268), wy(336), wx(564), wy(337), solid({0, 0, 0, 0.35f}));
+    c.rect(wx(268), wy(337), wx(564), wy(338), solid({1, 0.9f, 0.7f, 0.25f}));
 
     set.image("Map.nx", "Obj/login.img/Title/signboard/0/0", c, {400 - left + m, 330 - top + m});
+}
+
+// The remember-account button: its label right of the tick box, its art
+// (and so its click area) reaching left under the box at (280, 305), which
+// the window draws over it.
+void add_remember_button(DemoArchiveSet& set) {
+    constexpr int under_box = 20;
+    const ButtonArt art =
+        draw_button({150, 16, "REMEMBER ACCOUNT", {}, 1.3f, ButtonIcon::NONE, true, rgb(0xF6E7C4)});
+    auto widened = [&](const Canvas& state) {
+        Canvas c(state.width() + under_box, state.height());
+        c.draw(state, under_box, 0);
+        return c;
+    };
+    const std::string base = std::string(kTitle) + "/BtLoginIDSave";
+    const Vec2 origin{under_box, 0};
+    set.frame("UI.nx", base + "/normal", 0, widened(art.normal), origin, 0);
+    for (size_t i = 0; i < art.mouse_over.size(); ++i)
+        set.frame("UI.nx", base + "/mouseOver", static_cast<int>(i), widened(art.mouse_over[i]), origin, 50);
+    set.frame("UI.nx", base + "/pressed", 0, widened(art.pressed), origin, 0);
+    set.frame("UI.nx", base + "/disabled", 0, widened(art.disabled), origin, 0);
 }
 
 void add_buttons(DemoArchiveSet& set) {
     struct Entry {
         const char* node;
         ButtonLook look;
+        Vec2 origin;
     };
     const Rgba gold = rgb(0xD98A1C);
     const Rgba teal = rgb(0x2F8F8A);
     const Rgba red = rgb(0xB0443A);
     const Rgba green = rgb(0x4E8F2F);
     const Rgba slate = rgb(0x4F6A8F);
+    // LOG IN and GUEST stand at x 485, QUIT at 480: their art starts right
+    // of the account field's area (which ends at x 495), all three at 497.
     const Entry entries[] = {
-        {"BtLogin", {70, 36, "LOG IN", gold, 1.7f}},
-        {"BtGuestLogin", {70, 24, "GUEST", teal, 1.5f}},
-        {"BtQuit", {75, 20, "QUIT", red, 1.5f}},
-        {"BtLoginIDSave", {150, 16, "REMEMBER ACCOUNT", {}, 1.3f, ButtonIcon::NONE, true, rgb(0xF6E7C4)}},
-        {"BtPasswdLost", {100, 18, "FIND PASSWORD", slate, 1.3f}},
-        {"BtNew", {100, 22, "SIGN UP", green, 1.5f}},
-        {"BtHomePage", {30, 22, "WEB", slate, 1.3f}},
-        {"BtLoginIDLost", {120, 22, "FIND ACCOUNT", slate, 1.5f}},
+        {"BtLogin", {66, 36, "LOG IN", gold, 1.7f}, {-12, 0}},
+        {"BtGuestLogin", {66, 24, "GUEST", teal, 1.5f}, {-12, 0}},
+        {"BtQuit", {66, 20, "QUIT", red, 1.5f}, {-17, 0}},
+        {"BtPasswdLost", {100, 18, "FIND PASSWORD", slate, 1.3f}, {0, 0}},
+        {"BtNew", {100, 22, "SIGN UP", green, 1.5f}, {0, 0}},
+        {"BtHomePage", {30, 22, "WEB", slate, 1.3f}, {0, 0}},
+        {"BtLoginIDLost", {120, 22, "FIND ACCOUNT", slate, 1.5f}, {0, 0}},
     };
     for (const Entry& e : entries) {
-        add_button(set, "UI.nx", std::string(kTitle) + "/" + e.node, e.look);
+        add_button(set, "UI.nx", std::string(kTitle) + "/" + e.node, e.look, e.origin);
     }
+    add_remember_button(set);
 }
 
 // The tick box of the remember-account button: "check/0" unticked,

@@ -136,9 +136,13 @@ void UILogin::update() {
 }
 
 Cursor::State UILogin::send_cursor(bool clicked, Point<int16_t> cursor) {
-    if (const Cursor::State state = account.send_cursor(cursor, clicked); state != Cursor::IDLE)
-        return state;
+    // The account field's rectangle reaches 15 pixels into the password's,
+    // over the line where the password's own stars and caret are drawn: the
+    // password is asked first, so a click on that line never puts the
+    // password, typed next, into the account field in clear.
     if (const Cursor::State state = password.send_cursor(cursor, clicked); state != Cursor::IDLE)
+        return state;
+    if (const Cursor::State state = account.send_cursor(cursor, clicked); state != Cursor::IDLE)
         return state;
     return UIElement::send_cursor(clicked, cursor);
 }

@@ -51,8 +51,8 @@ public:
     void draw(float alpha) const override;
     void update() override;
     Button::State button_pressed(uint16_t buttonid) override;
-    // The fields first (a click in their overlap goes to the account field),
-    // then the buttons.
+    // The fields first (a click in their overlap goes to the password field,
+    // whose text is drawn there), then the buttons.
     Cursor::State send_cursor(bool clicked, Point<int16_t> cursor) override;
     Type get_type() const override { return TYPE; }
 

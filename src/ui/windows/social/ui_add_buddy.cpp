@@ -21,6 +21,8 @@ constexpr Point<int16_t> DEFAULT_POSITION = {270, 180};
 constexpr int16_t NAME_LINE = 72;
 constexpr int16_t NICKNAME_LINE = 96;
 constexpr int16_t MEMO_LINE = 122;
+// The middle of a field's text below its top: the caret runs from 8 to 20.
+constexpr int16_t TEXT_MIDDLE = 14;
 
 Point<int16_t> add_window_point(Point<int16_t> p, int32_t x, int32_t y) {
     return {static_cast<int16_t>(std::clamp<int32_t>(p.x() + x, INT16_MIN, INT16_MAX)),
@@ -174,9 +176,13 @@ Cursor::State UIAddBuddy::send_cursor(bool clicked, Point<int16_t> cursor) {
         const int32_t x = cursor.x() - p.x();
         const int32_t d = cursor.y() - p.y();
         if (x >= 22 && x <= 234 && d >= 66 && d <= 192) {
-            const int32_t to_name = std::abs(d - NAME_LINE);
-            const int32_t to_nickname = std::abs(d - NICKNAME_LINE);
-            const int32_t to_memo = std::abs(d - MEMO_LINE);
+            // Measured to the middle of each field's line of text, which a
+            // field draws from 8 pixels below its top down past its bottom:
+            // measured to the tops, the lower half of a line took the click
+            // to the next field.
+            const int32_t to_name = std::abs(d - (NAME_LINE + TEXT_MIDDLE));
+            const int32_t to_nickname = std::abs(d - (NICKNAME_LINE + TEXT_MIDDLE));
+            const int32_t to_memo = std::abs(d - (MEMO_LINE + TEXT_MIDDLE));
             if (to_name <= to_nickname && to_name <= to_memo)
                 focus(name_field_);
             else if (to_nickname <= to_memo)

@@ -353,20 +353,25 @@ TEST_F(UILoginTest, FillAccountEmptiesThePasswordAndPlacesTheCaret) {
     EXPECT_EQ(login().get_password_field().get_state(), Textfield::FOCUSED);
 }
 
-TEST_F(UILoginTest, AClickInTheFieldsOverlapFocusesTheAccountField) {
+TEST_F(UILoginTest, AClickInTheFieldsOverlapFocusesThePasswordField) {
     open_login_state();
     // The fields learn where their window is from its update.
     UI::get().update();
-    press(GLFW_KEY_TAB);
-    ASSERT_EQ(login().get_password_field().get_state(), Textfield::FOCUSED);
+    ASSERT_EQ(login().get_account_field().get_state(), Textfield::FOCUSED);
+    // The password's stars are drawn on the line where the two boxes overlap.
     const Point<int16_t> overlap(LAYOUT_X + 400, LAYOUT_Y + 270);
     login().send_cursor(true, overlap);
+    EXPECT_EQ(login().get_password_field().get_state(), Textfield::FOCUSED);
+    EXPECT_EQ(login().get_account_field().get_state(), Textfield::NORMAL);
+    login().send_cursor(false, overlap);
+    // Above the password field, in the account field.
+    login().send_cursor(true, Point<int16_t>(LAYOUT_X + 400, LAYOUT_Y + 250));
     EXPECT_EQ(login().get_account_field().get_state(), Textfield::FOCUSED);
     EXPECT_EQ(login().get_password_field().get_state(), Textfield::NORMAL);
-    login().send_cursor(false, overlap);
-    // Below the account field, in the password field.
-    login().send_cursor(true, Point<int16_t>(LAYOUT_X + 400, LAYOUT_Y + 300));
-    EXPECT_EQ(login().get_password_field().get_state(), Textfield::FOCUSED);
+    login().send_cursor(false, Point<int16_t>(LAYOUT_X + 400, LAYOUT_Y + 250));
+    // Right of the password field the account field reaches down to y 280.
+    login().send_cursor(true, Point<int16_t>(LAYOUT_X + 485, LAYOUT_Y + 270));
+    EXPECT_EQ(login().get_account_field().get_state(), Textfield::FOCUSED);
 }
 
 class UILoginDrawTest : public UILoginTest {

@@ -79,8 +79,8 @@ TEST_F(AddBuddy, APressFocusesTheNearestFieldLine) {
     const struct {
         int y;
         const char* focused;  // "" for none
-    } cases[] = {{70, "name"},     {84, "name"}, {85, "nickname"}, {109, "nickname"},
-                 {110, "memo"},    {190, "memo"}, {193, ""}};
+    } cases[] = {{70, "name"},     {98, "name"}, {99, "nickname"}, {123, "nickname"},
+                 {124, "memo"},    {190, "memo"}, {193, ""}};
     // Before the first draw: the selector line, which covers y 56 to 72, has
     // no place yet and the field band alone decides.
     for (const auto& c : cases) {
