@@ -76,6 +76,7 @@ void Textfield::take(Textfield& other) noexcept {
     bounds_ = other.bounds_;
     parent_position_ = other.parent_position_;
     state_ = other.state_;
+    keeps_focus_ = other.keeps_focus_;
     enter_callback_ = std::move(other.enter_callback_);
     key_callbacks_ = std::move(other.key_callbacks_);
     char_interceptor_ = std::move(other.char_interceptor_);
@@ -115,6 +116,10 @@ void Textfield::set_state(State state) {
 
 size_t Textfield::change_text(std::string text) {
     return editor_.change_text(std::move(text));
+}
+
+void Textfield::offer_text(std::string text) {
+    editor_.offer(std::move(text));
 }
 
 void Textfield::set_enter_callback(std::function<void(std::string)> callback) {
@@ -176,6 +181,8 @@ Cursor::State Textfield::send_cursor(Point<int16_t> cursor, bool clicked) {
             editor_.drag_to(relative_x(cursor.x()));
             return Cursor::CLICKING;
         }
+        if (state_ == FOCUSED && keeps_focus_)
+            return Cursor::CLICKING;
         if (state_ == FOCUSED) {
             // The UI drops its pointer when this call answers IDLE.
             state_ = NORMAL;
@@ -262,6 +269,13 @@ void Textfield::update(Point<int16_t> parent) {
         return;
     blink_counter_ = static_cast<uint16_t>(blink_counter_ + BLINK_STEP_MS);
     parent_position_ = parent;
+    // A selection follows the mouse only while its button is held. Owners
+    // pass a focused field no cursor events, so the release may never reach
+    // it: without this, the next press outside the field would stretch the
+    // selection made by the press that focused it, and the next letter would
+    // replace the text from there.
+    if (editor_.selecting() && !UI::get().is_mouse_pressed())
+        editor_.stop_selecting();
     if (blink_counter_ > BLINK_PHASE_MS) {
         marker_visible_ = !marker_visible_;
         blink_counter_ = 0;

@@ -51,6 +51,14 @@ public:
     void set_state(State state);
     // Replaces the whole text; the caret goes to the end. Returns the length.
     size_t change_text(std::string text);
+    // Replaces the whole text with a value offered in advance (a prompt's
+    // count): the first typed or pasted character replaces it whole, while
+    // a key that edits or moves, or a click in the text, keeps it for editing.
+    void offer_text(std::string text);
+    // The field keeps the keyboard when the mouse is pressed outside it: the
+    // one field of a prompt that takes every click and key while it is open,
+    // where a stray click would only lose what is typed next.
+    void keep_focus_on_outside_press(bool keep) { keeps_focus_ = keep; }
     void set_enter_callback(std::function<void(std::string)> callback);
     void set_key_callback(int32_t action, std::function<void()> callback);
     bool has_key_callback(int32_t action) const;
@@ -110,6 +118,7 @@ private:
     Rectangle<int16_t> bounds_;
     Point<int16_t> parent_position_;
     State state_ = NORMAL;
+    bool keeps_focus_ = false;
     UIElement::Type owner_ = UIElement::being_built();
     std::function<void(std::string)> enter_callback_;
     std::map<int32_t, std::function<void()>> key_callbacks_;

@@ -109,6 +109,9 @@ public:
     size_t limit() const { return limit_; }
     int8_t mask() const { return mask_; }
     int16_t box_width() const { return box_width_; }
+    // The text is a value offered in advance that the first typed character
+    // replaces whole.
+    bool offered() const { return offered_; }
 
     void set_limit(size_t limit) { limit_ = limit; }
     void set_box_width(int16_t width) { box_width_ = width; }
@@ -121,10 +124,22 @@ public:
         anchor_ = 0;
         end_ = 0;
         selecting_ = false;
+        offered_ = false;
         rebuild(std::move(text));
         caret_ = text_.size();
         return text_.size();
     }
+
+    // Replaces the whole text with a value offered in advance: it stays as
+    // it is until the first typed or pasted character replaces it whole, as
+    // if it were selected; a key that edits or moves (or a click in the
+    // text) works on it as on any text and keeps it.
+    void offer(std::string text) {
+        change_text(std::move(text));
+        offered_ = true;
+    }
+    // The offered value becomes ordinary text.
+    void keep_offer() { offered_ = false; }
 
     bool has_selection() const { return anchor_ != end_ && anchor_ <= text_.size() && end_ <= text_.size(); }
 
@@ -147,7 +162,7 @@ public:
     // Types one character: replaces a valid selection, then inserts it when
     // the limit allows. Returns whether the text changed.
     bool type(uint32_t code_point) {
-        bool changed = false;
+        bool changed = take_offer();
         if (has_selection()) {
             erase_selection();
             changed = true;
@@ -166,6 +181,8 @@ public:
     // limit is never passed); the rest is dropped. Bytes that form no whole
     // character are dropped, so the text never holds a cut character.
     void insert(const std::string& bytes) {
+        if (!bytes.empty())
+            take_offer();
         if (has_selection())
             erase_selection();
         size_t pos = 0;
@@ -201,19 +218,28 @@ public:
     }
 
     void move_left() {
+        keep_offer();
         clear_selection();
         caret_ = utf8::previous_start(text_, caret_);
     }
 
     void move_right() {
+        keep_offer();
         clear_selection();
         caret_ = utf8::next_start(text_, caret_);
     }
 
-    void move_home() { caret_ = 0; }
-    void move_end() { caret_ = text_.size(); }
+    void move_home() {
+        keep_offer();
+        caret_ = 0;
+    }
+    void move_end() {
+        keep_offer();
+        caret_ = text_.size();
+    }
 
     void backspace() {
+        keep_offer();
         if (has_selection()) {
             erase_selection();
         } else if (!text_.empty() && caret_ > 0) {
@@ -226,6 +252,7 @@ public:
     }
 
     void erase_forward() {
+        keep_offer();
         if (has_selection()) {
             erase_selection();
         } else if (caret_ < text_.size()) {
@@ -258,6 +285,7 @@ public:
     // A press at x inside the field: starts a selection there (unless one is
     // being dragged already) and moves its end and the caret there.
     void press_at(int32_t x) {
+        keep_offer();
         const size_t p = index_at(x);
         if (!selecting_) {
             selecting_ = true;
@@ -282,6 +310,16 @@ public:
     void refresh() { rebuild(text_); }
 
 private:
+    // Clears an offered value before the first character goes in; returns
+    // whether there was one.
+    bool take_offer() {
+        if (!offered_)
+            return false;
+        offered_ = false;
+        change_text("");
+        return true;
+    }
+
     void insert_at_caret(const std::string& bytes) {
         std::string text = text_;
         const size_t at = std::min(caret_, text.size());
@@ -312,6 +350,7 @@ private:
     size_t anchor_ = 0;
     size_t end_ = 0;
     bool selecting_ = false;
+    bool offered_ = false;
     int16_t box_width_ = 0;
     size_t limit_ = 0;
     int8_t mask_ = 0;

@@ -285,5 +285,39 @@ TEST(TextfieldEditorTest, NearestBoundarySkipsContinuationBytesAndPrefersTheLowe
         EXPECT_EQ(e.index_at(c.x), c.index) << c.x;
 }
 
+// An offered value (a prompt's count) is kept until the first character:
+// typing or pasting replaces it whole, while a key that edits or moves, or
+// a press in the text, works on it and keeps it.
+TEST(TextfieldEditorTest, AnOfferedValueIsReplacedByTypingAndKeptByEditing) {
+    struct Case {
+        const char* name;
+        void (*act)(Editor&);
+        std::string text;
+    };
+    const Case cases[] = {
+        {"typed", [](Editor& e) { e.type('2'); }, "2"},
+        {"typed twice", [](Editor& e) { e.type('2'); e.type('5'); }, "25"},
+        {"pasted", [](Editor& e) { e.insert("30"); }, "30"},
+        {"an empty paste keeps it", [](Editor& e) { e.insert(""); e.type('2'); }, "2"},
+        {"backspace", [](Editor& e) { e.backspace(); e.type('3'); }, "1253"},
+        {"delete at the end", [](Editor& e) { e.erase_forward(); e.type('3'); }, "12543"},
+        {"left", [](Editor& e) { e.move_left(); e.type('3'); }, "12534"},
+        {"right", [](Editor& e) { e.move_right(); e.type('3'); }, "12543"},
+        {"home", [](Editor& e) { e.move_home(); e.type('3'); }, "31254"},
+        {"end", [](Editor& e) { e.move_end(); e.type('3'); }, "12543"},
+        {"a press in the text", [](Editor& e) { e.press_at(test::FakeShownText::ascii_width * 2); e.type('3'); }, "12354"},
+        {"new text", [](Editor& e) { e.change_text("7"); e.type('3'); }, "73"},
+    };
+    for (const Case& c : cases) {
+        Editor e = make("", 10);
+        e.offer("1254");
+        EXPECT_TRUE(e.offered());
+        EXPECT_EQ(e.text(), "1254");
+        c.act(e);
+        EXPECT_EQ(e.text(), c.text) << c.name;
+        EXPECT_FALSE(e.offered()) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace pq

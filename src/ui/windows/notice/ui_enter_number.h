@@ -10,7 +10,8 @@
 namespace pq {
 
 // Asks for a count (how many items to drop, buy, store...): the field holds
-// at most ten characters and starts with the initial value. An accepted
+// at most ten characters and starts with the initial value, which Enter or
+// OK sends as it is and the first typed digit replaces. An accepted
 // number (1 to the maximum) calls back and closes the prompt; anything else
 // replaces the prompt by an OK notice that says what was wrong, and the
 // opener gets no answer. Cancel and Escape never call back.

@@ -20,9 +20,16 @@ UIEntryNotice::UIEntryNotice(const std::string& message, size_t limit, const std
                        Rectangle<int16_t>(Point<int16_t>(18, static_cast<int16_t>(top + 3)),
                                           Point<int16_t>(241, static_cast<int16_t>(top + 17))),
                        limit);
-    field_.change_text(initial);
+    // The initial value stays until the player types: the first character
+    // replaces it rather than adding to it.
+    field_.offer_text(initial);
     field_.set_enter_callback(std::move(on_enter));
     field_.set_key_callback(KeyAction::ESCAPE, [this] { close_entry(); });
+    // The prompt takes every click and key while it is open, so its field
+    // keeps the keyboard from the moment it opens: a click beside it (such as
+    // the last one of the double-click that opened it) would only lose the
+    // letters typed next.
+    field_.keep_focus_on_outside_press(true);
     field_.set_state(Textfield::FOCUSED);
 }
 

@@ -208,7 +208,7 @@ void UINpcTalk::place_buttons() {
     answer_ = Textfield(Text::REGULAR_11, Text::LEFT, Text::BLACK, bounds,
                         number ? NPC_TALK_NUMBER_LIMIT : NPC_TALK_TEXT_LIMIT);
     if (number)
-        answer_.change_text(std::to_string(number_default_));
+        answer_.offer_text(std::to_string(number_default_));
     // A focused field takes every key first: Escape answers from there.
     answer_.set_key_callback(KeyAction::ESCAPE, [this] { send_key(KeyAction::ESCAPE, true, true); });
     answer_.set_state(Textfield::FOCUSED);
@@ -219,7 +219,7 @@ void UINpcTalk::set_number_range(int32_t default_number, int32_t minimum, int32_
     number_minimum_ = minimum;
     number_maximum_ = maximum;
     if (talk_type_ == TalkType::NUMBER)
-        answer_.change_text(std::to_string(default_number));
+        answer_.offer_text(std::to_string(default_number));
 }
 
 void UINpcTalk::update() {
