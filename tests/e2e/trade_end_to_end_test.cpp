@@ -203,7 +203,7 @@ TEST_F(TradeEndToEnd, TradeWithMarenThenUpgradeTheHelmet) {
     window.press(XK_Return);
     ASSERT_TRUE(sent(trade_body({{6, 1}, {2, 2}, {'h', 1}, {'i', 1}}))) << "no chat" << trade_requests();
 
-    click_trade(120 + 35, 280 + 10);
+    click_trade(150 + 35, 306 + 10);
     ASSERT_NO_FATAL_FAILURE(click_notice_ok());
     ASSERT_TRUE(sent(trade_body({{17, 1}}))) << "no confirmation" << trade_requests();
     line.post(testserver::trade_confirmed());

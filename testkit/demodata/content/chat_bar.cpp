@@ -3,6 +3,14 @@
 // scroll bar Basic.img/VScr11). The bar draws at the bottom-left of the
 // screen from its position P (512, screen height): the origins below place
 // every picture relative to P, the log itself lying from x 0 to 502.
+//
+// The input box (chatSpace2, drawn open and closed) lies where a click types:
+// in the closed bar's click-to-type area (P.x - 435 to P.x - 40, P.y - 58 to
+// P.y - 35) and in the open bar's input field (from (P.x - 435, P.y - 59)
+// to (P.x - 40, P.y - 39)), one pixel wider on the left for the caret of an
+// empty field and one row deeper for the descenders, and only as far right
+// as typed text goes (the field takes text narrower than 345 pixels); the
+// bar's buttons stand right of it.
 
 #include <string>
 
@@ -44,13 +52,15 @@ void add_chat_bar(DemoArchiveSet& set) {
     const std::string bar = "StatusBar2.img/mainBar/";
     set.image("UI.nx", bar + "chatSpace", chat_panel(502, 30, rgb(0x1E2636), rgb(0x8090B0)), {512, 62});
     set.image("UI.nx", bar + "chatEnter", chat_panel(502, 30, rgb(0x25304A), rgb(0xC8B48C)), {512, 62});
-    set.image("UI.nx", bar + "chatSpace2", chat_panel(404, 20, rgb(0x101520), rgb(0x404860)), {437, 60});
+    Canvas input(350, 23, rgb(0x505870));
+    input.rect(1, 1, 349, 22, solid(rgb(0x101520)));
+    set.image("UI.nx", bar + "chatSpace2", input, {437, 59});
     set.image("UI.nx", bar + "chatCover", chat_panel(502, 3, rgb(0xC8B48C), rgb(0xC8B48C)), {512, 65});
 
     chat_button(set, bar + "chatOpen", 16, 16, "+", rgb(0x3F6FB5), {60, 58});
     chat_button(set, bar + "chatClose", 16, 16, "-", rgb(0x3F6FB5), {60, 58});
-    chat_button(set, bar + "scrollUp", 14, 14, "^", rgb(0x4F7F5F), {100, 58});
-    chat_button(set, bar + "scrollDown", 14, 14, "v", rgb(0x4F7F5F), {84, 58});
+    chat_button(set, bar + "scrollUp", 11, 14, "^", rgb(0x4F7F5F), {86, 58});
+    chat_button(set, bar + "scrollDown", 11, 14, "v", rgb(0x4F7F5F), {73, 58});
     chat_button(set, bar + "chatTarget/base", 40, 16, "", rgb(0x303848), {480, 58});
     chat_button(set, "UIWindow2.img/socialChat/BtImoticon", 16, 16, ":)", rgb(0xB58F3F), {0, 0});
 

@@ -1,18 +1,28 @@
 // The quest log:
 // - UI.nx UIWindow2.img/Quest/list: the 280 x 400 window (a brown title bar,
-//   the cream list area from y 72 to 342), the scroll emblem (backgrnd2),
-//   the three tabs at (8 + 60 i, 26), 58 x 20 (Tab/disabled and
+//   the cream list area from y 76 to 342), the scroll emblem (backgrnd2),
+//   the three tabs at (8 + 60 i, 22), 58 x 24 (Tab/disabled and
 //   Tab/enabled), the empty-list notices notice0-3, the search box at
-//   (10, 48), 186 x 22 (the search button in its right part, the map's
-//   countdown right of it), the completed tab's ribbon (completeCount) in
-//   its place, and the four buttons BtSearch (158, 49), BtMyLevel (10, 352),
+//   (10, 50), 186 x 25, the completed tab's ribbon (completeCount) in its
+//   place, and the four buttons BtSearch (160, 52), BtMyLevel (10, 352),
 //   BtMyLocation (90, 352) and BtIconInfo (246, 352), all placed by their
-//   origins.
+//   origins. The window takes the search field's bounds from the search
+//   box (29 pixels in from its left, 80 short of its right, its full
+//   height) and clicks on it above y 75: the white input lies on exactly
+//   those bounds, the magnifier left of it and the search button right of
+//   it. Under the fourth tab, which the window draws itself (a translucent
+//   dark grey box 90 x 20 with its grey label at the bottom of the tab's
+//   height), the background is dark enough for that label, and the tab's
+//   last four rows match the box's shade; the map's countdown (its clock
+//   at (200, 38) and its orange time at (222, 42)) has a dark plate of its
+//   own under the tab row.
 // - UI.nx UIWindow.img/Quest icon0-9 and UIWindow2.img/Quest/icon icon10,
 //   iconQM0 and iconQM1: the 16 x 16 row icons (icon2, 3, 5-9 and the
 //   question marks blink in two frames); UIWindow2.img/Quest/TimeQuest:
-//   the alarm clock and the time bar; UIWindow2.img/Quest/icon_info: the
-//   legend's panel (190 x 370) and its inner frame.
+//   the alarm clock (drawn 8 pixels below its place, level with the time
+//   the window writes beside it) and the time bar;
+//   UIWindow2.img/Quest/icon_info: the legend's panel (190 x 370) and its
+//   inner frame.
 // - Quest.nx: about thirty quests for Rowan (level 10, job 100, map
 //   100000000), one for each filter, icon and recommendation rule, one with
 //   a Hangul name; none is offered by the guide (1002000), whose quest mark
@@ -59,9 +69,15 @@ void add_window(DemoArchiveSet& set) {
     Canvas back(280, 400);
     back.rounded_rect(0, 0, 280, 400, 8, solid(kFrame));
     back.rounded_rect(3, 22, 277, 397, 6, solid(kBody));
-    back.rect(8, 72, 272, 342, solid(kList));
-    back.rounded_border(8, 72, 272, 342, 2, 1, solid(rgb(0xC9AE7C)));
+    back.rect(8, 76, 272, 342, solid(kList));
+    back.rounded_border(8, 76, 272, 342, 2, 1, solid(rgb(0xC9AE7C)));
     BlockFont::draw(back, 28, 6, "QUEST LOG", ink(1.4f, rgb(0xF8E9C4)));
+    // Under the fourth tab (x 188 to 278): the window's box of dark grey at
+    // 0.6 over the upper 20 rows gives the shade of the lower four.
+    back.rect(188, 22, 278, 42, solid(rgb(0x1A1A1A)));
+    back.rect(188, 42, 278, 46, solid(rgb(0x292929)));
+    // The countdown's plate.
+    back.rounded_rect(198, 47, 258, 65, 4, solid(rgb(0x2A1A0A)));
     set.image("UI.nx", list + "backgrnd", back, {0, 0});
 
     // A rolled scroll in the title bar.
@@ -76,12 +92,13 @@ void add_window(DemoArchiveSet& set) {
     const char* labels[] = {"AVAIL", "ACTIVE", "DONE"};
     for (int i = 0; i < 3; ++i) {
         for (const bool lit : {false, true}) {
-            Canvas tab(58, 20);
-            tab.rounded_rect(0, 0, 58, 22, 5, solid(lit ? rgb(0xFBF5E6) : rgb(0xC9AE7C)));
-            tab.rounded_border(0, 0, 58, 22, 5, 1, solid(kFrame));
-            centred(tab, 6, labels[i], ink(1.2f, lit ? kInk : rgb(0x6E5436)));
+            // Labels low in the tab, level with the fourth tab's.
+            Canvas tab(58, 24);
+            tab.rounded_rect(0, 0, 58, 26, 5, solid(lit ? rgb(0xFBF5E6) : rgb(0xC9AE7C)));
+            tab.rounded_border(0, 0, 58, 26, 5, 1, solid(kFrame));
+            centred(tab, 13, labels[i], ink(1.2f, lit ? kInk : rgb(0x4A3420)));
             set.image("UI.nx", list + "Tab/" + (lit ? "enabled/" : "disabled/") + std::to_string(i), tab,
-                      {static_cast<float>(-(8 + 60 * i)), -26});
+                      {static_cast<float>(-(8 + 60 * i)), -22});
         }
     }
 
@@ -95,19 +112,27 @@ void add_window(DemoArchiveSet& set) {
         set.image("UI.nx", list + "notice" + std::to_string(i), notice, {-30, -180});
     }
 
-    Canvas search(186, 22);
-    search.rounded_rect(0, 0, 186, 22, 5, solid(rgb(0xFFFFFF)));
-    search.rounded_border(0, 0, 186, 22, 5, 1, solid(rgb(0xA88A5C)));
-    search.ring(15, 10, 5, 1.6f, solid(rgb(0x8A6A44)));
-    search.capsule({19, 14}, {23, 18}, 1.3f, solid(rgb(0x8A6A44)));
-    set.image("UI.nx", list + "searchArea", search, {-10, -48});
+    // The field's bounds are x 29 to 135 of this picture, its whole height;
+    // the white input reaches one pixel further left, under the caret of
+    // an empty field. The placeholder the window writes there is a little
+    // wider than the field: its end stands on the light part before the
+    // search button.
+    Canvas search(186, 25);
+    search.rounded_rect(0, 0, 186, 25, 5, solid(rgb(0xF3EBDA)));
+    search.rounded_rect(0, 0, 28, 25, 5, solid(rgb(0xD9C49A)));
+    search.rect(8, 0, 28, 25, solid(rgb(0xD9C49A)));
+    search.rounded_border(0, 0, 186, 25, 5, 1, solid(rgb(0xA88A5C)));
+    search.rect(28, 0, 136, 25, solid(rgb(0xFFFFFF)));
+    search.ring(13, 11, 5, 1.6f, solid(rgb(0x6E5030)));
+    search.capsule({17, 15}, {21, 19}, 1.3f, solid(rgb(0x6E5030)));
+    set.image("UI.nx", list + "searchArea", search, {-10, -50});
 
-    Canvas ribbon(186, 22);
-    ribbon.rounded_rect(0, 0, 186, 22, 5, solid(rgb(0x5E9A4A)));
-    centred(ribbon, 7, "COMPLETED QUESTS", ink(1.2f, rgb(0xFFFFFF)));
-    set.image("UI.nx", list + "completeCount", ribbon, {-10, -48});
+    Canvas ribbon(186, 25);
+    ribbon.rounded_rect(0, 0, 186, 25, 5, solid(rgb(0x3E7A2E)));
+    centred(ribbon, 9, "COMPLETED QUESTS", ink(1.2f, rgb(0xFFFFFF)));
+    set.image("UI.nx", list + "completeCount", ribbon, {-10, -50});
 
-    add_button(set, "UI.nx", list + "BtSearch", {36, 20, "FIND", rgb(0x3F6FB5), 1.2f}, {-158, -49});
+    add_button(set, "UI.nx", list + "BtSearch", {36, 20, "FIND", rgb(0x3F6FB5), 1.2f}, {-160, -52});
     add_button(set, "UI.nx", list + "BtMyLevel", {74, 22, "MY LEVEL", rgb(0x7A8F3A), 1.2f}, {-10, -352});
     add_button(set, "UI.nx", list + "BtMyLocation", {74, 22, "NEARBY", rgb(0x7A8F3A), 1.2f}, {-90, -352});
     add_button(set, "UI.nx", list + "BtIconInfo", {24, 22, "?", rgb(0xB0443A), 1.4f}, {-246, -352});
@@ -163,7 +188,7 @@ void add_icons(DemoArchiveSet& set) {
         clock.ring(8, 9, 6.5f, 1.4f, solid(rgb(0xC0392B)));
         clock.capsule({8, 9}, {8, 5}, 0.8f, solid(kInk));
         clock.capsule({8, 9}, {frame == 0 ? 11.0f : 5.0f, 9}, 0.8f, solid(kInk));
-        set.frame("UI.nx", time + "AlarmClock", frame, clock, {0, 0}, 500);
+        set.frame("UI.nx", time + "AlarmClock", frame, clock, {0, -8}, 500);
     }
     Canvas bar(120, 6);
     bar.rounded_rect(0, 0, 120, 6, 3, solid(rgb(0xE07A1F)));

@@ -2,14 +2,19 @@
 // window (UIWindow2.img/QuillUpgrade), with the upgrade stone 2040001 (its
 // Item.nx info and icon, its name in String.nx).
 //
-// The trade room is 400 x 310: the partner's half on the left and the
-// player's on the right (figures standing at (59, 115) and (223, 115), the
-// 3 x 3 offer grids from (14, 150) and (148, 150) in 38-pixel cells, the
-// gold lines at y 257), the chat column from x 280 at the top right, and
-// the Trade and Cancel buttons at the bottom, the coin button beside the
-// player's gold. The upgrade window is 300 x 234: the item and stone rows
-// on the left, the target stepper at the right of y 132, the status line at
-// y 168 and the action buttons along the bottom.
+// The trade room is 492 x 336, laid out round the places the window draws
+// at: the partner's half on the left and the player's on the right (figures
+// standing at (59, 115) and (223, 115) over dark name plates, the 3 x 3
+// offer grids from (14, 150) and (148, 150) in 38-pixel cells, the gold
+// boxes right under them round the figures drawn at y 257, the dark strips
+// under the "Confirmed" marks at y 277), the chat column from x 276 at the
+// top right, where the window writes its lines from (280, 5) up to 200
+// pixels wide, the dark chat entry box round the typed text (from x 281 at
+// y 273, growing to the left once it reaches x 357) with SEND beside it,
+// and the Trade, Cancel and Report buttons in a row of their own at the
+// bottom. The upgrade window is 300 x 234: the item and stone rows on the
+// left, the target stepper at the right of y 132, the status line at y 168
+// and the action buttons along the bottom.
 
 #include <string>
 
@@ -22,23 +27,40 @@ namespace pq::demo {
 namespace {
 namespace demo_trade_upgrade_helpers {
 
-constexpr int kTradeWidth = 400;
-constexpr int kTradeHeight = 310;
+constexpr int kTradeWidth = 492;
+constexpr int kTradeHeight = 336;
 constexpr int kUpgradeWidth = 300;
 constexpr int kUpgradeHeight = 234;
 
+// A box with a one-pixel frame: the fill covers (x0, y0)-(x1, y1), the frame
+// lies round it.
+void framed_box(Canvas& canvas, float x0, float y0, float x1, float y1, Rgba fill, Rgba frame) {
+    canvas.rect(x0 - 1, y0 - 1, x1 + 1, y1 + 1, solid(frame));
+    canvas.rect(x0, y0, x1, y1, solid(fill));
+}
+
 void add_trade_room(DemoArchiveSet& set) {
     const std::string base = "UIWindow2.img/TradingRoom/";
+    const Rgba dark = rgb(0x1C2333);
 
     Canvas back(kTradeWidth, kTradeHeight);
     back.rect(0, 0, kTradeWidth, kTradeHeight, solid(rgb(0x4E5A6E)));
-    back.rect(0, 0, kTradeWidth, 20, solid(rgb(0x7A8CA8)));
+    // The title band stops short of the chat column, whose lines start in
+    // the drag strip.
+    back.rect(0, 0, 274, 20, solid(rgb(0x7A8CA8)));
+    TextStyle title;
+    title.cell = 1.2f;
+    title.paint = solid(rgb(0x1E2636));
+    BlockFont::draw(back, 10, 6, "TRADE", title);
     set.image("UI.nx", base + "backgrnd", back, {0, 0});
 
-    // The two halves: the stage and the offer grid of each side.
+    // The two halves: the stage, the name plate and the offer grid of each
+    // side (white names on the plates).
     Canvas sides(kTradeWidth, kTradeHeight);
-    sides.rect(8, 24, 136, 272, solid(rgb(0xD8CDB4)));
-    sides.rect(142, 24, 272, 272, solid(rgb(0xE6DCC4)));
+    sides.rect(8, 24, 136, 280, solid(rgb(0xD8CDB4)));
+    sides.rect(142, 24, 272, 280, solid(rgb(0xE6DCC4)));
+    sides.rounded_rect(12, 120, 132, 138, 3, solid(rgb(0x2E3A4A)));
+    sides.rounded_rect(146, 120, 268, 138, 3, solid(rgb(0x2E3A4A)));
     for (int side = 0; side < 2; ++side) {
         const int left = side == 0 ? 14 : 148;
         for (int cell = 0; cell < 9; ++cell) {
@@ -48,13 +70,17 @@ void add_trade_room(DemoArchiveSet& set) {
                        static_cast<float>(y + 36), solid(rgb(0xF6F1E4)));
         }
     }
+    // Dark strips under the green "Confirmed" marks.
+    sides.rounded_rect(10, 282, 76, 299, 3, solid(dark));
+    sides.rounded_rect(144, 282, 207, 299, 3, solid(dark));
     set.image("UI.nx", base + "backgrnd2", sides, {0, 0});
 
-    // The chat column and the gold lines.
+    // The chat column, the gold boxes and the chat entry box.
     Canvas chat(kTradeWidth, kTradeHeight);
-    chat.rect(278, 24, 394, 250, solid(rgb(0xF2EEE2)));
-    chat.rect(44, 254, 130, 270, solid(rgb(0xFFFFFF)));
-    chat.rect(178, 254, 270, 270, solid(rgb(0xFFFFFF)));
+    chat.rect(276, 3, 486, 262, solid(rgb(0xF2EEE2)));
+    framed_box(chat, 45, 264, 132, 278, rgb(0xFFFFFF), rgb(0x2E3A4A));
+    framed_box(chat, 179, 264, 268, 278, rgb(0xFFFFFF), rgb(0x2E3A4A));
+    framed_box(chat, 212, 278, 365, 297, dark, rgb(0x8FA3C0));
     set.image("UI.nx", base + "backgrnd3", chat, {0, 0});
 
     struct TradeButton {
@@ -64,14 +90,15 @@ void add_trade_room(DemoArchiveSet& set) {
         int x;
         int y;
         int width;
+        int height;
     };
     const TradeButton trade_buttons[] = {
-        {"BtTrade", "TRADE", 0x3F8F3F, 120, 280, 70}, {"BtReset", "CANCEL", 0xB0443A, 210, 280, 70},
-        {"BtEnter", "SEND", 0x2F8F7F, 330, 254, 60},  {"BtClame", "REPORT", 0x6A3A6A, 330, 280, 60},
-        {"BtCoin", "GOLD", 0xB89A20, 148, 254, 28},
+        {"BtTrade", "TRADE", 0x3F8F3F, 150, 306, 70, 20},   {"BtReset", "CANCEL", 0xB0443A, 230, 306, 70, 20},
+        {"BtEnter", "SEND", 0x2F8F7F, 370, 278, 56, 19},    {"BtClame", "REPORT", 0x6A3A6A, 416, 306, 70, 20},
+        {"BtCoin", "GOLD", 0xB89A20, 148, 263, 28, 16},
     };
     for (const TradeButton& b : trade_buttons)
-        add_button(set, "UI.nx", base + b.node, {b.width, 20, b.label, rgb(b.colour), 1.1f},
+        add_button(set, "UI.nx", base + b.node, {b.width, b.height, b.label, rgb(b.colour), 1.1f},
                    {static_cast<float>(-b.x), static_cast<float>(-b.y)});
 }
 

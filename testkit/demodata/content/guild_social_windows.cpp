@@ -34,17 +34,41 @@ void placed_button(DemoArchiveSet& set, const std::string& path, float x, float 
     add_button(set, "UI.nx", path, look, {-x, -y});
 }
 
+// The board draws its fields 5 pixels above their bounds (only the caret
+// moves; the text starts at the bounds' top-left and its descenders reach
+// two pixels below a one-line field) and takes clicks for them in boxes of
+// its own round them: the subject from (252, 127) to (526, 151), the content
+// from (252, 155) to (522, 329) and, once a post is open, the reply from
+// (422, 452) to (700, 480). Each white box below lies inside its click box
+// and holds the text and the caret, one pixel left of the text, with a pixel
+// to spare there for the blur of the frame at UI scales above 1.
 void add_board(DemoArchiveSet& set) {
     const std::string base = "GuildBBS.img/GuildBBS/";
+    const Rgba field_frame = rgb(0x6A7A5A);
     Canvas back = social_frame(731, 526, rgb(0xE9E2CF), rgb(0x6B5B3A), 48);
     back.rect(12, 85, 384, 445, solid(rgb(0x4A5568)));    // the list
     back.rect(396, 8, 722, 320, solid(rgb(0xF7F3E8)));    // the reading pane
-    back.rect(396, 326, 722, 450, solid(rgb(0x5A6B7D)));  // the replies
-    back.rect(430, 456, 696, 477, solid(rgb(0xFFFFFF)));  // the reply field
+    // The replies: white authors centred at x 438 on the dark part, black
+    // texts from x 483 on the light one.
+    back.rect(396, 326, 480, 450, solid(rgb(0x5A6B7D)));
+    back.rect(480, 326, 722, 450, solid(rgb(0xF4F6F8)));
+    back.rect(426, 457, 698, 479, solid(field_frame));     // the reply field
+    back.rect(427, 458, 697, 478, solid(rgb(0xFFFFFF)));
+    back.rounded_rect(250, 485, 310, 504, 3, solid(rgb(0x3A3226)));  // under the white page count
     set.image("UI.nx", base + "backgrnd", back, {0, 0});
+
+    // The write panel, drawn at (202, 119): the labelled subject and content
+    // boxes.
     Canvas panel(330, 270, rgb(0xC9D8B6));
-    panel.rect(56, 12, 320, 28, solid(rgb(0xFFFFFF)));   // subject, at (258, 131) of the window
-    panel.rect(56, 40, 318, 205, solid(rgb(0xFFFFFF)));  // content
+    panel.rect(52, 11, 323, 33, solid(field_frame));   // subject, (255, 131)-(523, 150) of the window
+    panel.rect(53, 12, 322, 32, solid(rgb(0xFFFFFF)));
+    panel.rect(52, 39, 321, 210, solid(field_frame));  // content, (255, 159)-(521, 327)
+    panel.rect(53, 40, 320, 209, solid(rgb(0xFFFFFF)));
+    TextStyle label;
+    label.cell = 1.0f;
+    label.paint = solid(rgb(0x2E3A2A));
+    BlockFont::draw(panel, 8, 18, "SUBJECT", label);
+    BlockFont::draw(panel, 8, 46, "CONTENT", label);
     set.image("UI.nx", base + "backgrnd3", panel, {0, 0});
     add_button(set, "UI.nx", base + "BtQuit", {18, 16, "X", rgb(0x8A2A3A), 1.2f});
     add_button(set, "UI.nx", base + "BtWrite", {60, 22, "WRITE", rgb(0x3F6FB5), 1.2f});

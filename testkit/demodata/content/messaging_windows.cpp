@@ -86,9 +86,20 @@ void add_report_window(DemoArchiveSet& set) {
     add_button(set, "UI.nx", "UIWindow2.img/QuillReport/BtCancel", cancel);
 }
 
+// The composer writes its four lines into fields from (14, 70 + 22 i) to
+// (182, 88 + 22 i) and lays a translucent white box on exactly those
+// bounds; the text starts at the bounds' top-left, its descenders and the
+// caret (12 pixels long from 8 below the top, one pixel left of the text)
+// reach one pixel past them. The white line boxes here lie under the
+// window's and take in that pixel, each in a frame of its own.
 void add_megaphone_composer(DemoArchiveSet& set) {
     Canvas panel = parchment_panel(196, 190, 0, rgb(0xB5487A));
     panel.rounded_rect(0, 0, 196, 24, 4, solid(rgb(0xB5487A)));
+    for (int i = 0; i < 4; ++i) {
+        const auto top = static_cast<float>(70 + 22 * i);
+        panel.rect(12, top - 1, 184, top + 21, solid(rgb(0x9A5A78)));
+        panel.rect(13, top, 183, top + 20, solid(rgb(0xFFFFFF)));
+    }
     set.image("UI.nx", "UIWindow.img/AvatarMegaphone/backgrnd", panel, {0, 0});
     ButtonLook ok;
     ok.label = "OK";

@@ -68,9 +68,10 @@ void add_window(DemoArchiveSet& set) {
     boxes.rect(290, 24, 390, 96, solid(rgb(0x9A6A5A)));
     set.image("UI.nx", base + "backgrnd3", boxes, {0, 0});
 
-    // The gold strip.
+    // The gold strip, round the player's gold that the window writes
+    // right-aligned at (490, 42).
     Canvas strip(kWidth, kHeight);
-    strip.rect(400, 36, 496, 54, solid(rgb(0xF4E7C8)));
+    strip.rect(400, 44, 496, 63, solid(rgb(0xF4E7C8)));
     set.image("UI.nx", base + "backgrnd4", strip, {0, 0});
 
     Canvas select(210, 34);

@@ -175,6 +175,7 @@ void UIChatBar::show_game_message(int32_t index, ChatLineType type) {
 
 void UIChatBar::update() {
     UIElement::update();
+    keep_typing_focus();
     input_.update(position);
     for (int64_t& counter : game_message_counters_)
         if (counter > 0)

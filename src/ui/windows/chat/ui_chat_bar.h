@@ -153,6 +153,9 @@ private:
     void recall(bool older);
     Cursor::State send_cursor_to_picker(bool clicked, Point<int16_t> cursor);
     Cursor::State send_cursor_to_log(bool clicked, Point<int16_t> cursor);
+    // Gives the input line back the keys that the UI took after a press on
+    // the bar beside the line while typing.
+    void keep_typing_focus();
 
     bool emoticons_shown_ = false;
     int32_t hovered_emoticon_ = -1;
@@ -166,6 +169,9 @@ private:
     Texture tab_bar_;
     bool open_ = true;
     bool typing_ = false;
+    // A press on the bar beside the input line while typing: the line takes
+    // the keys back once the press is over.
+    bool refocus_pending_ = false;
     ChatTarget target_ = ChatTarget::ALL;
     int32_t pending_party_id_ = -1;
     std::string pending_inviter_;

@@ -58,7 +58,17 @@ Cursor::State UIChatBar::send_cursor_to_picker(bool clicked, Point<int16_t> curs
     return Cursor::CANCLICK;
 }
 
+void UIChatBar::keep_typing_focus() {
+    if (!refocus_pending_)
+        return;
+    refocus_pending_ = false;
+    if (open_ && typing_ && input_.get_state() != Textfield::FOCUSED)
+        input_.set_state(Textfield::FOCUSED);
+}
+
 Cursor::State UIChatBar::send_cursor(bool clicked, Point<int16_t> cursor) {
+    if (!clicked)
+        keep_typing_focus();
     if (emoticons_shown_) {
         if (Cursor::State state = send_cursor_to_picker(clicked, cursor); state != Cursor::IDLE)
             return state;
@@ -82,8 +92,14 @@ Cursor::State UIChatBar::send_cursor(bool clicked, Point<int16_t> cursor) {
         const Cursor::State state = input_.send_cursor(cursor, clicked);
         if (state == Cursor::CANCLICK || state == Cursor::CLICKING)
             return state;
-        if (clicked && typing_ && input_.get_state() != Textfield::FOCUSED)
-            input_.set_state(Textfield::FOCUSED);
+        if (clicked && typing_) {
+            if (input_.get_state() != Textfield::FOCUSED)
+                input_.set_state(Textfield::FOCUSED);
+            // The UI takes the keys from a field after every press outside
+            // its bounds, this one included: typing goes on, so the line
+            // takes them back at the release or the next step.
+            refocus_pending_ = true;
+        }
     } else if (clicked) {
         const int32_t x = cursor.x() - position.x();
         const int32_t y = cursor.y() - position.y();
