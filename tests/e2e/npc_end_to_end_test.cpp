@@ -97,7 +97,9 @@ TEST_F(NpcEndToEnd, GuideShowsNameMarkAndBalloonAndAClickTalks) {
     const int gx = guide->x();
     const int gy = guide->y();
     EXPECT_GE(e2e::find_colour(first, 0xFFFF00, gx - 50, gy, 100, 40, 40).count, 40u) << "no name lines";
-    EXPECT_GE(e2e::find_colour(first, 0xF2B632, gx + 11, gy - GUIDE_HEIGHT - 32, 22, 22, 40).count, 40u)
+    // The 16-pixel mark, drawn 22 right of the guide's middle and 10 above
+    // its picture, with its origin 12 from its left and at its middle.
+    EXPECT_GE(e2e::find_colour(first, 0xF2B632, gx + 10, gy - GUIDE_HEIGHT - 18, 16, 16, 40).count, 40u)
         << "no quest mark";
 
     // Its line: a light balloon over its head, 2.5 s of the game's own steps

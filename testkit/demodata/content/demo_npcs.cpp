@@ -7,6 +7,12 @@
 //
 // The guide's id leaves 2000 when divided by 4000: its line first shows
 // 2.5 s after it appears, then for 4 s every 6 s.
+//
+// The marks are 16 x 16, one row of the talk window's list, with the origin
+// 12 right of their left edge and at their middle: the list draws a mark at
+// (160, row + 8) of the window, so it fills its own row just before the
+// line's text (at 166) and over the bullet; the map draws it at the head's
+// right, 10 above the top of the picture, where it sits just above the head.
 
 #include <string>
 
@@ -41,12 +47,15 @@ Canvas guide(float step) {
     return c;
 }
 
+constexpr int kMarkSize = 16;
+constexpr Vec2 kMarkOrigin = {12, 8};
+
 // A round badge of colour with a sign drawn by sign.
 template <typename Sign>
 Canvas badge(uint32_t colour, float glow, Sign sign) {
-    Canvas c(22, 22);
-    c.circle(11, 11, 10.5f, solid(rgb(0x3A2A10)));
-    c.circle(11, 11, 9, vertical(2, scaled(rgb(colour), 1.0f + glow), 20, rgb(colour)));
+    Canvas c(kMarkSize, kMarkSize);
+    c.circle(8, 8, 7.5f, solid(rgb(0x3A2A10)));
+    c.circle(8, 8, 6.3f, vertical(2, scaled(rgb(colour), 1.0f + glow), 14, rgb(colour)));
     sign(c);
     return c;
 }
@@ -56,18 +65,18 @@ void add_quest_marks(DemoArchiveSet& set) {
     for (int frame = 0; frame < 2; ++frame) {
         const float glow = frame * 0.25f;
         const Canvas available = badge(0xF2B632, glow, [](Canvas& c) {
-            c.rect(9.5f, 4, 12.5f, 13, solid(rgb(0xFFFFFF)));
-            c.circle(11, 16.5f, 1.8f, solid(rgb(0xFFFFFF)));
+            c.rect(7, 3, 9, 9.5f, solid(rgb(0xFFFFFF)));
+            c.circle(8, 12, 1.3f, solid(rgb(0xFFFFFF)));
         });
         const Canvas in_progress = badge(0x8C8C8C, glow, [](Canvas& c) {
-            for (float x : {6.0f, 11.0f, 16.0f}) c.circle(x, 11, 1.8f, solid(rgb(0xFFFFFF)));
+            for (float x : {4.5f, 8.0f, 11.5f}) c.circle(x, 8, 1.3f, solid(rgb(0xFFFFFF)));
         });
         const Canvas complete = badge(0x4CAF50, glow, [](Canvas& c) {
-            c.capsules({{{6, 11}, {10, 15}}, {{10, 15}, {16, 6}}}, 1.4f, solid(rgb(0xFFFFFF)));
+            c.capsules({{{4.5f, 8}, {7, 10.5f}}, {{7, 10.5f}, {11.5f, 5}}}, 1.1f, solid(rgb(0xFFFFFF)));
         });
-        set.frame("UI.nx", icons + "0", frame, available, {11, 22}, 300);
-        set.frame("UI.nx", icons + "1", frame, in_progress, {11, 22}, 300);
-        set.frame("UI.nx", icons + "2", frame, complete, {11, 22}, 300);
+        set.frame("UI.nx", icons + "0", frame, available, kMarkOrigin, 300);
+        set.frame("UI.nx", icons + "1", frame, in_progress, kMarkOrigin, 300);
+        set.frame("UI.nx", icons + "2", frame, complete, kMarkOrigin, 300);
     }
 }
 
