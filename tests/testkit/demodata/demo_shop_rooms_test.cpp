@@ -114,5 +114,30 @@ TEST_F(DemoShopRoomScenario, RowansPersonalShopLater) {
     EXPECT_EQ(chat_lines().back().text, "[Shop] Maren bought an item!");
 }
 
+// The client writes a room's title as the owner, " : ", the shop's name and
+// "'s Shop": a name the demo sends must not bring its own "'s" to that.
+class DemoShopTitles : public DemoShopRoomScenario {};
+
+TEST_F(DemoShopTitles, EachReadsAsOnePossessive) {
+    answer({123, 0, 4, 0x71, 0x17, 0, 0});
+    const auto* room = UI::get().get_element<UIHiredMerchant>();
+    ASSERT_NE(room, nullptr);
+    const std::string merchant = room->get_title().get_text();
+
+    for (const Scenario::Step& step : scenario.steps()) {
+        if (step.kind != Scenario::Step::Kind::SEND)
+            continue;
+        for (const Packet& packet : step.packets)
+            if (packet.opcode() == 314)
+                EXPECT_EQ(dispatch(packet), "") << step.text;
+    }
+    const auto* shop = UI::get().get_element<UIPersonalShop>();
+    ASSERT_NE(shop, nullptr);
+    const std::string personal = shop->get_title().get_text();
+    EXPECT_EQ(personal, "Rowan : Brook Tonic's Shop");
+    for (const std::string& title : {merchant, personal})
+        EXPECT_EQ(title.find("'s's"), std::string::npos) << title;
+}
+
 }  // namespace
 }  // namespace pq
