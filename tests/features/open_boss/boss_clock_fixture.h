@@ -46,6 +46,17 @@ protected:
         outpost_pill["left"] = NxPixels::solid(28, OUTPOST_PILL_HEIGHT, 13, 13, 13);
         outpost_pill["mid"] = NxPixels::solid(2, OUTPOST_PILL_HEIGHT, 14, 14, 14);
         outpost_pill["right"] = NxPixels::solid(10, OUTPOST_PILL_HEIGHT, 15, 15, 15);
+        // The quest helper, whose default place is in the same corner: a 200
+        // wide window (20 high minimised, 24 high top, 10 high centre tiles,
+        // 6 high bottom) and its title-bar buttons.
+        auto& alarm = ui.root()["UIWindow2.img"]["QuestAlarm"];
+        alarm["backgrndmin"] = NxPixels::solid(200, 20, 16, 16, 16);
+        alarm["backgrndmax"] = NxPixels::solid(200, 24, 17, 17, 17);
+        alarm["backgrndcenter"] = NxPixels::solid(200, 10, 18, 18, 18);
+        alarm["backgrndbottom"] = NxPixels::solid(200, 6, 19, 19, 19);
+        for (const char* button : {"BtQ", "BtAuto", "BtMax", "BtMin", "BtDelete"})
+            for (const char* state : {"normal", "mouseOver", "pressed", "disabled"})
+                alarm[button][state]["0"] = NxPixels::solid(16, 14, 20, 20, 20);
         nx_ui = archives.open(ui, "UI.nx");
         display() = BossClockDisplay();
     }

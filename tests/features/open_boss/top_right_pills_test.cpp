@@ -3,8 +3,13 @@
 // the quest tracker starts below whatever shows.
 #include "boss_clock_fixture.h"
 
+#include "app/core/configuration.h"
+#include "character/social/quest_log.h"
 #include "features/outposts/outpost_display.h"
+#include "ui/framework/ui.h"
 #include "ui/windows/quest/quest_tracker_data.h"
+#include "ui/windows/quest/ui_quest_helper.h"
+#include "ui/windows/quest/ui_quest_log.h"
 #include "ui/windows/quest/ui_quest_tracker.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +139,60 @@ TEST_F(TopRightPills, TheBossMovesBackUpWhenTheOutpostPillGoes) {
     EXPECT_GT(moved, alone.top);
     EXPECT_EQ(alone.top, 62);
     EXPECT_EQ(tracker_top(), 90);
+}
+
+// The quest helper that comes with the quest log opens at its default place
+// in the same corner, its title-bar buttons at its top: below whatever the
+// map's features show there, at y 90 when nothing shows.
+class QuestHelperPlace : public TopRightPills {
+protected:
+    QuestHelperPlace() { Configuration::get<PosQUESTHELPER>().set_point({560, 100}); }
+    ~QuestHelperPlace() override {
+        UI::get().remove(UIElement::Type::QUESTHELPER);
+        UI::get().remove(UIElement::Type::QUESTLOG);
+        Configuration::get<PosQUESTHELPER>().set_point({560, 100});
+    }
+};
+
+TEST_F(QuestHelperPlace, ItOpensBelowThePillsOfTheCorner) {
+    enum Boss { NONE, PILL, FIGHT };
+    struct Case {
+        const char* name;
+        bool outpost;
+        Boss boss;
+    };
+    const Case cases[] = {
+        {"nothing", false, NONE},         {"outpost alone", true, NONE},
+        {"boss pill alone", false, PILL}, {"outpost and boss pill", true, PILL},
+        {"outpost and fight panel", true, FIGHT},
+    };
+    const QuestLog quests;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        outpost_display().reset();
+        if (c.outpost)
+            show_outpost_pill();
+        display().take_state(c.boss == NONE ? BossClockState() : c.boss == PILL ? boss_clock(3, true) : boss_fight(2, 7));
+        const std::vector<Quad> pills = corner_frame();
+        int lowest = 0;
+        for (const Quad& q : pills)
+            lowest = std::max(lowest, corner(q).y() + height_of(q));
+
+        UI::get().remove(UIElement::Type::QUESTHELPER);
+        UI::get().remove(UIElement::Type::QUESTLOG);
+        UI::get().emplace<UIQuestLog>(quests);
+        const UIQuestHelper* helper = UI::get().get_element<UIQuestHelper>();
+        ASSERT_NE(helper, nullptr);
+        ASSERT_TRUE(helper->is_active());
+        const std::vector<Quad> drawn_helper = drawn([&] { helper->draw(1.0f); });
+        ASSERT_GE(sized(drawn_helper, 16, 14).size(), 3u) << "no title-bar buttons";
+        int top = 1 << 30;
+        for (const Quad& q : drawn_helper)
+            top = std::min(top, static_cast<int>(corner(q).y()));
+        EXPECT_GT(top, lowest) << "the helper covers the corner's pills";
+        if (c.boss == NONE && !c.outpost)
+            EXPECT_EQ(helper->get_position().y(), 90);
+    }
 }
 
 }  // namespace

@@ -28,6 +28,10 @@ P helper_at(int32_t x, int32_t y) {
 }
 
 constexpr P DEFAULT_PLACE = {560, 100};
+// The default place's top, and its gap below the pills the map's features
+// show at the top right of the screen, which the helper must not cover.
+constexpr int32_t DEFAULT_TOP = 90;
+constexpr int32_t BELOW_PANELS_GAP = 6;
 constexpr P FALLBACK_SIZE = {200, 60};
 // A press released this far (squared) from where it began is a click.
 constexpr int32_t CLICK_DISTANCE_SQUARED = 25;
@@ -143,8 +147,12 @@ UIQuestHelper::UIQuestHelper(const QuestLog& quest_log)
     full_dimension = size;
     drag_area = {size.x(), 15};
 
-    if (read_position == DEFAULT_PLACE)
-        position = helper_at(std::max(0, Constants::get().get_uiwidth() - size.x() - 16), 90);
+    if (read_position == DEFAULT_PLACE) {
+        UIHost& host = UI::get().host();
+        const int32_t panels = std::max(host.outpost_panel_bottom(), host.boss_clock_panel_bottom());
+        const int32_t top = std::max(DEFAULT_TOP, panels + BELOW_PANELS_GAP);
+        position = helper_at(std::max(0, Constants::get().get_uiwidth() - size.x() - 16), top);
+    }
 
     const int16_t w = size.x();
     for (const auto& [id, offset] : BUTTON_OFFSETS)
