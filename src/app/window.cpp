@@ -146,7 +146,11 @@ InitError Window::init() {
     if (renderer.failed()) {
         return renderer;
     }
-    return init_window();
+    const InitError window = init_window();
+    if (!window.failed() && work_width_ > 0) {
+        report_window();
+    }
+    return window;
 }
 
 void Window::release() {
@@ -162,6 +166,8 @@ void Window::release() {
 }
 
 void Window::fit_to_monitor() {
+    work_width_ = 0;
+    work_height_ = 0;
     GLFWmonitor* monitor = glfwGetPrimaryMonitor();
     if (monitor == nullptr) {
         return;
@@ -187,9 +193,18 @@ void Window::fit_to_monitor() {
     Configuration::get<Width>().set_string(std::to_string(fit.width));
     Configuration::get<Height>().set_string(std::to_string(fit.height));
 
-    std::cout << "[Init] Window " << fit.width << "x" << fit.height << " (monitor work area " << work_width << "x"
-              << work_height << "), UI scale " << constants.get_uiscale() << ", logical view "
-              << constants.get_uiwidth() << "x" << constants.get_uiheight() << std::endl;
+    work_width_ = work_width;
+    work_height_ = work_height;
+}
+
+void Window::report_window() const {
+    // The size the window was given: in full screen that is the monitor's
+    // video mode, not the view picked for a window.
+    const Constants& constants = Constants::get();
+    std::cout << "[Init] Window " << client_width_ << "x" << client_height_ << (fullscreen_ ? ", full screen" : "")
+              << " (monitor work area " << work_width_ << "x" << work_height_ << "), UI scale "
+              << constants.get_uiscale() << ", logical view " << constants.get_uiwidth() << "x"
+              << constants.get_uiheight() << std::endl;
 }
 
 InitError Window::init_window() {

@@ -113,6 +113,9 @@ public:
 
 private:
     void capture_screenshot();
+    // The start-up line: the window's size, the monitor's work area and the
+    // view the interface is laid out in.
+    void report_window() const;
 
     GLFWwindow* game_window_ = nullptr;
     GLFWwindow* context_window_ = nullptr;
@@ -126,6 +129,9 @@ private:
 
     int32_t client_width_ = 1920;
     int32_t client_height_ = 1080;
+    // The monitor's work area as fit_to_monitor found it; 0 without a monitor.
+    int32_t work_width_ = 0;
+    int32_t work_height_ = 0;
     int32_t saved_mouse_speed_ = -1;
     bool mouse_speed_overridden_ = false;
     DoubleClickDetector double_click_;

@@ -58,6 +58,26 @@ TEST_F(ClientWindowTest, OpensTheFittedWindowAndEndsWhenTheServerCloses) {
     EXPECT_EQ(run.err, std::string(CONNECTION_LOST_LINE) + "\n");
 }
 
+// With Fullscreen = true the window covers the monitor at its video mode
+// (the test run's X server is 1920x1080), and the start-up line names that
+// size, not the view picked for a window.
+class FullscreenStartLine : public ClientWindowTest {};
+
+TEST_F(FullscreenStartLine, NamesTheSizeTheWindowGets) {
+    if (std::getenv("DISPLAY") == nullptr) {
+        GTEST_SKIP() << "no X display";
+    }
+    start_server("accept within=60000\nwait 3000\nclose\n");
+    test::write_file("Settings", testserver::client_settings(server) + "Fullscreen = true\n");
+    const test::ProgramRun run = test::run_program(PQ_CLIENT_PATH, {}, "");
+    ASSERT_FALSE(run.timed_out);
+    // How the run ends is the case above's concern; a full-screen window on
+    // the virtual screen may also be closed by the window manager's focus.
+    EXPECT_NE(run.out.find("[Init] Creating window...\n[Init] Window 1920x1080, full screen (monitor work area "),
+              std::string::npos)
+        << run.out;
+}
+
 TEST_F(ClientWindowTest, NoDisplayIsTheGlfwErrorAndEndsAfterEnter) {
     if (!test::display_comes_from_environment()) {
         GTEST_SKIP() << "a Windows program always has the desktop";
