@@ -3,6 +3,7 @@
 // cursor, its opening by a double click and its hiding on a map change.
 #include "monster_windows_fixture.h"
 
+#include "character/player/skill_pool.h"
 #include "features/monster_card/ui_monster_card.h"
 #include "ui/framework/ui_state_game.h"
 
@@ -138,9 +139,9 @@ TEST_F(MonsterCard, RowsOfAnAttackListAndDefenceNotes) {
     EXPECT_EQ(texts[5], "2,200") << "the second attack has no label; its kind is no text";
     EXPECT_EQ(texts[6], "Weapon def");
     EXPECT_EQ(texts[7], "300");
-    EXPECT_EQ(texts[8], "weapon hits do about 25%");
+    EXPECT_EQ(texts[8], "hits lose 150-180");
     EXPECT_EQ(texts[10], "98");
-    EXPECT_EQ(texts[11], "magic does half");
+    EXPECT_EQ(texts[11], "magic loses 49-59");
     EXPECT_EQ(texts[13], "4,500");
 
     const CardRow* value = row_with("1,500");
@@ -189,23 +190,34 @@ TEST_F(MonsterCard, NumbersAndDefenceNotes) {
     for (const auto& c : numbers)
         EXPECT_EQ(UIMonsterCard::format_number(c.n), c.text);
 
+    using Rule = UIMonsterCard::DefenceRule;
     const struct {
         int32_t defence;
         bool magic;
+        Rule rule;
         const char* note;
     } defences[] = {
-        {0, false, ""},
-        {-5, true, ""},
-        {98, false, "weapon hits do half"},
-        {100, true, "magic does half"},
-        {102, true, "magic does half"},
-        {300, false, "weapon hits do about 25%"},
-        {1, true, "magic does about 100%"},
-        {50, false, "weapon hits do about 65%"},
-        {INT32_MAX, false, "weapon hits do about 5%"},
+        {0, false, Rule::SHARE, ""},
+        {-5, true, Rule::SHARE, ""},
+        {98, false, Rule::SHARE, "hits do half"},
+        {100, true, Rule::SHARE, "magic does half"},
+        {102, true, Rule::SHARE, "magic does half"},
+        {300, false, Rule::SHARE, "hits do about 25%"},
+        {1, true, Rule::SHARE, "magic does about 100%"},
+        {50, false, Rule::SHARE, "hits do about 65%"},
+        {INT32_MAX, false, Rule::SHARE, "hits do about 5%"},
+        // Half the defence off the top of a hit's range, 0.6 of it off the
+        // bottom, rounded.
+        {0, false, Rule::SUBTRACTED, ""},
+        {-5, true, Rule::SUBTRACTED, ""},
+        {1, false, Rule::SUBTRACTED, "hits lose 1"},
+        {3, true, Rule::SUBTRACTED, "magic loses 2"},
+        {300, false, Rule::SUBTRACTED, "hits lose 150-180"},
+        {98, true, Rule::SUBTRACTED, "magic loses 49-59"},
+        {INT32_MAX, false, Rule::SUBTRACTED, "hits lose 1,073,741,824-1,288,490,188"},
     };
     for (const auto& c : defences)
-        EXPECT_EQ(UIMonsterCard::describe_defence(c.defence, c.magic), c.note) << c.defence;
+        EXPECT_EQ(UIMonsterCard::describe_defence(c.defence, c.magic, c.rule), c.note) << c.defence;
 
     open_card(CARD_PLAIN);
     EXPECT_NE(row_with("-1,234"), nullptr);
@@ -316,6 +328,67 @@ TEST_F(MonsterCard, ADoubleClickOnAMonsterOpensANewCardAndAClickElsewhereHidesIt
     UI::get().send_cursor(true);
     UI::get().send_cursor(false);
     EXPECT_FALSE(second->is_active());
+}
+
+// The card a double click opens tells what the damage roll does with the
+// monster's defences: in the custom-class mode a hit keeps 100 / (d + 100)
+// of itself, otherwise half to 0.6 of the defence comes off each hit; a
+// monster of a monster battle rolls with its defences capped at 20.
+class MonsterCardShare : public MonsterCard {
+protected:
+    void TearDown() override {
+        get_skill_pool() = builtin_skill_pool();
+        MonsterCard::TearDown();
+    }
+};
+
+TEST_F(MonsterCardShare, TheDefenceRowsSayWhatTheRollDoesInEachMode) {
+    auto made = std::make_unique<CardMobHost>(host());
+    made->game_state = [] { return std::make_unique<UIStateGame>(std::span<const UIStateGame::StartWindow>()); };
+    CardMobHost& mobs = *made;
+    UI::get().set_host(std::move(made));
+    UI::get().change_state(1);
+    UI::get().send_cursor(Point<int16_t>(300, 300));
+
+    // The boss's record holds weapon defence 300 and magic defence 98.
+    const struct {
+        const char* what;
+        bool custom_mode;
+        bool battle;
+        const char* weapon;
+        const char* weapon_note;
+        const char* magic;
+        const char* magic_note;
+    } cases[] = {
+        {"subtracted", false, false, "300", "hits lose 150-180", "98", "magic loses 49-59"},
+        {"subtracted, capped", false, true, "20", "hits lose 10-12", "20", "magic loses 10-12"},
+        {"a share", true, false, "300", "hits do about 25%", "98", "magic does half"},
+        {"a share, capped", true, true, "20", "hits do about 85%", "20", "magic does about 85%"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        get_skill_pool() = builtin_skill_pool();
+        if (c.custom_mode)
+            get_skill_pool() = {SkillPoolEntry{10000, 0, 0, 0, 1}};
+        ASSERT_EQ(is_custom_class_mode(), c.custom_mode);
+        mobs.mob = StageMob{CARD_BOSS, "Stone Golem", c.battle};
+        UI::get().doubleclick();
+        UIMonsterCard* shown = UI::get().get_element<UIMonsterCard>();
+        ASSERT_NE(shown, nullptr);
+        std::vector<std::string> texts;
+        for (const CardRow& row : shown->get_rows())
+            texts.push_back(row.text.get_text());
+        ASSERT_GT(texts.size(), 11u);
+        EXPECT_EQ(texts[6], "Weapon def");
+        EXPECT_EQ(texts[7], c.weapon);
+        EXPECT_EQ(texts[8], c.weapon_note);
+        EXPECT_EQ(texts[9], "Magic def");
+        EXPECT_EQ(texts[10], c.magic);
+        EXPECT_EQ(texts[11], c.magic_note);
+        // Each note keeps to its own line.
+        for (size_t note : {size_t{8}, size_t{11}})
+            EXPECT_EQ(shown->get_rows()[note].text.height(), shown->get_rows()[note - 2].text.height()) << texts[note];
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "features/monster_card/ui_monster_card.h"
 
+#include "character/player/skill_pool.h"
 #include "data/nx/nx_files.h"
+#include "gameplay/mapobjects/mob_damage.h"
 #include "gameplay/stage/display_text.h"
 #include "ui/framework/ui.h"
 
@@ -40,10 +42,11 @@ std::string card_record_name(int32_t template_id) {
 
 }  // namespace
 
-UIMonsterCard::UIMonsterCard(int32_t template_id, const std::string& name, Point<int16_t> cursor)
+UIMonsterCard::UIMonsterCard(int32_t template_id, const std::string& name, Point<int16_t> cursor, bool battle)
     : UIElement({0, 0}, {WIDTH, 40}),
       name_text_(Text::BOLD_12, Text::LEFT, Text::WHITE),
-      level_text_(Text::BOLD_12, Text::RIGHT, Text::WHITE) {
+      level_text_(Text::BOLD_12, Text::RIGHT, Text::WHITE),
+      battle_(battle) {
     const NxNode art = nx_ui["UIWindow2.img"]["QuillMobCard"];
     top_ = Texture(art["top"]);
     mid_ = Texture(art["mid"]);
@@ -62,10 +65,25 @@ std::string UIMonsterCard::format_number(int64_t n) {
     return format_thousands(n);
 }
 
-std::string UIMonsterCard::describe_defence(int32_t defence, bool magic) {
+UIMonsterCard::DefenceRule UIMonsterCard::current_defence_rule() {
+    return is_custom_class_mode() ? DefenceRule::SHARE : DefenceRule::SUBTRACTED;
+}
+
+std::string UIMonsterCard::describe_defence(int32_t defence, bool magic, DefenceRule rule) {
     if (defence <= 0)
         return {};
-    const std::string prefix = magic ? "magic does " : "weapon hits do ";
+    if (rule == DefenceRule::SUBTRACTED) {
+        // The points taken off a hit: the least at the top of its range, the
+        // most at the bottom.
+        const std::string prefix = magic ? "magic loses " : "hits lose ";
+        const auto least = static_cast<int64_t>(std::llround(DEFENCE_OFF_HIGH_END * defence));
+        const auto most = static_cast<int64_t>(std::llround(DEFENCE_OFF_LOW_END * defence));
+        if (least == most)
+            return prefix + format_number(least);
+        return prefix + format_number(least) + "-" + format_number(most);
+    }
+    // Short enough to keep to one line beside a defence of three digits.
+    const std::string prefix = magic ? "magic does " : "hits do ";
     // The share of damage that still lands, in percent.
     const double landed = 10000.0 / (static_cast<double>(defence) + 100.0);
     if (std::fabs(landed - 50.0) < 1.0)
@@ -128,10 +146,16 @@ void UIMonsterCard::build(int32_t template_id, const std::string& name) {
         add_row("Attack", format_number(card_int(info["PADamage"])), "touch", y);
     }
 
-    const int32_t weapon_defence = card_int(info["PDDamage"]);
-    add_row("Weapon def", std::to_string(weapon_defence), describe_defence(weapon_defence, false), y);
-    const int32_t magic_defence = card_int(info["MDDamage"]);
-    add_row("Magic def", std::to_string(magic_defence), describe_defence(magic_defence, true), y);
+    // The defences as the rolls against this monster take them.
+    const auto rolled = [this](NxNode node) {
+        const int32_t defence = card_int(node);
+        return battle_ ? std::min<int32_t>(defence, BATTLE_MAX_DEFENCE) : defence;
+    };
+    const DefenceRule rule = current_defence_rule();
+    const int32_t weapon_defence = rolled(info["PDDamage"]);
+    add_row("Weapon def", std::to_string(weapon_defence), describe_defence(weapon_defence, false, rule), y);
+    const int32_t magic_defence = rolled(info["MDDamage"]);
+    add_row("Magic def", std::to_string(magic_defence), describe_defence(magic_defence, true, rule), y);
     add_row("EXP", format_number(card_int(info["exp"])), "", y);
 
     const NxNode drops = card["drops"];

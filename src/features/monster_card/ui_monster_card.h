@@ -18,10 +18,10 @@ struct CardRow {
 };
 
 // A small card about one monster of the map, read from its Mob.nx record:
-// name, level and boss badge, HP, attacks, defences with a plain note on the
-// damage they let through, EXP, drop lines and boss notes. Opens beside the
-// cursor on a double click on the monster and hides itself when the map
-// changes.
+// name, level and boss badge, HP, attacks, defences with a plain note on
+// what they do to the player's hits, EXP, drop lines and boss notes. Opens
+// beside the cursor on a double click on the monster and hides itself when
+// the map changes.
 class UIMonsterCard : public UIElement {
 public:
     static constexpr Type TYPE = MONSTERCARD;
@@ -32,7 +32,12 @@ public:
 
     static constexpr int16_t WIDTH = 272;
 
-    UIMonsterCard(int32_t template_id, const std::string& name, Point<int16_t> cursor);
+    // How the damage roll weighs a defence: in the custom-class mode a hit
+    // keeps a share of itself, otherwise an amount is taken off each hit.
+    enum class DefenceRule : uint8_t { SHARE, SUBTRACTED };
+
+    // A battle monster's defences are shown as its rolls take them, capped.
+    UIMonsterCard(int32_t template_id, const std::string& name, Point<int16_t> cursor, bool battle = false);
 
     void draw(float alpha) const override;
     void update() override;
@@ -49,8 +54,11 @@ public:
 
     // Digits in groups of three: -1234567 gives "-1,234,567".
     static std::string format_number(int64_t n);
-    // How much damage a defence lets through: empty for 0 or less.
-    static std::string describe_defence(int32_t defence, bool magic);
+    // What a defence does to the player's hits under the rule: empty for 0
+    // or less.
+    static std::string describe_defence(int32_t defence, bool magic, DefenceRule rule);
+    // The rule of the damage roll in the current mode.
+    static DefenceRule current_defence_rule();
     // The node's text when it holds a string, else empty.
     static std::string node_text(NxNode node);
 
@@ -77,6 +85,7 @@ private:
     Text level_text_;
     std::vector<CardRow> rows_;
     bool boss_ = false;
+    bool battle_ = false;
     int16_t line_y_ = 0;
     int16_t band_y_ = -1;
     int16_t band_height_ = 42;

@@ -19,7 +19,6 @@ constexpr int32_t DEFAULT_COOLDOWN_MS = 2500;
 // A battle monster is scaled up to this height, at most this much.
 constexpr float BATTLE_HEIGHT = 170.0f;
 constexpr float BATTLE_MAX_SCALE = 4.0f;
-constexpr uint16_t BATTLE_MAX_DEFENCE = 20;
 constexpr uint16_t BATTLE_MAX_AVOID = 15;
 constexpr int64_t HP_BAR_MS = 2000;
 constexpr int16_t FREEZE_TEXT_RISE = 18;

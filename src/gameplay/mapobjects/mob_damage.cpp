@@ -55,12 +55,12 @@ DamageRoll Mob::damage_roll(const pq::Attack& attack) const {
         // Any kind besides magic and fixed rolls as a weapon attack.
         if (attack.damagetype == pq::Attack::MAGIC_DAMAGE) {
             const double m = md_damage * (1.0 + 0.01 * d);
-            roll.lo = std::max(1.0, attack.mindamage - 0.6 * m);
-            roll.hi = std::max(1.0, attack.maxdamage - 0.5 * m);
+            roll.lo = std::max(1.0, attack.mindamage - DEFENCE_OFF_LOW_END * m);
+            roll.hi = std::max(1.0, attack.maxdamage - DEFENCE_OFF_HIGH_END * m);
         } else {
             const double defence = get_pd_damage();
-            roll.lo = std::max(1.0, (1.0 - 0.01 * d) * attack.mindamage - 0.6 * defence);
-            roll.hi = std::max(1.0, (1.0 - 0.01 * d) * attack.maxdamage - 0.5 * defence);
+            roll.lo = std::max(1.0, (1.0 - 0.01 * d) * attack.mindamage - DEFENCE_OFF_LOW_END * defence);
+            roll.hi = std::max(1.0, (1.0 - 0.01 * d) * attack.maxdamage - DEFENCE_OFF_HIGH_END * defence);
         }
         const float g = static_cast<float>(gap);
         roll.hit = std::max(0.01f, static_cast<float>(attack.accuracy) / ((0.07f * g + 1.84f) * avoid + 1.0f));

@@ -112,7 +112,7 @@ std::optional<StageMob> UIHost::find_mob_at(Point<int16_t> position) {
     const Mob* mob = Stage::get().find_mob_at(position);
     if (mob == nullptr)
         return std::nullopt;
-    return StageMob{mob->get_id(), mob->get_name()};
+    return StageMob{mob->get_id(), mob->get_name(), mob->is_marked_team()};
 }
 
 bool UIHost::is_pet_at(Point<int16_t> position) {

@@ -39,6 +39,8 @@ class Textfield;
 struct StageMob {
     int32_t id = 0;
     std::string name;
+    // A monster of a monster battle, whose defences are capped.
+    bool battle = false;
 };
 
 // An NPC of the map as the talk key sees it.

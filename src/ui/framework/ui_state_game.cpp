@@ -786,7 +786,7 @@ void UIStateGame::doubleclick(Point<int16_t> cursor) {
     }
     // A new card replaces an open one.
     if (const std::optional<StageMob> mob = host().find_mob_at(cursor))
-        emplace<UIMonsterCard>(mob->id, mob->name, cursor);
+        emplace<UIMonsterCard>(mob->id, mob->name, cursor, mob->battle);
 }
 
 void UIStateGame::rightclick(Point<int16_t> cursor) {

@@ -242,7 +242,7 @@ void UIStatusBar::doubleclick(Point<int16_t> cursor) {
         return;
     // A new card replaces an open one.
     if (const std::optional<StageMob> mob = UI::get().host().find_mob_at(cursor))
-        game->emplace<UIMonsterCard>(mob->id, mob->name, cursor);
+        game->emplace<UIMonsterCard>(mob->id, mob->name, cursor, mob->battle);
 }
 
 void UIStatusBar::draw_quick_slots() const {
