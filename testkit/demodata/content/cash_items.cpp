@@ -3,7 +3,8 @@
 // icons, names in String.nx) and the two megaphone dialogs (UI.nx
 // UIWindow2.img/Megaphone and UIWindow2.img/ItemMegaphone). The client
 // draws the dialogs' titles, text lines and item box itself; the art holds
-// the panels, the whisper boxes with their labels, the tick and the buttons.
+// the panels, the whisper boxes with their labels, the tick, the buttons and
+// a white ground under the item dialog's line.
 // The plain dialog is 420 x 150 with its whisper box at (10, 80) to
 // (22, 92); the item dialog is 260 x 200 with its box at (10, 154).
 
@@ -82,6 +83,12 @@ void add_megaphone(DemoArchiveSet& set) {
 void add_item_megaphone(DemoArchiveSet& set) {
     const std::string base = "UIWindow2.img/ItemMegaphone/";
     Canvas panel = dialog_panel(260, 200, rgb(0x7A4FB0));
+    // The dialog lays a white box on its line's bounds, (16, 60) to (244,
+    // 78); this one lies under it and reaches two pixels further, so that
+    // the caret (a pixel left of the text) and the descenders (a pixel
+    // below the bounds) stay on white while a click on any corner of it
+    // still lands on the line.
+    panel.rect(14, 58, 247, 81, solid(rgb(0xFFFFFF)));
     BlockFont::draw(panel, 56, 100, "DROP AN ITEM", ink(1.0f));
     whisper_box(panel, 10, 154);
     set.image("UI.nx", base + "backgrnd", panel, {0, 0});

@@ -41,6 +41,22 @@ Canvas panel(int width, int height, Rgba body, Rgba border) {
     return canvas;
 }
 
+// The box of a text field of the given width. The window draws it 5 pixels
+// left of and 3 above its field, whose 20 rows then run from y 3 to 22; the
+// white reaches two pixels past the field on every side, so that the caret
+// (a pixel left of the text) and the descenders (two rows below the field)
+// stay inside while a click on any corner of the box still lands on the
+// field. Its rim is only a shade darker than the white, so that the
+// scaled picture keeps the white's edge where it was drawn instead of
+// blending its last row into a dark frame.
+Canvas field_box(int field_width) {
+    const auto w = static_cast<float>(field_width);
+    Canvas canvas(field_width + 10, 26);
+    canvas.rect(2, 0, w + 8, 26, solid(rgb(0xE4E4E4)));
+    canvas.rect(3, 1, w + 7, 25, solid(rgb(0xFFFFFF)));
+    return canvas;
+}
+
 // A header of the given size with its label centred.
 Canvas header(int width, int height, const char* label, bool on) {
     Canvas canvas = panel(width, height, rgb(on ? 0xE0B84A : 0x5A6478), rgb(on ? 0xFFF0B0 : 0x3A4458));
@@ -81,8 +97,10 @@ void add_frame(DemoArchiveSet& set) {
     BlockFont::draw(coin, 11, 10, "G", label_style(1.0f, rgb(0x805810)));
     set.image("UI.nx", kBase + "coin", coin, {-2, 32});
 
-    set.image("UI.nx", kBase + "field160", panel(164, 24, rgb(0xFFFFFF), rgb(0x7080A0)), {0, 0});
-    set.image("UI.nx", kBase + "field120", panel(120, 24, rgb(0xFFFFFF), rgb(0x7080A0)), {0, 0});
+    // field160 lies under the search and the price fields, 152 pixels wide,
+    // field120 under the amount field, 112 wide.
+    set.image("UI.nx", kBase + "field160", field_box(152), {0, 0});
+    set.image("UI.nx", kBase + "field120", field_box(112), {0, 0});
 }
 
 void add_buttons(DemoArchiveSet& set) {

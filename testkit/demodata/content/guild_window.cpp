@@ -42,19 +42,28 @@ Canvas guild_frame(int height, Rgba body, bool header) {
     return canvas;
 }
 
+// The box of a text field whose bounds run from (17, top) to (212, top +
+// 19): two pixels past them on every side, so that the caret (a pixel left
+// of the text) and the descenders (two below the bounds) stay inside while
+// a click on any corner of the box still lands on the field.
+void field_box(Canvas& canvas, int top) {
+    const auto y = static_cast<float>(top);
+    canvas.rect(15, y - 2, 215, y + 22, solid(kField));
+}
+
 void add_backgrounds(DemoArchiveSet& set, const std::string& base) {
     Canvas members = guild_frame(434, rgb(0xE6DEF5), true);
-    members.rect(17, 353, 212, 372, solid(kField));  // the invite field
+    field_box(members, 353);  // the invite field
     set.image("UI.nx", base + "backgrnd", members, {0, 0});
     Canvas gold = guild_frame(434, rgb(0xF2E6C4), true);
-    gold.rect(17, 134, 212, 153, solid(kField));  // the amount field
+    field_box(gold, 134);  // the amount field
     set.image("UI.nx", base + "backgrndGold", gold, {0, 0});
     set.image("UI.nx", base + "backgrndEmblem", guild_frame(434, rgb(0xDDEBE0), true), {0, 0});
     Canvas citizens = guild_frame(434, rgb(0xDCE7F2), true);
-    citizens.rect(17, 97, 212, 116, solid(kField));  // the fee field
+    field_box(citizens, 97);  // the fee field
     set.image("UI.nx", base + "backgrndCitizens", citizens, {0, 0});
     Canvas none = guild_frame(176, rgb(0xEDE6D8), false);
-    none.rect(17, 123, 212, 142, solid(kField));  // the name field
+    field_box(none, 123);  // the name field
     set.image("UI.nx", base + "backgrndNone", none, {0, 0});
     set.image("UI.nx", base + "backgrndCitizensNone", guild_frame(272, rgb(0xE0E4EA), false), {0, 0});
 }

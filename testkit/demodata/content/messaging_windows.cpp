@@ -35,10 +35,13 @@ void add_whisper_window(DemoArchiveSet& set) {
     title(frame, 6, "WHISPER", rgb(0x2C3E5A));
     set.image("UI.nx", "UIWindow2.img/MemoInGame/backgrnd", frame, {0, 0});
 
-    // The recipient's box and the message's box with the conversation below.
+    // The recipient's box and the message's box, which holds the
+    // conversation too: each reaches two pixels past the area where the
+    // window gives a click to its field (73 to 255 by 85 to 102, and 12 to
+    // 257 by 136 to 194), so a click anywhere on a box types into it.
     Canvas send(268, 244);
-    send.rounded_rect(70, 82, 258, 105, 3, solid(rgb(0xFFFFFF, 0.9f)));
-    send.rounded_rect(10, 130, 258, 200, 3, solid(rgb(0xFFFFFF, 0.9f)));
+    send.rounded_rect(71, 83, 258, 105, 3, solid(rgb(0xFFFFFF, 0.9f)));
+    send.rounded_rect(10, 134, 260, 197, 3, solid(rgb(0xFFFFFF, 0.9f)));
     set.image("UI.nx", "UIWindow2.img/MemoInGame/Send/backgrnd", send, {0, 0});
     Canvas label(268, 244);
     TextStyle small;

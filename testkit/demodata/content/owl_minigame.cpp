@@ -50,7 +50,8 @@ void add_search_window(DemoArchiveSet& set) {
     const std::string base = "UIWindow.img/itemSearch/";
     Canvas back = owl_panel(248, 280, 0xD8E4F0, 0x2F5F8F, "OWL SEARCH");
     BlockFont::draw(back, 22, 56, "ITEM NAME OR ID", owl_label(1.0f, rgb(0x203040)));
-    back.rect(20, 71, 170, 91, solid(rgb(0xFFFFFF)));
+    // The search field (22, 73) to (168, 89) and two pixels round it.
+    back.rect(20, 71, 171, 92, solid(rgb(0xFFFFFF)));
     BlockFont::draw(back, 22, 224, "SERVER LIST", owl_label(1.0f, rgb(0x203040)));
     BlockFont::draw(back, 22, 249, "CATEGORIES", owl_label(1.0f, rgb(0x203040)));
     set.image("UI.nx", base + "backgrnd", back, {0, 0});

@@ -47,7 +47,11 @@ void add_party_window(DemoArchiveSet& set) {
     set.image("UI.nx", base + "mid", middle, {0, 0});
     Canvas bottom = framed(236, 72, rgb(0xDCE6F5), border);
     bottom.rect(1, 0, 235, 1, solid(rgb(0xDCE6F5)));
-    bottom.rect(15, 7, 150, 30, solid(rgb(0xFFFFFF)));
+    // The name field's box: the field lies at (17, 9) to (148, 28) of this
+    // piece, and the box reaches two pixels past it, so that the caret and
+    // the descenders stay inside while a click on any corner still lands on
+    // the field.
+    bottom.rect(15, 7, 151, 31, solid(rgb(0xFFFFFF)));
     set.image("UI.nx", base + "bottom", bottom, {0, 0});
     set.image("UI.nx", base + "row", framed(212, 40, rgb(0xF7F0D2), rgb(0xB89A4A)), {0, 0});
     set.image("UI.nx", base + "rowEmpty", framed(212, 40, rgb(0xC8CDD4), rgb(0x9AA2AC)), {0, 0});
@@ -73,7 +77,8 @@ void add_invite_list(DemoArchiveSet& set) {
     table.rect(11, 150, 202, 372, solid(rgb(0xF8FBF4)));
     set.image("UI.nx", base + "table", table, {0, 0});
     Canvas field(264, 382);
-    field.rect(16, 84, 202, 104, solid(rgb(0xFFFFFF)));
+    // The name field (18, 86) to (200, 102) and two pixels round it.
+    field.rect(16, 84, 203, 105, solid(rgb(0xFFFFFF)));
     set.image("UI.nx", base + "invite", field, {0, 0});
     add_button(set, "UI.nx", base + "BtInvite", {38, 18, "+", rgb(0x2F8F6F), 1});
     placed_button(set, base + "BtInviteName", {40, 20, "OK", rgb(0x2F8F6F), 1}, 206, 84);
@@ -97,8 +102,15 @@ void add_member_menu(DemoArchiveSet& set) {
 void add_search_popup(DemoArchiveSet& set) {
     const std::string base = "UIWindow2.img/UserList/PopupSettings/";
     Canvas back = framed(260, 103, rgb(0x40465E), rgb(0x9AA0C0));
-    back.rect(28, 36, 112, 56, solid(rgb(0xFFFFFF)));
-    back.rect(143, 36, 232, 56, solid(rgb(0xFFFFFF)));
+    // The level fields (30, 38) to (110, 54) and (145, 38) to (230, 54),
+    // each with two pixels of white round it inside a rim only a shade
+    // darker than the white, so that the scaled picture keeps the white's
+    // edge where it was drawn.
+    const float boxes[][2] = {{28, 113}, {143, 233}};
+    for (const auto& [left, right] : boxes) {
+        back.rect(left - 1, 35, right + 1, 58, solid(rgb(0xE4E4E4)));
+        back.rect(left, 36, right, 57, solid(rgb(0xFFFFFF)));
+    }
     set.image("UI.nx", base + "backgrnd", back, {0, 0});
     set.image("UI.nx", base + "titleMake", Canvas(260, 22, rgb(0x6A5ACD)), {0, 0});
     set.image("UI.nx", base + "titleSettings", Canvas(260, 22, rgb(0x5A8ACD)), {0, 0});
