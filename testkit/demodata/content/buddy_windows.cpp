@@ -110,9 +110,15 @@ void add_nickname_window(DemoArchiveSet& set) {
     Canvas panel = parchment_panel(252, 162, 0, kBorder);
     label(panel, 10, 6, "NICKNAME AND MEMO", 1.2f, kInk);
     set.image("UI.nx", base + "backgrnd", panel, {0, 0});
-    Canvas fields(212, 36, {0, 0, 0, 0});
-    field_box(fields, 0, 4, 212, 20);
-    set.image("UI.nx", base + "backgrnd2", fields, {-19, -20});
+    // The window gives a click from x 20 to 230 to the nickname between rows
+    // 20 and 53 and to the memo between rows 54 and 89, more than the
+    // fields' bounds; the boxes fill those areas (a pixel wider each side,
+    // for the caret left of the text), below the close button, with their
+    // borders between them.
+    Canvas fields(252, 162, {0, 0, 0, 0});
+    field_box(fields, 18, 23, 233, 52);
+    field_box(fields, 18, 54, 233, 90);
+    set.image("UI.nx", base + "backgrnd2", fields, {0, 0});
     add_button(set, "UI.nx", base + "BtClose", {16, 16, "X", rgb(0xB0443A), 1.3f}, {-230, -6});
     add_button(set, "UI.nx", base + "BtOK", {50, 18, "OK", rgb(0x3F8F3A), 1.3f}, {-100, -130});
 }
@@ -146,7 +152,13 @@ void add_group_window(DemoArchiveSet& set) {
     Canvas panel = parchment_panel(264, 382, 0, kBorder);
     label(panel, 10, 8, "MOVE TO GROUP", 1.4f, kInk);
     label(panel, 18, 46, "GROUP NAME", 1.0f, kInk);
-    field_box(panel, 18, 60, 240, 76);
+    // The field's bounds run from (18, 60) to (240, 76), lower than its caret
+    // and descenders reach; the white reaches as low as a click on its bottom
+    // corners (2 pixels in) still lands, row 78, and a pixel left for the
+    // caret. A pale row under it, then the border: the white's edge stays
+    // sharp when the UI is scaled, so the box looks as low as it takes clicks.
+    field_box(panel, 17, 60, 241, 80);
+    panel.rect(17, 79, 241, 80, solid(rgb(0xE6E2D8)));
     panel.rect(14, 104, 250, 292, solid(rgb(0xF4EBD6)));
     set.image("UI.nx", base + "GroupMod/backgrnd", panel, {0, 0});
     add_button(set, "UI.nx", base + "GroupMod/BtOk", {56, 18, "OK", rgb(0x3F8F3A), 1.3f});

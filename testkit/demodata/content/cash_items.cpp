@@ -4,7 +4,7 @@
 // UIWindow2.img/Megaphone and UIWindow2.img/ItemMegaphone). The client
 // draws the dialogs' titles, text lines and item box itself; the art holds
 // the panels, the whisper boxes with their labels, the tick, the buttons and
-// a white ground under the item dialog's line.
+// white grounds under the dialogs' lines.
 // The plain dialog is 420 x 150 with its whisper box at (10, 80) to
 // (22, 92); the item dialog is 260 x 200 with its box at (10, 154).
 
@@ -73,6 +73,16 @@ void add_megaphone(DemoArchiveSet& set) {
     const std::string base = "UIWindow2.img/Megaphone/";
     for (const bool super : {false, true}) {
         Canvas panel = dialog_panel(420, 150, super ? rgb(0xC8502E) : rgb(0x4D7FBF));
+        // The dialog lays a white box on each line's bounds, 18 rows high
+        // from y 32, 54 and 76 and from x 16 to 296; the caret stands a
+        // pixel left of them and the descenders hang two rows below. White
+        // ground under each box reaches two pixels left and two rows lower,
+        // as far as a click on its corners (2 pixels in) still lands on the
+        // line, with a row of the panel left between the lines.
+        for (int line = 0; line < 3; ++line) {
+            const auto top = static_cast<float>(32 + 22 * line);
+            panel.rect(14, top, 296, top + 21, solid(rgb(0xFFFFFF)));
+        }
         whisper_box(panel, 10, 80);
         set.image("UI.nx", base + (super ? "backgrnd_super" : "backgrnd"), panel, {0, 0});
     }
