@@ -360,4 +360,38 @@ std::string describe(const Rectangle<int16_t>& box) {
     return point_text(box.get_left_top()) + "-" + point_text(box.get_right_bottom());
 }
 
+std::string ui_field_faults(const std::vector<FieldUnderTest>& fields) {
+    return field_art_faults(walk_field_art([] { return capture_ui_frame(); }, fields));
+}
+
+bool click_focuses(Point<int16_t> at, const Textfield& field) {
+    UI::get().remove_textfield();
+    ui_click(at);
+    const Textfield* focused = UI::get().get_focused_textfield();
+    const bool focuses = focused == &field && field.get_state() == Textfield::FOCUSED;
+    UI::get().remove_textfield();
+    return focuses;
+}
+
+std::string short_field_faults(const FieldUnderTest& under) {
+    std::vector<FieldArt> results = walk_field_art([] { return capture_ui_frame(); }, {under});
+    FieldArt& art = results.front();
+    if (!art.text || !art.box || art.text->bottom() <= art.box->bottom())
+        return field_art_faults(results);
+    std::erase_if(art.faults, [](const std::string& fault) { return fault.starts_with("shows its typed text"); });
+    std::string faults = field_art_faults(results);
+    const Rectangle<int16_t>& text = *art.text;
+    const Rectangle<int16_t>& box = *art.box;
+    if (text.left() < box.left() || text.right() > box.right() || text.top() < box.top())
+        faults += "The " + art.name + " field's text " + describe(text) + " leaves its box " + describe(box) +
+                  " on a side or above.\n";
+    const auto lower = static_cast<int16_t>(box.bottom() - 1);
+    for (const int16_t x : {static_cast<int16_t>(box.left() + 2), static_cast<int16_t>(box.right() - 2)})
+        if (click_focuses(Point<int16_t>(x, lower), *under.field))
+            faults += "The " + art.name + " field's box " + describe(box) + " could reach a row lower: a click at (" +
+                      std::to_string(x) + ", " + std::to_string(lower) + ") focuses it, and its text " +
+                      describe(text) + " hangs below.\n";
+    return faults;
+}
+
 }  // namespace pq::test

@@ -126,4 +126,18 @@ std::string field_art_faults(const std::vector<FieldArt>& results);
 // "(left, top)-(right, bottom)" for messages.
 std::string describe(const Rectangle<int16_t>& box);
 
+// The walk of the fields on the frame the UI draws now, and its faults.
+std::string ui_field_faults(const std::vector<FieldUnderTest>& fields);
+
+// Whether a click at the point gives the field the keys (the focus is put
+// back before and after).
+bool click_focuses(Point<int16_t> at, const Textfield& field);
+
+// The faults of a field lower than its font, whose caret or descenders hang
+// below any box whose bottom corners still give a click to the field. Such a
+// box must reach as low as those clicks allow (one row lower, they would
+// miss) and hold the text on its other three sides; a field whose text fits
+// is walked as any.
+std::string short_field_faults(const FieldUnderTest& under);
+
 }  // namespace pq::test

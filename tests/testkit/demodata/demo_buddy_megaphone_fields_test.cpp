@@ -26,50 +26,6 @@ namespace pq::buddy_megaphone_fields_test {
 namespace {
 
 using P = Point<int16_t>;
-using Box = Rectangle<int16_t>;
-
-std::vector<test::FieldArt> walk(const std::vector<test::FieldUnderTest>& fields) {
-    return test::walk_field_art([] { return test::capture_ui_frame(); }, fields);
-}
-
-std::string field_faults(const std::vector<test::FieldUnderTest>& fields) {
-    return test::field_art_faults(walk(fields));
-}
-
-// Whether a click at the point gives the field the keys.
-bool click_focuses(P at, const Textfield& field) {
-    UI::get().remove_textfield();
-    test::ui_click(at);
-    const Textfield* focused = UI::get().get_focused_textfield();
-    const bool focuses = focused == &field && field.get_state() == Textfield::FOCUSED;
-    UI::get().remove_textfield();
-    return focuses;
-}
-
-// A field lower than its font lets its caret or descenders hang below any box
-// whose bottom corners still give a click to the field. Such a box must reach
-// as low as those clicks allow (one row lower, they would miss) and hold the
-// text on its other three sides; a field whose text fits is walked as any.
-std::string short_field_faults(const test::FieldUnderTest& under) {
-    std::vector<test::FieldArt> results = walk({under});
-    test::FieldArt& art = results.front();
-    if (!art.text || !art.box || art.text->bottom() <= art.box->bottom())
-        return test::field_art_faults(results);
-    std::erase_if(art.faults, [](const std::string& fault) { return fault.starts_with("shows its typed text"); });
-    std::string faults = test::field_art_faults(results);
-    const Box& text = *art.text;
-    const Box& box = *art.box;
-    if (text.left() < box.left() || text.right() > box.right() || text.top() < box.top())
-        faults += "The " + art.name + " field's text " + test::describe(text) + " leaves its box " +
-                  test::describe(box) + " on a side or above.\n";
-    const auto lower = static_cast<int16_t>(box.bottom() - 1);
-    for (const int16_t x : {static_cast<int16_t>(box.left() + 2), static_cast<int16_t>(box.right() - 2)})
-        if (click_focuses(P(x, lower), *under.field))
-            faults += "The " + art.name + " field's box " + test::describe(box) + " could reach a row lower: a click at (" +
-                      std::to_string(x) + ", " + std::to_string(lower) + ") focuses it, and its text " +
-                      test::describe(text) + " hangs below.\n";
-    return faults;
-}
 
 class DemoBuddyMegaphoneFields : public test::DemoWindowTest {
 protected:
@@ -108,7 +64,7 @@ TEST_F(DemoBuddyMegaphoneFields, BuddyGroup) {
     UIBuddyGroup* group = UI::get().emplace<UIBuddyGroup>();
     ASSERT_NE(group, nullptr);
     settle();
-    EXPECT_EQ(short_field_faults({"group name", &group->get_group_field()}), "");
+    EXPECT_EQ(test::short_field_faults({"group name", &group->get_group_field()}), "");
 }
 
 // The window gives a click from x 20 to 230 to the nickname between rows 20
@@ -117,7 +73,7 @@ TEST_F(DemoBuddyMegaphoneFields, BuddyNickname) {
     UIBuddyNickname* nickname = UI::get().emplace<UIBuddyNickname>(77, "Maren");
     ASSERT_NE(nickname, nullptr);
     settle();
-    EXPECT_EQ(field_faults({{"nickname", &nickname->get_nickname_field()}, {"memo", &nickname->get_memo_field()}}),
+    EXPECT_EQ(test::ui_field_faults({{"nickname", &nickname->get_nickname_field()}, {"memo", &nickname->get_memo_field()}}),
               "");
 }
 
@@ -129,7 +85,7 @@ TEST_F(DemoBuddyMegaphoneFields, Megaphone) {
     megaphone->set_item(1, 5077000);
     ASSERT_EQ(megaphone->used_lines(), 3u);
     settle();
-    EXPECT_EQ(field_faults({{"first line", &megaphone->get_line(0)},
+    EXPECT_EQ(test::ui_field_faults({{"first line", &megaphone->get_line(0)},
                             {"second line", &megaphone->get_line(1)},
                             {"third line", &megaphone->get_line(2)}}),
               "");

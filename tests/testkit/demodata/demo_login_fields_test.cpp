@@ -41,10 +41,6 @@ protected:
         window_height = 900;
     }
 
-    static std::string field_faults(const std::vector<test::FieldUnderTest>& fields) {
-        return test::field_art_faults(test::walk_field_art([] { return test::capture_ui_frame(); }, fields));
-    }
-
     // Where a window draws a picture of the archives whose origin it places
     // at a point of the window (the buttons placed by their art at (0, 0)).
     static Box drawn_at(const UIElement& window, NxNode picture, P at) {
@@ -81,7 +77,7 @@ protected:
 };
 
 TEST_F(DemoLoginFields, BothLoginFieldsTakeEveryClickOnTheirBoxesAndHoldTheirText) {
-    EXPECT_EQ(field_faults({{"account", &login().get_account_field()}, {"password", &login().get_password_field()}}),
+    EXPECT_EQ(test::ui_field_faults({{"account", &login().get_account_field()}, {"password", &login().get_password_field()}}),
               "");
 }
 
@@ -118,7 +114,7 @@ TEST_F(DemoLoginFields, TheRememberSquareAndItsWordsEachToggleTheRememberedAccou
 
 TEST_F(DemoLoginFields, EverySignUpFieldTakesEveryClickOnItsBoxAndHoldsItsText) {
     UISignUp& form = open_sign_up();
-    EXPECT_EQ(field_faults({{"account name", &form.get_field(UISignUp::ACCOUNT)},
+    EXPECT_EQ(test::ui_field_faults({{"account name", &form.get_field(UISignUp::ACCOUNT)},
                             {"password", &form.get_field(UISignUp::PASSWORD)},
                             {"password again", &form.get_field(UISignUp::PASSWORD_AGAIN)},
                             {"email", &form.get_field(UISignUp::EMAIL)}}),
@@ -156,10 +152,10 @@ TEST_F(DemoLoginFields, TheSignUpTickBoxTicksAndEachLinkOpensItsReadableDocument
 TEST_F(DemoLoginFields, EveryRecoveryFieldOnBothPagesTakesEveryClickOnItsBoxAndHoldsItsText) {
     UIRecovery& form = open_recovery();
     ASSERT_EQ(form.get_page(), 0);
-    EXPECT_EQ(field_faults({{"email", &form.get_field(UIRecovery::EMAIL)}}), "");
+    EXPECT_EQ(test::ui_field_faults({{"email", &form.get_field(UIRecovery::EMAIL)}}), "");
     form.set_page(1);
     step();
-    EXPECT_EQ(field_faults({{"account name", &form.get_field(UIRecovery::ACCOUNT)},
+    EXPECT_EQ(test::ui_field_faults({{"account name", &form.get_field(UIRecovery::ACCOUNT)},
                             {"reset code", &form.get_field(UIRecovery::CODE), "123456"},
                             {"new password", &form.get_field(UIRecovery::PASSWORD)},
                             {"new password again", &form.get_field(UIRecovery::PASSWORD_AGAIN)}}),
@@ -181,7 +177,7 @@ TEST_F(DemoLoginFields, EveryAddFriendFieldTakesEveryClickOnItsBoxAndHoldsItsTex
     step();
     // Its first draw places the group line, whose area is asked first.
     still_frame();
-    EXPECT_EQ(field_faults({{"name", &window->get_name_field()},
+    EXPECT_EQ(test::ui_field_faults({{"name", &window->get_name_field()},
                             {"nickname", &window->get_nickname_field()},
                             {"memo", &window->get_memo_field()}}),
               "");

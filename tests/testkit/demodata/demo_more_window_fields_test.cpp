@@ -35,54 +35,8 @@ namespace pq::more_window_fields_test {
 namespace {
 
 using P = Point<int16_t>;
-using Box = Rectangle<int16_t>;
 
 constexpr int32_t OWN_ID = 4242;
-
-std::vector<test::FieldArt> walk(const std::vector<test::FieldUnderTest>& fields) {
-    return test::walk_field_art([] { return test::capture_ui_frame(); }, fields);
-}
-
-std::string field_faults(const std::vector<test::FieldUnderTest>& fields) {
-    return test::field_art_faults(walk(fields));
-}
-
-// Whether a click at the point gives the field the keys.
-bool click_focuses(P at, const Textfield& field) {
-    UI::get().remove_textfield();
-    test::ui_click(at);
-    const Textfield* focused = UI::get().get_focused_textfield();
-    const bool focuses = focused == &field && field.get_state() == Textfield::FOCUSED;
-    UI::get().remove_textfield();
-    return focuses;
-}
-
-// A few fields are lower than the font: their caret or descenders reach
-// further below the bounds that take their clicks than any box may reach
-// whose bottom corners still give a click to the field. Such a box must
-// reach as low as those clicks allow (one row lower, they would miss) and
-// hold the text on its other three sides; a click anywhere on it focuses
-// the field as everywhere else. A field whose text fits is walked as any.
-std::string short_field_faults(const test::FieldUnderTest& under) {
-    std::vector<test::FieldArt> results = walk({under});
-    test::FieldArt& art = results.front();
-    if (!art.text || !art.box || art.text->bottom() <= art.box->bottom())
-        return test::field_art_faults(results);
-    std::erase_if(art.faults, [](const std::string& fault) { return fault.starts_with("shows its typed text"); });
-    std::string faults = test::field_art_faults(results);
-    const Box& text = *art.text;
-    const Box& box = *art.box;
-    if (text.left() < box.left() || text.right() > box.right() || text.top() < box.top())
-        faults += "The " + art.name + " field's text " + test::describe(text) + " leaves its box " +
-                  test::describe(box) + " on a side or above.\n";
-    const auto lower = static_cast<int16_t>(box.bottom() - 1);
-    for (const int16_t x : {static_cast<int16_t>(box.left() + 2), static_cast<int16_t>(box.right() - 2)})
-        if (click_focuses(P(x, lower), *under.field))
-            faults += "The " + art.name + " field's box " + test::describe(box) + " could reach a row lower: a click at (" +
-                      std::to_string(x) + ", " + std::to_string(lower) + ") focuses it, and its text " +
-                      test::describe(text) + " hangs below.\n";
-    return faults;
-}
 
 class DemoMoreWindowFields : public test::DemoWindowTest {
 protected:
@@ -146,8 +100,8 @@ TEST_F(DemoMoreWindowFields, Whisper) {
     UIWhisper* whisper = UI::get().emplace<UIWhisper>("Maren");
     ASSERT_NE(whisper, nullptr);
     settle();
-    EXPECT_EQ(short_field_faults({"recipient", &whisper->recipient_field()}), "");
-    EXPECT_EQ(field_faults({{"message", &whisper->message_field()}}), "");
+    EXPECT_EQ(test::short_field_faults({"recipient", &whisper->recipient_field()}), "");
+    EXPECT_EQ(test::ui_field_faults({{"message", &whisper->message_field()}}), "");
 }
 
 // The search on BROWSE; the amount and the price on the selling form of
@@ -156,12 +110,12 @@ TEST_F(DemoMoreWindowFields, TradeCentre) {
     UITradeCenter* centre = UI::get().emplace<UITradeCenter>();
     ASSERT_NE(centre, nullptr);
     settle();
-    EXPECT_EQ(field_faults({{"search", &centre->search_field()}}), "");
+    EXPECT_EQ(test::ui_field_faults({{"search", &centre->search_field()}}), "");
 
     for (const uint8_t tab : {UITradeCenter::SELL, UITradeCenter::AUCTION}) {
         centre->button_pressed(static_cast<uint16_t>(UITradeCenter::BT_TAB + tab));
         settle();
-        EXPECT_EQ(field_faults({{"amount", &centre->amount_field()}, {"price", &centre->price_field()}}), "")
+        EXPECT_EQ(test::ui_field_faults({{"amount", &centre->amount_field()}, {"price", &centre->price_field()}}), "")
             << "tab " << int{tab};
     }
 }
@@ -170,14 +124,14 @@ TEST_F(DemoMoreWindowFields, PartyInvite) {
     UIPartyInvite* invite = UI::get().emplace<UIPartyInvite>();
     ASSERT_NE(invite, nullptr);
     settle();
-    EXPECT_EQ(field_faults({{"name", &invite->get_name_field()}}), "");
+    EXPECT_EQ(test::ui_field_faults({{"name", &invite->get_name_field()}}), "");
 }
 
 TEST_F(DemoMoreWindowFields, PartySettings) {
     UIPartySettings* party = UI::get().emplace<UIPartySettings>();
     ASSERT_NE(party, nullptr);
     settle();
-    EXPECT_EQ(field_faults({{"name", &party->get_name_field()}}), "");
+    EXPECT_EQ(test::ui_field_faults({{"name", &party->get_name_field()}}), "");
 }
 
 // The party search's start popup: the lowest and highest level.
@@ -185,7 +139,7 @@ TEST_F(DemoMoreWindowFields, PartySearchStart) {
     UIPartySearchStart* start = UI::get().emplace<UIPartySearchStart>();
     ASSERT_NE(start, nullptr);
     settle();
-    EXPECT_EQ(field_faults({{"lowest level", &start->get_min_field()}, {"highest level", &start->get_max_field()}}), "");
+    EXPECT_EQ(test::ui_field_faults({{"lowest level", &start->get_min_field()}, {"highest level", &start->get_max_field()}}), "");
 }
 
 TEST_F(DemoMoreWindowFields, ItemMegaphone) {
@@ -193,7 +147,7 @@ TEST_F(DemoMoreWindowFields, ItemMegaphone) {
     ASSERT_NE(megaphone, nullptr);
     megaphone->set_item(1, 5076000);
     settle();
-    EXPECT_EQ(field_faults({{"line", &megaphone->get_line()}}), "");
+    EXPECT_EQ(test::ui_field_faults({{"line", &megaphone->get_line()}}), "");
 }
 
 // The search field is 17 rows high, and its caret 12 rows long from 8 below
@@ -202,7 +156,7 @@ TEST_F(DemoMoreWindowFields, OwlSearch) {
     UIOwl* owl = UI::get().emplace<UIOwl>(1, 5230000);
     ASSERT_NE(owl, nullptr);
     settle();
-    EXPECT_EQ(short_field_faults({"search", &owl->get_field()}), "");
+    EXPECT_EQ(test::short_field_faults({"search", &owl->get_field()}), "");
 }
 
 // Without a guild the window offers a new guild's name; in one, the members
@@ -212,17 +166,17 @@ TEST_F(DemoMoreWindowFields, Guild) {
     UIGuild* guild = UI::get().emplace<UIGuild>();
     ASSERT_NE(guild, nullptr);
     settle();
-    EXPECT_EQ(field_faults({{"name", &guild->get_name_field()}}), "");
+    EXPECT_EQ(test::ui_field_faults({{"name", &guild->get_name_field()}}), "");
 
     join_guild();
     settle();
-    EXPECT_EQ(field_faults({{"invite", &guild->get_invite_field()}}), "");
+    EXPECT_EQ(test::ui_field_faults({{"invite", &guild->get_invite_field()}}), "");
     guild->button_pressed(UIGuild::BT_TAB_BANK);
     settle();
-    EXPECT_EQ(field_faults({{"deposit", &guild->get_deposit_field()}}), "");
+    EXPECT_EQ(test::ui_field_faults({{"deposit", &guild->get_deposit_field()}}), "");
     guild->button_pressed(UIGuild::BT_TAB_TOWNS);
     settle();
-    EXPECT_EQ(field_faults({{"fee", &guild->get_fee_field()}}), "");
+    EXPECT_EQ(test::ui_field_faults({{"fee", &guild->get_fee_field()}}), "");
 }
 
 }  // namespace

@@ -98,10 +98,6 @@ protected:
         enter_game();
     }
 
-    static std::string field_faults(const std::vector<test::FieldUnderTest>& fields) {
-        return test::field_art_faults(test::walk_field_art([] { return test::capture_ui_frame(); }, fields));
-    }
-
     // A frame without the pointer over anything.
     test::UiShot still_frame() {
         UI::get().send_cursor(P(-100, -100));
@@ -233,7 +229,7 @@ TEST_F(DemoWindowFields, QuestLog) {
     UIQuestLog* log = UI::get().emplace<UIQuestLog>(host().quests);
     ASSERT_NE(log, nullptr);
     step();
-    EXPECT_EQ(field_faults({{"search", &log->get_search_field()}}), "");
+    EXPECT_EQ(test::ui_field_faults({{"search", &log->get_search_field()}}), "");
 
     // The fourth tab's label, centred 3 pixels below the tab's top, inside
     // one box of one shade that it can be read on.
@@ -277,7 +273,7 @@ TEST_F(DemoWindowFields, AvatarMegaphone) {
     std::vector<test::FieldUnderTest> fields;
     for (size_t i = 0; i < UIAvatarMegaphone::LINE_COUNT; ++i)
         fields.push_back({"line " + std::to_string(i + 1), &composer->line_field(i)});
-    EXPECT_EQ(field_faults(fields), "");
+    EXPECT_EQ(test::ui_field_faults(fields), "");
 }
 
 // The write panel's subject and content, the reply under an open post;
@@ -287,7 +283,7 @@ TEST_F(DemoWindowFields, GuildBoard) {
     ASSERT_NE(board, nullptr);
     board->show_post(2, "Maren", "Pelts for the bank", "Bring your fox pelts to Maren.", 0);
     step();
-    EXPECT_EQ(field_faults({{"reply", &board->get_reply_field()}}), "");
+    EXPECT_EQ(test::ui_field_faults({{"reply", &board->get_reply_field()}}), "");
 
     test::ui_click(middle(board->get_reply_field().get_bounds()));
     ASSERT_EQ(UI::get().get_focused_textfield(), &board->get_reply_field());
@@ -299,7 +295,7 @@ TEST_F(DemoWindowFields, GuildBoard) {
 
     board->button_pressed(UIGuildBBS::BT_WRITE);
     step();
-    EXPECT_EQ(field_faults({{"subject", &board->get_title_field()}, {"content", &board->get_body_field()}}), "");
+    EXPECT_EQ(test::ui_field_faults({{"subject", &board->get_title_field()}, {"content", &board->get_body_field()}}), "");
 
     // Each box of the write panel has its name written left of it.
     const test::UiShot shot = still_frame();
@@ -329,7 +325,7 @@ TEST_F(DemoWindowFields, ChatBar) {
     // The input box of the closed bar: where the open bar writes typed text.
     bar->start_typing();
     step();
-    EXPECT_EQ(field_faults({{"chat", &bar->get_input()}}), "");
+    EXPECT_EQ(test::ui_field_faults({{"chat", &bar->get_input()}}), "");
     bar->start_typing();
     // The bar draws up and to the left of its position P.
     const P p = bar->get_position();

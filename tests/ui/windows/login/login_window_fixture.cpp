@@ -1,5 +1,7 @@
 #include "login_window_fixture.h"
 
+#include "../../../support/demo_field_art.h"
+
 #include "../../../support/process_state.h"
 #include "app/core/configuration.h"
 #include "app/core/constants.h"
@@ -112,21 +114,7 @@ void LoginWindowTest::press(int32_t glfw_key) {
 }
 
 void LoginWindowTest::type(const std::string& text) {
-    // Each character comes as the program window gives it: a key goes down,
-    // the character follows, the key comes up. The key stands in for
-    // whichever key makes the character; what matters is that one is down.
-    for (size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        uint32_t code_point = length == 1 ? lead : lead & (0x3F >> (length - 1));
-        for (size_t k = 1; k < length && i + k < text.size(); ++k)
-            code_point = code_point << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        i += length;
-        const int32_t key = code_point == ' ' ? GLFW_KEY_SPACE : GLFW_KEY_A;
-        UI::get().send_key(key, true);
-        UI::get().send_char(code_point);
-        UI::get().send_key(key, false);
-    }
+    ui_type(text);
 }
 
 std::string scenario_string(const std::string& text) {
