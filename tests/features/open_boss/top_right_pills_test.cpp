@@ -190,8 +190,9 @@ TEST_F(QuestHelperPlace, ItOpensBelowThePillsOfTheCorner) {
         for (const Quad& q : drawn_helper)
             top = std::min(top, static_cast<int>(corner(q).y()));
         EXPECT_GT(top, lowest) << "the helper covers the corner's pills";
-        if (c.boss == NONE && !c.outpost)
+        if (c.boss == NONE && !c.outpost) {
             EXPECT_EQ(helper->get_position().y(), 90);
+        }
     }
 }
 
