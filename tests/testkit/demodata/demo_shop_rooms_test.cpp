@@ -127,9 +127,11 @@ TEST_F(DemoShopTitles, EachReadsAsOnePossessive) {
     for (const Scenario::Step& step : scenario.steps()) {
         if (step.kind != Scenario::Step::Kind::SEND)
             continue;
-        for (const Packet& packet : step.packets)
-            if (packet.opcode() == 314)
+        for (const Packet& packet : step.packets) {
+            if (packet.opcode() == 314) {
                 EXPECT_EQ(dispatch(packet), "") << step.text;
+            }
+        }
     }
     const auto* shop = UI::get().get_element<UIPersonalShop>();
     ASSERT_NE(shop, nullptr);
