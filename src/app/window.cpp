@@ -131,7 +131,7 @@ InitError Window::init() {
     // controller library while its own thread may still run in it.
     platform::pin_input_library();
 
-    fit_to_monitor();
+    const Point<int32_t> work_area = fit_to_monitor();
     width_ = Constants::get().get_viewwidth();
     height_ = Constants::get().get_viewheight();
 
@@ -147,8 +147,8 @@ InitError Window::init() {
         return renderer;
     }
     const InitError window = init_window();
-    if (!window.failed() && work_width_ > 0) {
-        report_window();
+    if (!window.failed() && work_area.x() > 0) {
+        report_window(work_area);
     }
     return window;
 }
@@ -165,12 +165,10 @@ void Window::release() {
     screenshot_pending_ = false;
 }
 
-void Window::fit_to_monitor() {
-    work_width_ = 0;
-    work_height_ = 0;
+Point<int32_t> Window::fit_to_monitor() {
     GLFWmonitor* monitor = glfwGetPrimaryMonitor();
     if (monitor == nullptr) {
-        return;
+        return {0, 0};
     }
     int x = 0;
     int y = 0;
@@ -178,7 +176,7 @@ void Window::fit_to_monitor() {
     int work_height = 0;
     glfwGetMonitorWorkarea(monitor, &x, &y, &work_width, &work_height);
     if (work_width <= 0 || work_height <= 0) {
-        return;
+        return {0, 0};
     }
 
     Constants& constants = Constants::get();
@@ -193,16 +191,15 @@ void Window::fit_to_monitor() {
     Configuration::get<Width>().set_string(std::to_string(fit.width));
     Configuration::get<Height>().set_string(std::to_string(fit.height));
 
-    work_width_ = work_width;
-    work_height_ = work_height;
+    return {work_width, work_height};
 }
 
-void Window::report_window() const {
+void Window::report_window(Point<int32_t> work_area) const {
     // The size the window was given: in full screen that is the monitor's
     // video mode, not the view picked for a window.
     const Constants& constants = Constants::get();
     std::cout << "[Init] Window " << client_width_ << "x" << client_height_ << (fullscreen_ ? ", full screen" : "")
-              << " (monitor work area " << work_width_ << "x" << work_height_ << "), UI scale "
+              << " (monitor work area " << work_area.x() << "x" << work_area.y() << "), UI scale "
               << constants.get_uiscale() << ", logical view " << constants.get_uiwidth() << "x"
               << constants.get_uiheight() << std::endl;
 }

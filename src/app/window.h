@@ -69,7 +69,9 @@ public:
     void release();
     // Destroys the game window if any and creates it again from the fields.
     InitError init_window();
-    void fit_to_monitor();
+    // Fits the view to the primary monitor's work area; returns that area,
+    // or 0 x 0 without a monitor.
+    Point<int32_t> fit_to_monitor();
 
     // Once per update step: re-creates the window after a view change, polls events.
     void check_events();
@@ -115,7 +117,7 @@ private:
     void capture_screenshot();
     // The start-up line: the window's size, the monitor's work area and the
     // view the interface is laid out in.
-    void report_window() const;
+    void report_window(Point<int32_t> work_area) const;
 
     GLFWwindow* game_window_ = nullptr;
     GLFWwindow* context_window_ = nullptr;
@@ -129,9 +131,6 @@ private:
 
     int32_t client_width_ = 1920;
     int32_t client_height_ = 1080;
-    // The monitor's work area as fit_to_monitor found it; 0 without a monitor.
-    int32_t work_width_ = 0;
-    int32_t work_height_ = 0;
     int32_t saved_mouse_speed_ = -1;
     bool mouse_speed_overridden_ = false;
     DoubleClickDetector double_click_;

@@ -25,6 +25,7 @@
 
 #include <GLFW/glfw3.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace pq {
@@ -274,6 +275,10 @@ int16_t UIHost::outpost_panel_bottom() {
 
 int16_t UIHost::boss_clock_panel_bottom() {
     return boss_clock_display().panel_bottom();
+}
+
+int32_t UIHost::top_right_panels_bottom() {
+    return std::max<int32_t>(outpost_panel_bottom(), boss_clock_panel_bottom());
 }
 
 const QuestLog* UIHost::player_quests() {

@@ -180,6 +180,9 @@ public:
     // The lowest y of the open boss's fight panel or status pill at the top
     // right of the screen; 0 while neither is shown.
     virtual int16_t boss_clock_panel_bottom();
+    // The lowest y of either of those two, which the windows placed in the
+    // top-right column stay below.
+    int32_t top_right_panels_bottom();
     // A map's name for a label: "Town " and the id when it has none,
     // "Unknown" for an id of 0 or less (map_name_or_town).
     virtual std::string map_name_or_town(int32_t map_id);

@@ -32,8 +32,7 @@ void UIComboCounter::update_screen(int16_t width, int16_t) {
 }
 
 void UIComboCounter::place(int16_t width) {
-    UIHost& host = UI::get().host();
-    const int32_t panels_bottom = std::max(host.outpost_panel_bottom(), host.boss_clock_panel_bottom());
+    const int32_t panels_bottom = UI::get().host().top_right_panels_bottom();
     int32_t x = width - RIGHT_MARGIN;
     const int32_t y = std::max<int32_t>(TOP, panels_bottom + PANEL_GAP);
 

@@ -148,9 +148,7 @@ UIQuestHelper::UIQuestHelper(const QuestLog& quest_log)
     drag_area = {size.x(), 15};
 
     if (read_position == DEFAULT_PLACE) {
-        UIHost& host = UI::get().host();
-        const int32_t panels = std::max(host.outpost_panel_bottom(), host.boss_clock_panel_bottom());
-        const int32_t top = std::max(DEFAULT_TOP, panels + BELOW_PANELS_GAP);
+        const int32_t top = std::max(DEFAULT_TOP, UI::get().host().top_right_panels_bottom() + BELOW_PANELS_GAP);
         position = helper_at(std::max(0, Constants::get().get_uiwidth() - size.x() - 16), top);
     }
 

@@ -151,9 +151,7 @@ void UIQuestTracker::layout() {
 
     // The panels of the map's features at the top right push the top down
     // to the lowest y they reach, plus 6.
-    const int32_t panels_bottom =
-        std::max(UI::get().host().outpost_panel_bottom(), UI::get().host().boss_clock_panel_bottom());
-    const int32_t top = std::max(panels_bottom + 6, MIN_TOP);
+    const int32_t top = std::max(UI::get().host().top_right_panels_bottom() + 6, MIN_TOP);
 
     int32_t bottom_limit = screen.y() - 70;
     if (const auto* bar = UI::get().get_element<UIStatusBar>(); bar && bar->is_active())
